@@ -1,0 +1,48 @@
+#pragma once
+// Text as the club's protocol and files see it: every character of a QString
+// stands for exactly one Windows-1250 byte, so field positions count the way
+// the server and the stored files count them.
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+namespace kv {
+
+namespace detail {
+extern const char16_t kCp1250ToUnicode[256];
+}
+
+// The character whose Windows-1250 code is `code` (0..255). Codes outside
+// that range are taken modulo 256 so that a computed code can never read
+// outside the table.
+inline QChar Chr(int code) { return QChar(detail::kCp1250ToUnicode[static_cast<unsigned>(code) & 0xFFu]); }
+
+// The Windows-1250 code of `c`; 63 ('?') for a character that has no byte.
+int Asc(QChar c);
+// Asc of the first character; 0 for an empty text.
+int Asc(const QString& s);
+
+QByteArray encodeCp1250(const QString& text);
+QString decodeCp1250(const QByteArray& bytes);
+
+// The frequent protocol characters, named once.
+inline QChar MsgEnd() { return Chr(255); }       // ends every message
+inline QChar RelayPrefix() { return Chr(223); }   // a relayed table message
+inline QChar ListSeparator() { return Chr(254); } // separates parts of a list
+
+// Half-to-even rounding, as the original number conversions do.
+long long bankersRound(double value);
+
+// Blank-padded to `width` characters on the right, cut when longer.
+QString padRight(const QString& s, int width);
+
+// 1-based substring helpers that never read outside the text.
+QString Mid(const QString& s, int start1, int length = -1);
+QString Left(const QString& s, int length);
+QString Right(const QString& s, int length);
+
+// The number at the start of a text, as Val reads it: leading blanks skipped,
+// an optional sign, digits; anything else ends it. Malformed gives 0.
+double Val(const QString& s);
+
+}  // namespace kv

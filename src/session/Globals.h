@@ -1,0 +1,60 @@
+#pragma once
+// The globals of one running client, under the names the club's program uses
+// for them, grouped by who owns them. One instance lives in each `Client`;
+// nothing here is static, so several clients can run in one process.
+#include <QString>
+#include <array>
+
+namespace kv {
+
+// Identity and session globals.
+struct SessionGlobals {
+    QString UserName;
+    QString UserPassword;
+    bool IsConnected = false;
+    bool IsAtTable = false;
+    bool IsSpectating = false;
+    int MySeat = 0;  // 1..3 a player; 3 + s a spectator following seat s
+    QString CurrentGameId;
+    int ReviewMode = 0;
+    int MyStatus = 0;
+    QString JudgeLevel;
+    QString MachineId;
+    QString InvisibleLogin = QStringLiteral("0");
+    QString CommandLineText;
+    bool AwaitingReconnect = false;
+    QString SavedPassword;
+};
+
+// Lobby globals.
+struct LobbyGlobals {
+    QString SelectedPlayer;
+    QString ProposalFrom;
+    QString ChatTarget;
+    int IdleTicks = 0;
+    int ServerSilenceTicks = 0;
+    QString ThreeStateOption;
+};
+
+// Mirrors of settings read at start-up.
+struct SettingsMirror {
+    QString SoundSetting;
+    int CardSetOffset = 0;
+    int CardSortOrder = 0;
+    QString Notifications;
+};
+
+// Window globals.
+struct WindowGlobals {
+    QString DataFolder;
+    double DpiScale = 1.0;
+};
+
+struct Globals {
+    SessionGlobals session;
+    LobbyGlobals lobby;
+    SettingsMirror settings;
+    WindowGlobals window;
+};
+
+}  // namespace kv

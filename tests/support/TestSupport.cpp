@@ -1,0 +1,24 @@
+#include "support/TestSupport.h"
+
+namespace kvtest {
+
+QString assetsDir()
+{
+    const QByteArray env = qgetenv("KV_ASSETS_DIR");
+    return env.isEmpty() ? QStringLiteral(KV_DEFAULT_ASSETS_DIR) : QString::fromLocal8Bit(env);
+}
+
+ScratchDir::ScratchDir() = default;
+
+bool spinEventsFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+}  // namespace kvtest

@@ -1,0 +1,46 @@
+#pragma once
+// Small helpers shared by the tests of every subsystem.
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kvtest {
+
+// The folder of the committed assets (pictures, sounds, Pref.ini template).
+QString assetsDir();
+
+// A fresh, empty folder for one test; removed when the object goes.
+class ScratchDir {
+public:
+    ScratchDir();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Runs the event loop until `done` returns true or `ms` pass; returns done().
+template <typename F>
+bool waitUntil(F done, int ms = 5000);
+
+bool spinEventsFor(int ms);
+
+}  // namespace kvtest
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+template <typename F>
+bool kvtest::waitUntil(F done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
