@@ -24,6 +24,11 @@ struct SessionGlobals {
     QString CommandLineText;
     bool AwaitingReconnect = false;
     QString SavedPassword;
+    // Read from the settings by the connect loop for the login request.
+    QString CreditChoice = QStringLiteral("0");
+    QString MessageGender = QStringLiteral("0");
+    QString PlayWithCategories = QStringLiteral("0");
+    int FinishedGamesFilter = 0;
 };
 
 // Lobby globals.
@@ -34,6 +39,8 @@ struct LobbyGlobals {
     int IdleTicks = 0;
     int ServerSilenceTicks = 0;
     QString ThreeStateOption;
+    QString ProposalPartner;
+    std::array<QString, 2> InvitedPlayers;  // (1..2) as 0..1
 };
 
 // Mirrors of settings read at start-up.

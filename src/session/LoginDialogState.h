@@ -1,0 +1,47 @@
+#pragma once
+// The control states of the login and registration dialog Form8, kept
+// without a window: the server's refusals and answers write here whether the
+// dialog is on the screen or not, and the dialog renders what it finds.
+#include "platform/Text.h"
+
+#include <QString>
+#include <array>
+
+namespace kv {
+
+struct ControlState {
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+struct CheckBoxState {
+    bool Enabled = true;
+    bool Value = false;  // ticked
+};
+
+struct TextBoxState {
+    QString Text;
+    bool Locked = false;
+};
+
+struct LoginDialogState {
+    static QString initialStatus()
+    {
+        const QString crlf = QStringLiteral("\r\n");
+        return QStringLiteral("Mogu se koristiti samo brojevi i slova, bez EX-YU karaktera. Prva 2 karaktera korisničkog imena moraju biti slova! ")
+            + crlf + crlf + QStringLiteral("Ako ste već član Kluba, unesite Vaše Korisničko ime i Lozinku.") + crlf;
+    }
+
+    // A reference to the dialog loads it (without showing it).
+    bool Loaded = false;
+    bool Shown = false;
+    // The message box whose first two letters steer the next OK.
+    QString Status = initialStatus();
+    CheckBoxState Check1;         // "Zapamti lozinku"
+    ControlState CmdOK, c1;       // OK: mouse label and caption
+    ControlState CmdSysInfo, c2;  // "Izlaz": mouse label and caption
+    std::array<TextBoxState, 2> Text1;  // 0 the user name, 1 the password
+    int FocusedField = 0;         // index into Text1
+};
+
+}  // namespace kv

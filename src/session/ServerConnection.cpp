@@ -1,0 +1,349 @@
+#include "session/ServerConnection.h"
+
+#include "platform/DiskIdentity.h"
+#include "platform/Text.h"
+#include "session/Codecs.h"
+#include "session/Globals.h"
+#include "session/LoginRequest.h"
+#include "session/MachineId.h"
+#include "session/ProtocolConstants.h"
+#include "session/ServerMessageHandlers.h"
+#include "session/ServerSocket.h"
+#include "session/SessionState.h"
+#include "session/SessionView.h"
+#include "session/Settings.h"
+
+#include <QHostAddress>
+
+namespace kv {
+
+namespace {
+const QString& connectionLostLine()
+{
+    static const QString line = QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku...");
+    return line;
+}
+}  // namespace
+
+ServerConnection::ServerConnection(Globals& g, SessionState& state, std::function<QString()> dataFolder, SessionView& view,
+                                   ServerMessageHandlers& handlers, std::unique_ptr<ServerSocket> socket,
+                                   QObject* parent)
+    : QObject(parent), g_(g), state_(state), dataFolder_(std::move(dataFolder)), view_(view), handlers_(handlers),
+      socket_(socket ? std::move(socket) : std::make_unique<TcpServerSocket>())
+{
+    socket_->onConnect = [this] { WsServer_Connect(); };
+    socket_->onClose = [this] { WsServer_Close(); };
+    socket_->onError = [this] { WsServer_Error(); };
+    socket_->onData = [this](const QByteArray& bytes) { WsServer_DataArrival(bytes); };
+    machineId_ = [this] { return BuildMachineId(SystemDiskIdentity(), LoadProtocolKeys(settings())); };
+
+    timerServer_.setInterval(kConnectTickMs);
+    timerSaljiPod_.setInterval(kHoldTickMs);
+    connect(&timerServer_, &QTimer::timeout, this, [this] { TimerServer_Timer(); });
+    connect(&timerSaljiPod_, &QTimer::timeout, this, [this] { TimerSaljiPod_Timer(); });
+}
+
+ServerConnection::~ServerConnection()
+{
+    socket_->onConnect = nullptr;
+    socket_->onClose = nullptr;
+    socket_->onError = nullptr;
+    socket_->onData = nullptr;
+}
+
+void ServerConnection::setManualTimers(bool manual)
+{
+    manualTimers_ = manual;
+    enableTimerServer(timerServerEnabled_);
+    enableTimerSaljiPod(timerSaljiPodEnabled_);
+}
+
+void ServerConnection::enableTimerServer(bool on)
+{
+    timerServerEnabled_ = on;
+    if (on && !manualTimers_) {
+        if (!timerServer_.isActive())
+            timerServer_.start();
+    } else {
+        timerServer_.stop();
+    }
+}
+
+void ServerConnection::enableTimerSaljiPod(bool on)
+{
+    timerSaljiPodEnabled_ = on;
+    if (on && !manualTimers_) {
+        if (!timerSaljiPod_.isActive())
+            timerSaljiPod_.start();
+    } else {
+        timerSaljiPod_.stop();
+    }
+}
+
+Settings ServerConnection::settings() const { return Settings(dataFolder_ ? dataFolder_() : QString()); }
+
+QString ServerConnection::readPref(const char* key) const
+{
+    return settings().ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
+}
+
+// --- sending ---------------------------------------------------------------
+
+void ServerConnection::SaljiS(const QString& text)
+{
+    if (!g_.session.IsConnected)
+        return;  // dropped without a report
+    if (!socket_->write(encodeCp1250(text + MsgEnd())))
+        HandleConnectionLost();  // the failed request is not repeated
+}
+
+void ServerConnection::Salji(const QString& text)
+{
+    if (g_.session.IsAtTable)
+        SaljiS(QStringLiteral("}") + text);
+}
+
+void ServerConnection::SaljiGresku(const QString& reason) { SaljiS(QStringLiteral("t") + reason); }
+
+// --- connect loop ----------------------------------------------------------
+
+void ServerConnection::CloseServerSocket()
+{
+    if (!socket_->isClosed())
+        socket_->close();
+}
+
+void ServerConnection::StopConnectLoop() { enableTimerServer(false); }
+
+void ServerConnection::StartServerConnection()
+{
+    view_.SetStatusCaption(QStringLiteral("Povezivanje na Server"));
+    state_.ConnectTicks = 0;
+    view_.SetConnectDots(true, QString());
+
+    g_.session.UserName = readPref("KorIme").trimmed();
+    QString password;
+    if (!g_.session.UserName.isEmpty()) {
+        const QString stored = readPref("Lozinka");
+        if (!stored.isEmpty())
+            password = UnscramblePassword(stored, LoadProtocolKeys(settings()));
+        if (password.isEmpty()) {
+            // The prompt starts the loop itself once the user confirms.
+            view_.SetTableWindowEnabled(false);
+            view_.ShowPasswordPrompt();
+            return;
+        }
+    }
+    g_.session.UserPassword = password;
+    enableTimerServer(true);
+    TimerServer_Timer();
+}
+
+void ServerConnection::TimerServer_Timer()
+{
+    if (g_.session.IsConnected) {
+        connectedTick();
+        return;
+    }
+    state_.ConnectTicks += 1;
+    view_.SetConnectDots(true, QString(state_.ConnectTicks % 5 + 1, QLatin1Char('.')));
+
+    if (state_.ConnectTicks >= kConnectTicksMax) {
+        CloseServerSocket();
+        view_.ShowStatusCode(38);
+        view_.SetConnectDots(false, QString());
+        enableTimerServer(false);
+        view_.ShowMessageBox(QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije..."));
+        view_.SaveAndQuit();
+        return;
+    }
+    if (state_.ConnectTicks == 1) {
+        if (g_.session.CommandLineText.startsWith(QLatin1Char('!'))) {
+            remoteHost_ = QHostAddress(QHostAddress::LocalHost).toString();
+            remotePort_ = kLocalPort;
+        } else {
+            remoteHost_ = state_.ServerAddress;
+            remotePort_ = quint16(state_.ServerPort);
+        }
+        socket_->connectToHost(remoteHost_, remotePort_);
+    }
+    // Ticks 2 to 11 only show the dots: one attempt per start of the loop.
+}
+
+void ServerConnection::connectedTick()
+{
+    SessionGlobals& s = g_.session;
+    enableTimerServer(false);
+    view_.ShowStatusCode(38);
+    view_.SetConnectDots(false, QString());
+
+    g_.session.FinishedGamesFilter = int(Val(readPref("RezultatiPartija")));
+    s.MachineId = machineId_ ? machineId_() : QString();
+    s.MessageGender = s.CreditChoice = s.PlayWithCategories = QStringLiteral("0");
+
+    if (s.UserName.isEmpty() || s.UserPassword.size() < 3 || s.UserName.size() < 3) {
+        SaljiS(FirstContactRequest());
+        return;
+    }
+    if (!s.CommandLineText.isEmpty()) {
+        if (s.CommandLineText.startsWith(QLatin1Char('!'))) {
+            QString name = Mid(s.CommandLineText, 2, 10);
+            while (name.endsWith(QLatin1Char(' ')))
+                name.chop(1);
+            s.UserName = name;
+        } else {
+            s.UserName = s.CommandLineText;
+        }
+    }
+    const auto orZero = [](const QString& v) { return v.isEmpty() ? QStringLiteral("0") : v; };
+    s.CreditChoice = orZero(readPref("IzborKredit1"));
+    s.MessageGender = orZero(readPref("Pol"));
+    s.PlayWithCategories = orZero(readPref("IgramSa"));
+
+    if (!(s.CreditChoice.size() == 1 && s.CreditChoice <= QLatin1String("5")))
+        s.CreditChoice = QStringLiteral("0");
+    // The request has one character for the categories; any other stored
+    // form would shift every later field.
+    if (s.PlayWithCategories.size() != 1)
+        s.PlayWithCategories = QStringLiteral("0");
+
+    if (s.UserPassword.size() > 10 || s.UserName.size() > 10) {
+        // Nothing is sent: the fields of the request hold ten characters.
+        CloseServerSocket();
+        s.IsConnected = false;
+        view_.SetStatusCaption(QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!"));
+        return;
+    }
+    if (s.MessageGender != QLatin1String("0") && s.MessageGender != QLatin1String("1"))
+        s.MessageGender = QStringLiteral("0");
+    QString& three = g_.lobby.ThreeStateOption;
+    if (three != QLatin1String("1") && three != QLatin1String("2"))
+        three = QStringLiteral("0");
+
+    LoginRequestFields f;
+    f.UserName = s.UserName;
+    f.PlayWithCategories = s.PlayWithCategories;
+    f.UserPassword = s.UserPassword;
+    f.MachineId = s.MachineId;
+    f.InvisibleLogin = s.InvisibleLogin;
+    f.CreditChoice = s.CreditChoice;
+    f.MessageGender = s.MessageGender;
+    SaljiS(BuildLoginRequest(f));
+}
+
+// --- socket events -----------------------------------------------------------
+
+void ServerConnection::WsServer_Connect()
+{
+    // Nothing of an earlier connection may run into the first message of
+    // this one.
+    framer_.clear();
+    g_.session.IsConnected = true;
+}
+
+void ServerConnection::WsServer_Close()
+{
+    if (g_.session.IsConnected)
+        HandleConnectionLost();
+}
+
+void ServerConnection::WsServer_Error()
+{
+    if (g_.session.IsConnected) {
+        HandleConnectionLost();
+    } else if (timerServerEnabled_) {
+        CloseServerSocket();  // the loop runs out and tells the user
+    } else {
+        HandleConnectionLost();
+    }
+}
+
+void ServerConnection::HandleConnectionLost()
+{
+    SessionGlobals& s = g_.session;
+    if (s.AwaitingReconnect)
+        return;
+    s.IsConnected = false;
+    CloseServerSocket();
+    g_.lobby.ProposalFrom.clear();
+    g_.lobby.ProposalPartner.clear();
+    g_.lobby.InvitedPlayers = {};
+
+    if (state_.NoReconnect) {
+        if (s.IsSpectating)
+            handlers_.Form1uF9Kibic();
+        if (view_.IsTableWindowShown()) {
+            if (!s.CurrentGameId.isEmpty() && !s.IsSpectating)
+                handlers_.SaveP1(0);
+            handlers_.Form1uF9Igrac();
+        }
+        view_.AddLobbyChatLine(QStringLiteral("Prekinuta je veza sa Serverom!"), 2, false, true, 14, 0);
+        handlers_.ClearLobbyLists();
+        return;
+    }
+
+    if (s.IsSpectating) {
+        handlers_.Form1uF9Kibic();
+        view_.AddLobbyChatLine(connectionLostLine(), 2, false, false, 10, 0);
+    } else if (view_.IsTableWindowShown()) {
+        if (!s.CurrentGameId.isEmpty())
+            handlers_.SaveP1(0);
+        view_.AddTableChatLine(connectionLostLine(), false);
+    } else {
+        view_.AddLobbyChatLine(connectionLostLine(), 2, false, false, 10, 0);
+    }
+    s.IsAtTable = false;
+    handlers_.ClearScrambleKey();
+    handlers_.ClearLobbyLists();
+    handlers_.ResetLobbyCounters();
+
+    s.AwaitingReconnect = true;
+    state_.ConnectTicks = 0;
+    g_.lobby.ServerSilenceTicks = 0;
+    handlers_.StopLobbySessionTimer();
+    view_.SetConnectDots(true, QString());
+    handlers_.ClearPlayerNames();
+
+    enableTimerServer(true);
+    TimerServer_Timer();
+}
+
+// --- receiving ---------------------------------------------------------------
+
+void ServerConnection::WsServer_DataArrival(const QByteArray& bytes)
+{
+    framer_.append(decodeCp1250(bytes));
+    if (!framer_.hasComplete())
+        return;  // the rest of the message is still on its way
+    if (state_.HoldIncoming)
+        enableTimerSaljiPod(true);
+    else
+        handOver();
+}
+
+void ServerConnection::TimerSaljiPod_Timer()
+{
+    if (state_.HoldIncoming)
+        return;
+    enableTimerSaljiPod(false);
+    handOver();
+}
+
+void ServerConnection::handOver()
+{
+    // Data that arrives while a handler runs (a modal box, a pause) is taken
+    // by the loop below once that handler returns.
+    if (dispatching_)
+        return;
+    dispatching_ = true;
+    while (!state_.HoldIncoming && framer_.hasComplete()) {
+        const QString batch = framer_.takeComplete();
+        if (batchHandler_)
+            batchHandler_(batch);
+    }
+    dispatching_ = false;
+    if (state_.HoldIncoming && framer_.hasComplete())
+        enableTimerSaljiPod(true);
+}
+
+}  // namespace kv

@@ -1,0 +1,99 @@
+#pragma once
+// The connection to the game server: the connect loop with its login request,
+// the socket events, the connection-lost handling, the send primitives and
+// the receive buffer with its deferred hand-over while the talon flip runs.
+#include "session/MessageFramer.h"
+#include "session/MessageSink.h"
+#include "session/ServerDispatcher.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace kv {
+
+struct Globals;
+struct SessionState;
+class ServerMessageHandlers;
+class ServerSocket;
+class SessionView;
+class Settings;
+
+class ServerConnection final : public QObject, public MessageSink, public ConnectionControl {
+    Q_OBJECT
+public:
+    static constexpr int kConnectTickMs = 300;
+    static constexpr int kHoldTickMs = 30;
+    static constexpr int kConnectTicksMax = 12;
+    static constexpr quint16 kLocalPort = 10000;
+
+    // Without a socket the real TCP socket is used.
+    // `dataFolder` names the folder of the settings file at the time of use.
+    ServerConnection(Globals& g, SessionState& state, std::function<QString()> dataFolder, SessionView& view,
+                     ServerMessageHandlers& handlers, std::unique_ptr<ServerSocket> socket = {},
+                     QObject* parent = nullptr);
+    ~ServerConnection() override;
+
+    // Where complete batches go (the dispatcher).
+    void setBatchHandler(std::function<void(const QString&)> handler) { batchHandler_ = std::move(handler); }
+    // Who computes MachineId; by default this computer's identity.
+    void setMachineIdProvider(std::function<QString()> provider) { machineId_ = std::move(provider); }
+    // With manual timers the two timers only keep their enabled state and a
+    // test calls TimerServer_Timer / TimerSaljiPod_Timer itself.
+    void setManualTimers(bool manual);
+
+    // MessageSink.
+    void SaljiS(const QString& text) override;
+    void Salji(const QString& text) override;
+    void SaljiGresku(const QString& reason) override;
+
+    // ConnectionControl.
+    void CloseServerSocket() override;
+    void StopConnectLoop() override;
+
+    void StartServerConnection();
+    void TimerServer_Timer();
+    void TimerSaljiPod_Timer();
+    void HandleConnectionLost();
+
+    void WsServer_Connect();
+    void WsServer_Close();
+    void WsServer_Error();
+    void WsServer_DataArrival(const QByteArray& bytes);
+
+    bool timerServerEnabled() const { return timerServerEnabled_; }
+    bool timerSaljiPodEnabled() const { return timerSaljiPodEnabled_; }
+    const MessageFramer& receiveBuffer() const { return framer_; }
+    // Where the last first tick connected to.
+    const QString& remoteHost() const { return remoteHost_; }
+    quint16 remotePort() const { return remotePort_; }
+
+private:
+    void enableTimerServer(bool on);
+    void enableTimerSaljiPod(bool on);
+    void connectedTick();
+    void handOver();
+    QString readPref(const char* key) const;
+    Settings settings() const;
+
+    Globals& g_;
+    SessionState& state_;
+    std::function<QString()> dataFolder_;
+    SessionView& view_;
+    ServerMessageHandlers& handlers_;
+    std::unique_ptr<ServerSocket> socket_;
+    std::function<void(const QString&)> batchHandler_;
+    std::function<QString()> machineId_;
+    MessageFramer framer_;
+    QTimer timerServer_;
+    QTimer timerSaljiPod_;
+    bool manualTimers_ = false;
+    bool timerServerEnabled_ = false;
+    bool timerSaljiPodEnabled_ = false;
+    bool dispatching_ = false;
+    QString remoteHost_;
+    quint16 remotePort_ = 0;
+};
+
+}  // namespace kv

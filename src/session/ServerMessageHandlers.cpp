@@ -1,0 +1,7 @@
+#include "session/ServerMessageHandlers.h"
+
+namespace kv {
+
+ServerMessageHandlers::~ServerMessageHandlers() = default;
+
+}  // namespace kv

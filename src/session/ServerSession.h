@@ -1,0 +1,36 @@
+#pragma once
+// The server session of one client: its state, the login dialog's control
+// states, the connection and the dispatcher, wired to each other. The client
+// supplies the handlers of the other subsystems and the view.
+#include "session/LoginDialogState.h"
+#include "session/ServerConnection.h"
+#include "session/ServerDispatcher.h"
+#include "session/SessionState.h"
+
+#include <functional>
+#include <memory>
+
+namespace kv {
+
+struct Globals;
+class ServerMessageHandlers;
+class ServerSocket;
+class SessionView;
+
+class ServerSession {
+public:
+    ServerSession(Globals& g, std::function<QString()> dataFolder, SessionView& view, ServerMessageHandlers& handlers,
+                  std::unique_ptr<ServerSocket> socket = {});
+
+    SessionState state;
+    LoginDialogState loginDialog;
+
+    ServerConnection& connection() { return connection_; }
+    ServerDispatcher& dispatcher() { return dispatcher_; }
+
+private:
+    ServerConnection connection_;
+    ServerDispatcher dispatcher_;
+};
+
+}  // namespace kv

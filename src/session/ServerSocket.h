@@ -1,0 +1,48 @@
+#pragma once
+// The one TCP connection to the game server, as the connection sees it:
+// connect, close, write, and four events. Behind an interface so that tests
+// drive the events themselves.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QTcpSocket;
+
+namespace kv {
+
+class ServerSocket {
+public:
+    virtual ~ServerSocket();
+    virtual void connectToHost(const QString& host, quint16 port) = 0;
+    // Closes the connection; the Close event is not raised for a close of
+    // our own, only when the server ends the connection.
+    virtual void close() = 0;
+    virtual bool isClosed() const = 0;
+    // False when the bytes could not be written.
+    virtual bool write(const QByteArray& bytes) = 0;
+
+    std::function<void()> onConnect;
+    std::function<void()> onClose;
+    std::function<void()> onError;
+    std::function<void(const QByteArray&)> onData;
+};
+
+// The real socket.
+class TcpServerSocket final : public QObject, public ServerSocket {
+    Q_OBJECT
+public:
+    explicit TcpServerSocket(QObject* parent = nullptr);
+    ~TcpServerSocket() override;
+
+    void connectToHost(const QString& host, quint16 port) override;
+    void close() override;
+    bool isClosed() const override;
+    bool write(const QByteArray& bytes) override;
+
+private:
+    QTcpSocket* socket_;
+    bool closingOurselves_ = false;
+};
+
+}  // namespace kv

@@ -1,0 +1,28 @@
+#pragma once
+// The table window's own state that the connection and the dispatcher share:
+// what the refusals set, what the talon flip holds back, where the server is.
+#include <QString>
+
+namespace kv {
+
+struct SessionState {
+    // Set by the refusals and some account answers; a lost connection is then
+    // not re-established.
+    bool NoReconnect = false;
+    // Set before the restricted welcome is shown (the welcome reads it).
+    bool RestrictedWelcome = false;
+    // Whether the table shows its playing tips, from the account information.
+    bool TipsEnabled = false;
+    // True while the talon flip runs: complete batches wait in the buffer.
+    bool HoldIncoming = false;
+    // Ticks of the connect loop since it was (re)started.
+    int ConnectTicks = 0;
+    // Where the game server listens (configuration; the start argument "!"
+    // overrides both with the local machine and port 10000).
+    QString ServerAddress;
+    int ServerPort = 10551;
+    // The club web site's address (configuration), used in the no-credit line.
+    QString WebSiteAddress;
+};
+
+}  // namespace kv

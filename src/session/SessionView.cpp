@@ -1,0 +1,7 @@
+#include "session/SessionView.h"
+
+namespace kv {
+
+SessionView::~SessionView() = default;
+
+}  // namespace kv
