@@ -5,6 +5,7 @@
 #include "session/MessageFramer.h"
 #include "session/MessageSink.h"
 #include "session/ServerDispatcher.h"
+#include "session/ServerSocket.h"
 
 #include <QObject>
 #include <QTimer>
@@ -16,7 +17,6 @@ namespace kv {
 struct Globals;
 struct SessionState;
 class ServerMessageHandlers;
-class ServerSocket;
 class SessionView;
 class Settings;
 

@@ -14,7 +14,6 @@ namespace kv {
 
 struct Globals;
 class ServerMessageHandlers;
-class ServerSocket;
 class SessionView;
 
 class ServerSession {

@@ -1,0 +1,29 @@
+#include "app/client/ClientSessionView.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace kv {
+
+void ClientSessionView::ShowMessageBox(const QString& text)
+{
+    if (messageBox) {
+        messageBox(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Kvirol"), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+void ClientSessionView::SaveAndQuit()
+{
+    if (saveAndQuit) {
+        saveAndQuit();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+}  // namespace kv

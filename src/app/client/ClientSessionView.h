@@ -1,0 +1,27 @@
+#pragma once
+// What the server session shows, for the real client: message boxes, the
+// orderly exit, and (until their windows exist) nothing else.
+#include "session/SessionView.h"
+
+#include <functional>
+
+namespace kv {
+
+class Client;
+
+class ClientSessionView final : public SessionView {
+public:
+    explicit ClientSessionView(Client& client) : client_(client) {}
+
+    void ShowMessageBox(const QString& text) override;
+    void SaveAndQuit() override;
+
+    // Replaceable by the start-up (the orderly exit) and by tests.
+    std::function<void(const QString&)> messageBox;
+    std::function<void()> saveAndQuit;
+
+private:
+    [[maybe_unused]] Client& client_;
+};
+
+}  // namespace kv
