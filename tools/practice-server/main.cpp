@@ -1,8 +1,64 @@
 // The practice server: a local stand-in for the club's game server.
+//   practice-server [--port N] [--accounts FILE] [--ping-interval MS] [--refuse KIND]
+#include "lib/PracticeServer.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
+
+using kv::practice::PracticeOptions;
+using kv::practice::PracticeServer;
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("practice-server"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Local stand-in for the club's game server (127.0.0.1 only)."));
+    parser.addHelpOption();
+    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (default 10000)."),
+                                     QStringLiteral("N"), QStringLiteral("10000"));
+    const QCommandLineOption accountsOpt(QStringLiteral("accounts"),
+                                         QStringLiteral("Members file: name<TAB>password[<TAB>judge level] per line."),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption pingOpt(QStringLiteral("ping-interval"),
+                                     QStringLiteral("Keep-alive interval in milliseconds, 0 for none (default 20000)."),
+                                     QStringLiteral("MS"), QStringLiteral("20000"));
+    const QCommandLineOption refuseOpt(QStringLiteral("refuse"),
+                                       QStringLiteral("Answer every login with KIND: 5, C, 6, a, 2 (refusals) "
+                                                      "or 4, 7, 9, e (welcome variants)."),
+                                       QStringLiteral("KIND"));
+    parser.addOptions({portOpt, accountsOpt, pingOpt, refuseOpt});
+    parser.process(app);
+
+    PracticeOptions options;
+    bool ok = false;
+    const int port = parser.value(portOpt).toInt(&ok);
+    if (!ok || port < 0 || port > 65535) {
+        std::fprintf(stderr, "practice-server: bad --port\n");
+        return 2;
+    }
+    options.port = quint16(port);
+    const int ping = parser.value(pingOpt).toInt(&ok);
+    if (!ok || ping < 0) {
+        std::fprintf(stderr, "practice-server: bad --ping-interval\n");
+        return 2;
+    }
+    options.pingIntervalMs = ping;
+    options.refuseKind = parser.value(refuseOpt);
+
+    PracticeServer server(options);
+    if (parser.isSet(accountsOpt)) {
+        QStringList problems;
+        if (!server.accounts().load(parser.value(accountsOpt), &problems)) {
+            std::fprintf(stderr, "practice-server: cannot read %s\n", qPrintable(parser.value(accountsOpt)));
+            return 2;
+        }
+        for (const QString& p : problems)
+            std::fprintf(stderr, "practice-server: %s\n", qPrintable(p));
+    }
+    if (!server.listen())
+        return 1;
+    return app.exec();
 }

@@ -1,0 +1,49 @@
+#include "PracticeAccounts.h"
+
+#include <QFile>
+
+namespace kv::practice {
+
+const Account* PracticeAccounts::find(const QString& name) const
+{
+    const auto it = accounts_.constFind(name);
+    return it == accounts_.constEnd() ? nullptr : &it.value();
+}
+
+bool PracticeAccounts::load(const QString& path, QStringList* problems)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    parse(QString::fromUtf8(file.readAll()), problems);
+    return true;
+}
+
+void PracticeAccounts::parse(const QString& text, QStringList* problems)
+{
+    int lineNo = 0;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        ++lineNo;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = line.split(QLatin1Char('\t'));
+        Account a;
+        a.name = f.value(0).trimmed();
+        a.password = f.value(1).trimmed();
+        if (f.size() > 2 && !f.at(2).trimmed().isEmpty())
+            a.judgeLevel = f.at(2).trimmed().left(1);
+        // The login carries ten characters of each; longer could never log in.
+        if (f.size() < 2 || a.name.isEmpty() || a.name.size() > 10 || a.password.size() > 10) {
+            if (problems)
+                problems->append(QStringLiteral("line %1: expected name<TAB>password[<TAB>judge level], "
+                                                "each at most 10 characters")
+                                     .arg(lineNo));
+            continue;
+        }
+        add(a);
+    }
+}
+
+}  // namespace kv::practice

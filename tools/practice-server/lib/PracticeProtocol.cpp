@@ -1,0 +1,100 @@
+#include "PracticeProtocol.h"
+
+#include "platform/Text.h"
+#include "session/Codecs.h"
+#include "session/ProtocolConstants.h"
+
+namespace kv::practice {
+
+QString Readable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const int code = Asc(c);
+        if (code < 32 || code == 127 || code == 255 || c.category() == QChar::Other_Control)
+            out += QLatin1Char('<') + QString::number(code) + QLatin1Char('>');
+        else
+            out += c;
+    }
+    return out;
+}
+
+ParsedLogin ParseLoginRequest(const QString& message)
+{
+    ParsedLogin p;
+    if (message.size() != kLoginRequestLength || !message.startsWith(QLatin1Char('~'))) {
+        p.error = QStringLiteral("length %1, expected %2").arg(message.size()).arg(kLoginRequestLength);
+        return p;
+    }
+    const QString body = message.mid(1, kLoginRequestLength - 2);
+    if (CheckCharOf(body) != message.back()) {
+        p.error = QStringLiteral("wrong check character");
+        return p;
+    }
+    // Positions as the client lays them out (1-based in the message).
+    const QString digits = UnpackDigitPairs(Mid(message, 23, 11));
+    for (const QChar c : digits) {
+        if (!c.isDigit()) {
+            p.error = QStringLiteral("packed block is not digits");
+            return p;
+        }
+    }
+    p.fields.UserName = Mid(message, 2, 10).trimmed();
+    p.fields.PlayWithCategories = Mid(message, 12, 1);
+    p.fields.UserPassword = Mid(message, 13, 10).trimmed();
+    p.fields.MachineId = Mid(digits, 1, 10);
+    p.version = Mid(digits, 11, 2);
+    p.fields.InvisibleLogin = Mid(digits, 13, 1);
+    p.fields.CreditChoice = Mid(digits, 14, 1);
+    p.fields.MessageGender = Mid(message, 34, 1);
+    return p;
+}
+
+QString OnlinePlayerRecord(const MemberRecord& m)
+{
+    return Left(m.state + QStringLiteral(" "), 1) + Left(m.category + QStringLiteral(" "), 1) + padRight(m.name, 10)
+           + Left(m.mark + QStringLiteral(" "), 1) + Left(m.rating + QStringLiteral("0"), 1)
+           + Left(m.device + QStringLiteral("0"), 1);
+}
+
+QString LoginDialogRequestMessage() { return QStringLiteral("R"); }
+QString KeepAlivePingMessage() { return QStringLiteral("M"); }
+
+QString AccountInfoMessage(const QString& judgeLevel, bool tips, const QString& name)
+{
+    return QStringLiteral("x") + Left(judgeLevel + QStringLiteral("0"), 1) + (tips ? QStringLiteral("1") : QStringLiteral("0"))
+           + name;
+}
+
+QString WelcomeMessage(const QString& kind, const WelcomeParts& parts)
+{
+    const QChar sep = ListSeparator();
+    return kind + parts.text + sep + parts.notice + sep + parts.members + sep + parts.openTables + sep
+           + parts.runningGames;
+}
+
+QString AccountReplyMessage(const QString& code, const QString& fields) { return QStringLiteral("0") + code + fields; }
+
+QString RefusalMessage(const QString& kind, const QString& registeredName)
+{
+    if (kind == QLatin1String("2"))
+        return kind + padRight(registeredName, 10);
+    return kind;
+}
+
+bool IsRefusalKind(const QString& kind)
+{
+    static const QStringList kinds = {QStringLiteral("5"), QStringLiteral("C"), QStringLiteral("6"),
+                                      QStringLiteral("a"), QStringLiteral("2")};
+    return kinds.contains(kind);
+}
+
+bool IsWelcomeKind(const QString& kind)
+{
+    static const QStringList kinds = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("7"),
+                                      QStringLiteral("9"), QStringLiteral("e")};
+    return kinds.contains(kind);
+}
+
+}  // namespace kv::practice

@@ -1,0 +1,216 @@
+#include "PracticeServer.h"
+
+#include "PracticeProtocol.h"
+#include "platform/Text.h"
+#include "session/MessageFramer.h"
+#include "session/ProtocolConstants.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <cstdio>
+
+namespace kv::practice {
+
+struct PracticeServer::ClientConnection {
+    int id = 0;
+    QPointer<QTcpSocket> socket;
+    MessageFramer framer;
+    QString name;             // the member once logged in
+    bool awaitingReply = false;  // a ping went out and no "K" came yet
+};
+
+PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), server_(new QTcpServer(this))
+{
+    log_ = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); };
+    connect(server_, &QTcpServer::newConnection, this, &PracticeServer::onNewConnection);
+    connect(&pingTimer_, &QTimer::timeout, this, &PracticeServer::onPingTick);
+}
+
+PracticeServer::~PracticeServer()
+{
+    for (auto& c : clients_)
+        if (c->socket) {
+            c->socket->disconnect(this);
+            c->socket->abort();
+        }
+}
+
+bool PracticeServer::listen(const QHostAddress& address)
+{
+    if (!server_->listen(address, options_.port)) {
+        log(QStringLiteral("cannot listen on %1:%2: %3")
+                .arg(address.toString())
+                .arg(options_.port)
+                .arg(server_->errorString()));
+        return false;
+    }
+    if (options_.pingIntervalMs > 0)
+        pingTimer_.start(options_.pingIntervalMs);
+    log(QStringLiteral("listening on %1:%2").arg(address.toString()).arg(server_->serverPort()));
+    return true;
+}
+
+quint16 PracticeServer::port() const { return server_->serverPort(); }
+
+void PracticeServer::log(const QString& line) const
+{
+    if (log_)
+        log_(line);
+}
+
+void PracticeServer::onNewConnection()
+{
+    while (QTcpSocket* socket = server_->nextPendingConnection()) {
+        auto c = std::make_unique<ClientConnection>();
+        c->id = nextId_++;
+        c->socket = socket;
+        ClientConnection* raw = c.get();
+        connect(socket, &QTcpSocket::readyRead, this, [this, raw] { onData(raw); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, raw] { drop(raw, QStringLiteral("closed by the client")); });
+        clients_.push_back(std::move(c));
+        log(QStringLiteral("#%1 connected").arg(raw->id));
+    }
+}
+
+void PracticeServer::onData(ClientConnection* c)
+{
+    if (!c->socket)
+        return;
+    c->framer.append(decodeCp1250(c->socket->readAll()));
+    const QString batch = c->framer.takeComplete();
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype stop = batch.indexOf(MsgEnd(), start);
+        if (stop < 0)
+            break;
+        const QString message = batch.mid(start, stop - start);
+        start = stop + 1;
+        received_ << Readable(message);
+        log(QStringLiteral("#%1 <- %2").arg(c->id).arg(Readable(message)));
+        if (!message.isEmpty())
+            onMessage(c, message);
+        // A handler may have dropped the connection.
+        if (std::none_of(clients_.begin(), clients_.end(), [c](const auto& p) { return p.get() == c; }))
+            return;
+    }
+}
+
+void PracticeServer::onMessage(ClientConnection* c, const QString& message)
+{
+    const QChar kind = message.at(0);
+    if (kind == QLatin1Char('O')) {
+        send(c, LoginDialogRequestMessage());
+    } else if (kind == QLatin1Char('~')) {
+        onLogin(c, message);
+    } else if (kind == QLatin1Char('K')) {
+        c->awaitingReply = false;
+    } else {
+        log(QStringLiteral("#%1    (not handled here)").arg(c->id));
+    }
+}
+
+void PracticeServer::onLogin(ClientConnection* c, const QString& message)
+{
+    const ParsedLogin login = ParseLoginRequest(message);
+    if (!login.error.isEmpty()) {
+        drop(c, QStringLiteral("malformed login: ") + login.error);
+        return;
+    }
+    if (login.version != QLatin1String(kClientVersion)) {
+        send(c, AccountReplyMessage(QStringLiteral("2")));
+        return;
+    }
+    const QString& name = login.fields.UserName;
+    const QString& refuse = options_.refuseKind;
+    if (IsRefusalKind(refuse)) {
+        send(c, RefusalMessage(refuse, name));
+        return;
+    }
+    const Account* account = accounts_.find(name);
+    if (!account) {
+        send(c, RefusalMessage(QStringLiteral("5")));
+        return;
+    }
+    if (account->password != login.fields.UserPassword) {
+        send(c, RefusalMessage(QStringLiteral("C")));
+        return;
+    }
+    for (const auto& other : clients_) {
+        if (other.get() != c && other->name == name) {
+            send(c, RefusalMessage(QStringLiteral("6")));
+            return;
+        }
+    }
+    c->name = name;
+    ++logins_;
+    log(QStringLiteral("#%1 logged in as %2").arg(c->id).arg(name));
+    send(c, AccountInfoMessage(account->judgeLevel, true, name));
+    WelcomeParts parts;
+    parts.text = options_.welcomeText;
+    parts.notice = options_.notice;
+    parts.members = membersList();
+    send(c, WelcomeMessage(IsWelcomeKind(refuse) ? refuse : QStringLiteral("3"), parts));
+}
+
+QString PracticeServer::membersList() const
+{
+    QString list;
+    for (const auto& c : clients_) {
+        if (c->name.isEmpty())
+            continue;
+        MemberRecord m;
+        m.name = c->name;
+        list += OnlinePlayerRecord(m);
+    }
+    return list;
+}
+
+void PracticeServer::onPingTick()
+{
+    // Copy: dropping a connection changes the list.
+    std::vector<ClientConnection*> all;
+    for (const auto& c : clients_)
+        all.push_back(c.get());
+    for (ClientConnection* c : all) {
+        if (c->awaitingReply) {
+            drop(c, QStringLiteral("no keep-alive reply"));
+            continue;
+        }
+        c->awaitingReply = true;
+        send(c, KeepAlivePingMessage());
+    }
+}
+
+void PracticeServer::send(ClientConnection* c, const QString& message)
+{
+    if (!c->socket)
+        return;
+    log(QStringLiteral("#%1 -> %2").arg(c->id).arg(Readable(message)));
+    c->socket->write(encodeCp1250(message + MsgEnd()));
+}
+
+void PracticeServer::drop(ClientConnection* c, const QString& why)
+{
+    const auto it = std::find_if(clients_.begin(), clients_.end(), [c](const auto& p) { return p.get() == c; });
+    if (it == clients_.end())
+        return;
+    log(QStringLiteral("#%1 dropped: %2").arg(c->id).arg(why));
+    std::unique_ptr<ClientConnection> gone = std::move(*it);
+    clients_.erase(it);
+    if (gone->socket) {
+        gone->socket->disconnect(this);
+        gone->socket->flush();
+        gone->socket->disconnectFromHost();
+        gone->socket->deleteLater();
+    }
+}
+
+void PracticeServer::closeAllConnections()
+{
+    while (!clients_.empty())
+        drop(clients_.front().get(), QStringLiteral("closed by the server"));
+}
+
+}  // namespace kv::practice

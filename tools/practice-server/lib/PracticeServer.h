@@ -1,0 +1,76 @@
+#pragma once
+// The practice server: a local stand-in for the club's game server. It
+// listens on the loopback interface, answers first contact and login as the
+// club's server does, welcomes the member, pings every connection and
+// expects the keep-alive reply. It trusts nothing it receives.
+#include "PracticeAccounts.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace kv::practice {
+
+struct PracticeOptions {
+    quint16 port = 10000;  // 0 picks a free port
+    int pingIntervalMs = 20000;  // 0: no keep-alive pings
+    // Answer every login with this kind instead ("5", "C", "6", "a", "2",
+    // or a welcome variant "4", "7", "9", "e"); empty for the normal answer.
+    QString refuseKind;
+    QString welcomeText = QStringLiteral("Ovo je server za vežbu na Vašem računaru.");
+    QString notice;
+};
+
+class PracticeServer final : public QObject {
+    Q_OBJECT
+public:
+    explicit PracticeServer(PracticeOptions options, QObject* parent = nullptr);
+    ~PracticeServer() override;
+
+    PracticeAccounts& accounts() { return accounts_; }
+    PracticeOptions& options() { return options_; }
+    // Where each log line goes (stderr by default).
+    void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
+
+    bool listen(const QHostAddress& address = QHostAddress::LocalHost);
+    quint16 port() const;
+
+    // Test helpers.
+    int connectionCount() const { return int(clients_.size()); }
+    int loginCount() const { return logins_; }
+    // Every complete message received, in order, readable.
+    const QStringList& received() const { return received_; }
+    // The server ends every connection (as after a crash or a restart).
+    void closeAllConnections();
+
+private:
+    struct ClientConnection;
+
+    void onNewConnection();
+    void onData(ClientConnection* c);
+    void onMessage(ClientConnection* c, const QString& message);
+    void onLogin(ClientConnection* c, const QString& message);
+    void onPingTick();
+    void send(ClientConnection* c, const QString& message);
+    void drop(ClientConnection* c, const QString& why);
+    QString membersList() const;
+    void log(const QString& line) const;
+
+    PracticeOptions options_;
+    PracticeAccounts accounts_;
+    QTcpServer* server_;
+    QTimer pingTimer_;
+    std::vector<std::unique_ptr<ClientConnection>> clients_;
+    std::function<void(const QString&)> log_;
+    QStringList received_;
+    int logins_ = 0;
+    int nextId_ = 1;
+};
+
+}  // namespace kv::practice
