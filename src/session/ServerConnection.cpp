@@ -135,6 +135,11 @@ void ServerConnection::StartServerConnection()
         }
     }
     g_.session.UserPassword = password;
+    StartConnectLoop();
+}
+
+void ServerConnection::StartConnectLoop()
+{
     enableTimerServer(true);
     TimerServer_Timer();
 }
@@ -304,8 +309,7 @@ void ServerConnection::HandleConnectionLost()
     view_.SetConnectDots(true, QString());
     handlers_.ClearPlayerNames();
 
-    enableTimerServer(true);
-    TimerServer_Timer();
+    StartConnectLoop();
 }
 
 // --- receiving ---------------------------------------------------------------

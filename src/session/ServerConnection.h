@@ -53,6 +53,9 @@ public:
     void StopConnectLoop() override;
 
     void StartServerConnection();
+    // Enables TimerServer and runs its first tick at once (also what the
+    // password prompt does once the user has typed the password).
+    void StartConnectLoop();
     void TimerServer_Timer();
     void TimerSaljiPod_Timer();
     void HandleConnectionLost();
