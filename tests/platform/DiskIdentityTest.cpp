@@ -84,6 +84,7 @@ TEST(DiskIdentity, VolumeSerialFromTheRootFileSystemsUuid)
              "22 1 0:21 / /proc rw - proc proc rw\n"
              "27 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n");
     ASSERT_TRUE(QFile::link("../../vdb", fs.dir.file("uuid/11111111-2222-3333-4444-555555555555")));
+    ASSERT_TRUE(QFile::link("../../vda", fs.dir.file("uuid/0xyz")));  // not hex: skipped
     ASSERT_TRUE(QFile::link("../../vda", fs.dir.file("uuid/8c2f0a1b-2222-3333-4444-555555555555")));
     EXPECT_EQ(fs.source().ReadVolumeSerial(), static_cast<std::int32_t>(0x8c2f0a1bu));
 }
