@@ -3,7 +3,7 @@
 #include "platform/Text.h"
 #include "session/CallCodes.h"
 
-#include <bitset>
+#include <cstdint>
 #include <cstring>
 
 namespace kv {
@@ -68,21 +68,40 @@ StepList stepList(const SeatNames& names, int cardSetOffset)
     return l;
 }
 
-// The first occurrence of `needle` in `hay` at or after `from`: its first
-// character is looked for with the fast single-character search.
+// The first occurrence of `needle` in `hay` at or after `from`. Report
+// texts are short: a plain scan beats the library's set-up.
 qsizetype find(QStringView hay, QStringView needle, qsizetype from)
 {
     const qsizetype n = needle.size();
-    const QChar first = needle.front();
-    while (from + n <= hay.size()) {
-        const qsizetype p = hay.indexOf(first, from);
-        if (p < 0 || p + n > hay.size())
-            return -1;
-        if (std::memcmp(hay.data() + p + 1, needle.data() + 1, (n - 1) * sizeof(QChar)) == 0)
+    const char16_t* h = reinterpret_cast<const char16_t*>(hay.data());
+    const char16_t* nd = reinterpret_cast<const char16_t*>(needle.data());
+    const char16_t first = nd[0];
+    for (qsizetype p = from, last = hay.size() - n; p <= last; ++p) {
+        if (h[p] != first)
+            continue;
+        qsizetype k = 1;
+        while (k < n && h[p + k] == nd[k])
+            ++k;
+        if (k == n)
             return p;
-        from = p + 1;
     }
     return -1;
+}
+
+// Replaces the n characters at p; a replacement that is not longer is moved
+// in place without a new allocation.
+void replaceAt(QString& text, qsizetype p, qsizetype n, QStringView replacement)
+{
+    const qsizetype r = replacement.size();
+    if (r > n) {
+        text.replace(p, n, replacement.data(), r);
+        return;
+    }
+    QChar* d = text.data();
+    const qsizetype size = text.size();
+    std::memmove(d + p, replacement.data(), r * sizeof(QChar));
+    std::memmove(d + p + r, d + p + n, (size - p - n) * sizeof(QChar));
+    text.truncate(size - (n - r));
 }
 
 // ReplaceAllText on a text of our own, changed in place.
@@ -98,7 +117,7 @@ void replaceAllInPlace(QString& text, QStringView phrase, QStringView replacemen
         // Searching again from the front would find the replacement itself
         // for ever: replace each occurrence of the text once.
         while (p >= 0) {
-            text.replace(p, n, replacement.data(), replacement.size());
+            replaceAt(text, p, n, replacement);
             p = find(text, phrase, p + replacement.size());
         }
         return;
@@ -107,7 +126,7 @@ void replaceAllInPlace(QString& text, QStringView phrase, QStringView replacemen
     // pathological name from holding the client up.
     qsizetype budget = 2 * text.size() + 64;
     while (p >= 0 && budget-- > 0) {
-        text.replace(p, n, replacement.data(), replacement.size());
+        replaceAt(text, p, n, replacement);
         // No occurrence starts before p (the first one was at p), so a new one
         // made by the replacement starts at p - n + 1 at the earliest;
         // searching from there finds what a search from the front would.
@@ -139,19 +158,19 @@ QString CompressReportText(const QString& text, const SeatNames& playerNames, in
     // character the text never had cannot occur, and most phrases are absent
     // from any one report. Replacing only removes characters and adds codes,
     // so the set stays a superset of what the text holds.
-    std::bitset<256> present;
+    std::uint64_t present[4] = {};
+    auto mark = [&](char16_t u) { present[(u >> 6) & 3] |= std::uint64_t(1) << (u & 63); };
+    auto has = [&](QChar c) { return (present[(c.unicode() >> 6) & 3] >> (c.unicode() & 63)) & 1; };
     for (QChar c : text)
-        present.set(c.unicode() & 0xFF);
+        mark(c.unicode());
     QString out = text;
     for (int s = 0; s < kSteps; ++s) {
         const QStringView phrase = l.phrase[s];
-        bool possible = !phrase.isEmpty();
-        for (qsizetype i = 0; possible && i < phrase.size(); ++i)
-            possible = present.test(phrase[i].unicode() & 0xFF);
-        if (!possible)
+        if (phrase.isEmpty() || !has(phrase.front()) || !has(phrase.back()) ||
+            (phrase.size() > 2 && !has(phrase[1])))
             continue;
         replaceAllInPlace(out, phrase, QStringView(&l.code[s], 1));
-        present.set(l.code[s]);
+        mark(l.code[s]);
     }
     return out;
 }
