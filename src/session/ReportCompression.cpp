@@ -99,7 +99,8 @@ void replaceAt(QString& text, qsizetype p, qsizetype n, QStringView replacement)
     }
     QChar* d = text.data();
     const qsizetype size = text.size();
-    std::memmove(d + p, replacement.data(), r * sizeof(QChar));
+    if (r > 0)
+        std::memmove(d + p, replacement.data(), r * sizeof(QChar));
     std::memmove(d + p + r, d + p + n, (size - p - n) * sizeof(QChar));
     text.truncate(size - (n - r));
 }
