@@ -95,7 +95,16 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
         " border-radius: 6px; margin-top: 8px; background: rgba(0,0,0,60); }"
         "QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }"
         "QRadioButton, QCheckBox { color: #f3e7c4; background: transparent; }"
-        "QRadioButton:disabled { color: rgba(243,231,196,110); }"));
+        "QRadioButton:disabled { color: rgba(243,231,196,110); }"
+        "QRadioButton::indicator { width: 11px; height: 11px; border-radius: 6px; border: 1px solid #e9c46a;"
+        " background: #14301f; }"
+        "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
+        " stop:0 #f8e3a3, stop:0.45 #e9c46a, stop:0.55 #14301f); }"
+        "QRadioButton::indicator:disabled { border-color: rgba(233,196,106,90); }"
+        "QCheckBox::indicator { width: 11px; height: 11px; border-radius: 2px; border: 1px solid #e9c46a;"
+        " background: #14301f; }"
+        "QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.7, fx:0.5, fy:0.5,"
+        " stop:0 #f8e3a3, stop:0.5 #e9c46a, stop:0.62 #14301f); }"));
     Option4_1 = new QRadioButton(model_.Option4_1.Caption, Frame2);
     Option4_1->setGeometry(16, 24, 170, 22);
     Option4_2 = new QRadioButton(model_.Option4_2.Caption, Frame2);
@@ -109,7 +118,8 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
     Text6 = new QLineEdit(this);
     Text6->setGeometry(262, 166, 182, 22);
     Text6->setStyleSheet(QStringLiteral(
-        "QLineEdit { color: #1b1b1b; background: rgba(243,231,196,220); border: 1px solid #8a6d2b; border-radius: 3px; }"));
+        "QLineEdit { color: #f3e7c4; background: rgba(0,0,0,70); border: 1px solid #8a641f; border-radius: 3px;"
+        " padding: 0 4px; }"));
     connect(Text6, &QLineEdit::textEdited, this, [this](const QString& t) { model_.Text6_Change(t); });
     Text6->installEventFilter(this);
 
