@@ -13,7 +13,8 @@ namespace {
 
 class PlaceholderTableWindow : public QWidget {
 public:
-    explicit PlaceholderTableWindow(Client& client) : QWidget(nullptr, Qt::Window)
+    explicit PlaceholderTableWindow(Client& client)
+        : QWidget(nullptr, Qt::Window)
     {
         setWindowTitle(QStringLiteral("Kvirol"));
         setFixedSize(944, 735);
@@ -28,8 +29,11 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
-QWidget* Client::createTableWindow() { return new PlaceholderTableWindow(*this); }
+QWidget* Client::createTableWindow()
+{
+    return new PlaceholderTableWindow(*this);
+}
 
-}  // namespace kv
+} // namespace kv
