@@ -81,14 +81,3 @@ TEST(ClientWindows, SoundFailureSwitchesTheMenuItemsOff)
     EXPECT_FALSE(client.frmMenu.Zvuk1.Enabled);
     EXPECT_FALSE(client.frmMenu.mnZvuk.Enabled);
 }
-
-TEST(ClientWindows, ClosingTheTableWindowLeavesThroughTheOrderlyExit)
-{
-    kvtest::ScratchDir home;
-    int ended = 0;
-    auto client = makeClient(home, &ended);
-    client->showStartWindow(QStringLiteral("x"));
-    client->tableWindow()->close();
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(client->settings().ReadIniValue(keys::BuleK), "150");
-}

@@ -3,7 +3,6 @@
 #include "app/client/Client.h"
 #include "session/ui/Form2.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -16,7 +15,6 @@ class PlaceholderTableWindow : public QWidget {
 public:
     explicit PlaceholderTableWindow(Client& client)
         : QWidget(nullptr, Qt::Window)
-        , client_(client)
     {
         setWindowTitle(QStringLiteral("Kvirol"));
         setFixedSize(944, 735);
@@ -29,17 +27,6 @@ public:
         if (Form2* start = client.startWindow())
             start->hide();
     }
-
-protected:
-    // Closing the table window is the table's exit command: the orderly exit.
-    void closeEvent(QCloseEvent* e) override
-    {
-        e->ignore();
-        client_.SaveAndQuit();
-    }
-
-private:
-    Client& client_;
 };
 
 } // namespace
