@@ -15,7 +15,8 @@ namespace kv {
 namespace {
 
 // Runs one step of the orderly exit; whatever goes wrong in it, the next runs.
-template <typename F> void attempt(F&& step)
+template <typename F>
+void attempt(F&& step)
 {
     try {
         step();
@@ -23,10 +24,9 @@ template <typename F> void attempt(F&& step)
     }
 }
 
-} // namespace
+}  // namespace
 
-Client::Client(ClientOptions options, QObject* parent)
-    : QObject(parent)
+Client::Client(ClientOptions options, QObject* parent) : QObject(parent)
 {
     g.window.DataFolder = options.dataFolder.isEmpty() ? dataFolderPath() : options.dataFolder;
     programFolder_ = options.programFolder.isEmpty() ? kv::programFolder() : options.programFolder;
@@ -34,8 +34,8 @@ Client::Client(ClientOptions options, QObject* parent)
     clock_ = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
     random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
     soundOutput_ = options.sound ? std::move(options.sound) : std::make_unique<QtSoundOutput>();
-    sound_ = std::make_unique<SoundPlayer>(
-        g.settings.SoundSetting, programFolder_, *soundOutput_, static_cast<SoundMenuItems&>(*this));
+    sound_ = std::make_unique<SoundPlayer>(g.settings.SoundSetting, programFolder_, *soundOutput_,
+                                           static_cast<SoundMenuItems&>(*this));
     urlOpener_ = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>();
     endProgram_ = options.endProgram ? std::move(options.endProgram) : [] {
         // Like the original's End: no handler runs any more and no window is
@@ -67,10 +67,7 @@ LobbyModel& Client::F9()
     return *lobby_;
 }
 
-Form2* Client::startWindow() const
-{
-    return startWindow_.data();
-}
+Form2* Client::startWindow() const { return startWindow_.data(); }
 
 Form2* Client::showStartWindow(const QString& commandLine)
 {
@@ -94,10 +91,7 @@ void Client::showTableWindow()
     w->raise();
 }
 
-void Client::PlaySoundFile(const QString& name)
-{
-    sound_->PlaySoundFile(name);
-}
+void Client::PlaySoundFile(const QString& name) { sound_->PlaySoundFile(name); }
 
 void Client::disableSoundItems()
 {
@@ -131,14 +125,8 @@ void Client::SaveAndQuit()
     endProgram();
 }
 
-void Client::endProgram()
-{
-    endProgram_();
-}
+void Client::endProgram() { endProgram_(); }
 
-bool Client::openUrl(const QString& address)
-{
-    return urlOpener_->openUrl(address);
-}
+bool Client::openUrl(const QString& address) { return urlOpener_->openUrl(address); }
 
-} // namespace kv
+}  // namespace kv

@@ -25,8 +25,8 @@ class SkinPictures;
 
 // What a client is made of; an empty member takes the real thing.
 struct ClientOptions {
-    QString dataFolder; // default: the user's data folder
-    QString programFolder; // default: the folder of the program (pictures, sounds, template)
+    QString dataFolder;     // default: the user's data folder
+    QString programFolder;  // default: the folder of the program (pictures, sounds, template)
     std::unique_ptr<Clock> clock;
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<SoundOutput> sound;
@@ -102,4 +102,4 @@ private:
     QPointer<QWidget> tableWindow_;
 };
 
-} // namespace kv
+}  // namespace kv

@@ -13,8 +13,7 @@ namespace {
 
 class PlaceholderTableWindow : public QWidget {
 public:
-    explicit PlaceholderTableWindow(Client& client)
-        : QWidget(nullptr, Qt::Window)
+    explicit PlaceholderTableWindow(Client& client) : QWidget(nullptr, Qt::Window)
     {
         setWindowTitle(QStringLiteral("Kvirol"));
         setFixedSize(944, 735);
@@ -29,11 +28,8 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
-QWidget* Client::createTableWindow()
-{
-    return new PlaceholderTableWindow(*this);
-}
+QWidget* Client::createTableWindow() { return new PlaceholderTableWindow(*this); }
 
-} // namespace kv
+}  // namespace kv
