@@ -1,13 +1,25 @@
 // The Kvirol client: one Client, its start window first.
 #include "app/client/Client.h"
+#include "session/ServerConfig.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
     // Window outlines are pixel data: the program scales its windows itself.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Kvirol"));
+    app.setQuitOnLastWindowClosed(false);
+
+    // The start argument is the whole command line after the program's name.
+    QStringList args = app.arguments();
+    args.removeFirst();
+    // --server=HOST[:PORT] says where the game server is; it is no start argument.
+    args = kv::WithoutServerOptions(args);
+
     kv::Client client;
-    return 0;
+    client.showStartWindow(args.join(QLatin1Char(' ')));
+    return app.exec();
 }

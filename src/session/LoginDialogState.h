@@ -9,22 +9,20 @@
 
 namespace kv {
 
-struct ControlState {
-    bool Enabled = true;
-    bool Visible = true;
-};
-
-struct CheckBoxState {
-    bool Enabled = true;
-    bool Value = false;  // ticked
-};
-
-struct TextBoxState {
-    QString Text;
-    bool Locked = false;
-};
-
 struct LoginDialogState {
+    struct Control {
+        bool Enabled = true;
+        bool Visible = true;
+    };
+    struct CheckBox {
+        bool Enabled = true;
+        bool Value = false;  // ticked
+    };
+    struct TextBox {
+        QString Text;
+        bool Locked = false;
+    };
+
     static QString initialStatus()
     {
         const QString crlf = QStringLiteral("\r\n");
@@ -37,10 +35,10 @@ struct LoginDialogState {
     bool Shown = false;
     // The message box whose first two letters steer the next OK.
     QString Status = initialStatus();
-    CheckBoxState Check1;         // "Zapamti lozinku"
-    ControlState CmdOK, c1;       // OK: mouse label and caption
-    ControlState CmdSysInfo, c2;  // "Izlaz": mouse label and caption
-    std::array<TextBoxState, 2> Text1;  // 0 the user name, 1 the password
+    CheckBox Check1;         // "Zapamti lozinku"
+    Control CmdOK, c1;       // OK: mouse label and caption
+    Control CmdSysInfo, c2;  // "Izlaz": mouse label and caption
+    std::array<TextBox, 2> Text1;  // 0 the user name, 1 the password
     int FocusedField = 0;         // index into Text1
 };
 

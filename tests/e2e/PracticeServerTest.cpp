@@ -207,7 +207,7 @@ TEST_F(PracticeServerTest, ConfiguredRefusalsAndWelcomeVariants)
 TEST_F(PracticeServerTest, KeepAliveExpectsTheReplyAndDropsASilentClient)
 {
     PracticeOptions o;
-    o.pingIntervalMs = 60;
+    o.pingIntervalMs = 150;
     start(o);
     RawClient polite(server->port());
     RawClient silent(server->port());

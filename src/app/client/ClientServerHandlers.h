@@ -12,8 +12,10 @@ class ClientServerHandlers final : public ServerMessageHandlers {
 public:
     explicit ClientServerHandlers(Client& client) : client_(client) {}
 
+    void StopLobbySessionTimer() override;
+
 private:
-    [[maybe_unused]] Client& client_;
+    Client& client_;
 };
 
 }  // namespace kv

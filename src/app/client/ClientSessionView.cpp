@@ -1,6 +1,7 @@
 #include "app/client/ClientSessionView.h"
 
-#include <QCoreApplication>
+#include "app/client/Client.h"
+
 #include <QMessageBox>
 
 namespace kv {
@@ -17,13 +18,10 @@ void ClientSessionView::ShowMessageBox(const QString& text)
     box.exec();
 }
 
-void ClientSessionView::SaveAndQuit()
-{
-    if (saveAndQuit) {
-        saveAndQuit();
-        return;
-    }
-    QCoreApplication::exit(0);
-}
+void ClientSessionView::SaveAndQuit() { client_.SaveAndQuit(); }
+
+void ClientSessionView::SetTipsMenuItemVisible(bool visible) { client_.frmMenu.mnUputstva.Visible = visible; }
+
+bool ClientSessionView::IsTipsMenuItemChecked() const { return client_.frmMenu.mnUputstva.Checked; }
 
 }  // namespace kv
