@@ -19,6 +19,7 @@ struct SessionState;
 class ServerMessageHandlers;
 class SessionView;
 class Settings;
+struct SettingKey;
 
 class ServerConnection final : public QObject, public MessageSink, public ConnectionControl {
     Q_OBJECT
@@ -77,7 +78,7 @@ private:
     void enableTimerSaljiPod(bool on);
     void connectedTick();
     void handOver();
-    QString readPref(const char* key) const;
+    QString readPref(const SettingKey& key) const;
     Settings settings() const;
 
     Globals& g_;

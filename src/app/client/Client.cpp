@@ -137,6 +137,7 @@ void Client::connectToServer(const QStringList& arguments)
     const ServerEndpoint endpoint = ResolveServerEndpoint(*settings_, arguments);
     server.state.ServerAddress = endpoint.address;
     server.state.ServerPort = endpoint.port;
+    server.state.WebSiteAddress = WebSiteAddress(*settings_);
     server.connection().StartServerConnection();
 }
 
