@@ -8,5 +8,6 @@ QString TableEngine::ScrambleText(const QString& text) const { return text; }
 QString TableEngine::UnscrambleText(const QString& text) const { return text; }
 QString TableEngine::EncodeCall(const QString& call) { return call; }
 QString TableEngine::DecodeCall(const QString& code) const { return code; }
+QString TableEngine::EncodeInt16(int value) const { return QString::number(value); }
 
 }  // namespace kv

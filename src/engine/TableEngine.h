@@ -7,6 +7,7 @@
 // Arrays are indexed as the table window indexes its controls: where the
 // controls start at 1 the array has one more element and element 0 is unused.
 #include "engine/Controls.h"
+#include "engine/ScoreRow.h"
 #include "engine/TableView.h"
 #include "session/Globals.h"
 
@@ -214,6 +215,7 @@ public:
     QString UnscrambleText(const QString& text) const;
     QString EncodeCall(const QString& call);
     QString DecodeCall(const QString& code) const;
+    QString EncodeInt16(int value) const;
 
     // Status line texts (the table window's; replaced when that lands).
     QString GetStatusText(int code);
@@ -257,6 +259,9 @@ protected:
     void ConfirmDiscard();
     void ConfirmHandEnd();
     void MakeCall(int index);
+    // A score field that did not fit was clamped: report it to the server.
+    void ReportFieldOverflow(const score::FieldWrite& w, const char* field);
+    QString TotalsRow();
 
     Globals& g_;
     MessageSink* sink_;
