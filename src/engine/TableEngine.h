@@ -217,6 +217,9 @@ public:
     QString DecodeCall(const QString& code) const;
     QString EncodeInt16(int value) const;
 
+    // A table message relayed by the server: code + payload.
+    void HandleTableRelayMessage(const QString& msg);
+
     // Status line texts (the table window's; replaced when that lands).
     QString GetStatusText(int code);
 
