@@ -123,3 +123,20 @@ TEST(StatusText, AnEmptyOrMissingSeatGivesTheTextWithoutAName)
     v.defenderOrder.clear();
     EXPECT_EQ(GetStatusText(31, last, v), QStringLiteral(" i  su pali..."));
 }
+
+#include "EngineFixture.h"
+
+TEST(StatusText, TheTableReadsItsNameLabelsAndKeepsTheCode)
+{
+    kvtest::EngineRig rig(1);
+    kv::TableEngine& t = *rig.engine;
+    t.Igrac1[3].Caption = QStringLiteral("Ceca");
+    t.HandState[5] = 3;
+    rig.g.table.SeatGender[3] = 1;
+    rig.g.settings.CardSetOffset = 33;
+    EXPECT_EQ(t.GetStatusText(13), QStringLiteral("Ceca igra Žir..."));
+    EXPECT_EQ(t.GetStatusText(30), QStringLiteral("Ceca je pala..."));
+    EXPECT_EQ(t.LastStatusCode, 30);
+    EXPECT_EQ(t.GetStatusText(6), QStringLiteral("Sačekajte..."));
+    EXPECT_EQ(t.LastStatusCode, 30);
+}
