@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "session/Globals.h"
 #include "session/Settings.h"
+#include "shell/Outlines.h"
 #include "table/DeckStyle.h"
 #include "table/TableLayout.h"
 
@@ -161,11 +162,11 @@ TableSession::LoadResult TableSession::Form_Load()
     // 1-3: address, outline, scaling.
     ServerAddress = ConfiguredServerAddress;
     PlaceDesignControls();
-    RegionDataSize = 880;
-    RegionData = hooks.BuildTableRegion ? hooks.BuildTableRegion() : QByteArray();
-    if (RegionData.size() > RegionDataSize)
-        RegionData.truncate(RegionDataSize);
-    WindowShaped = RegionData.size() == RegionDataSize;
+    RegionData = QByteArray(kTableRegionSize, '\0');
+    RegionDataSize = kTableRegionSize;
+    BuildTableRegion(RegionData);
+    if (hooks.ApplyRegion)
+        hooks.ApplyRegion(RegionData);
     if (s != 1.0)
         ScaleControls();
     // 4: the shuffle draws from the random source of the engine; nothing to seed.

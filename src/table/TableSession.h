@@ -42,8 +42,8 @@ struct GridModel {
 };
 
 struct TableSessionHooks {
-    // The table window's outline as region data (880 bytes); empty: no shape.
-    std::function<QByteArray()> BuildTableRegion;
+    // Gives the window the outline made from the region data.
+    std::function<void(const QByteArray& regionData)> ApplyRegion;
     std::function<void()> ShowWindow;
     std::function<void(const QString& iconFile, const QString& tip)> AddTrayIcon;
     // An information box with an OK button (system-modal in the original).
@@ -81,7 +81,6 @@ public:
     QString ServerAddress;
     QByteArray RegionData;
     int RegionDataSize = 0;
-    bool WindowShaped = false;  // the outline was given to the window
     int TrickPauseMs = 0;
     bool NotSeatOneAtLoad = false;
     bool ShowPlayerPictures = false;

@@ -28,6 +28,7 @@ struct TableRig {
         engine = std::make_unique<kv::TableEngine>(g, sink, view, clock, random);
         session = std::make_unique<kv::TableSession>(g, *engine, *settings, program.path());
         auto& h = session->hooks;
+        h.ApplyRegion = [this](const QByteArray& data) { appliedRegion = data; };
         h.ShowWindow = [this] { ++shows; };
         h.AddTrayIcon = [this](const QString& icon, const QString& tip) { trayTip = tip; };
         h.MessageBox = [this](const QString& text, const QString& title) { boxes << title + QStringLiteral("|") + text; };
@@ -84,6 +85,7 @@ struct TableRig {
     int unloads = 0;
     int hides = 0;
     QString trayTip;
+    QByteArray appliedRegion;
     QStringList boxes;
 };
 

@@ -1,4 +1,5 @@
 #include "TableRig.h"
+#include "shell/Outlines.h"
 #include "table/TableLayout.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,11 @@ TEST(TableStartup, DefaultsWithoutPrefIni)
     EXPECT_FALSE(s.Meni10.Enabled);
     EXPECT_EQ(s.Grid5.cell(1, 0), QStringLiteral(" 1."));
     EXPECT_EQ(s.Grid5.cell(10, 0), QStringLiteral(" 10."));
+
+    // The window's outline.
+    EXPECT_EQ(s.RegionDataSize, 880);
+    EXPECT_EQ(r.appliedRegion, s.RegionData);
+    EXPECT_EQ(kv::regionRects(r.appliedRegion).size(), 53);
 
     // Hooks, in the start-up's order of use.
     EXPECT_EQ(r.shows, 1);
