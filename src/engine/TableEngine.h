@@ -220,11 +220,14 @@ public:
     // A table message relayed by the server: code + payload.
     void HandleTableRelayMessage(const QString& msg);
 
-    // Status line texts (the table window's; replaced when that lands).
+    // The status line text of a code (remembered in LastStatusCode unless 6).
     QString GetStatusText(int code);
 
     // ---------------------------------------------------------------
-    // Phase procedures and services of later work: named hooks.
+    // Phase procedures and services that later work fills in, called here by
+    // their names: bidding and contract, card play, end of trick and scoring,
+    // the talon display, take-back, think-time clocks, the next deal, the end
+    // of the game and the records. Until then they do nothing.
     virtual void ProcessBid() {}
     virtual void ResolveBidding() {}
     virtual void AnnounceContract() {}
