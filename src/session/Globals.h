@@ -35,6 +35,7 @@ struct LobbyGlobals {
     int IdleTicks = 0;
     int ServerSilenceTicks = 0;
     QString ThreeStateOption;
+    QString SpectatorViewSeat;  // "1".."3": the seat whose cards a spectator follows
 };
 
 // Mirrors of settings read at start-up.
@@ -43,6 +44,21 @@ struct SettingsMirror {
     int CardSetOffset = 0;
     int CardSortOrder = 0;
     QString Notifications;
+};
+
+// Globals of the game at the table (indexed by seat 1..3; element 0 unused).
+struct TableGlobals {
+    std::array<QString, 4> PlayerNames;
+    std::array<QString, 4> Hands;
+    std::array<int, 4> SeatBule{};
+    std::array<int, 4> PauseTotal{};
+    std::array<int, 4> SeatGender{};  // 0 male, 1 female
+    QString ScoreSheet;
+    QString RefeMarks;                // 7 digits
+    int HandNumber = 0;
+    int PendingSortOrder = 2;         // 2: no sort order pending
+    QString ScrambleKey;
+    int ClickedSeat = 0;              // the seat of the name label last right-clicked
 };
 
 // Window globals.
@@ -59,6 +75,7 @@ struct Globals {
     LobbyGlobals lobby;
     SettingsMirror settings;
     WindowGlobals window;
+    TableGlobals table;
 };
 
 }  // namespace kv
