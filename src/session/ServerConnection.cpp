@@ -295,7 +295,7 @@ void ServerConnection::HandleConnectionLost()
         view_.AddLobbyChatLine(connectionLostLine(), 2, false, false, 10, 0);
     }
     s.IsAtTable = false;
-    handlers_.ClearScrambleKey();
+    g_.table.ScrambleKey.clear();
     handlers_.ClearLobbyLists();
     handlers_.ResetLobbyCounters();
 
@@ -304,7 +304,8 @@ void ServerConnection::HandleConnectionLost()
     g_.lobby.ServerSilenceTicks = 0;
     handlers_.StopLobbySessionTimer();
     view_.SetConnectDots(true, QString());
-    handlers_.ClearPlayerNames();
+    for (int seat = 1; seat <= 3; ++seat)
+        g_.table.PlayerNames[seat].clear();
 
     StartConnectLoop();
 }
