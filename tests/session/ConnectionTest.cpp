@@ -308,6 +308,18 @@ TEST_F(ConnectionTest, HeldBatchesWaitForTheTalonFlipAndKeepTheirOrder)
     EXPECT_EQ(batches.last(), "G3" + E());
 }
 
+TEST_F(ConnectionTest, TheTableModelsFlagCanBeTheOneThatHolds)
+{
+    bool tableFlag = true;
+    conn->setHoldIncomingFlag(&tableFlag);
+    g.session.IsConnected = true;
+    receive("G1" + E());
+    EXPECT_TRUE(batches.isEmpty());
+    tableFlag = false;
+    conn->TimerSaljiPod_Timer();
+    EXPECT_EQ(batches, QStringList{"G1" + E()});
+}
+
 TEST_F(ConnectionTest, HeldMessageIsHandedOverWithinThirtyMillisecondsAfterTheFlip)
 {
     conn->setManualTimers(false);
