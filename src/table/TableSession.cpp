@@ -394,8 +394,12 @@ QStringList TableSession::savedGameNames() const
 {
     if (hooks.SavedGameNames)
         return hooks.SavedGameNames();
-    QDir dir(g_.window.DataFolder + QStringLiteral("/Partije"));
-    return dir.entryList(QDir::Files, QDir::Name);
+    return savedGamesInFolder(g_.window.DataFolder);
+}
+
+QStringList TableSession::savedGamesInFolder(const QString& dataFolder)
+{
+    return QDir(dataFolder + QStringLiteral("/Partije")).entryList(QDir::Files, QDir::Name);
 }
 
 namespace {

@@ -72,6 +72,9 @@ public:
     void mnKarte1_Click(int index);
     void PromeniKarte();
 
+    // The saved games of a data folder: the file names of its "Partije", sorted by name.
+    static QStringList savedGamesInFolder(const QString& dataFolder);
+
     // The file of the program folder named by a relative path.
     QString programFile(const QString& relative) const;
 

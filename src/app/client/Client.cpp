@@ -1,5 +1,6 @@
 #include "app/client/Client.h"
 
+#include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
 #include "platform/ui/QtSoundOutput.h"
