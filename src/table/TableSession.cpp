@@ -223,9 +223,12 @@ TableSession::LoadResult TableSession::Form_Load()
     g_.settings.SoundSetting = pref("Zvuk");
     if (g_.settings.SoundSetting.isEmpty())
         g_.settings.SoundSetting = QStringLiteral("1");
-    if (g_.settings.SoundSetting == QLatin1String("3")) {
-        t_.frmMenu.Zvuk1.Checked = false;
-        t_.frmMenu.mnZvuk.Checked = false;
+    const bool soundChecked = g_.settings.SoundSetting != QLatin1String("3");
+    t_.frmMenu.Zvuk1.Checked = t_.frmMenu.Zvuk1.Checked && soundChecked;
+    t_.frmMenu.mnZvuk.Checked = t_.frmMenu.mnZvuk.Checked && soundChecked;
+    if (menuHolder) {
+        menuHolder->Zvuk1.Checked = soundChecked;
+        menuHolder->mnZvuk.Checked = soundChecked;
     }
     // 19
     if (pref("Uput") == QLatin1String("1"))

@@ -16,6 +16,7 @@ Client::TableModels& Client::tableModels()
         TableModels& m = *tableModels_;
         m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, *clock_, *random_);
         m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
+        m.session->menuHolder = &frmMenu;
     }
     return *tableModels_;
 }
