@@ -4,6 +4,8 @@
 #include "table/ui/PicClip.h"
 
 #include <QCryptographicHash>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QSet>
 #include <QTableWidget>
@@ -147,4 +149,46 @@ TEST(Form1, ReviewShowsTheSavedGames)
     EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("000123"));
     EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("Boško     "));
     EXPECT_EQ(r.connects, 0);
+}
+
+// Not a check: draws a table with cards of both designs and saves a picture
+// of the screen (or of the window, without a real screen) to the file named by
+// KV_TABLE_SCREENSHOT. scripts/table-screenshot.sh runs it under Xvfb.
+TEST(Form1, ScreenshotOfBothDecks)
+{
+    const QString out = qEnvironmentVariable("KV_TABLE_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_TABLE_SCREENSHOT to a PNG path";
+    TableRig r;
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.engine->setView(r.view);
+    w.load();
+    w.move(0, 0);
+    kv::TableEngine& t = *r.engine;
+    // The hand: the standard deck, one card of each rank and suit.
+    r.g.table.Hands[1] = QStringLiteral("08?@GHOJLN");
+    t.Prikazi(r.g.table.Hands[1], 10);
+    // The trick: three cards of the Hungarian deck.
+    const int trick[4] = {0, 33 + 7, 33 + 15, 33 + 26};
+    for (int i = 1; i <= 3; ++i) {
+        t.P1[i].Face = trick[i];
+        t.P1[i].Visible = true;
+    }
+    t.P1[2].Left = 3930 + 900;
+    t.P1[3].Left = 2790 - 900;
+    for (int s = 1; s <= 3; ++s)
+        t.Igrac1[s].Caption = QStringList{"", "Ana", "Boško", "Ćira"}[s];
+    t.Grid2[3].Visible = true;
+    for (int row = 0; row < 10; ++row)
+        t.Grid2[3].cell(row, 0).Picture = row * 3;
+    t.Status.Caption = QStringLiteral("Ana igra Žir...");
+    w.render();
+    kvtest::spinEventsFor(300);
+    QPixmap shot;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && w.screen())
+        shot = w.screen()->grabWindow(0, 0, 0, w.width(), w.height());
+    else
+        shot = w.grab();
+    ASSERT_TRUE(shot.save(out));
 }
