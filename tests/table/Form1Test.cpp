@@ -183,6 +183,9 @@ TEST(Form1, ScreenshotOfBothDecks)
     for (int row = 0; row < 10; ++row)
         t.Grid2[3].cell(row, 0).Picture = row * 3;
     t.Status.Caption = QStringLiteral("Ana igra Žir...");
+    const QStringList calls = {"Dalje", "Igra", "Pik", "Karo", "Herc", "Tref"};
+    for (int i = 0; i <= 5; ++i)
+        t.L[i].Caption = calls[i];
     w.render();
     kvtest::spinEventsFor(300);
     QPixmap shot;

@@ -72,9 +72,18 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
     QLabel::mouseReleaseEvent(e);
 }
 
+void ClickLabel::paintEvent(QPaintEvent* e)
+{
+    if (!face.isNull()) {
+        QPainter p(this);
+        p.drawPixmap(rect(), face);
+    }
+    QLabel::paintEvent(e);
+}
+
 Form1::Form1(Globals& g, TableEngine& table, TableSession& session, QString programFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(g), t_(table), s_(session),
-      programFolder_(std::move(programFolder))
+      programFolder_(std::move(programFolder)), skin_(programFolder_)
 {
     setWindowTitle(QStringLiteral("Kvirol"));
     setFixedSize(layout::kWindow.Width / 15, layout::kWindow.Height / 15);
@@ -307,10 +316,11 @@ void Form1::render()
         L_[i]->setText(t_.L[i].Caption);
         L_[i]->setVisible(pic.Visible && t_.L[i].Visible && !t_.L[i].Caption.isEmpty());
         L_[i]->setEnabled(t_.L[i].Enabled && pic.Enabled);
-        const char* face = pic.Face == ButtonFace::Hover ? "#c89650" : pic.Face == ButtonFace::Pressed ? "#784a1e" : "#a0703c";
-        L_[i]->setStyleSheet(QStringLiteral("color: #ffffff; border: 1px solid #3c2814; border-radius: 4px; "
-                                            "background: %1; font-size: 12px; %2")
-                                 .arg(QLatin1String(face), t_.L[i].FontBold ? QStringLiteral("font-weight: bold;") : QString()));
+        // The face pictures of the menu holder: Slika(0) normal, (1) hover, (2) pressed.
+        L_[i]->face = skin_.Slika(int(pic.Face));
+        L_[i]->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 12px; %1%2")
+                                 .arg(L_[i]->face.isNull() ? QStringLiteral("background: #a0703c; ") : QString(),
+                                      t_.L[i].FontBold ? QStringLiteral("font-weight: bold;") : QString()));
     }
 
     label(Status_, t_.Status, layout::kStatus);

@@ -3,6 +3,7 @@
 // renders the table model (TableEngine and TableSession) and forwards the
 // user's clicks to it. It holds no game logic.
 #include "engine/TableView.h"
+#include "shell/ui/SkinPictures.h"
 #include "table/ui/PicClip.h"
 
 #include <QLabel>
@@ -27,9 +28,12 @@ class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> onClick;
+    // A picture drawn under the caption (a button face); none when null.
+    QPixmap face;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class Form1 : public QWidget, public TableView {
@@ -79,6 +83,7 @@ private:
     TableSession& s_;
     QString programFolder_;
 
+    SkinPictures skin_;
     QImage background_;
     std::array<PicClip, 2> decks_;
     std::array<PicClip, 2> smallDecks_;
