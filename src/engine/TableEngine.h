@@ -7,6 +7,7 @@
 // Arrays are indexed as the table window indexes its controls: where the
 // controls start at 1 the array has one more element and element 0 is unused.
 #include "engine/Controls.h"
+#include "engine/ScoreRow.h"
 #include "engine/TableView.h"
 #include "session/Globals.h"
 
@@ -214,12 +215,19 @@ public:
     QString UnscrambleText(const QString& text) const;
     QString EncodeCall(const QString& call);
     QString DecodeCall(const QString& code) const;
+    QString EncodeInt16(int value) const;
 
-    // Status line texts (the table window's; replaced when that lands).
+    // A table message relayed by the server: code + payload.
+    void HandleTableRelayMessage(const QString& msg);
+
+    // The status line text of a code (remembered in LastStatusCode unless 6).
     QString GetStatusText(int code);
 
     // ---------------------------------------------------------------
-    // Phase procedures and services of later work: named hooks.
+    // Phase procedures and services that later work fills in, called here by
+    // their names: bidding and contract, card play, end of trick and scoring,
+    // the talon display, take-back, think-time clocks, the next deal, the end
+    // of the game and the records. Until then they do nothing.
     virtual void ProcessBid() {}
     virtual void ResolveBidding() {}
     virtual void AnnounceContract() {}
@@ -257,6 +265,9 @@ protected:
     void ConfirmDiscard();
     void ConfirmHandEnd();
     void MakeCall(int index);
+    // A score field that did not fit was clamped: report it to the server.
+    void ReportFieldOverflow(const score::FieldWrite& w, const char* field);
+    QString TotalsRow();
 
     Globals& g_;
     MessageSink* sink_;
