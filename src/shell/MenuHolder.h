@@ -19,4 +19,4 @@ struct MenuHolderState {
     MenuItemState mnZvuk;
 };
 
-}  // namespace kv
+} // namespace kv

@@ -41,9 +41,9 @@ TEST(ClientWindows, StartWindowIsShapedAndRunsItsMarquee)
     EXPECT_EQ(w->model().Label1.Caption, "verzija: 59");
     // The template came along from the program folder.
     EXPECT_TRUE(QFile::exists(home.file("Kvirol/Pref.ini")));
+    // The marquee moves on by itself (a character every few 20 ms ticks).
     const int before = w->model().MarqueeIndex;
-    kvtest::spinEventsFor(300);
-    EXPECT_NE(w->model().MarqueeIndex, before);
+    EXPECT_TRUE(kvtest::waitUntil([&] { return w->model().MarqueeIndex != before; }, 5000));
     EXPECT_EQ(client->startWindow(), w);
 }
 

@@ -38,8 +38,8 @@ class Form2 : public QWidget, public StartWindowView {
     Q_OBJECT
 public:
     // `folder` is the program folder (pictures and the settings template).
-    Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPictures& frmMenuPictures,
-          QString folder, QWidget* parent = nullptr);
+    Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPictures& frmMenuPictures, QString folder,
+        QWidget* parent = nullptr);
     ~Form2() override;
 
     // Loads the window (which shows it) and, with a start argument, confirms
@@ -66,6 +66,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -76,6 +77,9 @@ private:
     QPixmap background_;
     QPixmap likePictures_[2];
     bool rendering_ = false;
+    // A drag that the window moves itself, where the window manager cannot.
+    bool dragging_ = false;
+    QPoint dragOffset_;
 
     QGroupBox* Frame2;
     QRadioButton* Option4_1;
@@ -90,4 +94,4 @@ private:
     QTimer Timer1;
 };
 
-}  // namespace kv
+} // namespace kv
