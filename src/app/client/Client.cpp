@@ -1,5 +1,8 @@
 #include "app/client/Client.h"
 
+#include <QCoreApplication>
+
+#include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
 #include "platform/ui/QtSoundOutput.h"
@@ -46,6 +49,7 @@ Client::Client(ClientOptions options, QObject* parent)
         std::_Exit(0);
     };
     closeServerSocket = [this] { server.connection().CloseServerSocket(); };
+    StartServerConnection = [this] { connectToServer(QCoreApplication::arguments()); };
 }
 
 Client::~Client()

@@ -26,6 +26,8 @@ namespace kv {
 
 class Form2;
 class SkinPictures;
+class TableEngine;
+class TableSession;
 
 // What a client is made of; an empty member takes the real thing.
 struct ClientOptions {
@@ -74,9 +76,18 @@ public:
     Form2* showStartWindow(const QString& commandLine);
     Form2* startWindow() const;
 
-    // The game table window, created on first use and shown.
+    // The game table window, created (and loaded) on first use and shown.
     QWidget* tableWindow();
     void showTableWindow() override;
+    // The table window's models: the hand engine's control states and the
+    // table session's start-up state.
+    TableEngine& tableEngine();
+    TableSession& tableSession();
+    // Shows the table model's new state, when the table window exists.
+    void renderTableWindow();
+    // Starts the connection to the game server; the table window's start-up
+    // calls it once when not reviewing. The server session sets it.
+    std::function<void()> StartServerConnection;
 
     // Plays a sound effect of the program folder when sound is on.
     void PlaySoundFile(const QString& name);
@@ -114,6 +125,9 @@ private:
     std::unique_ptr<LobbyModel> lobby_;
     QPointer<Form2> startWindow_;
     QPointer<QWidget> tableWindow_;
+    struct TableModels;
+    std::unique_ptr<TableModels> tableModels_;
+    TableModels& tableModels();
 };
 
 }  // namespace kv

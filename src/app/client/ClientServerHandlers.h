@@ -13,6 +13,7 @@ public:
     explicit ClientServerHandlers(Client& client) : client_(client) {}
 
     void StopLobbySessionTimer() override;
+    void HandleTableRelayMessage(const QString& payload) override;
 
 private:
     Client& client_;

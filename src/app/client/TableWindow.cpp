@@ -1,39 +1,68 @@
-// Where the client makes its game table window. Until the real table window
-// exists a plain stand-in of the same size takes its place.
+// Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
+#include "app/client/TableModels.h"
 #include "session/ui/Form2.h"
+#include "table/TableSession.h"
+#include "table/ui/Form1.h"
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace kv {
 
-namespace {
-
-class PlaceholderTableWindow : public QWidget {
-public:
-    explicit PlaceholderTableWindow(Client& client) : QWidget(nullptr, Qt::Window)
-    {
-        setWindowTitle(QStringLiteral("Kvirol"));
-        setFixedSize(944, 735);
-        setStyleSheet(QStringLiteral("background: #1d4d34; color: #f3e7c4;"));
-        auto* layout = new QVBoxLayout(this);
-        auto* label = new QLabel(QString::fromUtf8("Kvirol – sto za igru"), this);
-        label->setAlignment(Qt::AlignCenter);
-        layout->addWidget(label);
-        // The table window's start-up takes the start window off the screen.
-        if (Form2* start = client.startWindow())
-            start->hide();
-        // Outside review mode the start-up connects to the game server once.
-        if (client.g.session.ReviewMode == 0)
-            client.connectToServer(QCoreApplication::arguments());
+Client::TableModels& Client::tableModels()
+{
+    if (!tableModels_) {
+        tableModels_ = std::make_unique<TableModels>();
+        TableModels& m = *tableModels_;
+        m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, *clock_, *random_);
+        m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
+        m.session->menuHolder = &frmMenu;
+        // The table talks to the server through the one connection, and the
+        // talon flip's hold flag is the flag the connection's framer reads.
+        m.sink.target = &server.connection();
+        server.connection().setHoldIncomingFlag(&m.engine->HoldIncoming);
     }
-};
+    return *tableModels_;
+}
 
-}  // namespace
+TableEngine& Client::tableEngine() { return *tableModels().engine; }
+TableSession& Client::tableSession() { return *tableModels().session; }
 
-QWidget* Client::createTableWindow() { return new PlaceholderTableWindow(*this); }
+void Client::renderTableWindow()
+{
+    if (auto* w = qobject_cast<Form1*>(tableWindow_.data()))
+        w->render();
+}
+
+QWidget* Client::createTableWindow()
+{
+    TableModels& m = tableModels();
+    auto* w = new Form1(g, *m.engine, *m.session, programFolder_);
+    m.engine->setView(*w);
+
+    TableSessionHooks& h = m.session->hooks;
+    h.UnloadStartWindow = [this] {
+        if (startWindow_) {
+            startWindow_->hide();
+            startWindow_->deleteLater();
+        }
+    };
+    h.HideStartWindow = [this] {
+        if (startWindow_)
+            startWindow_->hide();
+    };
+    h.SavedGameNames = [this] {
+        return startWindow_ ? startWindow_->model().File1 : TableSession::savedGamesInFolder(g.window.DataFolder);
+    };
+    // Before a connection the table's end command saves and ends the program.
+    h.Meni3_Click = [this] { SaveAndQuit(); };
+    h.StartServerConnection = [this] {
+        if (StartServerConnection)
+            StartServerConnection();
+    };
+    w->onKraj = [this] { SaveAndQuit(); };
+    w->load();
+    return w;
+}
 
 }  // namespace kv
