@@ -138,7 +138,7 @@ TEST(Bidding, TwoPlayersNameTheirGamesAfterIgra)
     RelayRig r(1, 3);  // order 1, 2, 3
     r.deal();
     r.press(2);  // "Igra"
-    r.call(2, "Igra", 2);
+    r.call(2, "Igra", 1);  // after an Igra the second button is Igra
     r.call(3, "Dalje");
     // The earlier "Igra" names first: this client sends the naming step.
     EXPECT_EQ(r->Phase, 3);
