@@ -275,7 +275,7 @@ public:
     // A table message relayed by the server: code + payload.
     void HandleTableRelayMessage(const QString& msg);
 
-    // Status line texts (the table window's; replaced when that lands).
+    // The status line text of a code (remembered in LastStatusCode unless 6).
     QString GetStatusText(int code);
 
     // ---------------------------------------------------------------
@@ -354,7 +354,10 @@ public:
     TalonPlaces TalonPlacesForViewer() const;
 
     // ---------------------------------------------------------------
-    // Phase procedures and services of later work: named hooks.
+    // Phase procedures and services that later work fills in, called here by
+    // their names: card play, end of trick and scoring, take-back, think-time
+    // clocks, the next deal, the end of the game and the records. Until then
+    // they do nothing.
     virtual void StartCardPlay() {}
     virtual void PlayCardStep() {}
     virtual void CompleteTrick() {}
