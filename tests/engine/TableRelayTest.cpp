@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace kvtest;
 
 namespace {
@@ -292,4 +294,38 @@ TEST(TableRelay, NextDealResetsTheTableAndDealsUnlessTheDeckIsBad)
     EXPECT_EQ(r->Phase, 2);
     EXPECT_EQ(r->SeatToAct, 3);
     EXPECT_EQ(r->DealtDeck, RelayRig::orderedDeck());
+}
+
+TEST(TableRelay, RandomMessagesNeverBreakTheTable)
+{
+    // Garbage with the codes of the moves, into a table at every stage of a
+    // hand: nothing may crash, and the hands keep their cards.
+    std::mt19937 rng(2024);
+    const int codes[] = {3, 4, 5, 7, 8, 9, 'J'};
+    for (int round = 0; round < 40; ++round) {
+        RelayRig r(1 + round % 3, 1 + round % 3);
+        r.deal();
+        if (round % 4 == 1) {
+            r->Phase = 16;
+            r->SeatToAct = 2;
+        } else if (round % 4 == 2) {
+            r->Phase = 4;
+            r->DeclarerSeat() = 2;
+        }
+        for (int i = 0; i < 200; ++i) {
+            QString m(kv::Chr(codes[rng() % 7]));
+            const int n = int(rng() % 40);
+            for (int k = 0; k < n; ++k)
+                m += kv::Chr(int(rng() % 255));
+            r.relay(m);
+            r.flip();
+        }
+        int cards = 0;
+        for (int s = 1; s <= 3; ++s) {
+            EXPECT_GE(r.g.table.Hands[s].size(), 10);
+            EXPECT_LE(r.g.table.Hands[s].size(), 12);
+            cards += int(r.g.table.Hands[s].size());
+        }
+        EXPECT_LE(cards, 32);
+    }
 }
