@@ -1,9 +1,16 @@
 // The talon flip paints the card into the narrowed rectangle about the centre.
+#include "TableRig.h"
+#include "engine/TableEngine.h"
+#include "table/TableSession.h"
+#include "table/ui/Form1.h"
 #include "table/ui/TalonFlipPainter.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 
 TEST(TalonFlipPainter, DrawsTheCardIntoTheCornersOnly)
@@ -27,4 +34,48 @@ TEST(TalonFlipPainter, DrawsTheCardIntoTheCornersOnly)
     QPainter p(&place);
     EXPECT_FALSE(kv::PaintTalonFlip(p, QPixmap(), QSize(90, 126), {}));
     EXPECT_FALSE(kv::PaintTalonFlip(p, card, QSize(0, 126), {}));
+}
+
+TEST(TalonFlipPainter, TheTableWindowRunsTheFlipOnItsTimer)
+{
+    kvtest::TableRig r;
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    r.session->hooks.MessageBox = [](const QString&, const QString&) {};
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    w.load();
+    kv::TableEngine& e = *r.engine;
+    e.Talon = kv::Chr(60) + QString(kv::Chr(70));
+    e.ShowTalon(true, true);
+    w.render();
+
+    // Narrowest at 80 degrees: a strip of about a sixth of the card.
+    auto widestOpaqueRow = [&] {
+        int widest = 0;
+        for (const QLabel* l : w.findChildren<QLabel*>()) {
+            if (!l->isVisible() || l->pixmap().height() != 126)
+                continue;
+            const QImage img = l->pixmap().toImage();
+            int opaque = 0;
+            for (int x = 0; x < img.width(); ++x)
+                opaque += qAlpha(img.pixel(x, 60)) > 0;
+            widest = std::max(widest, opaque);
+        }
+        return widest;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    int at80 = -1;
+    while (e.TimerFlip.Enabled && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (e.TimerFlip.Tag == QLatin1String("80") && at80 < 0)
+            at80 = widestOpaqueRow();
+    }
+    EXPECT_FALSE(e.TimerFlip.Enabled);
+    EXPECT_FALSE(e.IsHoldingIncoming());
+    EXPECT_GT(at80, 0);
+    EXPECT_LT(at80, 30);
+    // At the end both places show their faces whole.
+    EXPECT_EQ(e.P1[2].Face, 12);
+    EXPECT_EQ(e.P1[3].Face, 22);
+    EXPECT_EQ(widestOpaqueRow(), 90);
 }
