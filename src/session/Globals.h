@@ -68,6 +68,8 @@ struct WindowGlobals {
     // The shared outline buffer and its byte count (window outlines).
     QByteArray RegionData;
     int RegionDataSize = 0;
+    // Month names 1..12 (January first), read by the table window's start-up.
+    std::array<QString, 13> MonthNames;
 };
 
 struct Globals {

@@ -86,8 +86,6 @@ public:
     // State set by the start-up.
     QString ConfiguredServerAddress = QStringLiteral("127.0.0.1");
     QString ServerAddress;
-    QByteArray RegionData;
-    int RegionDataSize = 0;
     int TrickPauseMs = 0;
     bool NotSeatOneAtLoad = false;
     bool ShowPlayerPictures = false;
@@ -104,7 +102,6 @@ public:
     SuitNameTable SuitNames{};
     GenderWordTable GenderWords{};
     QStringList SmileyCodes;
-    std::array<QString, 13> MonthNames;  // 1..12
     // Stacking of the hand cards, bottom first.
     QList<int> HandCardStacking;
 
