@@ -7,6 +7,7 @@
 #include "table/DeckStyle.h"
 #include "table/TableLayout.h"
 #include "table/TableSession.h"
+#include "table/ui/TalonFlipPainter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 namespace kv {
 
@@ -119,6 +121,36 @@ QPixmap Form1::karta(int n) const
     return {};
 }
 
+void Form1::flipStep()
+{
+    if (!t_.TimerFlip.Enabled) {
+        flipTimer_->stop();
+        return;
+    }
+    const QPixmap back = karta(g_.settings.CardSetOffset + 32);
+    if (!back.isNull()) {
+        t_.FlipPictureWidth = back.width();
+        t_.FlipPictureHeight = back.height();
+    }
+    t_.TimerFlip_Timer();
+    if (!t_.TimerFlip.Enabled)
+        flipTimer_->stop();
+    render();
+}
+
+QPixmap Form1::flipPicture(int place) const
+{
+    const QPixmap picture = karta(t_.FlipPictureFor(place));
+    const QSize size(t_.FlipPictureWidth, t_.FlipPictureHeight);
+    QPixmap canvas(size.isValid() ? size : QSize(1, 1));
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    // Before its first step the flip shows the card whole.
+    const std::array<QPoint, 3> whole{QPoint(0, 0), QPoint(size.width(), 0), QPoint(0, size.height())};
+    PaintTalonFlip(painter, picture, size, t_.TimerFlip.Tag == QLatin1String("0") ? whole : t_.FlipPointsA);
+    return canvas;
+}
+
 void Form1::placeLabel(QLabel* label, int left, int top, int width, int height)
 {
     label->setGeometry(px(left), px(top), px(width), px(height));
@@ -126,6 +158,8 @@ void Form1::placeLabel(QLabel* label, int left, int top, int width, int height)
 
 void Form1::build()
 {
+    flipTimer_ = new QTimer(this);
+    connect(flipTimer_, &QTimer::timeout, this, &Form1::flipStep);
     const QString labelStyle = QStringLiteral("color: #ffff00; font-weight: bold; font-size: 12px;");
     for (int i = 1; i <= 12; ++i) {
         P_[i] = new QLabel(this);
@@ -246,8 +280,18 @@ void Form1::render()
     };
     for (int i = 1; i <= 12; ++i)
         card(P_[i], t_.P[i]);
-    for (int i = 1; i <= 3; ++i)
-        card(P1_[i], t_.P1[i]);
+    for (int i = 1; i <= 3; ++i) {
+        if (!t_.P1[i].OwnerDraw || !t_.P1[i].Visible) {
+            card(P1_[i], t_.P1[i]);
+            continue;
+        }
+        const QPixmap pm = flipPicture(i);
+        P1_[i]->setPixmap(pm);
+        P1_[i]->setGeometry(px(t_.P1[i].Left), px(t_.P1[i].Top), pm.width(), pm.height());
+        P1_[i]->show();
+    }
+    if (t_.TimerFlip.Enabled && !flipTimer_->isActive())
+        flipTimer_->start(t_.TimerFlip.Interval);
     for (int i : s_.HandCardStacking)
         if (i >= 1 && i <= 12)
             P_[i]->raise();

@@ -13,6 +13,7 @@
 
 class QFrame;
 class QLineEdit;
+class QTimer;
 class QTableWidget;
 class QTextEdit;
 
@@ -77,6 +78,10 @@ private:
     void build();
     void loadPictures();
     void placeLabel(QLabel* label, int left, int top, int width, int height);
+    // The talon flip: the model's TimerFlip stepped by a window timer, and a
+    // talon place painted narrowed about its centre while it runs.
+    void flipStep();
+    QPixmap flipPicture(int place) const;
 
     Globals& g_;
     TableEngine& t_;
@@ -113,6 +118,7 @@ private:
     QTableWidget* GridPP_ = nullptr;
     QLabel* lblUkPartija1_ = nullptr;
     QPoint dragFrom_;
+    QTimer* flipTimer_ = nullptr;
 };
 
 }  // namespace kv
