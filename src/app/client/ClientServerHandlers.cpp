@@ -1,6 +1,7 @@
 #include "app/client/ClientServerHandlers.h"
 
 #include "app/client/Client.h"
+#include "engine/TableEngine.h"
 
 namespace kv {
 
