@@ -1,6 +1,7 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
 #include "app/client/TableModels.h"
+#include "session/Settings.h"
 #include "session/ui/Form2.h"
 #include "table/TableSession.h"
 #include "table/ui/Form1.h"
@@ -21,6 +22,12 @@ Client::TableModels& Client::tableModels()
         // talon flip's hold flag is the flag the connection's framer reads.
         m.sink.target = &server.connection();
         server.connection().setHoldIncomingFlag(&m.engine->HoldIncoming);
+        m.engine->WebSiteAddress = WebSiteAddress(*settings_);
+        TableSession* session = m.session.get();
+        m.engine->relayHooks.SetScoreHeading = [session](int seat, const QString& name) {
+            if (seat >= 1 && seat <= 3)
+                session->Igrac2[seat].Caption = name;
+        };
     }
     return *tableModels_;
 }
@@ -39,6 +46,7 @@ QWidget* Client::createTableWindow()
     TableModels& m = tableModels();
     auto* w = new Form1(g, *m.engine, *m.session, programFolder_);
     m.engine->setView(*w);
+    m.engine->relayHooks.PlaceTableWindow = [w](int left, int top) { w->move(left / 15, top / 15); };
 
     TableSessionHooks& h = m.session->hooks;
     h.UnloadStartWindow = [this] {
