@@ -38,7 +38,8 @@ struct LoginDialogState {
     // The message box whose first two letters steer the next OK.
     QString Status = initialStatus();
     CheckBoxState Check1;         // "Zapamti lozinku"
-    ControlState CmdOK, c1;       // OK: mouse label and caption
+    // OK waits for a name and a password long enough (the field check).
+    ControlState CmdOK{false, true}, c1{false, true};  // OK: mouse label and caption
     ControlState CmdSysInfo, c2;  // "Izlaz": mouse label and caption
     std::array<TextBoxState, 2> Text1;  // 0 the user name, 1 the password
     int FocusedField = 0;         // index into Text1
