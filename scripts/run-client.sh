@@ -1,5 +1,29 @@
 #!/usr/bin/env bash
-# Starts the client from a build folder. Later the practice server starts with it.
+# Starts the practice server on 127.0.0.1:10000 in the background, then the
+# client pointed at it; the server stops when the client exits.
+#   run-client.sh BUILD_DIR [client arguments]
+# KV_PRACTICE_ACCOUNTS may name a members file for the server
+# (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log.
 set -euo pipefail
 build=$1; shift
-exec "$build/src/kvirol" "$@"
+port=10000
+
+server_args=(--port "$port")
+if [[ -n "${KV_PRACTICE_ACCOUNTS:-}" ]]; then
+  server_args+=(--accounts "$KV_PRACTICE_ACCOUNTS")
+fi
+"$build/tools/practice-server/practice-server" "${server_args[@]}" >"$build/practice-server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+
+# Give the server a moment to listen (the client makes one attempt).
+for _ in $(seq 1 30); do
+  if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then break; fi
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "run-client: the practice server did not start; see $build/practice-server.log" >&2
+    break
+  fi
+  sleep 0.1
+done
+
+"$build/src/kvirol" "--server=127.0.0.1:$port" "$@"
