@@ -3,16 +3,12 @@
 // without a window: the server's refusals and answers write here whether the
 // dialog is on the screen or not, and the dialog renders what it finds.
 #include "platform/Text.h"
+#include "session/ControlState.h"
 
 #include <QString>
 #include <array>
 
 namespace kv {
-
-struct ControlState {
-    bool Enabled = true;
-    bool Visible = true;
-};
 
 struct CheckBoxState {
     bool Enabled = true;
@@ -39,7 +35,7 @@ struct LoginDialogState {
     QString Status = initialStatus();
     CheckBoxState Check1;         // "Zapamti lozinku"
     // OK waits for a name and a password long enough (the field check).
-    ControlState CmdOK{false, true}, c1{false, true};  // OK: mouse label and caption
+    ControlState CmdOK{QString(), false}, c1{QString(), false};  // OK: mouse label and caption
     ControlState CmdSysInfo, c2;  // "Izlaz": mouse label and caption
     std::array<TextBoxState, 2> Text1;  // 0 the user name, 1 the password
     int FocusedField = 0;         // index into Text1
