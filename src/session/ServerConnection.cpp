@@ -139,6 +139,12 @@ void ServerConnection::StartServerConnection()
     TimerServer_Timer();
 }
 
+void ServerConnection::RunConnectLoop()
+{
+    enableTimerServer(true);
+    TimerServer_Timer();
+}
+
 void ServerConnection::TimerServer_Timer()
 {
     if (g_.session.IsConnected) {

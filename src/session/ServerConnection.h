@@ -53,6 +53,9 @@ public:
     void StopConnectLoop() override;
 
     void StartServerConnection();
+    // The connect loop enabled and its first tick run at once (the password
+    // prompt does this once the user has typed the password).
+    void RunConnectLoop();
     void TimerServer_Timer();
     void TimerSaljiPod_Timer();
     void HandleConnectionLost();

@@ -1,13 +1,17 @@
 #pragma once
 // One running client: its globals, its models and (created on first use) its
 // windows. Nothing mutable lives outside it, so tests can run several.
+#include "app/client/ClientAccountView.h"
 #include "app/client/ClientServerHandlers.h"
 #include "app/client/ClientSessionView.h"
+#include "chat/LobbyChat.h"
 #include "lobby/LobbyModel.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
+#include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
+#include "session/AccountSession.h"
 #include "session/Globals.h"
 #include "session/ServerSession.h"
 #include "session/Settings.h"
@@ -35,6 +39,7 @@ struct ClientOptions {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<TrayIcon> tray;
     // Ends the program at once; tests record the call instead.
     std::function<void()> endProgram;
 };
@@ -57,6 +62,14 @@ public:
     // loop; the table window's start-up calls it once when not reviewing.
     void connectToServer(const QStringList& arguments);
 
+    // The account dialogs, answers, welcome and notices, and their windows.
+    ClientAccountView accountView{*this};
+    AccountSession& account() { return *account_; }
+    // The lobby chat's entry point (the chat subsystem takes it over later).
+    LobbyChat lobbyChat{g.window.DpiScale, [this]() -> LobbyChatPane* { return lobbyChatPane(); }};
+    // The notification-area icon, added when the table window loads.
+    TrayIcon& trayIcon() { return *tray_; }
+
     Settings& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
     RandomSource& random() { return *random_; }
@@ -76,6 +89,8 @@ public:
 
     // The game table window, created on first use and shown.
     QWidget* tableWindow();
+    // The table window when it was created, else nullptr.
+    QWidget* existingTableWindow() const;
     void showTableWindow() override;
 
     // Plays a sound effect of the program folder when sound is on.
@@ -96,6 +111,11 @@ public:
     std::function<void()> closeServerSocket;
 
 private:
+    LobbyChatPane* lobbyChatPane();
+    std::unique_ptr<AccountSession> account_;
+    std::unique_ptr<TrayIcon> tray_;
+    bool serverStarted_ = false;
+
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
 

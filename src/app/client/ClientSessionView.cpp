@@ -1,5 +1,7 @@
 #include "app/client/ClientSessionView.h"
 
+#include "app/client/Client.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -23,7 +25,7 @@ void ClientSessionView::SaveAndQuit()
         saveAndQuit();
         return;
     }
-    QCoreApplication::exit(0);
+    client_.SaveAndQuit();
 }
 
 }  // namespace kv

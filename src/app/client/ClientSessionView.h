@@ -16,6 +16,14 @@ public:
     void ShowMessageBox(const QString& text) override;
     void SaveAndQuit() override;
 
+    // The account dialogs and the lobby chat.
+    void SetTableWindowEnabled(bool enabled) override;
+    bool IsTableWindowShown() const override;
+    void ShowLoginDialog() override;
+    void LoginDialogChanged() override;
+    void ShowPasswordPrompt() override;
+    void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
+
     // Replaceable by the start-up (the orderly exit) and by tests.
     std::function<void(const QString&)> messageBox;
     std::function<void()> saveAndQuit;
