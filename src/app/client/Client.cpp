@@ -45,6 +45,7 @@ Client::Client(ClientOptions options, QObject* parent)
     sound_ = std::make_unique<SoundPlayer>(g.settings.SoundSetting, programFolder_, *soundOutput_,
                                            static_cast<SoundMenuItems&>(*this));
     urlOpener_ = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>();
+    arguments_ = std::move(options.arguments);
     tray_ = options.tray ? std::move(options.tray) : std::make_unique<QtTrayIcon>();
     RemoveTrayIcon = [this] { tray_->RemoveTrayIcon(); };
     closeServerSocket = [this] { server.connection().CloseServerSocket(); };
@@ -111,7 +112,7 @@ void Client::showTableWindow()
         serverStarted_ = true;
         tray_->AddTrayIcon(programFolder_ + QStringLiteral("/icon16.png"), QStringLiteral("Kvirol"));
         if (g.session.ReviewMode == 0)
-            connectToServer(QCoreApplication::arguments());
+            connectToServer(arguments_ ? *arguments_ : QCoreApplication::arguments());
     }
 }
 

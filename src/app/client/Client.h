@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -40,6 +41,8 @@ struct ClientOptions {
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<TrayIcon> tray;
+    // The program's arguments (--server=HOST:PORT); default: the application's.
+    std::optional<QStringList> arguments;
     // Ends the program at once; tests record the call instead.
     std::function<void()> endProgram;
 };
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<AccountSession> account_;
     std::unique_ptr<TrayIcon> tray_;
     bool serverStarted_ = false;
+    std::optional<QStringList> arguments_;
 
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
