@@ -1,5 +1,6 @@
 // The Kvirol client: one Client, its start window first.
 #include "app/client/Client.h"
+#include "session/ServerConfig.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     // The start argument is the whole command line after the program's name.
     QStringList args = app.arguments();
     args.removeFirst();
+    // --server=HOST[:PORT] says where the game server is; it is no start argument.
+    args = kv::WithoutServerOptions(args);
 
     kv::Client client;
     client.showStartWindow(args.join(QLatin1Char(' ')));

@@ -27,4 +27,4 @@ void LobbyModel::loadProposalSettings(const Settings& settings)
     Label10.Caption = validRefe(settings.ReadIniValue(keys::RefeiK));
 }
 
-}  // namespace kv
+} // namespace kv

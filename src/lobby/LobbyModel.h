@@ -21,11 +21,11 @@ public:
     static QString validBule(const QString& stored);
     static QString validRefe(const QString& stored);
 
-    LobbyLabel Label9{QStringLiteral("150")};  // bule offered
-    LobbyLabel Label10{QStringLiteral("3")};   // refe offered
+    LobbyLabel Label9 { QStringLiteral("150") }; // bule offered
+    LobbyLabel Label10 { QStringLiteral("3") }; // refe offered
     bool Visible = false;
-    int Top = 0, Left = 0;  // twips
+    int Top = 0, Left = 0; // twips
     bool Timer1Enabled = false;
 };
 
-}  // namespace kv
+} // namespace kv

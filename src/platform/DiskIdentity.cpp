@@ -72,7 +72,9 @@ bool volumeSerialFromUuid(const QString& uuid, std::uint32_t& serial)
     for (QChar c : uuid) {
         if (c == QLatin1Char('-'))
             continue;
-        if (!isxdigit(c.toLatin1()) || c.unicode() > 127)
+        const char16_t u = c.unicode();
+        const bool hexDigit = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+        if (!hexDigit)
             return false;
         hex += c;
     }

@@ -34,7 +34,8 @@ Lines loadLines(const QString& path, bool* ok = nullptr)
         return out;
     const int firstLf = text.indexOf(QLatin1Char('\n'));
     if (firstLf >= 0)
-        out.eol = (firstLf > 0 && text.at(firstLf - 1) == QLatin1Char('\r')) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        out.eol = (firstLf > 0 && text.at(firstLf - 1) == QLatin1Char('\r')) ? QStringLiteral("\r\n")
+                                                                             : QStringLiteral("\n");
     out.lines = text.split(QLatin1Char('\n'));
     out.endsWithEol = text.endsWith(QLatin1Char('\n'));
     if (out.endsWithEol)
@@ -48,7 +49,10 @@ QString withoutCr(const QString& line)
     return line.endsWith(QLatin1Char('\r')) ? line.left(line.size() - 1) : line;
 }
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 QString trimBlanks(const QString& s)
 {
@@ -114,11 +118,11 @@ std::pair<int, int> findSection(const QStringList& lines, const QString& section
         if (name.isNull())
             continue;
         if (begin >= 0)
-            return {begin, i};
+            return { begin, i };
         if (sameName(name, section))
             begin = i + 1;
     }
-    return {begin, static_cast<int>(lines.size())};
+    return { begin, static_cast<int>(lines.size()) };
 }
 
 // A value must stay on its own line, or it would add keys of its own.
@@ -134,9 +138,12 @@ QString oneLine(const QString& value)
     return value.left(cut);
 }
 
-}  // namespace
+} // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+IniFile::IniFile(QString path)
+    : path_(std::move(path))
+{
+}
 
 QString IniFile::read(const QString& section, const QString& key) const
 {
@@ -210,4 +217,4 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
     return out.commit();
 }
 
-}  // namespace kv
+} // namespace kv

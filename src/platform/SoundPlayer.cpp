@@ -5,7 +5,10 @@
 namespace kv {
 
 SoundPlayer::SoundPlayer(const QString& SoundSetting, QString programFolder, SoundOutput& output, SoundMenuItems& menu)
-    : SoundSetting_(SoundSetting), programFolder_(std::move(programFolder)), output_(output), menu_(menu)
+    : SoundSetting_(SoundSetting)
+    , programFolder_(std::move(programFolder))
+    , output_(output)
+    , menu_(menu)
 {
     output_.setFailureHandler([this] { failed(); });
 }
@@ -18,8 +21,9 @@ bool SoundPlayer::isPlainSoundName(const QString& name)
         return false;
     for (int i = 0; i < name.size() - 4; ++i) {
         const QChar c = name.at(i);
-        const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('-');
+        const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || c == QLatin1Char('_') || c == QLatin1Char('-');
         if (!ok)
             return false;
     }
@@ -44,4 +48,4 @@ void SoundPlayer::failed()
         menu_.disableSoundItems();
 }
 
-}  // namespace kv
+} // namespace kv

@@ -33,7 +33,7 @@ class SoundMenuItems {
 public:
     virtual ~SoundMenuItems() = default;
     virtual bool isZvuk1Enabled() const = 0;
-    virtual void disableSoundItems() = 0;  // both Zvuk1 and mnZvuk
+    virtual void disableSoundItems() = 0; // both Zvuk1 and mnZvuk
 };
 
 class SoundPlayer {
@@ -59,4 +59,4 @@ private:
     SoundMenuItems& menu_;
 };
 
-}  // namespace kv
+} // namespace kv

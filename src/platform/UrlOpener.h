@@ -12,4 +12,4 @@ public:
     virtual bool openUrl(const QString& address) = 0;
 };
 
-}  // namespace kv
+} // namespace kv

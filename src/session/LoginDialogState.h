@@ -3,24 +3,26 @@
 // without a window: the server's refusals and answers write here whether the
 // dialog is on the screen or not, and the dialog renders what it finds.
 #include "platform/Text.h"
-#include "session/ControlState.h"
 
 #include <QString>
 #include <array>
 
 namespace kv {
 
-struct CheckBoxState {
-    bool Enabled = true;
-    bool Value = false;  // ticked
-};
-
-struct TextBoxState {
-    QString Text;
-    bool Locked = false;
-};
-
 struct LoginDialogState {
+    struct Control {
+        bool Enabled = true;
+        bool Visible = true;
+    };
+    struct CheckBox {
+        bool Enabled = true;
+        bool Value = false;  // ticked
+    };
+    struct TextBox {
+        QString Text;
+        bool Locked = false;
+    };
+
     static QString initialStatus()
     {
         const QString crlf = QStringLiteral("\r\n");
@@ -33,11 +35,11 @@ struct LoginDialogState {
     bool Shown = false;
     // The message box whose first two letters steer the next OK.
     QString Status = initialStatus();
-    CheckBoxState Check1;         // "Zapamti lozinku"
+    CheckBox Check1;         // "Zapamti lozinku"
     // OK waits for a name and a password long enough (the field check).
-    ControlState CmdOK{QString(), false}, c1{QString(), false};  // OK: mouse label and caption
-    ControlState CmdSysInfo, c2;  // "Izlaz": mouse label and caption
-    std::array<TextBoxState, 2> Text1;  // 0 the user name, 1 the password
+    Control CmdOK{false}, c1{false};  // OK: mouse label and caption
+    Control CmdSysInfo, c2;  // "Izlaz": mouse label and caption
+    std::array<TextBox, 2> Text1;  // 0 the user name, 1 the password
     int FocusedField = 0;         // index into Text1
 };
 

@@ -15,10 +15,10 @@ struct PasswordDialogState {
     QString Label2;  // title
     QString Label5;  // the user's name
     QString Status;  // the read-only message box
-    std::array<TextBoxState, 2> Text1;  // masked password fields
+    std::array<LoginDialogState::TextBox, 2> Text1;  // masked password fields
     int FieldCount = 1;
-    ControlState CmdOK, c1;       // OK
-    ControlState CmdSysInfo, c2;  // "Izlaz"
+    LoginDialogState::Control CmdOK, c1;       // OK
+    LoginDialogState::Control CmdSysInfo, c2;  // "Izlaz"
     int FocusedField = 0;
 };
 

@@ -50,8 +50,8 @@ ServerEndpoint ResolveServerEndpoint(const Settings& settings, const QStringList
         }
     }
     ServerEndpoint e;
-    e.address = settings.ReadIniValue(QStringLiteral("Pref"), QStringLiteral("ServerAddress")).trimmed();
-    const int port = portFrom(settings.ReadIniValue(QStringLiteral("Pref"), QStringLiteral("ServerPort")));
+    e.address = settings.ReadIniValue(keys::ServerAddress).trimmed();
+    const int port = portFrom(settings.ReadIniValue(keys::ServerPort));
     if (e.address.isEmpty()) {
         e.address = QStringLiteral("127.0.0.1");
         e.port = port ? port : kPracticeServerPort;

@@ -82,10 +82,7 @@ void ServerConnection::enableTimerSaljiPod(bool on)
 
 Settings ServerConnection::settings() const { return Settings(dataFolder_ ? dataFolder_() : QString()); }
 
-QString ServerConnection::readPref(const char* key) const
-{
-    return settings().ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
-}
+QString ServerConnection::readPref(const SettingKey& key) const { return settings().ReadIniValue(key); }
 
 // --- sending ---------------------------------------------------------------
 
@@ -121,10 +118,10 @@ void ServerConnection::StartServerConnection()
     state_.ConnectTicks = 0;
     view_.SetConnectDots(true, QString());
 
-    g_.session.UserName = readPref("KorIme").trimmed();
+    g_.session.UserName = readPref(keys::KorIme).trimmed();
     QString password;
     if (!g_.session.UserName.isEmpty()) {
-        const QString stored = readPref("Lozinka");
+        const QString stored = readPref(keys::Lozinka);
         if (!stored.isEmpty())
             password = UnscramblePassword(stored, LoadProtocolKeys(settings()));
         if (password.isEmpty()) {
@@ -135,11 +132,10 @@ void ServerConnection::StartServerConnection()
         }
     }
     g_.session.UserPassword = password;
-    enableTimerServer(true);
-    TimerServer_Timer();
+    StartConnectLoop();
 }
 
-void ServerConnection::RunConnectLoop()
+void ServerConnection::StartConnectLoop()
 {
     enableTimerServer(true);
     TimerServer_Timer();
@@ -183,7 +179,7 @@ void ServerConnection::connectedTick()
     view_.ShowStatusCode(38);
     view_.SetConnectDots(false, QString());
 
-    g_.session.FinishedGamesFilter = int(Val(readPref("RezultatiPartija")));
+    g_.session.FinishedGamesFilter = int(Val(readPref(keys::RezultatiPartija)));
     s.MachineId = machineId_ ? machineId_() : QString();
     s.MessageGender = s.CreditChoice = s.PlayWithCategories = QStringLiteral("0");
 
@@ -202,9 +198,9 @@ void ServerConnection::connectedTick()
         }
     }
     const auto orZero = [](const QString& v) { return v.isEmpty() ? QStringLiteral("0") : v; };
-    s.CreditChoice = orZero(readPref("IzborKredit1"));
-    s.MessageGender = orZero(readPref("Pol"));
-    s.PlayWithCategories = orZero(readPref("IgramSa"));
+    s.CreditChoice = orZero(readPref(keys::IzborKredit1));
+    s.MessageGender = orZero(readPref(keys::Pol));
+    s.PlayWithCategories = orZero(readPref(keys::IgramSa));
 
     if (!(s.CreditChoice.size() == 1 && s.CreditChoice <= QLatin1String("5")))
         s.CreditChoice = QStringLiteral("0");
@@ -310,8 +306,7 @@ void ServerConnection::HandleConnectionLost()
     view_.SetConnectDots(true, QString());
     handlers_.ClearPlayerNames();
 
-    enableTimerServer(true);
-    TimerServer_Timer();
+    StartConnectLoop();
 }
 
 // --- receiving ---------------------------------------------------------------

@@ -19,6 +19,7 @@ struct SessionState;
 class ServerMessageHandlers;
 class SessionView;
 class Settings;
+struct SettingKey;
 
 class ServerConnection final : public QObject, public MessageSink, public ConnectionControl {
     Q_OBJECT
@@ -53,9 +54,9 @@ public:
     void StopConnectLoop() override;
 
     void StartServerConnection();
-    // The connect loop enabled and its first tick run at once (the password
-    // prompt does this once the user has typed the password).
-    void RunConnectLoop();
+    // Enables TimerServer and runs its first tick at once (also what the
+    // password prompt does once the user has typed the password).
+    void StartConnectLoop();
     void TimerServer_Timer();
     void TimerSaljiPod_Timer();
     void HandleConnectionLost();
@@ -77,7 +78,7 @@ private:
     void enableTimerSaljiPod(bool on);
     void connectedTick();
     void handOver();
-    QString readPref(const char* key) const;
+    QString readPref(const SettingKey& key) const;
     Settings settings() const;
 
     Globals& g_;

@@ -4,9 +4,15 @@
 
 namespace kv {
 
-Settings::Settings(const QString& dataFolder) : ini_(dataFolder + QStringLiteral("/Pref.ini")) {}
+Settings::Settings(const QString& dataFolder)
+    : ini_(dataFolder + QStringLiteral("/Pref.ini"))
+{
+}
 
-QString Settings::ReadIniValue(const QString& section, const QString& key) const { return ini_.read(section, key); }
+QString Settings::ReadIniValue(const QString& section, const QString& key) const
+{
+    return ini_.read(section, key);
+}
 
 void Settings::WriteIniValue(const QString& section, const QString& key, const QString& value)
 {
@@ -44,4 +50,4 @@ QString ShareAddress(const Settings& settings)
     return pattern.replace(QStringLiteral("%1"), site);
 }
 
-}  // namespace kv
+} // namespace kv

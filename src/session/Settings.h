@@ -33,4 +33,4 @@ QString SignedText(long long value);
 QString WebSiteAddress(const Settings& settings);
 QString ShareAddress(const Settings& settings);
 
-}  // namespace kv
+} // namespace kv

@@ -58,5 +58,9 @@ inline constexpr SettingKey ShareUrl{Pref, "ShareUrl"};  // "%1" stands for the 
 inline constexpr const char* kDefaultWebSite = "https://www.kvirol.example";
 inline constexpr const char* kDefaultShareUrl = "https://www.kvirol.example/podeli?adresa=%1";
 
+// The game server: configuration (see ServerConfig.h for the defaults).
+inline constexpr SettingKey ServerAddress{Pref, "ServerAddress"};
+inline constexpr SettingKey ServerPort{Pref, "ServerPort"};
+
 }  // namespace keys
 }  // namespace kv

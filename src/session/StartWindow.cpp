@@ -12,10 +12,13 @@ namespace kv {
 namespace {
 constexpr int kReleasedTop = 90;
 constexpr int kPressedTop = 110;
-}  // namespace
+} // namespace
 
 StartWindowModel::StartWindowModel(Globals& g, Settings& settings, StartWindowHost& host, StartWindowView& view)
-    : g_(g), settings_(settings), host_(host), view_(view)
+    : g_(g)
+    , settings_(settings)
+    , host_(host)
+    , view_(view)
 {
     Option4_1.Value = true;
     Option4_2.Enabled = false;
@@ -47,7 +50,7 @@ void StartWindowModel::Form_Load(const QString& programFolder, double logicalDpi
         + QString(28, QLatin1Char(' ')) + QString::fromUtf8("•") + QString(28, QLatin1Char(' '));
 
     // 8: the marquee starts with its first character just beyond the right edge.
-    MarqueeScrollRect = {1, 2, view_.marqueeWidth(), view_.marqueeHeight()};
+    MarqueeScrollRect = { 1, 2, view_.marqueeWidth(), view_.marqueeHeight() };
     MarqueeIndex = 1;
     MarqueeChar = MarqueeText.at(0);
     newMarqueeCell();
@@ -70,7 +73,7 @@ void StartWindowModel::Form_Load(const QString& programFolder, double logicalDpi
     // 13: saved games, looked at once.
     const QDir saved(g_.window.DataFolder + QStringLiteral("/Partije"));
     if (saved.exists()) {
-        File1 = saved.entryList({QStringLiteral("Part*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        File1 = saved.entryList({ QStringLiteral("Part*") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
         if (!File1.isEmpty())
             Option4_2.Enabled = true;
     }
@@ -194,14 +197,20 @@ void StartWindowModel::Form_MouseDown(Qt::MouseButton button)
         view_.startDrag();
 }
 
-void StartWindowModel::Label9_Click() { host_.openUrl(WebSiteAddress(settings_)); }
+void StartWindowModel::Label9_Click()
+{
+    host_.openUrl(WebSiteAddress(settings_));
+}
 
-void StartWindowModel::FLike_Click() { host_.openUrl(ShareAddress(settings_)); }
+void StartWindowModel::FLike_Click()
+{
+    host_.openUrl(ShareAddress(settings_));
+}
 
 void StartWindowModel::newMarqueeCell()
 {
     const int w = view_.marqueeWidth();
-    MarqueeCharRect = {w, 2, w + view_.marqueeCharWidth(MarqueeChar), view_.marqueeHeight()};
+    MarqueeCharRect = { w, 2, w + view_.marqueeCharWidth(MarqueeChar), view_.marqueeHeight() };
 }
 
 void StartWindowModel::Timer1_Timer()
@@ -218,11 +227,9 @@ void StartWindowModel::Timer1_Timer()
     const Rect cell = MarqueeCharRect;
     MarqueeCharRect.left -= 1;
     MarqueeCharRect.right -= 1;
-    MarqueeUpdateRect = {MarqueeScrollRect.right - 1, MarqueeScrollRect.top, MarqueeScrollRect.right,
-                         MarqueeScrollRect.bottom};
+    MarqueeUpdateRect
+        = { MarqueeScrollRect.right - 1, MarqueeScrollRect.top, MarqueeScrollRect.right, MarqueeScrollRect.bottom };
     view_.marqueeStep(MarqueeChar, cell, MarqueeScrollRect);
 }
 
-}  // namespace kv
-
-
+} // namespace kv

@@ -6,8 +6,6 @@
 // user's actions.
 #include "session/Globals.h"
 
-#include "session/ControlState.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +17,8 @@ class Settings;
 class StartWindowHost {
 public:
     virtual ~StartWindowHost() = default;
-    virtual void showTableWindow() = 0;  // `Form1` shown; its start-up does the rest
-    virtual void endProgram() = 0;       // ends at once, nothing saved
+    virtual void showTableWindow() = 0; // `Form1` shown; its start-up does the rest
+    virtual void endProgram() = 0; // ends at once, nothing saved
     virtual bool openUrl(const QString& address) = 0;
 };
 
@@ -28,13 +26,13 @@ public:
 class StartWindowView {
 public:
     virtual ~StartWindowView() = default;
-    virtual void applyStartOutline() {}
-    virtual void scaleControls(double DpiScale) {}
-    virtual void moveWindow(int topTwips, int leftTwips) {}
-    virtual void showAndRepaint() {}
-    virtual int windowTop() const { return 0; }   // twips
-    virtual int windowLeft() const { return 0; }  // twips
-    virtual void startDrag() {}
+    virtual void applyStartOutline() { }
+    virtual void scaleControls(double DpiScale) { }
+    virtual void moveWindow(int topTwips, int leftTwips) { }
+    virtual void showAndRepaint() { }
+    virtual int windowTop() const { return 0; } // twips
+    virtual int windowLeft() const { return 0; } // twips
+    virtual void startDrag() { }
     // The marquee box: its inner size in pixels and a character's width.
     virtual int marqueeWidth() const { return 440; }
     virtual int marqueeHeight() const { return 20; }
@@ -45,9 +43,16 @@ public:
         int left = 0, top = 0, right = 0, bottom = 0;
         bool operator==(const Rect&) const = default;
     };
-    virtual void marqueeStep(QChar c, const Rect& cell, const Rect& scroll) {}
+    virtual void marqueeStep(QChar c, const Rect& cell, const Rect& scroll) { }
     // Called after every handler: render the controls' state.
-    virtual void render() {}
+    virtual void render() { }
+};
+
+struct ControlState {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+    bool Value = false; // option buttons and check boxes
 };
 
 class StartWindowModel {
@@ -79,20 +84,20 @@ public:
     void Timer1_Timer();
 
     // Controls.
-    ControlState Frame2{QStringLiteral("Prijava:")};
-    ControlState Option4_1{QStringLiteral("Klub")};
-    ControlState Option4_2{QStringLiteral("Pregled partija")};
-    ControlState Check1{QStringLiteral("nevidljiv")};
+    ControlState Frame2 { QStringLiteral("Prijava:") };
+    ControlState Option4_1 { QStringLiteral("Klub") };
+    ControlState Option4_2 { QStringLiteral("Pregled partija") };
+    ControlState Check1 { QStringLiteral("nevidljiv") };
     ControlState Text6;
-    ControlState Label1{QStringLiteral("verzija: ")};
+    ControlState Label1 { QStringLiteral("verzija: ") };
     ControlState Label9;
     ControlState iScroll;
     bool Timer1Enabled = false;
-    int PicL[2] = {0, 0};          // face shown: index into frmMenu.Slika
-    int CommandTop[2] = {90, 90};  // caption tops of OK and "Kraj", twips
-    int FLikeShown = 0;            // 0 normal, 1 highlighted share icon
-    bool Hover[5] = {};            // 0 OK, 1 "Kraj", 4 the share icon
-    QStringList File1;             // saved games of DataFolder/Partije
+    int PicL[2] = { 0, 0 }; // face shown: index into frmMenu.Slika
+    int CommandTop[2] = { 90, 90 }; // caption tops of OK and "Kraj", twips
+    int FLikeShown = 0; // 0 normal, 1 highlighted share icon
+    bool Hover[5] = {}; // 0 OK, 1 "Kraj", 4 the share icon
+    QStringList File1; // saved games of DataFolder/Partije
 
     // Marquee.
     QString MarqueeText;
@@ -113,4 +118,4 @@ private:
     StartWindowView& view_;
 };
 
-}  // namespace kv
+} // namespace kv

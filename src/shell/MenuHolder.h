@@ -17,6 +17,9 @@ struct MenuHolderState {
     // error disables both for the rest of the run.
     MenuItemState Zvuk1;
     MenuItemState mnZvuk;
+    // The tips item of the table menu: the account information shows or
+    // hides it; its check mark means the user does not want tips.
+    MenuItemState mnUputstva;
 };
 
-}  // namespace kv
+} // namespace kv

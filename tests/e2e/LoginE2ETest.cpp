@@ -83,19 +83,25 @@ TEST_F(LoginE2ETest, ClientLogsInWithStoredCredentialsAndReconnects)
 {
     kvtest::ScratchDir dir;
     storeCredentials(dir.path(), QStringLiteral("Pera"), QStringLiteral("tajna12"));
-    kv::Client client;
-    client.g.window.DataFolder = dir.path();
+    kv::ClientOptions options;
+    options.dataFolder = dir.path();
+    options.endProgram = [] {};
+    kv::Client client(std::move(options));
     QStringList boxes;
     client.sessionView.messageBox = [&](const QString& text) { boxes << text; };
-    client.sessionView.saveAndQuit = [] {};
 
     client.connectToServer({QStringLiteral("kvirol"), serverOption()});
     ASSERT_TRUE(kvtest::waitUntil([&] { return server->loginCount() == 1 && client.g.session.JudgeLevel == "2"; }))
         << log.join('\n').toStdString();
     EXPECT_TRUE(client.g.session.IsConnected);
 
+    client.F9().Timer1Enabled = true;  // as the welcome leaves it
     server->closeAllConnections();
     ASSERT_TRUE(kvtest::waitUntil([&] { return server->loginCount() == 2; })) << log.join('\n').toStdString();
+    // The loss stopped the lobby's timer; the welcome of the new login
+    // clears the wait and starts it again.
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !client.g.session.AwaitingReconnect; }));
+    EXPECT_TRUE(client.F9().Timer1Enabled);
     EXPECT_TRUE(kvtest::waitUntil([&] { return client.g.session.IsConnected; }));
     EXPECT_TRUE(boxes.isEmpty());
 }
@@ -103,8 +109,10 @@ TEST_F(LoginE2ETest, ClientLogsInWithStoredCredentialsAndReconnects)
 TEST_F(LoginE2ETest, FirstContactBringsTheLoginDialogRequest)
 {
     kvtest::ScratchDir dir;
-    kv::Client client;
-    client.g.window.DataFolder = dir.path();
+    kv::ClientOptions options;
+    options.dataFolder = dir.path();
+    options.endProgram = [] {};
+    kv::Client client(std::move(options));
     client.sessionView.messageBox = [](const QString&) {};
     client.connectToServer({serverOption()});
     ASSERT_TRUE(kvtest::waitUntil([&] { return client.server.loginDialog.Shown; })) << log.join('\n').toStdString();
@@ -117,12 +125,13 @@ TEST_F(LoginE2ETest, NoServerEndsWithTheMessageBoxAfterTwelveTicks)
     const quint16 port = server->port();
     server.reset();  // nothing listens there any more
     kvtest::ScratchDir dir;
-    kv::Client client;
-    client.g.window.DataFolder = dir.path();
-    QStringList boxes;
     int quits = 0;
+    kv::ClientOptions options;
+    options.dataFolder = dir.path();
+    options.endProgram = [&] { ++quits; };  // the orderly exit ends here
+    kv::Client client(std::move(options));
+    QStringList boxes;
     client.sessionView.messageBox = [&](const QString& text) { boxes << text; };
-    client.sessionView.saveAndQuit = [&] { ++quits; };
     client.connectToServer({QStringLiteral("--server=127.0.0.1:%1").arg(port)});
     ASSERT_TRUE(kvtest::waitUntil([&] { return quits == 1; }, 8000));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...")});

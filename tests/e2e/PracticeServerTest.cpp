@@ -68,7 +68,7 @@ TEST(PracticeProtocolTest, RecordsAndReadableLog)
     parts.members = OnlinePlayerRecord(MemberRecord{});
     EXPECT_EQ(WelcomeMessage(QStringLiteral("3"), parts).split(kv::ListSeparator()).size(), 5);
 
-    EXPECT_EQ(Readable(QStringLiteral("x") + Chr(0) + Chr(255) + QStringLiteral("č")), QStringLiteral("x<0><255>č"));
+    EXPECT_EQ(Readable(QStringLiteral("x") + Chr(0) + Chr(254) + Chr(255) + QStringLiteral("č")), QStringLiteral("x<0><254><255>č"));
     EXPECT_EQ(AccountInfoMessage(QString(), true, QStringLiteral("Ana")), QStringLiteral("x01Ana"));
 }
 
@@ -207,7 +207,7 @@ TEST_F(PracticeServerTest, ConfiguredRefusalsAndWelcomeVariants)
 TEST_F(PracticeServerTest, KeepAliveExpectsTheReplyAndDropsASilentClient)
 {
     PracticeOptions o;
-    o.pingIntervalMs = 60;
+    o.pingIntervalMs = 150;
     start(o);
     RawClient polite(server->port());
     RawClient silent(server->port());

@@ -129,6 +129,14 @@ TEST_F(ConnectionTest, StoredNameWithoutPasswordOpensThePromptAndDoesNotConnect)
     EXPECT_FALSE(conn->timerServerEnabled());
     EXPECT_TRUE(socket->connects.isEmpty());
     EXPECT_EQ(view.status, "Povezivanje na Server");
+
+    // The prompt's OK: the password typed, the loop started.
+    g.session.UserPassword = QStringLiteral("tajna12");
+    conn->StartConnectLoop();
+    EXPECT_EQ(socket->connects.size(), 1);
+    socket->onConnect();
+    conn->TimerServer_Timer();
+    EXPECT_EQ(kv::Mid(socket->requests().value(0), 13, 10), "tajna12   ");
 }
 
 TEST_F(ConnectionTest, BangArgumentGoesToThisMachineWithTheNameFromIt)

@@ -202,7 +202,7 @@ QImage shareIcon(bool lit)
     p.drawLine(a, c);
     p.setPen(Qt::NoPen);
     p.setBrush(lit ? Qt::white : kGoldLight);
-    for (const QPointF& pt : {a, b, c})
+    for (const QPointF& pt : { a, b, c })
         p.drawEllipse(pt, 3.2, 3.2);
     return img;
 }
@@ -267,8 +267,8 @@ QByteArray wav(std::initializer_list<std::pair<double, int>> notes, double harmo
     u32(36 + static_cast<quint32>(pcm.size()));
     out.append("WAVEfmt ");
     u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
+    u16(1); // PCM
+    u16(1); // mono
     u32(rate);
     u32(rate * 2);
     u16(2);
@@ -329,7 +329,7 @@ QString prefTemplate()
     return out;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -348,13 +348,13 @@ int main(int argc, char** argv)
 
     // Seven short, distinct effects: rising, falling, single and double tones.
     const QByteArray sounds[7] = {
-        wav({{660, 90}, {880, 120}}, 0.3),              // s1
-        wav({{523, 160}}, 0.5),                         // s2
-        wav({{988, 60}, {0, 40}, {988, 60}}, 0.2),      // s3
-        wav({{784, 90}, {587, 140}}, 0.4),              // s4
-        wav({{392, 90}, {523, 90}, {659, 140}}, 0.3),   // s5
-        wav({{1318, 70}}, 0.1),                         // s6
-        wav({{330, 220}}, 0.6),                         // s7
+        wav({ { 660, 90 }, { 880, 120 } }, 0.3), // s1
+        wav({ { 523, 160 } }, 0.5), // s2
+        wav({ { 988, 60 }, { 0, 40 }, { 988, 60 } }, 0.2), // s3
+        wav({ { 784, 90 }, { 587, 140 } }, 0.4), // s4
+        wav({ { 392, 90 }, { 523, 90 }, { 659, 140 } }, 0.3), // s5
+        wav({ { 1318, 70 } }, 0.1), // s6
+        wav({ { 330, 220 } }, 0.6), // s7
     };
     for (int i = 0; i < 7; ++i)
         ok &= writeFile(QStringLiteral("s%1.wav").arg(i + 1), sounds[i]);

@@ -3,9 +3,8 @@
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
 #include "platform/ui/QtTrayIcon.h"
-#include "session/ServerConfig.h"
-#include "session/SettingsKeys.h"
 #include "platform/ui/QtSoundOutput.h"
+#include "session/ServerConfig.h"
 #include "session/ui/Form2.h"
 #include "shell/ui/SkinPictures.h"
 
@@ -31,10 +30,7 @@ void attempt(F&& step)
 }  // namespace
 
 Client::Client(ClientOptions options, QObject* parent)
-    : QObject(parent),
-      server(
-          g, [this] { return g.window.DataFolder.isEmpty() ? dataFolderPath() : g.window.DataFolder; }, sessionView,
-          serverHandlers)
+    : QObject(parent), server(g, [this] { return g.window.DataFolder; }, sessionView, serverHandlers)
 {
     g.window.DataFolder = options.dataFolder.isEmpty() ? dataFolderPath() : options.dataFolder;
     programFolder_ = options.programFolder.isEmpty() ? kv::programFolder() : options.programFolder;
@@ -58,6 +54,7 @@ Client::Client(ClientOptions options, QObject* parent)
         std::fflush(nullptr);
         std::_Exit(0);
     };
+    closeServerSocket = [this] { server.connection().CloseServerSocket(); };
 }
 
 Client::~Client()
@@ -106,13 +103,10 @@ void Client::showTableWindow()
     QWidget* w = tableWindow();
     w->show();
     w->raise();
-    // The table window's start-up: the tray icon, then (unless reviewing
-    // games) the connection, once per run.
+    // The table window's start-up adds the tray icon once per run.
     if (!serverStarted_) {
         serverStarted_ = true;
         tray_->AddTrayIcon(programFolder_ + QStringLiteral("/icon16.png"), QStringLiteral("Kvirol"));
-        if (g.session.ReviewMode == 0)
-            connectToServer(arguments_ ? *arguments_ : QCoreApplication::arguments());
     }
 }
 
@@ -156,12 +150,10 @@ bool Client::openUrl(const QString& address) { return urlOpener_->openUrl(addres
 
 void Client::connectToServer(const QStringList& arguments)
 {
-    const QString folder = g.window.DataFolder.isEmpty() ? dataFolderPath() : g.window.DataFolder;
-    const ServerEndpoint endpoint = ResolveServerEndpoint(Settings(folder), arguments);
+    const ServerEndpoint endpoint = ResolveServerEndpoint(*settings_, arguments_ ? *arguments_ : arguments);
     server.state.ServerAddress = endpoint.address;
     server.state.ServerPort = endpoint.port;
-    const QString site = Settings(folder).ReadIniValue(QLatin1String(keys::WebSite.section), QLatin1String(keys::WebSite.key));
-    server.state.WebSiteAddress = site.isEmpty() ? QLatin1String(keys::kDefaultWebSite) : site;
+    server.state.WebSiteAddress = WebSiteAddress(*settings_);
     server.connection().StartServerConnection();
 }
 

@@ -117,7 +117,7 @@ void ClientAccountView::UnloadPasswordDialog(PasswordDialogKind kind)
     renderPasswordMenu();
 }
 
-void ClientAccountView::RunConnectLoop() { client_.server.connection().RunConnectLoop(); }
+void ClientAccountView::RunConnectLoop() { client_.server.connection().StartConnectLoop(); }
 
 PlaceholderLobbyWindow* ClientAccountView::lobbyWindow()
 {
@@ -197,7 +197,6 @@ void ClientServerHandlers::FillOpenTablesGrid(const QString&) {}
 void ClientServerHandlers::FillRunningGamesGrid(const QString&) {}
 
 void ClientServerHandlers::StartLobbySessionTimer() { client_.F9().Timer1Enabled = true; }
-void ClientServerHandlers::StopLobbySessionTimer() { client_.F9().Timer1Enabled = false; }
 
 void ClientServerHandlers::Meni3_Click()
 {

@@ -33,7 +33,7 @@ public:
     void Meni3_Click() override;
 
 private:
-    [[maybe_unused]] Client& client_;
+    Client& client_;
 };
 
 }  // namespace kv

@@ -2,7 +2,6 @@
 
 #include "app/client/Client.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace kv {
@@ -19,13 +18,10 @@ void ClientSessionView::ShowMessageBox(const QString& text)
     box.exec();
 }
 
-void ClientSessionView::SaveAndQuit()
-{
-    if (saveAndQuit) {
-        saveAndQuit();
-        return;
-    }
-    client_.SaveAndQuit();
-}
+void ClientSessionView::SaveAndQuit() { client_.SaveAndQuit(); }
+
+void ClientSessionView::SetTipsMenuItemVisible(bool visible) { client_.frmMenu.mnUputstva.Visible = visible; }
+
+bool ClientSessionView::IsTipsMenuItemChecked() const { return client_.frmMenu.mnUputstva.Checked; }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 // What the server session shows, for the real client: message boxes, the
-// orderly exit, and (until their windows exist) nothing else.
+// orderly exit, the tips menu item, and (until their windows exist) nothing
+// else.
 #include "session/SessionView.h"
 
 #include <functional>
@@ -15,6 +16,8 @@ public:
 
     void ShowMessageBox(const QString& text) override;
     void SaveAndQuit() override;
+    void SetTipsMenuItemVisible(bool visible) override;
+    bool IsTipsMenuItemChecked() const override;
 
     // The account dialogs and the lobby chat.
     void SetTableWindowEnabled(bool enabled) override;
@@ -24,12 +27,11 @@ public:
     void ShowPasswordPrompt() override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
 
-    // Replaceable by the start-up (the orderly exit) and by tests.
+    // Replaces the modal message box (tests).
     std::function<void(const QString&)> messageBox;
-    std::function<void()> saveAndQuit;
 
 private:
-    [[maybe_unused]] Client& client_;
+    Client& client_;
 };
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include "app/client/Client.h"
 #include "session/ui/Form2.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -25,6 +26,9 @@ public:
         // The table window's start-up takes the start window off the screen.
         if (Form2* start = client.startWindow())
             start->hide();
+        // Outside review mode the start-up connects to the game server once.
+        if (client.g.session.ReviewMode == 0)
+            client.connectToServer(QCoreApplication::arguments());
     }
 };
 

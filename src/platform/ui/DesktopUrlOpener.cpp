@@ -14,4 +14,4 @@ bool DesktopUrlOpener::openUrl(const QString& address)
     return QDesktopServices::openUrl(url);
 }
 
-}  // namespace kv
+} // namespace kv

@@ -9,4 +9,4 @@ public:
     bool openUrl(const QString& address) override;
 };
 
-}  // namespace kv
+} // namespace kv

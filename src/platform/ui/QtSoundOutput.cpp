@@ -7,7 +7,10 @@
 
 namespace kv {
 
-QtSoundOutput::QtSoundOutput(QObject* parent) : QObject(parent) {}
+QtSoundOutput::QtSoundOutput(QObject* parent)
+    : QObject(parent)
+{
+}
 
 QtSoundOutput::~QtSoundOutput() = default;
 
@@ -30,4 +33,4 @@ void QtSoundOutput::play(const QString& path)
     effect_->play();
 }
 
-}  // namespace kv
+} // namespace kv

@@ -21,4 +21,4 @@ private:
     QSoundEffect* effect_ = nullptr;
 };
 
-}  // namespace kv
+} // namespace kv

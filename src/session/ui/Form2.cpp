@@ -27,9 +27,13 @@ constexpr int kHeight = 350;
 
 const char* kLightText = "color: #f3e7c4; background: transparent;";
 
-}  // namespace
+} // namespace
 
-MarqueeBox::MarqueeBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+MarqueeBox::MarqueeBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void MarqueeBox::clear()
 {
@@ -37,7 +41,10 @@ void MarqueeBox::clear()
     canvas_.fill(QColor(0x14, 0x2a, 0x1e));
 }
 
-void MarqueeBox::resizeEvent(QResizeEvent*) { clear(); }
+void MarqueeBox::resizeEvent(QResizeEvent*)
+{
+    clear();
+}
 
 void MarqueeBox::step(QChar c, const StartWindowView::Rect& cell, const StartWindowView::Rect& scroll)
 {
@@ -50,7 +57,7 @@ void MarqueeBox::step(QChar c, const StartWindowView::Rect& cell, const StartWin
         p.setPen(QColor(0xf6, 0xd7, 0x7a));
         p.setClipRect(QRect(QPoint(scroll.left, scroll.top), QPoint(scroll.right - 1, scroll.bottom - 1)));
         p.drawText(QRect(QPoint(cell.left, cell.top), QPoint(cell.right - 1, cell.bottom - 1)),
-                   Qt::AlignLeft | Qt::AlignVCenter, QString(c));
+            Qt::AlignLeft | Qt::AlignVCenter, QString(c));
     }
     // Scroll the band one pixel to the left and clear the column left behind.
     const QRect band(QPoint(scroll.left, scroll.top), QPoint(scroll.right - 1, scroll.bottom - 1));
@@ -67,8 +74,8 @@ void MarqueeBox::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, canvas_);
 }
 
-Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPictures& frmMenuPictures,
-             QString folder, QWidget* parent)
+Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPictures& frmMenuPictures, QString folder,
+    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , g_(g)
     , pictures_(frmMenuPictures)
@@ -113,7 +120,10 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
     Check1->setGeometry(16, 80, 170, 22);
     connect(Option4_1, &QRadioButton::clicked, this, [this] { model_.Option4_Click(1); });
     connect(Option4_2, &QRadioButton::clicked, this, [this] { model_.Option4_Click(2); });
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { model_.Check1_Click(on); });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+        if (!rendering_)
+            model_.Check1_Click(on);
+    });
 
     Text6 = new QLineEdit(this);
     Text6->setGeometry(262, 166, 182, 22);
@@ -123,7 +133,7 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
     connect(Text6, &QLineEdit::textEdited, this, [this](const QString& t) { model_.Text6_Change(t); });
     Text6->installEventFilter(this);
 
-    const QString captions[2] = {QStringLiteral("OK"), QStringLiteral("Kraj")};
+    const QString captions[2] = { QStringLiteral("OK"), QStringLiteral("Kraj") };
     for (int i = 0; i < 2; ++i) {
         PicL[i] = new PictureButton(captions[i], this);
         PicL[i]->setGeometry(i == 0 ? 262 : 364, 210, 80, 29);
@@ -170,7 +180,7 @@ Form2::~Form2() = default;
 void Form2::load(const QString& commandLine)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen)  // the design position: the middle of the screen
+    if (screen) // the design position: the middle of the screen
         move(screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
     model_.Form_Load(folder_, screen ? screen->logicalDotsPerInchX() : 96.0, commandLine);
 }
@@ -180,7 +190,10 @@ void Form2::applyStartOutline()
     applyOutline(this, Outline::Start, g_.window.RegionData, g_.window.RegionDataSize);
 }
 
-void Form2::scaleControls(double DpiScale) { ScaleFormForDpi(this, DpiScale); }
+void Form2::scaleControls(double DpiScale)
+{
+    ScaleFormForDpi(this, DpiScale);
+}
 
 void Form2::moveWindow(int topTwips, int leftTwips)
 {
@@ -194,9 +207,15 @@ void Form2::showAndRepaint()
     repaint();
 }
 
-int Form2::windowTop() const { return static_cast<int>(y() * model_.TwipsPerPixel); }
+int Form2::windowTop() const
+{
+    return static_cast<int>(y() * model_.TwipsPerPixel);
+}
 
-int Form2::windowLeft() const { return static_cast<int>(x() * model_.TwipsPerPixel); }
+int Form2::windowLeft() const
+{
+    return static_cast<int>(x() * model_.TwipsPerPixel);
+}
 
 void Form2::startDrag()
 {
@@ -204,13 +223,25 @@ void Form2::startDrag()
         w->startSystemMove();
 }
 
-int Form2::marqueeWidth() const { return iScroll->width(); }
+int Form2::marqueeWidth() const
+{
+    return iScroll->width();
+}
 
-int Form2::marqueeHeight() const { return iScroll->height(); }
+int Form2::marqueeHeight() const
+{
+    return iScroll->height();
+}
 
-int Form2::marqueeCharWidth(QChar c) const { return QFontMetrics(iScroll->font()).horizontalAdvance(c); }
+int Form2::marqueeCharWidth(QChar c) const
+{
+    return QFontMetrics(iScroll->font()).horizontalAdvance(c);
+}
 
-void Form2::marqueeStep(QChar c, const Rect& cell, const Rect& scroll) { iScroll->step(c, cell, scroll); }
+void Form2::marqueeStep(QChar c, const Rect& cell, const Rect& scroll)
+{
+    iScroll->step(c, cell, scroll);
+}
 
 void Form2::render()
 {
@@ -246,9 +277,15 @@ void Form2::paintEvent(QPaintEvent*)
         p.fillRect(rect(), QColor(0x1d, 0x4d, 0x34));
 }
 
-void Form2::mousePressEvent(QMouseEvent* e) { model_.Form_MouseDown(e->button()); }
+void Form2::mousePressEvent(QMouseEvent* e)
+{
+    model_.Form_MouseDown(e->button());
+}
 
-void Form2::mouseMoveEvent(QMouseEvent*) { model_.Form_MouseMove(); }
+void Form2::mouseMoveEvent(QMouseEvent*)
+{
+    model_.Form_MouseMove();
+}
 
 bool Form2::eventFilter(QObject* watched, QEvent* e)
 {
@@ -275,4 +312,4 @@ bool Form2::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-}  // namespace kv
+} // namespace kv

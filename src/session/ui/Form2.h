@@ -38,8 +38,8 @@ class Form2 : public QWidget, public StartWindowView {
     Q_OBJECT
 public:
     // `folder` is the program folder (pictures and the settings template).
-    Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPictures& frmMenuPictures,
-          QString folder, QWidget* parent = nullptr);
+    Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPictures& frmMenuPictures, QString folder,
+        QWidget* parent = nullptr);
     ~Form2() override;
 
     // Loads the window (which shows it) and, with a start argument, confirms
@@ -90,4 +90,4 @@ private:
     QTimer Timer1;
 };
 
-}  // namespace kv
+} // namespace kv

@@ -91,8 +91,8 @@ void SmallDialog::renderStatus(const QString& text)
         status_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void SmallDialog::renderButtons(const ControlState& CmdOK, const ControlState& c1, const ControlState& CmdSysInfo,
-                                const ControlState& c2)
+void SmallDialog::renderButtons(const LoginDialogState::Control& CmdOK, const LoginDialogState::Control& c1, const LoginDialogState::Control& CmdSysInfo,
+                                const LoginDialogState::Control& c2)
 {
     ok_->setEnabled(CmdOK.Enabled);
     ok_->caption()->setEnabled(c1.Enabled);

@@ -4,7 +4,7 @@
 // left-button press near its top edge, with a title, a read-only message box
 // and the two picture buttons OK and "Izlaz" (pressed face and lowered
 // caption while held, the action on release).
-#include "session/ControlState.h"
+#include "session/LoginDialogState.h"
 
 #include <QWidget>
 
@@ -42,8 +42,8 @@ protected:
 
     QLabel* addLabel(const QString& text, int x, int y, int w, int h = 20);
     void renderStatus(const QString& text);
-    void renderButtons(const ControlState& CmdOK, const ControlState& c1, const ControlState& CmdSysInfo,
-                       const ControlState& c2);
+    void renderButtons(const LoginDialogState::Control& CmdOK, const LoginDialogState::Control& c1, const LoginDialogState::Control& CmdSysInfo,
+                       const LoginDialogState::Control& c2);
 
     void mousePressEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;

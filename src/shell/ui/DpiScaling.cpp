@@ -32,4 +32,4 @@ void ScaleFormForDpi(QWidget* form, double DpiScale)
     }
 }
 
-}  // namespace kv
+} // namespace kv

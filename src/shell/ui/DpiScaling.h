@@ -15,4 +15,4 @@ double screenDpiScale();
 // left alone. Windows call it at load only when `DpiScale` is not exactly 1.
 void ScaleFormForDpi(QWidget* form, double DpiScale);
 
-}  // namespace kv
+} // namespace kv

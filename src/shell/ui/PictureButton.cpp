@@ -5,7 +5,8 @@
 
 namespace kv {
 
-PictureButton::PictureButton(const QString& caption, QWidget* parent) : QWidget(parent)
+PictureButton::PictureButton(const QString& caption, QWidget* parent)
+    : QWidget(parent)
 {
     face_ = new QLabel(this);
     face_->setScaledContents(true);
@@ -23,7 +24,10 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent) : QWidget(
     setCursor(Qt::PointingHandCursor);
 }
 
-void PictureButton::setFace(const QPixmap& face) { face_->setPixmap(face); }
+void PictureButton::setFace(const QPixmap& face)
+{
+    face_->setPixmap(face);
+}
 
 void PictureButton::setCaptionTop(int twips)
 {
@@ -49,10 +53,19 @@ void PictureButton::resizeEvent(QResizeEvent*)
     placeCaption();
 }
 
-void PictureButton::mousePressEvent(QMouseEvent* e) { emit mouseDown(e->button()); }
+void PictureButton::mousePressEvent(QMouseEvent* e)
+{
+    emit mouseDown(e->button());
+}
 
-void PictureButton::mouseMoveEvent(QMouseEvent*) { emit mouseMove(); }
+void PictureButton::mouseMoveEvent(QMouseEvent*)
+{
+    emit mouseMove();
+}
 
-void PictureButton::mouseReleaseEvent(QMouseEvent* e) { emit mouseUp(e->button()); }
+void PictureButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    emit mouseUp(e->button());
+}
 
-}  // namespace kv
+} // namespace kv

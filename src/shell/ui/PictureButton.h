@@ -44,4 +44,4 @@ private:
     int captionTop_ = 0;
 };
 
-}  // namespace kv
+} // namespace kv

@@ -2,7 +2,10 @@
 
 namespace kv {
 
-SkinPictures::SkinPictures(QString folder) : folder_(std::move(folder)) {}
+SkinPictures::SkinPictures(QString folder)
+    : folder_(std::move(folder))
+{
+}
 
 const QPixmap& SkinPictures::Slika(int index) const
 {
@@ -16,4 +19,4 @@ const QPixmap& SkinPictures::Slika(int index) const
     return it->second;
 }
 
-}  // namespace kv
+} // namespace kv

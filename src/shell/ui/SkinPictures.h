@@ -28,4 +28,4 @@ private:
     mutable std::map<int, QPixmap> cache_;
 };
 
-}  // namespace kv
+} // namespace kv

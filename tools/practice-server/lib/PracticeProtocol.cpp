@@ -12,7 +12,10 @@ QString Readable(const QString& text)
     out.reserve(text.size());
     for (const QChar c : text) {
         const int code = Asc(c);
-        if (code < 32 || code == 127 || code == 255 || c.category() == QChar::Other_Control)
+        // Control characters and the protocol's markers (the relay prefix,
+        // the list separator, the message end) are shown by their codes.
+        if (code < 32 || code == 127 || code == 223 || code == 254 || code == 255
+            || c.category() == QChar::Other_Control)
             out += QLatin1Char('<') + QString::number(code) + QLatin1Char('>');
         else
             out += c;

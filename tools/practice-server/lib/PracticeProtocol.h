@@ -9,7 +9,8 @@
 
 namespace kv::practice {
 
-// Messages as they appear in the log: control characters as <nn>.
+// Messages as they appear in the log: control characters and the markers
+// Chr(223), Chr(254), Chr(255) as <nn>.
 QString Readable(const QString& text);
 
 // A login request "~" taken apart. `error` is empty when the request is
