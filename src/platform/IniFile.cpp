@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -161,7 +162,11 @@ QString IniFile::read(const QString& section, const QString& key) const
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value)
 {
-    Lines file = loadLines(path_);
+    bool readable = false;
+    Lines file = loadLines(path_, &readable);
+    // A file that is there but cannot be read would lose every other key.
+    if (!readable && QFileInfo::exists(path_))
+        return false;
     const QString cr = file.eol == QLatin1String("\r\n") ? QStringLiteral("\r") : QString();
     const QString newLine = trimBlanks(key) + QLatin1Char('=') + oneLine(value);
 

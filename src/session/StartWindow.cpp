@@ -6,12 +6,14 @@
 #include "session/Version.h"
 
 #include <QDir>
+#include <cmath>
 
 namespace kv {
 
 namespace {
 constexpr int kReleasedTop = 90;
 constexpr int kPressedTop = 110;
+constexpr double kMaxPosition = 2147483647.0;
 } // namespace
 
 StartWindowModel::StartWindowModel(Globals& g, Settings& settings, StartWindowHost& host, StartWindowView& view)
@@ -60,10 +62,12 @@ void StartWindowModel::Form_Load(const QString& programFolder, double logicalDpi
     PicL[0] = PicL[1] = 0;
 
     // 10: the stored position, when there is one.
+    // A position no screen could have (beyond a 32-bit number) counts as none.
     const double top = Val(settings_.ReadIniValue(keys::Top1));
-    if (top > 0) {
+    if (top > 0 && top < kMaxPosition) {
+        const double left = Val(settings_.ReadIniValue(keys::Left1));
         Top = static_cast<int>(bankersRound(top));
-        Left = static_cast<int>(bankersRound(Val(settings_.ReadIniValue(keys::Left1))));
+        Left = std::abs(left) < kMaxPosition ? static_cast<int>(bankersRound(left)) : 0;
         view_.moveWindow(Top, Left);
     }
 

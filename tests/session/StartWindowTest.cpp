@@ -120,6 +120,8 @@ TEST(StartWindow, StoredPositionIsUsedOnlyWhenTopIsAboveZero)
         {"0", " 300", std::nullopt},
         {"-15", " 300", std::nullopt},
         {"abc", " 300", std::nullopt},
+        {"99999999999999999999", " 300", std::nullopt},
+        {" 1500", "-99999999999999999999", std::make_pair(1500, 0)},
         {" 1500", " 300", std::make_pair(1500, 300)},
         {" 1500", nullptr, std::make_pair(1500, 0)},
         {" 1500", "-45", std::make_pair(1500, -45)},

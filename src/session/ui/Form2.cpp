@@ -7,6 +7,7 @@
 #include "shell/ui/WindowOutline.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -219,8 +220,12 @@ int Form2::windowLeft() const
 
 void Form2::startDrag()
 {
-    if (QWindow* w = windowHandle())
-        w->startSystemMove();
+    QWindow* w = windowHandle();
+    if (w && w->startSystemMove())
+        return;
+    dragging_ = true;
+    dragOffset_ = QCursor::pos() - pos();
+    grabMouse();
 }
 
 int Form2::marqueeWidth() const
@@ -284,7 +289,19 @@ void Form2::mousePressEvent(QMouseEvent* e)
 
 void Form2::mouseMoveEvent(QMouseEvent*)
 {
+    if (dragging_) {
+        move(QCursor::pos() - dragOffset_);
+        return;
+    }
     model_.Form_MouseMove();
+}
+
+void Form2::mouseReleaseEvent(QMouseEvent*)
+{
+    if (dragging_) {
+        dragging_ = false;
+        releaseMouse();
+    }
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* e)

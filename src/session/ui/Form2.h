@@ -66,6 +66,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -76,6 +77,9 @@ private:
     QPixmap background_;
     QPixmap likePictures_[2];
     bool rendering_ = false;
+    // A drag that the window moves itself, where the window manager cannot.
+    bool dragging_ = false;
+    QPoint dragOffset_;
 
     QGroupBox* Frame2;
     QRadioButton* Option4_1;
