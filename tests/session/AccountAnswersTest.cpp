@@ -272,3 +272,46 @@ TEST(ServerNotice, PrefixAndBalloonFollowWhereTheUserIs)
         EXPECT_EQ(f.g.lobby.IdleTicks, kind == QLatin1String("1") || kind == QLatin1String("3") ? 0 : 5);
     }
 }
+
+// The welcome variants through the dispatcher into the account side.
+TEST(Welcome, VariantsAroundTheSameWelcome)
+{
+    struct Forwarding final : kvtest::RecordingHandlers {
+        kv::AccountSession* account = nullptr;
+        void ShowWelcome(const QString& p) override { account->ShowWelcome(p); }
+    };
+    const QString body = welcome({"Zdravo!", "", "m", "t", "g"}) + MsgEnd();
+    {
+        AccountFixture f;
+        Forwarding h;
+        h.account = &f.session;
+        kv::ServerDispatcher d(f.g, f.state, f.form8, f.sink, h, f.view, &f.connection);
+        d.DispatchServerMessages(QStringLiteral("e") + body);
+        EXPECT_EQ(f.view.lobbyLines.size(), 2);  // the greeting and the text
+        EXPECT_TRUE(f.state.NoReconnect);
+        EXPECT_FALSE(f.state.RestrictedWelcome);  // the lists are filled
+        EXPECT_TRUE(f.handlers.calls.contains("FillOnlinePlayersGrid(m)"));
+        EXPECT_FALSE(h.calls.contains("SetLobbyMenuLabelEnabled(3,0)"));  // "e" keeps label 3
+        EXPECT_TRUE(h.calls.contains("SetLobbyMenuLabelEnabled(4,0)"));
+    }
+    {
+        AccountFixture f;
+        Forwarding h;
+        h.account = &f.session;
+        kv::ServerDispatcher d(f.g, f.state, f.form8, f.sink, h, f.view, &f.connection);
+        d.DispatchServerMessages(QStringLiteral("4") + body);
+        EXPECT_EQ(f.view.lobbyLines.size(), 2);
+        EXPECT_FALSE(f.handlers.calls.contains("FillOnlinePlayersGrid(m)"));
+        EXPECT_FALSE(f.handlers.calls.contains("StartLobbySessionTimer()"));
+    }
+    {
+        AccountFixture f;
+        Forwarding h;
+        h.account = &f.session;
+        f.state.WebSiteAddress = QStringLiteral("https://www.kvirol.example");
+        kv::ServerDispatcher d(f.g, f.state, f.form8, f.sink, h, f.view, &f.connection);
+        d.DispatchServerMessages(QStringLiteral("9") + body);
+        ASSERT_EQ(f.view.lobbyLines.size(), 3);
+        EXPECT_TRUE(f.view.lobbyLines.at(2).startsWith(QStringLiteral("Pogledajte (ovde)https://www.kvirol.example/pref/")));
+    }
+}
