@@ -130,7 +130,8 @@ void LoginDialog::sendToNewVersion()
     SessionGlobals& s = ctx_.g.session;
     s.DownloadUrl = downloadPage();
     const bool web = s.DownloadUrl.startsWith(QLatin1String("https://")) || s.DownloadUrl.startsWith(QLatin1String("http://"));
-    s.ShellResult = web && ctx_.accountView.OpenUrl(s.DownloadUrl) ? 42 : 0;
+    // 1 when a browser took the page, 0 otherwise (nothing reads it further).
+    s.ShellResult = web && ctx_.accountView.OpenUrl(s.DownloadUrl) ? 1 : 0;
     ctx_.handlers.Meni3_Click();
 }
 

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -226,6 +227,50 @@ TEST_F(AccountE2ETest, NoticesWelcomeVariantsAndAPasswordChange)
     EXPECT_EQ(pref("Lozinka"), kv::ScramblePassword(QStringLiteral("novaaa1")));
     EXPECT_EQ(client->g.session.UserPassword, "novaaa1");
     EXPECT_EQ(server->accounts().find(QStringLiteral("Pera"))->password, "novaaa1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccountE2ETest, AStoredNameWithoutPasswordAsksForItAndThenLogsIn)
+{
+    QDir().mkpath(folder);
+    kv::Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
+    auto client = startClient();
+    kv::PasswordDialogWindow* prompt = client->accountView.passwordDialog(kv::PasswordDialogKind::Form19);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->Label5()->text(), "Pera");
+    EXPECT_FALSE(client->existingTableWindow()->isEnabled());
+    kvtest::spinEventsFor(200);
+    EXPECT_EQ(server->connectionCount(), 0);  // nothing before the password
+
+    type(prompt->Text1(0), QStringLiteral("tajna12"));
+    click(prompt->okButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+    EXPECT_EQ(client->accountView.passwordDialog(kv::PasswordDialogKind::Form19), nullptr);
+    EXPECT_EQ(pref("Lozinka"), "");  // the prompt stores nothing
+}
+
+TEST_F(AccountE2ETest, TooOldClientIsSentToTheDownloadPageAndEnds)
+{
+    PracticeOptions o;
+    o.port = 0;
+    o.pingIntervalMs = 0;
+    o.registrationAnswer = QStringLiteral("2");
+    server = std::make_unique<PracticeServer>(o);
+    server->setLog([](const QString&) {});
+    ASSERT_TRUE(server->listen());
+    auto client = startClient();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return client->accountView.loginDialog() != nullptr; }));
+    kv::Form8* dialog = client->accountView.loginDialog();
+    type(dialog->Text1(0), QStringLiteral("Ana"));
+    type(dialog->Text1(1), QStringLiteral("tajna12"));
+    click(dialog->okButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return dialog->statusBox()->toPlainText().startsWith(QStringLiteral("Vaša verzija")); }));
+    click(dialog->okButton());
+    EXPECT_EQ(client->g.session.DownloadUrl, "https://www.kvirol.example/download/");
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

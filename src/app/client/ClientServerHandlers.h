@@ -28,8 +28,9 @@ public:
     void FillRunningGamesGrid(const QString& games) override;
     void StartLobbySessionTimer() override;
     void StopLobbySessionTimer() override;
-    // The table's end command, until the table window is built: without a
-    // connection it is the orderly exit.
+    // The table's end command, until the table window is built: a spectator
+    // leaves the table; away from a table, or without a connection, it is the
+    // orderly exit.
     void Meni3_Click() override;
 
 private:

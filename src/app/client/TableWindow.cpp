@@ -26,14 +26,21 @@ public:
         // The table window's start-up takes the start window off the screen.
         if (Form2* start = client.startWindow())
             start->hide();
-        // Outside review mode the start-up connects to the game server once.
-        if (client.g.session.ReviewMode == 0)
-            client.connectToServer(QCoreApplication::arguments());
     }
 };
 
 }  // namespace
 
-QWidget* Client::createTableWindow() { return new PlaceholderTableWindow(*this); }
+QWidget* Client::createTableWindow()
+{
+    auto* window = new PlaceholderTableWindow(*this);
+    // The window is known before the connection starts: the password prompt
+    // and the login dialog disable it.
+    tableWindow_ = window;
+    // Outside review mode the start-up connects to the game server once.
+    if (g.session.ReviewMode == 0)
+        connectToServer(QCoreApplication::arguments());
+    return window;
+}
 
 }  // namespace kv
