@@ -178,7 +178,8 @@ void AccountAnswers::ShowWelcome(const QString& payload)
     }
     if (s.AwaitingReconnect && s.IsAtTable) {
         // The game waits to be resumed only while its three players are known.
-        if (ctx_.handlers.AllPlayerNamesPresent())
+        const auto& names = ctx_.g.table.PlayerNames;
+        if (!names[1].isEmpty() && !names[2].isEmpty() && !names[3].isEmpty())
             ctx_.view.AddTableChatLine(QStringLiteral("Server: ") + QStringLiteral("uspešno povezivanje u klub!"), true);
         else
             s.IsAtTable = false;

@@ -49,6 +49,7 @@ struct LobbyGlobals {
     std::array<QString, 2> InvitedPlayers;  // (1..2) as 0..1
     QString SelectedPlayer2;
     QString SelectedPlayer3;
+    QString SpectatorViewSeat;  // "1".."3": the seat whose cards a spectator follows
 };
 
 // Mirrors of settings read at start-up.
@@ -57,6 +58,21 @@ struct SettingsMirror {
     int CardSetOffset = 0;
     int CardSortOrder = 0;
     QString Notifications;
+};
+
+// Globals of the game at the table (indexed by seat 1..3; element 0 unused).
+struct TableGlobals {
+    std::array<QString, 4> PlayerNames;
+    std::array<QString, 4> Hands;
+    std::array<int, 4> SeatBule{};
+    std::array<int, 4> PauseTotal{};
+    std::array<int, 4> SeatGender{};  // 0 male, 1 female
+    QString ScoreSheet;
+    QString RefeMarks;                // 7 digits
+    int HandNumber = 0;
+    int PendingSortOrder = 2;         // 2: no sort order pending
+    QString ScrambleKey;
+    int ClickedSeat = 0;              // the seat of the name label last right-clicked
 };
 
 // Window globals.
@@ -73,6 +89,7 @@ struct Globals {
     LobbyGlobals lobby;
     SettingsMirror settings;
     WindowGlobals window;
+    TableGlobals table;
 };
 
 }  // namespace kv

@@ -29,7 +29,7 @@ ServerConnection::ServerConnection(Globals& g, SessionState& state, std::functio
                                    ServerMessageHandlers& handlers, std::unique_ptr<ServerSocket> socket,
                                    QObject* parent)
     : QObject(parent), g_(g), state_(state), dataFolder_(std::move(dataFolder)), view_(view), handlers_(handlers),
-      socket_(socket ? std::move(socket) : std::make_unique<TcpServerSocket>())
+      socket_(socket ? std::move(socket) : std::make_unique<TcpServerSocket>()), hold_(&state_.HoldIncoming)
 {
     socket_->onConnect = [this] { WsServer_Connect(); };
     socket_->onClose = [this] { WsServer_Close(); };
@@ -50,6 +50,8 @@ ServerConnection::~ServerConnection()
     socket_->onError = nullptr;
     socket_->onData = nullptr;
 }
+
+const bool& ServerConnection::holdDefault() const { return state_.HoldIncoming; }
 
 void ServerConnection::setManualTimers(bool manual)
 {
@@ -295,7 +297,7 @@ void ServerConnection::HandleConnectionLost()
         view_.AddLobbyChatLine(connectionLostLine(), 2, false, false, 10, 0);
     }
     s.IsAtTable = false;
-    handlers_.ClearScrambleKey();
+    g_.table.ScrambleKey.clear();
     handlers_.ClearLobbyLists();
     handlers_.ResetLobbyCounters();
 
@@ -304,7 +306,8 @@ void ServerConnection::HandleConnectionLost()
     g_.lobby.ServerSilenceTicks = 0;
     handlers_.StopLobbySessionTimer();
     view_.SetConnectDots(true, QString());
-    handlers_.ClearPlayerNames();
+    for (int seat = 1; seat <= 3; ++seat)
+        g_.table.PlayerNames[seat].clear();
 
     StartConnectLoop();
 }
@@ -316,7 +319,7 @@ void ServerConnection::WsServer_DataArrival(const QByteArray& bytes)
     framer_.append(decodeCp1250(bytes));
     if (!framer_.hasComplete())
         return;  // the rest of the message is still on its way
-    if (state_.HoldIncoming)
+    if (*hold_)
         enableTimerSaljiPod(true);
     else
         handOver();
@@ -324,7 +327,7 @@ void ServerConnection::WsServer_DataArrival(const QByteArray& bytes)
 
 void ServerConnection::TimerSaljiPod_Timer()
 {
-    if (state_.HoldIncoming)
+    if (*hold_)
         return;
     enableTimerSaljiPod(false);
     handOver();
@@ -337,13 +340,13 @@ void ServerConnection::handOver()
     if (dispatching_)
         return;
     dispatching_ = true;
-    while (!state_.HoldIncoming && framer_.hasComplete()) {
+    while (!*hold_ && framer_.hasComplete()) {
         const QString batch = framer_.takeComplete();
         if (batchHandler_)
             batchHandler_(batch);
     }
     dispatching_ = false;
-    if (state_.HoldIncoming && framer_.hasComplete())
+    if (*hold_ && framer_.hasComplete())
         enableTimerSaljiPod(true);
 }
 

@@ -40,6 +40,10 @@ public:
     void setBatchHandler(std::function<void(const QString&)> handler) { batchHandler_ = std::move(handler); }
     // Who computes MachineId; by default this computer's identity.
     void setMachineIdProvider(std::function<QString()> provider) { machineId_ = std::move(provider); }
+    // The flag that holds received batches back while the talon flip runs;
+    // by default SessionState::HoldIncoming. The client points it at the
+    // table model's flag, so that one flag serves both.
+    void setHoldIncomingFlag(const bool* flag) { hold_ = flag ? flag : &holdDefault(); }
     // With manual timers the two timers only keep their enabled state and a
     // test calls TimerServer_Timer / TimerSaljiPod_Timer itself.
     void setManualTimers(bool manual);
@@ -96,6 +100,8 @@ private:
     bool timerServerEnabled_ = false;
     bool timerSaljiPodEnabled_ = false;
     bool dispatching_ = false;
+    const bool& holdDefault() const;
+    const bool* hold_;
     QString remoteHost_;
     quint16 remotePort_ = 0;
 };

@@ -82,13 +82,8 @@ public:
     virtual void HandleSpectatorLeft(const QString& payload, bool quiet) {}
     virtual void HandleImportantTableLine(const QString& payload) {}
     virtual void ShowInterruptedGames(const QString& payload) {}
-    // The connection-loss steps that belong to the table: record the running
-    // game (mode 0), forget the deck key and the players' names.
+    // The connection loss records the running game (mode 0).
     virtual void SaveP1(int mode) {}
-    virtual void ClearScrambleKey() {}
-    virtual void ClearPlayerNames() {}
-    // Whether all three PlayerNames are non-empty.
-    virtual bool AllPlayerNamesPresent() const { return false; }
     // The table window's end command.
     virtual void Meni3_Click() {}
     // The interruption countdown stopped: timer off, waiting panel hidden,

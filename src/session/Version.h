@@ -1,8 +1,5 @@
 #pragma once
-
-namespace kv {
-
-// The client's version, shown on the start window and sent at login.
-inline constexpr const char* kClientVersion = "59";
-
-}  // namespace kv
+// The client's version, shown on the start window and sent at login: one
+// definition for both (two inline variables of one name but different types
+// would silently share one symbol).
+#include "session/ProtocolConstants.h"

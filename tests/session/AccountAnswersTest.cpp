@@ -205,7 +205,7 @@ TEST(Welcome, ReconnectAtTheTableWaitsForTheGameOnlyWithThreePlayers)
     AccountFixture f;
     f.g.session.AwaitingReconnect = true;
     f.g.session.IsAtTable = true;
-    f.handlers.allNames = true;
+    f.g.table.PlayerNames = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     f.session.ShowWelcome(welcome({"Zdravo!", "", "", "", ""}));
     EXPECT_TRUE(f.g.session.AwaitingReconnect);
     EXPECT_TRUE(f.g.session.IsAtTable);
@@ -215,6 +215,7 @@ TEST(Welcome, ReconnectAtTheTableWaitsForTheGameOnlyWithThreePlayers)
     AccountFixture g;
     g.g.session.AwaitingReconnect = true;
     g.g.session.IsAtTable = true;
+    g.g.table.PlayerNames = {QString(), QStringLiteral("A"), QString(), QStringLiteral("C")};
     g.session.ShowWelcome(welcome({"Zdravo!", "", "", "", ""}));
     EXPECT_FALSE(g.g.session.IsAtTable);
     EXPECT_TRUE(g.view.tableLines.isEmpty());

@@ -26,8 +26,6 @@ public:
     void StartLobbySessionTimer() override { add("StartLobbySessionTimer"); }
     void Meni3_Click() override { add("Meni3_Click"); }
     void StopInterruptionCountdown() override { add("StopInterruptionCountdown"); }
-    bool AllPlayerNamesPresent() const override { return allNames; }
-    bool allNames = false;
 };
 
 // Chat lines recorded with their whole style: "text|colour|italic|bold|size|pane".

@@ -308,6 +308,18 @@ TEST_F(ConnectionTest, HeldBatchesWaitForTheTalonFlipAndKeepTheirOrder)
     EXPECT_EQ(batches.last(), "G3" + E());
 }
 
+TEST_F(ConnectionTest, TheTableModelsFlagCanBeTheOneThatHolds)
+{
+    bool tableFlag = true;
+    conn->setHoldIncomingFlag(&tableFlag);
+    g.session.IsConnected = true;
+    receive("G1" + E());
+    EXPECT_TRUE(batches.isEmpty());
+    tableFlag = false;
+    conn->TimerSaljiPod_Timer();
+    EXPECT_EQ(batches, QStringList{"G1" + E()});
+}
+
 TEST_F(ConnectionTest, HeldMessageIsHandedOverWithinThirtyMillisecondsAfterTheFlip)
 {
     conn->setManualTimers(false);
@@ -347,6 +359,8 @@ TEST_F(ConnectionTest, LossWithReconnectionInTheLobbyAndAtTheTable)
     g.lobby.InvitedPlayers = {QStringLiteral("Bob"), QStringLiteral("Cica")};
     g.lobby.ServerSilenceTicks = 6;
     g.session.IsAtTable = true;
+    g.table.ScrambleKey = QString(Chr(7));
+    g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Bob"), QStringLiteral("Cica")};
 
     socket->onClose();
     EXPECT_FALSE(g.session.IsConnected);
@@ -356,8 +370,9 @@ TEST_F(ConnectionTest, LossWithReconnectionInTheLobbyAndAtTheTable)
     EXPECT_TRUE(g.lobby.InvitedPlayers[1].isEmpty());
     EXPECT_EQ(g.lobby.ServerSilenceTicks, 0);
     EXPECT_EQ(view.lobbyLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku...|2|10")});
-    EXPECT_EQ(handlers.calls, (QStringList{"ClearScrambleKey()", "ClearLobbyLists()", "ResetLobbyCounters()",
-                                           "StopLobbySessionTimer()", "ClearPlayerNames()"}));
+    EXPECT_EQ(handlers.calls, (QStringList{"ClearLobbyLists()", "ResetLobbyCounters()", "StopLobbySessionTimer()"}));
+    EXPECT_TRUE(g.table.ScrambleKey.isEmpty());
+    EXPECT_EQ(g.table.PlayerNames, (std::array<QString, 4>{}));
     EXPECT_EQ(socket->connects.size(), 2);  // the loop ran its first tick at once
     EXPECT_TRUE(conn->timerServerEnabled());
     EXPECT_EQ(state.ConnectTicks, 1);

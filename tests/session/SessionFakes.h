@@ -147,8 +147,6 @@ public:
     void HandleImportantTableLine(const QString& p) override { add("HandleImportantTableLine", p); }
     void ShowInterruptedGames(const QString& p) override { add("ShowInterruptedGames", p); }
     void SaveP1(int mode) override { add("SaveP1", QString::number(mode)); }
-    void ClearScrambleKey() override { add("ClearScrambleKey"); }
-    void ClearPlayerNames() override { add("ClearPlayerNames"); }
     void ShowHandComplaint(const QString& p) override { add("ShowHandComplaint", p); }
     void ShowComplaintForJudging(const QString& p, int m) override
     {

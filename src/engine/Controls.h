@@ -1,0 +1,133 @@
+#pragma once
+// Control states of the game table window. The hand engine reads these back
+// (a seat label's caption is the record of that seat's call; an enabled menu
+// item decides what happens next), so they live in the headless model and
+// the window only renders them. Positions are in twips (15 per pixel at
+// 96 dpi), already multiplied by the screen scale factor.
+#include <QString>
+#include <array>
+
+namespace kv {
+
+// Colours of the window's design used by the engine.
+inline constexpr quint32 kYellow = 0x00FFFF;      // &HFFFF
+inline constexpr quint32 kWhite = 0xFFFFFF;       // &HFFFFFF
+inline constexpr quint32 kNameHoverBack = 0x90C28C;
+
+// A label (Caption, enabled/visible, font marks, colours, position).
+struct LabelState {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+    bool FontBold = false;
+    bool FontUnderline = false;
+    quint32 ForeColor = kYellow;
+    int BackStyle = 0;  // 0 transparent, 1 opaque
+    int Left = 0;
+    int Top = 0;
+};
+
+// Faces of an action button, the index into frmMenu.Slika.
+enum class ButtonFace { Normal = 0, Hover = 1, Pressed = 2 };
+
+// A picture box that frames something (an action button face, a tool button).
+struct PictureBoxState {
+    bool Enabled = true;
+    bool Visible = true;
+    ButtonFace Face = ButtonFace::Normal;
+    int Left = 0;
+    int Top = 0;
+};
+
+// A card image (P(1..12), P1(1..3)). Face is the index into the card
+// pictures Karta (code − 48 + CardSetOffset), −1 when no picture is shown.
+struct CardPictureState {
+    int Left = 0;
+    int Top = 0;
+    bool Visible = false;
+    int Face = -1;
+    bool SecondDisplay = false;  // the image control's extra display switch
+    int ZOrder = 0;              // 0 front, 1 sent to the back
+    bool Active = true;          // cleared by card play on a played card
+};
+
+// A plain picture (smiley, banner, strip): an index of what it shows, −1 none.
+struct PictureState {
+    bool Visible = true;
+    bool Enabled = true;
+    int Picture = -1;
+};
+
+// The turn light Moze: Ledz(0) this client acts, Ledz(1) another seat acts.
+enum class TurnLight { None = -1, MyTurn = 0, OtherTurn = 1 };
+
+// One grid cell: a text, or a picture index (the refe marks of Refes, the
+// small cards of k1), −1 when none.
+struct GridCell {
+    QString Text;
+    int Picture = -1;
+    bool empty() const { return Text.isEmpty() && Picture < 0; }
+};
+
+// A grid with a fixed row 0; Rows counts row 0.
+template <int Rows, int Cols>
+struct GridState {
+    bool Visible = true;
+    std::array<std::array<GridCell, Cols>, Rows> Cells{};
+    std::array<int, Cols> ColAlignment{};  // 4 = centred
+    GridCell& cell(int row, int col) { return Cells[row][col]; }
+    const GridCell& cell(int row, int col) const { return Cells[row][col]; }
+    void Clear() { for (auto& r : Cells) for (auto& c : r) c = GridCell{}; }
+};
+
+// The score grid of a seat: fixed row 0 and rows 1..31, columns 0..2 (left
+// supe, bule, right supe).
+using ScoreGridState = GridState<32, 3>;
+// An open-hand grid: ten rows of small card pictures.
+using HandGridState = GridState<10, 1>;
+// The user's taken-tricks grid.
+using TricksGridState = GridState<10, 3>;
+
+struct MenuItemState {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+    bool Checked = false;
+};
+
+// A timer of the window as the engine sees it.
+struct TimerState {
+    bool Enabled = false;
+    int Interval = 0;
+    QString Tag;
+};
+
+// An input or chat pane.
+struct TextBoxState {
+    bool Enabled = true;
+    bool Visible = true;
+    QString Text;
+};
+
+// The items of the pop-up menu holder window that the engine reads and writes.
+struct FrmMenuModel {
+    MenuItemState mnZavPart{QStringLiteral("Predloži ZAVRŠETAK partije")};
+    MenuItemState mnBrisanjePartije{QStringLiteral("Predloži BRISANJE partije")};
+    MenuItemState mnPreuzmiPad{QStringLiteral("Preuzmi pad")};
+    MenuItemState Meni3{QStringLiteral(" Kraj")};
+    MenuItemState mnVratiPotez;
+    MenuItemState mnPredajRuku;
+    MenuItemState Meni1{QStringLiteral("Moji štihovi")};
+    MenuItemState mnPrethodneRuke;
+    MenuItemState dm2{QStringLiteral("Vidi karte igraca kada ne pratite")};
+    MenuItemState mnUputstva;
+    std::array<MenuItemState, 2> mnSortKart1{
+        MenuItemState{QStringLiteral("Od manjih prema većim")},
+        MenuItemState{QStringLiteral("Od većih prema manjim")}};
+    MenuItemState Zvuk1;
+    MenuItemState mnZvuk;
+    MenuItemState mnSlikaIgraca2{QStringLiteral(" Veća slika")};
+    MenuItemState mnSlikaIgraca3{QStringLiteral(" Veća slika")};
+};
+
+}  // namespace kv

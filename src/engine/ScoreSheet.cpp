@@ -1,0 +1,301 @@
+// The score sheet: rows of a scored hand, refe markers, bule changes, and the
+// drawing of the three score grids, the header line and the results.
+#include "engine/ScoreRow.h"
+#include "engine/TableEngine.h"
+
+#include "platform/Text.h"
+#include "session/MessageSink.h"
+
+#include <cmath>
+#include <vector>
+
+namespace kv {
+
+using namespace score;
+
+namespace {
+int refeDigit(const QString& marks, int i) { return int(Val(Mid(marks, i, 1))); }
+
+void setRefeDigit(QString& marks, int i, int value)
+{
+    if (marks.size() < 7)
+        marks = marks.leftJustified(7, QLatin1Char('0'));
+    marks[i - 1] = QChar(u'0' + qBound(0, value, 9));
+}
+
+int nextSeat(int s) { return s % 3 + 1; }
+int previousSeat(int s) { return (s + 1) % 3 + 1; }
+
+// The mark of a refe in seat s's bule column, by which seats have played it.
+QChar refeMark(int s, int mask)
+{
+    auto played = [&](int seat) {
+        const int bit = seat == 1 ? 4 : seat == 2 ? 2 : 1;
+        return (mask & bit) != 0;
+    };
+    const bool self = played(s), next = played(nextSeat(s)), prev = played(previousSeat(s));
+    static const char marks[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+    // index: next 1, self 2, previous 4 gives none a, next b, s c, s+next d,
+    // previous e, next+previous f, s+previous g, all h.
+    return QLatin1Char(marks[(next ? 1 : 0) + (self ? 2 : 0) + (prev ? 4 : 0)]);
+}
+}  // namespace
+
+void TableEngine::ReportFieldOverflow(const FieldWrite& w, const char* field)
+{
+    if (!w.clamped)
+        return;
+    // The row keeps its width; the server hears of the value that did not fit.
+    sink_->SaljiGresku(QStringLiteral("6 ") + QString::number(g_.session.MySeat) + QLatin1Char(' ')
+                       + g_.session.CurrentGameId + QLatin1Char(' ') + QLatin1String(field)
+                       + QString::number(w.requested));
+}
+
+QString TableEngine::TotalsRow()
+{
+    QString row = ZeroRow();
+    for (int s = 1; s <= 3; ++s) {
+        const int bule = g_.table.SeatBule[s];
+        ReportFieldOverflow(PutBule(row, s, bule, bule < 0), "bule");
+    }
+    return row;
+}
+
+void TableEngine::WriteScoreRecord(int mode)
+{
+    QString& sheet = g_.table.ScoreSheet;
+    int n;
+    if (mode == 0) {
+        n = RecordCount(sheet);
+        ScoreRowCount = n;
+    } else {
+        n = ScoreRowCount;
+    }
+    n = qMax(n, 2);  // the header is never overwritten
+
+    const int declarer = DeclarerSeat();
+    QString row = ZeroRow();
+    ReportFieldOverflow(PutBule(row, declarer, HandValue, !ScoreRowSeatFlags[3]), "bule");
+    for (int k = 1; k <= 2; ++k) {
+        const int d = int(Val(Mid(DefenderOrder, k, 1)));
+        const int pos = SupePos(d, declarer);
+        if (pos)
+            ReportFieldOverflow(PutNumber(row, pos, 4, ScoreRowDefenderValues[k]), "supe");
+    }
+    WriteRecord(sheet, n++, row);
+
+    for (int k = 1; k <= 2; ++k) {
+        const int d = int(Val(Mid(DefenderOrder, k, 1)));
+        if (!ScoreRowSeatFlags[k]) {
+            QString fall = ZeroRow();
+            const int mark = (d >= 1 && d <= 3) ? SeatHandMark[d] : 1;
+            ReportFieldOverflow(PutBule(fall, d, mark * HandValue, true), "bule");
+            WriteRecord(sheet, n++, fall);
+        } else if (mode >= 1) {
+            WriteRecord(sheet, n++, ZeroRow());
+        }
+    }
+    WriteRecord(sheet, n, TotalsRow());
+    sheet.truncate(n * kRowWidth);  // exactly one totals record, at the end
+
+    if (mode == 0 && UnderRefe && declarer >= 1 && declarer <= 3) {
+        QString& marks = g_.table.RefeMarks;
+        setRefeDigit(marks, declarer, refeDigit(marks, declarer) - 1);
+        setRefeDigit(marks, declarer + 3, refeDigit(marks, declarer + 3) + 1);
+    }
+    if (mode >= 1 && LastHandOfGame() == 1) {
+        LastHandOfGame() = 0;
+        Kraj.Visible = false;
+        for (int i = 1; i <= 3; ++i) {
+            TrickCards[i].clear();
+            TrickCardBySeat[i].clear();
+        }
+        SaveHandRecord(false);
+        UpdateCallControls(4);
+        Status.Caption.clear();
+    }
+}
+
+void TableEngine::RecordRefe()
+{
+    const auto& bule = g_.table.SeatBule;
+    const bool allNegative = bule[1] < 0 && bule[2] < 0 && bule[3] < 0;
+    if (!allNegative) {
+        Status.Caption = GetStatusText(RefeLeft > 0 ? 39 : 41);
+        return;
+    }
+    if (RefeLeft <= 0) {
+        Status.Caption = GetStatusText(41);
+        return;
+    }
+    --RefeLeft;
+    Status.Caption = GetStatusText(40);
+    QString& sheet = g_.table.ScoreSheet;
+    const int n = qMax(RecordCount(sheet), 2);
+    WriteRecord(sheet, n, RefeMarkerRow());
+    WriteRecord(sheet, n + 1, TotalsRow());
+    sheet.truncate((n + 1) * kRowWidth);
+    QString& marks = g_.table.RefeMarks;
+    for (int s = 1; s <= 3; ++s)
+        setRefeDigit(marks, s, refeDigit(marks, s) + 1);
+    setRefeDigit(marks, 7, RefeLeft);
+    DrawScoreSheet();
+}
+
+void TableEngine::AdjustAllBule(int delta)
+{
+    QString& sheet = g_.table.ScoreSheet;
+    if (RecordCount(sheet) < 1)
+        return;
+    QString header = Record(sheet, 1);
+    for (int s = 1; s <= 3; ++s)
+        ReportFieldOverflow(PutNumber(header, BuleSignPos(s) + 1, 3, BuleDigits(header, s) + delta), "bule");
+    WriteRecord(sheet, 1, header);
+
+    for (int s = 1; s <= 3; ++s)
+        g_.table.SeatBule[s] -= delta;
+
+    const int last = RecordCount(sheet);
+    QString totals = Record(sheet, last);
+    for (int s = 1; s <= 3; ++s) {
+        const int b = g_.table.SeatBule[s];
+        ReportFieldOverflow(PutBule(totals, s, b, b < 0), "bule");
+    }
+    WriteRecord(sheet, last, totals);
+}
+
+void TableEngine::DrawScoreSheet()
+{
+    const QString& sheet = g_.table.ScoreSheet;
+    const QString& marks = g_.table.RefeMarks;
+    const auto& seatBule = g_.table.SeatBule;
+    constexpr int kLines = 31;
+
+    // Every column keeps all its entries; the grid shows the last 31, which
+    // is what scrolling the column one line per extra entry gives. Keeping
+    // the whole column keeps the line of every close mark exact.
+    std::vector<QString> column[10];
+    int total[10] = {};
+    int closeRow[4] = {};  // 1-based entry number of the seat's last close mark
+    bool closeFlag = false;
+    int refeNumber = 1;
+
+    for (int s = 1; s <= 3; ++s) {
+        for (int c = 0; c <= 2; ++c)
+            Grid1[s].ColAlignment[c] = 4;
+        const int b = BuleDigits(Record(sheet, 1), s);
+        Grid1[s].cell(0, 1).Text = QLatin1Char('-') + QString::number(b) + QLatin1Char('-');
+        total[BuleColumn(s)] = -b;
+    }
+
+    const int count = RecordCount(sheet);
+    const QString marker = RefeMarkerRow();
+    for (int r = 2; r <= count - 1; ++r) {
+        const QString row = Record(sheet, r);
+        if (row == marker) {
+            const int mask = (refeDigit(marks, 4) >= refeNumber ? 4 : 0) + (refeDigit(marks, 5) >= refeNumber ? 2 : 0)
+                + (refeDigit(marks, 6) >= refeNumber ? 1 : 0);
+            for (int s : {2, 1, 3})
+                column[BuleColumn(s)].push_back(QString(refeMark(s, mask)));
+            ++refeNumber;
+            continue;
+        }
+        const std::vector<int> values = RowValues(row);
+        for (int k = 1; k <= 9; ++k) {
+            const int v = values[k - 1];
+            if (v == 0)
+                continue;
+            const bool buleColumn = k == 2 || k == 5 || k == 8;
+            if (buleColumn && total[k] < 0 && total[k] + v >= 0) {
+                column[k].push_back(QStringLiteral("i"));
+                const int seat = k == 2 ? 3 : k == 5 ? 1 : 2;
+                closeRow[seat] = int(column[k].size());
+                closeFlag = true;
+            }
+            total[k] += v;
+            if (total[k] != 0) {
+                column[k].push_back(QLatin1Char(' ') + QString::number(std::abs(total[k])));
+                closeFlag = false;
+            } else if (!closeFlag) {
+                column[k].push_back(QStringLiteral(" 0"));
+            }
+        }
+    }
+
+    // Header line.
+    const int sum = std::abs(seatBule[1] + seatBule[2] + seatBule[3]);
+    const QString N = QLatin1Char(' ') + QString::number(sum);
+    const bool bule = (N.endsWith(QLatin1Char('2')) || N.endsWith(QLatin1Char('4'))) && !N.endsWith(QLatin1String("12"))
+        && !N.endsWith(QLatin1String("14"));
+    QString caption = QStringLiteral("Igra se za") + N + (bule ? QStringLiteral(" bule") : QStringLiteral(" bula"));
+    const QString refe = Mid(marks, 7, 1);
+    if (!refe.isEmpty() && refe != QLatin1String("0"))
+        caption += QStringLiteral(". Refa: ") + refe;
+    Igra_se.Caption = caption;
+
+    // Old close marks become "j"; the last one of a seat at or above zero stays.
+    for (int s = 1; s <= 3; ++s) {
+        if (closeRow[s] <= 0)
+            continue;
+        auto& col = column[BuleColumn(s)];
+        for (int line = 1; line <= closeRow[s] && line <= int(col.size()); ++line) {
+            if (col[line - 1] != QLatin1String("i"))
+                continue;
+            if (line == closeRow[s] && seatBule[s] >= 0)
+                continue;
+            col[line - 1] = QStringLiteral("j");
+        }
+    }
+
+    // Into the grids: columns 1-3 seat 3, 4-6 seat 1, 7-9 seat 2.
+    for (int k = 1; k <= 9; ++k) {
+        const int seat = k <= 3 ? 3 : k <= 6 ? 1 : 2;
+        const int gridCol = (k - 1) % 3;
+        const auto& col = column[k];
+        const int skip = qMax(0, int(col.size()) - kLines);
+        for (int line = 1; line <= kLines; ++line) {
+            GridCell& cell = Grid1[seat].cell(line, gridCol);
+            cell = GridCell{};
+            const int at = skip + line - 1;
+            if (at >= int(col.size()))
+                continue;
+            const QString& e = col[at];
+            if (e.size() == 1 && e[0] >= QLatin1Char('a') && e[0] <= QLatin1Char('j'))
+                cell.Picture = e[0].unicode() - 'a';
+            else
+                cell.Text = e;
+        }
+    }
+
+    // Results in supe: ten per bula better than the average, plus supe written,
+    // less supe written against the seat.
+    const float a = float(sum) / 3.0f;
+    int r[4] = {};
+    for (int s = 1; s <= 3; ++s)
+        r[s] = int(bankersRound(double((float(seatBule[s]) + a) * 10.0f)));
+    r[1] += total[4] + total[6] - total[3] - total[7];
+    r[2] += total[7] + total[9] - total[1] - total[6];
+    r[3] += total[1] + total[3] - total[4] - total[9];
+    const int d = r[1] + r[2] + r[3];
+    int p = 0;
+    for (int s = 1; s <= 3; ++s)
+        p += r[s] >= 0 ? 1 : 0;
+    if (d != 0) {
+        for (int s = 1; s <= 3; ++s) {
+            if (p == 1 ? r[s] >= 0 : r[s] < 0)
+                r[s] -= d;
+        }
+    }
+    for (int s = 1; s <= 3; ++s) {
+        SeatResults[s] = r[s];
+        const int gender = g_.table.SeatGender[s];
+        Konrez[s].Caption = r[s] >= 0 ? GenderWord(gender, 2) + QStringLiteral("  ") + QString::number(r[s])
+                                      : GenderWord(gender, 3) + QStringLiteral("  ") + QString::number(-r[s]);
+    }
+
+    PackedSeatResults.clear();
+    for (int k = 1; k <= 9; ++k)
+        PackedSeatResults += EncodeInt16(total[k]);
+}
+
+}  // namespace kv

@@ -1,0 +1,45 @@
+#pragma once
+// What the hand engine does that is not state: pauses with a repaint, sounds,
+// bringing the window to the front, chat lines, pop-up menus. The table window
+// implements it; tests replace it with a recorder so that they run at full
+// speed.
+#include <QString>
+
+namespace kv {
+
+// The pop-up menus of the seat name labels.
+enum class SeatMenu { PrefJa, PrefOn };
+
+class TableView {
+public:
+    virtual ~TableView() = default;
+    // The window repaints what changed, then waits without handling events.
+    virtual void Pause(int ms) = 0;
+    // Repaint now (a label's Refresh) without waiting.
+    virtual void Repaint() = 0;
+    // Plays a sound file of the program folder ("s1.wav"); the window obeys
+    // the sound setting.
+    virtual void PlaySoundFile(const QString& fileName) = 0;
+    // The table window to the front of the other windows (z-order).
+    virtual void BringToFront() = 0;
+    // One line into the table chat pane Text2.
+    virtual void AddTableChatLine(const QString& text, bool bold) = 0;
+    // Focus to the table chat input Text1.
+    virtual void FocusChatInput() = 0;
+    // Opens a pop-up menu at the pointer.
+    virtual void ShowPopupMenu(SeatMenu menu) = 0;
+};
+
+// A view that does nothing: for benchmarks and headless runs.
+class NullTableView final : public TableView {
+public:
+    void Pause(int) override {}
+    void Repaint() override {}
+    void PlaySoundFile(const QString&) override {}
+    void BringToFront() override {}
+    void AddTableChatLine(const QString&, bool) override {}
+    void FocusChatInput() override {}
+    void ShowPopupMenu(SeatMenu) override {}
+};
+
+}  // namespace kv

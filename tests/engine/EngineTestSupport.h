@@ -1,0 +1,41 @@
+#pragma once
+// Test doubles for the hand engine: a view that records what the engine asked
+// of the window, a sink that records what it sent.
+#include "engine/TableView.h"
+#include "session/MessageSink.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kvtest {
+
+class RecordingTableView : public kv::TableView {
+public:
+    void Pause(int ms) override { pausedMs += ms; }
+    void Repaint() override { ++repaints; }
+    void PlaySoundFile(const QString& name) override { sounds << name; }
+    void BringToFront() override { ++broughtToFront; }
+    void AddTableChatLine(const QString& text, bool bold) override { chat << text; }
+    void FocusChatInput() override { ++chatFocus; }
+    void ShowPopupMenu(kv::SeatMenu menu) override { menus.push_back(menu); }
+
+    long long pausedMs = 0;
+    int repaints = 0;
+    int broughtToFront = 0;
+    int chatFocus = 0;
+    QStringList sounds;
+    QStringList chat;
+    std::vector<kv::SeatMenu> menus;
+};
+
+class RecordingSink : public kv::MessageSink {
+public:
+    void SaljiS(const QString& text) override { requests << text; }
+    void Salji(const QString& text) override { table << text; }
+    void SaljiGresku(const QString& reason) override { errors << reason; }
+    QStringList requests;
+    QStringList table;
+    QStringList errors;
+};
+
+}  // namespace kvtest
