@@ -30,6 +30,11 @@ struct SessionGlobals {
     QString MessageGender = QStringLiteral("0");
     QString PlayWithCategories = QStringLiteral("0");
     int FinishedGamesFilter = 0;
+    // The page a too-old client is sent to, and whether asking for it worked.
+    QString DownloadUrl;
+    long ShellResult = 0;
+    // Set while the table counts down a broken-off game.
+    int InterruptCountdownFlag = 0;
 };
 
 // Lobby globals.
@@ -42,6 +47,8 @@ struct LobbyGlobals {
     QString ThreeStateOption;
     QString ProposalPartner;
     std::array<QString, 2> InvitedPlayers;  // (1..2) as 0..1
+    QString SelectedPlayer2;
+    QString SelectedPlayer3;
     QString SpectatorViewSeat;  // "1".."3": the seat whose cards a spectator follows
 };
 

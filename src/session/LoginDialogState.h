@@ -36,7 +36,8 @@ struct LoginDialogState {
     // The message box whose first two letters steer the next OK.
     QString Status = initialStatus();
     CheckBox Check1;         // "Zapamti lozinku"
-    Control CmdOK, c1;       // OK: mouse label and caption
+    // OK waits for a name and a password long enough (the field check).
+    Control CmdOK{false}, c1{false};  // OK: mouse label and caption
     Control CmdSysInfo, c2;  // "Izlaz": mouse label and caption
     std::array<TextBox, 2> Text1;  // 0 the user name, 1 the password
     int FocusedField = 0;         // index into Text1

@@ -51,6 +51,13 @@ public:
     virtual void ClearLobbyLists() {}
     virtual void ResetLobbyCounters() {}
     virtual void StopLobbySessionTimer() {}
+    // Back to the lobby window (sends Chr(1) & "0"); the welcome's lists
+    // handed to the lobby's fillers; the session timer F9.Timer1 started.
+    virtual void Form1uF9() {}
+    virtual void FillOnlinePlayersGrid(const QString& members) {}
+    virtual void FillOpenTablesGrid(const QString& tables) {}
+    virtual void FillRunningGamesGrid(const QString& games) {}
+    virtual void StartLobbySessionTimer() {}
 
     // Game table and table session.
     virtual void HandleGameFinished(const QString& payload) {}
@@ -77,6 +84,11 @@ public:
     virtual void ShowInterruptedGames(const QString& payload) {}
     // The connection loss records the running game (mode 0).
     virtual void SaveP1(int mode) {}
+    // The table window's end command.
+    virtual void Meni3_Click() {}
+    // The interruption countdown stopped: timer off, waiting panel hidden,
+    // its log emptied, the list of awaited players cleared.
+    virtual void StopInterruptionCountdown() {}
 
     // Hand records, replay and judging.
     virtual void ShowHandComplaint(const QString& payload) {}

@@ -98,7 +98,10 @@ TEST_F(LoginE2ETest, ClientLogsInWithStoredCredentialsAndReconnects)
     client.F9().Timer1Enabled = true;  // as the welcome leaves it
     server->closeAllConnections();
     ASSERT_TRUE(kvtest::waitUntil([&] { return server->loginCount() == 2; })) << log.join('\n').toStdString();
-    EXPECT_FALSE(client.F9().Timer1Enabled);
+    // The loss stopped the lobby's timer; the welcome of the new login
+    // clears the wait and starts it again.
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !client.g.session.AwaitingReconnect; }));
+    EXPECT_TRUE(client.F9().Timer1Enabled);
     EXPECT_TRUE(kvtest::waitUntil([&] { return client.g.session.IsConnected; }));
     EXPECT_TRUE(boxes.isEmpty());
 }

@@ -1,5 +1,6 @@
 // The practice server: a local stand-in for the club's game server.
 //   practice-server [--port N] [--accounts FILE] [--ping-interval MS] [--refuse KIND]
+//                   [--registration-answer CODE]
 #include "lib/PracticeServer.h"
 
 #include <QCommandLineParser>
@@ -29,7 +30,11 @@ int main(int argc, char** argv)
                                        QStringLiteral("Answer every login with KIND: 5, C, 6, a, 2 (refusals) "
                                                       "or 4, 7, 9, e (welcome variants)."),
                                        QStringLiteral("KIND"));
-    parser.addOptions({portOpt, accountsOpt, pingOpt, refuseOpt});
+    const QCommandLineOption registrationOpt(QStringLiteral("registration-answer"),
+                                             QStringLiteral("Answer every registration with CODE: 0 (name taken), "
+                                                            "2 (old client), 4 (already registered), C or H."),
+                                             QStringLiteral("CODE"));
+    parser.addOptions({portOpt, accountsOpt, pingOpt, refuseOpt, registrationOpt});
     parser.process(app);
 
     PracticeOptions options;
@@ -47,6 +52,7 @@ int main(int argc, char** argv)
     }
     options.pingIntervalMs = ping;
     options.refuseKind = parser.value(refuseOpt);
+    options.registrationAnswer = parser.value(registrationOpt);
 
     PracticeServer server(options);
     if (parser.isSet(accountsOpt)) {

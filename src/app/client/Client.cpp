@@ -5,11 +5,13 @@
 #include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
+#include "platform/ui/QtTrayIcon.h"
 #include "platform/ui/QtSoundOutput.h"
 #include "session/ServerConfig.h"
 #include "session/ui/Form2.h"
 #include "shell/ui/SkinPictures.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +44,13 @@ Client::Client(ClientOptions options, QObject* parent)
     sound_ = std::make_unique<SoundPlayer>(g.settings.SoundSetting, programFolder_, *soundOutput_,
                                            static_cast<SoundMenuItems&>(*this));
     urlOpener_ = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>();
+    arguments_ = std::move(options.arguments);
+    tray_ = options.tray ? std::move(options.tray) : std::make_unique<QtTrayIcon>();
+    RemoveTrayIcon = [this] { tray_->RemoveTrayIcon(); };
+    closeServerSocket = [this] { server.connection().CloseServerSocket(); };
+    account_ = std::make_unique<AccountSession>(AccountContext{
+        g, server.state, server.loginDialog, PasswordDialogs{}, server.connection(), &server.connection(), serverHandlers, sessionView,
+        accountView, *clock_, [this] { return g.window.DataFolder; }});
     endProgram_ = options.endProgram ? std::move(options.endProgram) : [] {
         // Like the original's End: no handler runs any more and no window is
         // asked; whatever was saved is already on disk.
@@ -91,11 +100,18 @@ QWidget* Client::tableWindow()
     return tableWindow_;
 }
 
+QWidget* Client::existingTableWindow() const { return tableWindow_.data(); }
+
 void Client::showTableWindow()
 {
     QWidget* w = tableWindow();
     w->show();
     w->raise();
+    // The table window's start-up adds the tray icon once per run.
+    if (!serverStarted_) {
+        serverStarted_ = true;
+        tray_->AddTrayIcon(programFolder_ + QStringLiteral("/icon16.png"), QStringLiteral("Kvirol"));
+    }
 }
 
 void Client::PlaySoundFile(const QString& name) { sound_->PlaySoundFile(name); }
@@ -138,7 +154,7 @@ bool Client::openUrl(const QString& address) { return urlOpener_->openUrl(addres
 
 void Client::connectToServer(const QStringList& arguments)
 {
-    const ServerEndpoint endpoint = ResolveServerEndpoint(*settings_, arguments);
+    const ServerEndpoint endpoint = ResolveServerEndpoint(*settings_, arguments_ ? *arguments_ : arguments);
     server.state.ServerAddress = endpoint.address;
     server.state.ServerPort = endpoint.port;
     server.state.WebSiteAddress = WebSiteAddress(*settings_);

@@ -1,13 +1,17 @@
 #pragma once
 // One running client: its globals, its models and (created on first use) its
 // windows. Nothing mutable lives outside it, so tests can run several.
+#include "app/client/ClientAccountView.h"
 #include "app/client/ClientServerHandlers.h"
 #include "app/client/ClientSessionView.h"
+#include "chat/LobbyChat.h"
 #include "lobby/LobbyModel.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
+#include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
+#include "session/AccountSession.h"
 #include "session/Globals.h"
 #include "session/ServerSession.h"
 #include "session/Settings.h"
@@ -19,6 +23,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -37,6 +42,9 @@ struct ClientOptions {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<TrayIcon> tray;
+    // The program's arguments (--server=HOST:PORT); default: the application's.
+    std::optional<QStringList> arguments;
     // Ends the program at once; tests record the call instead.
     std::function<void()> endProgram;
 };
@@ -59,6 +67,14 @@ public:
     // loop; the table window's start-up calls it once when not reviewing.
     void connectToServer(const QStringList& arguments);
 
+    // The account dialogs, answers, welcome and notices, and their windows.
+    ClientAccountView accountView{*this};
+    AccountSession& account() { return *account_; }
+    // The lobby chat's entry point (the chat subsystem takes it over later).
+    LobbyChat lobbyChat{g.window.DpiScale, [this]() -> LobbyChatPane* { return lobbyChatPane(); }};
+    // The notification-area icon, added when the table window loads.
+    TrayIcon& trayIcon() { return *tray_; }
+
     Settings& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
     RandomSource& random() { return *random_; }
@@ -78,6 +94,8 @@ public:
 
     // The game table window, created (and loaded) on first use and shown.
     QWidget* tableWindow();
+    // The table window when it was created, else nullptr.
+    QWidget* existingTableWindow() const;
     void showTableWindow() override;
     // The table window's models: the hand engine's control states and the
     // table session's start-up state.
@@ -107,6 +125,12 @@ public:
     std::function<void()> closeServerSocket;
 
 private:
+    LobbyChatPane* lobbyChatPane();
+    std::unique_ptr<AccountSession> account_;
+    std::unique_ptr<TrayIcon> tray_;
+    bool serverStarted_ = false;
+    std::optional<QStringList> arguments_;
+
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
 

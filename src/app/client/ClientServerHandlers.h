@@ -12,8 +12,27 @@ class ClientServerHandlers final : public ServerMessageHandlers {
 public:
     explicit ClientServerHandlers(Client& client) : client_(client) {}
 
+    // Account answers, welcome, notices and the password change answer.
+    void HandleAccountReply(const QString& payload) override;
+    void ShowWelcome(const QString& payload) override;
+    void ShowServerNotice(const QString& payload) override;
+    void HandlePasswordChangeReply(const QString& payload) override;
+
+    // The way to the lobby and the lobby's lists, until the lobby is built:
+    // the placeholder lobby window is shown; the fillers do nothing yet.
+    void Form1uF9() override;
+    void Form1uF9Igrac() override;
+    void Form1uF9Kibic() override;
+    void FillOnlinePlayersGrid(const QString& members) override;
+    void FillOpenTablesGrid(const QString& tables) override;
+    void FillRunningGamesGrid(const QString& games) override;
+    void StartLobbySessionTimer() override;
     void StopLobbySessionTimer() override;
     void HandleTableRelayMessage(const QString& payload) override;
+    // The table's end command, until the table window is built: a spectator
+    // leaves the table; away from a table, or without a connection, it is the
+    // orderly exit.
+    void Meni3_Click() override;
 
 private:
     Client& client_;

@@ -19,6 +19,14 @@ public:
     void SetTipsMenuItemVisible(bool visible) override;
     bool IsTipsMenuItemChecked() const override;
 
+    // The account dialogs and the lobby chat.
+    void SetTableWindowEnabled(bool enabled) override;
+    bool IsTableWindowShown() const override;
+    void ShowLoginDialog() override;
+    void LoginDialogChanged() override;
+    void ShowPasswordPrompt() override;
+    void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
+
     // Replaces the modal message box (tests).
     std::function<void(const QString&)> messageBox;
 

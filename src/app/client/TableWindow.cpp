@@ -62,13 +62,16 @@ QWidget* Client::createTableWindow()
     h.SavedGameNames = [this] {
         return startWindow_ ? startWindow_->model().File1 : TableSession::savedGamesInFolder(g.window.DataFolder);
     };
-    // Before a connection the table's end command saves and ends the program.
-    h.Meni3_Click = [this] { SaveAndQuit(); };
+    // The table's end command: leaving, or the orderly exit when not seated.
+    h.Meni3_Click = [this] { serverHandlers.Meni3_Click(); };
     h.StartServerConnection = [this] {
         if (StartServerConnection)
             StartServerConnection();
     };
     w->onKraj = [this] { SaveAndQuit(); };
+    // The window is known before its start-up connects: the password prompt
+    // and the login dialog disable it.
+    tableWindow_ = w;
     w->load();
     return w;
 }

@@ -10,6 +10,32 @@ const Account* PracticeAccounts::find(const QString& name) const
     return it == accounts_.constEnd() ? nullptr : &it.value();
 }
 
+Account* PracticeAccounts::find(const QString& name)
+{
+    const auto it = accounts_.find(name);
+    return it == accounts_.end() ? nullptr : &it.value();
+}
+
+void PracticeAccounts::add(const Account& account)
+{
+    if (!accounts_.contains(account.name))
+        order_ << account.name;
+    accounts_.insert(account.name, account);
+}
+
+QList<const Account*> PracticeAccounts::registeredFrom(const QString& machineId) const
+{
+    QList<const Account*> out;
+    if (machineId.isEmpty())
+        return out;
+    for (const QString& name : order_) {
+        const Account* a = find(name);
+        if (a && a->machineId == machineId)
+            out << a;
+    }
+    return out;
+}
+
 bool PracticeAccounts::load(const QString& path, QStringList* problems)
 {
     QFile file(path);

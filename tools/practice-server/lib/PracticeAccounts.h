@@ -13,12 +13,16 @@ struct Account {
     QString name;
     QString password;
     QString judgeLevel = QStringLiteral("0");
+    QString machineId;  // the computer that registered it; empty for the file's members
 };
 
 class PracticeAccounts {
 public:
-    void add(const Account& account) { accounts_.insert(account.name, account); }
+    void add(const Account& account);
     const Account* find(const QString& name) const;
+    Account* find(const QString& name);
+    // The members registered from one computer, oldest first.
+    QList<const Account*> registeredFrom(const QString& machineId) const;
     int size() const { return int(accounts_.size()); }
 
     // Reads the file (UTF-8); false when it cannot be opened. Problems of
@@ -29,6 +33,7 @@ public:
 
 private:
     QHash<QString, Account> accounts_;
+    QStringList order_;  // names in the order they were added
 };
 
 }  // namespace kv::practice

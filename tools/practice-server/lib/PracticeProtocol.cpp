@@ -54,6 +54,56 @@ ParsedLogin ParseLoginRequest(const QString& message)
     return p;
 }
 
+ParsedRegistration ParseRegistrationRequest(const QString& message)
+{
+    ParsedRegistration r;
+    if (message.size() != 44 || !message.startsWith(QLatin1Char('{'))) {
+        r.error = QStringLiteral("length %1, expected 44").arg(message.size());
+        return r;
+    }
+    const QString body = message.mid(1, 42);
+    if (CheckCharOf(body) != message.back()) {
+        r.error = QStringLiteral("wrong check character");
+        return r;
+    }
+    if (Mid(message, 2, 1) != QLatin1String("0")) {
+        r.error = QStringLiteral("unknown marker");
+        return r;
+    }
+    r.name = Mid(message, 3, 10).trimmed();
+    r.password = Mid(message, 13, 10).trimmed();
+    r.machineId = Mid(message, 23, 10);
+    r.version = Mid(message, 33, 2);
+    r.invisible = Mid(message, 35, 1);
+    if (r.name.isEmpty() || r.password.isEmpty())
+        r.error = QStringLiteral("empty name or password");
+    return r;
+}
+
+ParsedPasswordChange ParsePasswordChangeRequest(const QString& message)
+{
+    ParsedPasswordChange p;
+    if (message.size() != 31 || !message.startsWith(QLatin1Char('Z'))) {
+        p.error = QStringLiteral("length %1, expected 31").arg(message.size());
+        return p;
+    }
+    p.name = Mid(message, 2, 10).trimmed();
+    p.oldPassword = Mid(message, 12, 10).trimmed();
+    p.newPassword = Mid(message, 22, 10).trimmed();
+    if (p.newPassword.isEmpty())
+        p.error = QStringLiteral("empty new password");
+    return p;
+}
+
+QString PasswordChangeReplyMessage(bool changed) { return changed ? QStringLiteral("c0") : QStringLiteral("c1"); }
+
+QString ServerNoticeMessage(const QString& kind, const QString& text) { return QStringLiteral("8") + kind.left(1) + text; }
+
+QString AlreadyRegisteredMessage(const QString& name, const QString& password)
+{
+    return AccountReplyMessage(QStringLiteral("4"), padRight(name, 10) + padRight(password, 10));
+}
+
 QString OnlinePlayerRecord(const MemberRecord& m)
 {
     return Left(m.state + QStringLiteral(" "), 1) + Left(m.category + QStringLiteral(" "), 1) + padRight(m.name, 10)

@@ -22,6 +22,35 @@ struct ParsedLogin {
 };
 ParsedLogin ParseLoginRequest(const QString& message);
 
+// A registration request "{" taken apart (44 characters, digits unpacked).
+struct ParsedRegistration {
+    QString name;
+    QString password;
+    QString machineId;
+    QString version;
+    QString invisible;
+    QString error;
+};
+ParsedRegistration ParseRegistrationRequest(const QString& message);
+
+// A password change request "Z" (31 characters).
+struct ParsedPasswordChange {
+    QString name;
+    QString oldPassword;
+    QString newPassword;
+    QString error;
+};
+ParsedPasswordChange ParsePasswordChangeRequest(const QString& message);
+
+// The password change answer "c" & "0" (changed) or "1" (not changed).
+QString PasswordChangeReplyMessage(bool changed);
+// A notice "8" & kind & text: "0" server to all, "1" server to this user,
+// "2" administrator to all, "3" administrator to this user.
+QString ServerNoticeMessage(const QString& kind, const QString& text);
+// The answer to a registration from a computer that already has its
+// member: "0" "4" & name 10 & password 10.
+QString AlreadyRegisteredMessage(const QString& name, const QString& password);
+
 // The members list record of one member (15 characters).
 struct MemberRecord {
     QString state = QStringLiteral("3");     // state digit 0..8

@@ -18,6 +18,7 @@ struct PracticeServer::ClientConnection {
     QPointer<QTcpSocket> socket;
     MessageFramer framer;
     QString name;             // the member once logged in
+    QString registered;       // a member registered here, welcomed on the way to the lobby
     bool awaitingReply = false;  // a ping went out and no "K" came yet
 };
 
@@ -107,6 +108,12 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onLogin(c, message);
     } else if (kind == QLatin1Char('K')) {
         c->awaitingReply = false;
+    } else if (kind == QLatin1Char('{')) {
+        onRegistration(c, message);
+    } else if (kind == QLatin1Char('Z')) {
+        onPasswordChange(c, message);
+    } else if (message == Chr(1) + QStringLiteral("0")) {
+        onReturnToLobby(c);
     } else {
         log(QStringLiteral("#%1    (not handled here)").arg(c->id));
     }
@@ -144,15 +151,115 @@ void PracticeServer::onLogin(ClientConnection* c, const QString& message)
             return;
         }
     }
-    c->name = name;
+    welcome(c, *account, IsWelcomeKind(refuse) ? refuse : QStringLiteral("3"));
+}
+
+void PracticeServer::welcome(ClientConnection* c, const Account& account, const QString& kind)
+{
+    c->name = account.name;
+    c->registered.clear();
     ++logins_;
-    log(QStringLiteral("#%1 logged in as %2").arg(c->id).arg(name));
-    send(c, AccountInfoMessage(account->judgeLevel, true, name));
+    log(QStringLiteral("#%1 logged in as %2").arg(c->id).arg(account.name));
+    send(c, AccountInfoMessage(account.judgeLevel, true, account.name));
     WelcomeParts parts;
     parts.text = options_.welcomeText;
     parts.notice = options_.notice;
     parts.members = membersList();
-    send(c, WelcomeMessage(IsWelcomeKind(refuse) ? refuse : QStringLiteral("3"), parts));
+    send(c, WelcomeMessage(kind, parts));
+}
+
+void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
+{
+    const ParsedRegistration r = ParseRegistrationRequest(message);
+    if (!r.error.isEmpty()) {
+        drop(c, QStringLiteral("malformed registration: ") + r.error);
+        return;
+    }
+    if (r.version != QLatin1String(kClientVersion)) {
+        send(c, AccountReplyMessage(QStringLiteral("2")));
+        return;
+    }
+    const QString answer = registrationAnswer(c, r.name, r.password, r.machineId);
+    if (answer == QLatin1String("4")) {
+        const QList<const Account*> mine = accounts_.registeredFrom(r.machineId);
+        const Account* first = mine.isEmpty() ? accounts_.find(r.name) : mine.first();
+        send(c, first ? AlreadyRegisteredMessage(first->name, first->password) : AccountReplyMessage(QStringLiteral("0")));
+        return;
+    }
+    send(c, AccountReplyMessage(answer));
+}
+
+QString PracticeServer::registrationAnswer(ClientConnection* c, const QString& name, const QString& password,
+                                           const QString& machineId)
+{
+    const QString& forced = options_.registrationAnswer;
+    if (forced == QLatin1String("0") || forced == QLatin1String("2") || forced == QLatin1String("4"))
+        return forced;
+    const Account* existing = accounts_.find(name);
+    if (existing) {
+        // The same computer sending its own new member again (after the
+        // second-member answer) completes that registration.
+        if (existing->machineId == machineId && existing->password == password) {
+            c->registered = name;
+            return QStringLiteral("1");
+        }
+        return QStringLiteral("0");
+    }
+    const int already = int(accounts_.registeredFrom(machineId).size());
+    if (already >= options_.membersPerComputer)
+        return QStringLiteral("4");
+    Account a;
+    a.name = name;
+    a.password = password;
+    a.machineId = machineId;
+    accounts_.add(a);
+    c->registered = name;
+    log(QStringLiteral("#%1 registered %2").arg(c->id).arg(name));
+    if (forced == QLatin1String("C") || forced == QLatin1String("H"))
+        return forced;
+    return already == 0 ? QStringLiteral("1") : QStringLiteral("H");
+}
+
+void PracticeServer::onReturnToLobby(ClientConnection* c)
+{
+    // After a registration the way to the lobby is the login; every other
+    // return to the lobby needs no answer here.
+    if (c->registered.isEmpty() || !c->name.isEmpty())
+        return;
+    const Account* account = accounts_.find(c->registered);
+    if (account)
+        welcome(c, *account, QStringLiteral("3"));
+}
+
+void PracticeServer::onPasswordChange(ClientConnection* c, const QString& message)
+{
+    const ParsedPasswordChange p = ParsePasswordChangeRequest(message);
+    Account* account = p.error.isEmpty() && !c->name.isEmpty() && p.name == c->name ? accounts_.find(p.name) : nullptr;
+    const bool changed = account && account->password == p.oldPassword;
+    if (changed)
+        account->password = p.newPassword;
+    send(c, PasswordChangeReplyMessage(changed));
+}
+
+void PracticeServer::sendServerNotice(const QString& kind, const QString& text, const QString& name)
+{
+    const bool toOne = kind == QLatin1String("1") || kind == QLatin1String("3");
+    for (const auto& c : clients_) {
+        if (c->name.isEmpty() || (toOne && c->name != name))
+            continue;
+        send(c.get(), ServerNoticeMessage(kind, text));
+    }
+}
+
+bool PracticeServer::sendTo(const QString& name, const QString& message)
+{
+    for (const auto& c : clients_) {
+        if (c->name == name) {
+            send(c.get(), message);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString PracticeServer::membersList() const

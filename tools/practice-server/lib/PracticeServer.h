@@ -25,6 +25,12 @@ struct PracticeOptions {
     QString refuseKind;
     QString welcomeText = QStringLiteral("Ovo je server za vežbu na Vašem računaru.");
     QString notice;
+    // Answer every registration with this account answer code instead ("0",
+    // "2", "4", "C", "H"); empty for the normal answer.
+    QString registrationAnswer;
+    // Members one computer may register; the next registration from it is
+    // answered with the first member's name and password ("0" "4").
+    int membersPerComputer = 2;
 };
 
 class PracticeServer final : public QObject {
@@ -48,6 +54,12 @@ public:
     const QStringList& received() const { return received_; }
     // The server ends every connection (as after a crash or a restart).
     void closeAllConnections();
+    // A server or administrator notice: kinds "0" and "2" go to every member
+    // logged in, "1" and "3" to the member `name` only.
+    void sendServerNotice(const QString& kind, const QString& text, const QString& name = QString());
+    // Any message to the member `name` (tests use it for the welcome
+    // variants and answers the practice server never sends by itself).
+    bool sendTo(const QString& name, const QString& message);
 
 private:
     struct ClientConnection;
@@ -56,6 +68,12 @@ private:
     void onData(ClientConnection* c);
     void onMessage(ClientConnection* c, const QString& message);
     void onLogin(ClientConnection* c, const QString& message);
+    void onRegistration(ClientConnection* c, const QString& message);
+    QString registrationAnswer(ClientConnection* c, const QString& name, const QString& password,
+                               const QString& machineId);
+    void onPasswordChange(ClientConnection* c, const QString& message);
+    void onReturnToLobby(ClientConnection* c);
+    void welcome(ClientConnection* c, const Account& account, const QString& kind);
     void onPingTick();
     void send(ClientConnection* c, const QString& message);
     void drop(ClientConnection* c, const QString& why);

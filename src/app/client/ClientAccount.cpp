@@ -1,0 +1,212 @@
+// The client's wiring of the account side: the dialogs' windows, the
+// placeholder lobby with its chat pane, and the handlers the dispatcher
+// calls for the account answers, welcome and notices.
+#include "app/client/Client.h"
+#include "app/client/PlaceholderLobbyWindow.h"
+#include "platform/Text.h"
+#include "session/ui/Form8.h"
+#include "session/ui/PasswordDialogWindow.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace kv {
+
+// --- the account view --------------------------------------------------------
+
+ClientAccountView::~ClientAccountView()
+{
+    delete form8_.data();
+    delete form19_.data();
+    delete form16_.data();
+    delete form10_.data();
+    delete lobby_.data();
+}
+
+Form8* ClientAccountView::loginDialog() const { return form8_.data(); }
+PlaceholderLobbyWindow* ClientAccountView::existingLobbyWindow() const { return lobby_.data(); }
+
+void ClientAccountView::PlaySoundFile(const QString& name) { client_.PlaySoundFile(name); }
+void ClientAccountView::ShowTrayBalloon(const QString& text) { client_.trayIcon().ShowTrayBalloon(text); }
+bool ClientAccountView::OpenUrl(const QString& address) { return client_.openUrl(address); }
+
+bool ClientAccountView::IsLobbyMinimized() const { return lobby_ && lobby_->isMinimized(); }
+
+void ClientAccountView::SetLobbyWindowEnabled(bool enabled)
+{
+    if (lobby_)
+        lobby_->setEnabled(enabled);
+}
+
+Form8* ClientAccountView::showLoginDialog()
+{
+    if (!form8_) {
+        AccountSession& a = client_.account();
+        form8_ = new Form8(client_.g, client_.frmMenuPictures(), a.Form8, a.ctx.Form8);
+    }
+    form8_->render();
+    form8_->show();
+    form8_->raise();
+    return form8_;
+}
+
+void ClientAccountView::renderLoginDialog()
+{
+    if (form8_)
+        form8_->render();
+}
+
+void ClientAccountView::RepaintLoginStatus()
+{
+    if (form8_) {
+        form8_->render();
+        form8_->repaint();
+    }
+}
+
+void ClientAccountView::UnloadLoginDialog()
+{
+    // The dialog may be inside its own button handler: it goes once that ends.
+    if (form8_) {
+        form8_->hide();
+        form8_->deleteLater();
+        form8_.clear();
+    }
+}
+
+QPointer<PasswordDialogWindow>& ClientAccountView::slot(PasswordDialogKind kind)
+{
+    switch (kind) {
+    case PasswordDialogKind::Form19: return form19_;
+    case PasswordDialogKind::Form16: return form16_;
+    case PasswordDialogKind::Form10: break;
+    }
+    return form10_;
+}
+
+PasswordDialogWindow* ClientAccountView::passwordDialog(PasswordDialogKind kind) const
+{
+    return const_cast<ClientAccountView*>(this)->slot(kind).data();
+}
+
+void ClientAccountView::ShowPasswordDialog(PasswordDialogKind kind)
+{
+    QPointer<PasswordDialogWindow>& w = slot(kind);
+    if (!w)
+        w = new PasswordDialogWindow(client_.g, client_.frmMenuPictures(), client_.account().passwords, kind);
+    w->render();
+    w->show();
+    w->raise();
+}
+
+void ClientAccountView::PasswordDialogChanged(PasswordDialogKind kind)
+{
+    if (PasswordDialogWindow* w = slot(kind))
+        w->render();
+    renderPasswordMenu();
+}
+
+void ClientAccountView::UnloadPasswordDialog(PasswordDialogKind kind)
+{
+    QPointer<PasswordDialogWindow>& w = slot(kind);
+    if (w) {
+        w->hide();
+        w->deleteLater();
+        w.clear();
+    }
+    renderPasswordMenu();
+}
+
+void ClientAccountView::RunConnectLoop() { client_.server.connection().StartConnectLoop(); }
+
+PlaceholderLobbyWindow* ClientAccountView::lobbyWindow()
+{
+    if (!lobby_) {
+        lobby_ = new PlaceholderLobbyWindow;
+        PasswordDialogLogic& passwords = client_.account().passwords;
+        QObject::connect(lobby_->BrisiSifru(), &QAction::triggered, lobby_, [&passwords] { passwords.BrisiSifru_Click(); });
+        QObject::connect(lobby_->PromenaSifre(), &QAction::triggered, lobby_,
+                         [&passwords] { passwords.PromenaSifre_Click(); });
+        lobby_->onClose = [this] { client_.SaveAndQuit(); };
+        passwords.UpdatePasswordMenu();
+        renderPasswordMenu();
+    }
+    return lobby_;
+}
+
+void ClientAccountView::renderPasswordMenu()
+{
+    if (!lobby_)
+        return;
+    const PasswordMenuState& menu = client_.account().ctx.dialogs.frmMenu;
+    lobby_->BrisiSifru()->setText(menu.BrisiSifru.Caption);
+    lobby_->BrisiSifru()->setEnabled(menu.BrisiSifru.Enabled);
+    lobby_->PromenaSifre()->setText(menu.PromenaSifre.Caption);
+    lobby_->PromenaSifre()->setEnabled(menu.PromenaSifre.Enabled);
+}
+
+LobbyChatPane* Client::lobbyChatPane() { return accountView.lobbyWindow(); }
+
+// --- the session view's account side -------------------------------------------
+
+void ClientSessionView::SetTableWindowEnabled(bool enabled)
+{
+    if (QWidget* w = client_.existingTableWindow())
+        w->setEnabled(enabled);
+}
+
+bool ClientSessionView::IsTableWindowShown() const
+{
+    const QWidget* w = client_.existingTableWindow();
+    return w && (w->isVisible() || w->isMinimized());
+}
+
+void ClientSessionView::ShowLoginDialog() { client_.accountView.showLoginDialog(); }
+void ClientSessionView::LoginDialogChanged() { client_.accountView.renderLoginDialog(); }
+void ClientSessionView::ShowPasswordPrompt() { client_.account().passwords.ShowPasswordPrompt(); }
+
+void ClientSessionView::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
+{
+    client_.lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+}
+
+// --- the handlers ------------------------------------------------------------
+
+void ClientServerHandlers::HandleAccountReply(const QString& p) { client_.account().HandleAccountReply(p); }
+void ClientServerHandlers::ShowWelcome(const QString& p) { client_.account().ShowWelcome(p); }
+void ClientServerHandlers::ShowServerNotice(const QString& p) { client_.account().ShowServerNotice(p); }
+void ClientServerHandlers::HandlePasswordChangeReply(const QString& p) { client_.account().HandlePasswordChangeReply(p); }
+
+void ClientServerHandlers::Form1uF9()
+{
+    client_.server.connection().SaljiS(Chr(1) + QStringLiteral("0"));
+    if (QWidget* table = client_.existingTableWindow())
+        table->hide();
+    PlaceholderLobbyWindow* lobby = client_.accountView.lobbyWindow();
+    lobby->show();
+    lobby->raise();
+    client_.F9().Visible = true;
+}
+
+void ClientServerHandlers::Form1uF9Igrac() { Form1uF9(); }
+void ClientServerHandlers::Form1uF9Kibic() { Form1uF9(); }
+
+// The club lobby's lists are filled by the lobby once it exists.
+void ClientServerHandlers::FillOnlinePlayersGrid(const QString&) {}
+void ClientServerHandlers::FillOpenTablesGrid(const QString&) {}
+void ClientServerHandlers::FillRunningGamesGrid(const QString&) {}
+
+void ClientServerHandlers::StartLobbySessionTimer() { client_.F9().Timer1Enabled = true; }
+
+void ClientServerHandlers::Meni3_Click()
+{
+    // A seated player's confirmation belongs to the table window; from the
+    // dialogs (not seated) the end command ends the program.
+    const SessionGlobals& s = client_.g.session;
+    if (s.IsSpectating && s.IsConnected)
+        client_.server.connection().SaljiS(QStringLiteral("F"));
+    else if (!s.IsConnected || !s.IsAtTable)
+        client_.SaveAndQuit();
+}
+
+}  // namespace kv

@@ -1,0 +1,58 @@
+#pragma once
+// The client's side of the account dialogs and answers: the dialogs' windows,
+// the placeholder lobby window with its chat pane, the tray icon, sounds and
+// the browser.
+#include "session/AccountView.h"
+
+#include <QPointer>
+
+namespace kv {
+
+class Client;
+class Form8;
+class PasswordDialogWindow;
+class PlaceholderLobbyWindow;
+
+class ClientAccountView final : public AccountView {
+public:
+    explicit ClientAccountView(Client& client) : client_(client) {}
+    ~ClientAccountView() override;
+
+    void PlaySoundFile(const QString& name) override;
+    void ShowTrayBalloon(const QString& text) override;
+    bool OpenUrl(const QString& address) override;
+    bool IsLobbyMinimized() const override;
+    void SetLobbyWindowEnabled(bool enabled) override;
+    void RepaintLoginStatus() override;
+    void UnloadLoginDialog() override;
+    void ShowPasswordDialog(PasswordDialogKind kind) override;
+    void PasswordDialogChanged(PasswordDialogKind kind) override;
+    void UnloadPasswordDialog(PasswordDialogKind kind) override;
+    void RunConnectLoop() override;
+    void SetPaymentReportStatus(const QString& text) override { paymentReportStatus = text; }
+
+    // The login dialog's window: created on first use, shown, rendered.
+    Form8* showLoginDialog();
+    void renderLoginDialog();
+    Form8* loginDialog() const;
+    PasswordDialogWindow* passwordDialog(PasswordDialogKind kind) const;
+
+    // The lobby window (a placeholder until the club lobby exists), created on
+    // first use.
+    PlaceholderLobbyWindow* lobbyWindow();
+    PlaceholderLobbyWindow* existingLobbyWindow() const;
+    void renderPasswordMenu();
+
+    // What the payment report dialog would show (the dialog comes later).
+    QString paymentReportStatus;
+
+private:
+    QPointer<PasswordDialogWindow>& slot(PasswordDialogKind kind);
+
+    Client& client_;
+    QPointer<Form8> form8_;
+    QPointer<PasswordDialogWindow> form19_, form16_, form10_;
+    QPointer<PlaceholderLobbyWindow> lobby_;
+};
+
+}  // namespace kv

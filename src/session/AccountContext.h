@@ -1,0 +1,55 @@
+#pragma once
+// Everything the account dialogs and the account answers work with, gathered
+// once so that each of them takes one argument.
+#include "session/PasswordDialogState.h"
+#include "session/ProtocolConstants.h"
+#include "session/Settings.h"
+
+#include <QString>
+#include <functional>
+
+namespace kv {
+
+struct Globals;
+struct SessionState;
+struct LoginDialogState;
+class AccountView;
+class Clock;
+class ConnectionControl;
+class MessageSink;
+class ServerMessageHandlers;
+class SessionView;
+
+struct PasswordDialogs {
+    PasswordDialogState Form19;
+    PasswordDialogState Form16;
+    PasswordDialogState Form10;
+    PasswordMenuState frmMenu;
+};
+
+struct AccountContext {
+    Globals& g;
+    SessionState& state;
+    LoginDialogState& Form8;
+    PasswordDialogs dialogs;
+    MessageSink& sink;
+    ConnectionControl* connection;
+    ServerMessageHandlers& handlers;
+    SessionView& view;
+    AccountView& accountView;
+    const Clock& clock;
+    std::function<QString()> dataFolder;
+
+    Settings settings() const { return Settings(dataFolder ? dataFolder() : QString()); }
+    ProtocolKeys keys() const { return LoadProtocolKeys(settings()); }
+    void writePref(const char* key, const QString& value) const
+    {
+        settings().WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
+    }
+    QString readPref(const char* key) const
+    {
+        return settings().ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
+    }
+};
+
+}  // namespace kv

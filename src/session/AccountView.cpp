@@ -1,0 +1,7 @@
+#include "session/AccountView.h"
+
+namespace kv {
+
+AccountView::~AccountView() = default;
+
+}  // namespace kv

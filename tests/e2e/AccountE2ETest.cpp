@@ -1,0 +1,276 @@
+// End to end through the dialogs: a new user registers against the practice
+// server, is welcomed into the lobby, quits and on the next start is logged
+// in with the remembered password; a wrong password is refused and the
+// dialog says so; notices and password changes reach the client.
+#include "app/client/Client.h"
+#include "app/client/PlaceholderLobbyWindow.h"
+#include "platform/Text.h"
+#include "platform/TrayIcon.h"
+#include "platform/UrlOpener.h"
+#include "practice-server/lib/PracticeProtocol.h"
+#include "practice-server/lib/PracticeServer.h"
+#include "session/Codecs.h"
+#include "session/Settings.h"
+#include "session/ui/FilteredLineEdit.h"
+#include "session/ui/Form2.h"
+#include "session/ui/Form8.h"
+#include "session/ui/PasswordDialogWindow.h"
+#include "shell/ui/PictureButton.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kv::practice::PracticeOptions;
+using kv::practice::PracticeServer;
+
+struct Balloons final : kv::TrayIcon {
+    QStringList* shown;
+    explicit Balloons(QStringList* s) : shown(s) {}
+
+protected:
+    void addIcon(const QString&, const QString&) override {}
+    void removeIcon() override {}
+    void showBalloon(const QString& text, const QString&, int) override { *shown << text; }
+};
+
+struct NoBrowser final : kv::UrlOpener {
+    bool openUrl(const QString&) override { return false; }
+};
+
+void type(QWidget* field, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+    }
+}
+
+void click(kv::PictureButton* button)
+{
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+}
+
+class AccountE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PracticeOptions o;
+        o.port = 0;
+        o.pingIntervalMs = 0;
+        server = std::make_unique<PracticeServer>(o);
+        server->setLog([this](const QString& line) { log << line; });
+        server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0")});
+        ASSERT_TRUE(server->listen());
+        folder = scratch.file(QStringLiteral("Kvirol"));  // not there yet: the first run
+    }
+
+    std::unique_ptr<kv::Client> startClient()
+    {
+        kv::ClientOptions o;
+        o.dataFolder = folder;
+        o.programFolder = kvtest::assetsDir();
+        o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
+        o.tray = std::make_unique<Balloons>(&balloons);
+        o.urlOpener = std::make_unique<NoBrowser>();
+        o.endProgram = [this] { ++ends; };
+        auto client = std::make_unique<kv::Client>(std::move(o));
+        // The start window's OK: the data folder, then the table window, which
+        // connects.
+        client->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
+        return client;
+    }
+
+    QString lobbyText(kv::Client& c)
+    {
+        kv::PlaceholderLobbyWindow* lobby = c.accountView.existingLobbyWindow();
+        return lobby ? lobby->chatPane()->toPlainText() : QString();
+    }
+    bool welcomed(kv::Client& c) { return lobbyText(c).contains(QStringLiteral("Dobrodošli u Kvirol!")); }
+    QString pref(const char* key) const
+    {
+        return kv::Settings(folder).ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
+    }
+    std::string trace() const { return log.join(QLatin1Char('\n')).toStdString(); }
+
+    kvtest::ScratchDir scratch;
+    QString folder;
+    std::unique_ptr<PracticeServer> server;
+    QStringList log;
+    QStringList balloons;
+    int ends = 0;
+};
+
+TEST_F(AccountE2ETest, RegisterThroughTheDialogQuitAndComeBackWithTheRememberedPassword)
+{
+    {
+        auto client = startClient();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return client->accountView.loginDialog() != nullptr; })) << trace();
+        kv::Form8* dialog = client->accountView.loginDialog();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->Text1(1)->echoMode(), QLineEdit::Password);
+
+        type(dialog->Text1(0), QStringLiteral("1Ana"));  // the digit is dropped
+        type(dialog->Text1(1), QStringLiteral("tajna@12"));  // so is "@"
+        EXPECT_EQ(dialog->Text1(0)->text(), "Ana");
+        EXPECT_EQ(dialog->Text1(1)->text(), "tajna12");
+        ASSERT_TRUE(dialog->okButton()->isEnabled());
+        click(dialog->okButton());
+        EXPECT_EQ(dialog->statusBox()->toPlainText(), "Slanje podataka Serveru...");
+
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return dialog->statusBox()->toPlainText().startsWith(QStringLiteral("Uspešno ste se registrovali!"));
+        })) << trace();
+        EXPECT_TRUE(dialog->Check1()->isChecked());
+        EXPECT_TRUE(dialog->Text1(0)->isReadOnly());
+        click(dialog->okButton());
+
+        ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+        EXPECT_TRUE(client->accountView.existingLobbyWindow()->isVisible());
+        EXPECT_FALSE(client->existingTableWindow()->isVisible());
+        EXPECT_EQ(client->g.session.UserName, "Ana");
+        EXPECT_TRUE(client->F9().Timer1Enabled);
+        EXPECT_EQ(pref("KorIme"), "Ana");
+        EXPECT_EQ(pref("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
+        EXPECT_FALSE(pref("Lozinka").contains(QStringLiteral("tajna")));
+        // The remembered password sits in a file of the user's alone.
+        EXPECT_EQ(QFile::permissions(folder + QStringLiteral("/Pref.ini")) & 0x0077, 0);
+        EXPECT_EQ(QFile::permissions(folder) & 0x0077, 0);
+
+        client->SaveAndQuit();
+        EXPECT_EQ(ends, 1);
+    }
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 0; })) << trace();
+
+    auto again = startClient();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*again); })) << trace();
+    EXPECT_EQ(again->accountView.loginDialog(), nullptr);  // no dialog this time
+    EXPECT_EQ(again->g.session.UserName, "Ana");
+    EXPECT_EQ(again->g.session.UserPassword, "tajna12");
+    EXPECT_EQ(server->loginCount(), 2);
+}
+
+TEST_F(AccountE2ETest, AWrongPasswordIsRefusedAndTheDialogLogsInWithTheRightOne)
+{
+    QDir().mkpath(folder);
+    kv::Settings s(folder);
+    s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
+    s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("krivaaa")));
+    auto client = startClient();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return client->accountView.loginDialog() != nullptr; })) << trace();
+    kv::Form8* dialog = client->accountView.loginDialog();
+    EXPECT_EQ(dialog->statusBox()->toPlainText(), "Pogrešna Lozinka! Ukucajte Vašu ispravnu lozinku!");
+    EXPECT_FALSE(dialog->statusBox()->toPlainText().contains(QStringLiteral("krivaaa")));
+    EXPECT_EQ(dialog->Text1(0)->text(), "Pera");
+
+    type(dialog->Text1(1), QStringLiteral("tajna12"));
+    click(dialog->okButton());  // "Po": a login from the dialog, nothing remembered
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+    EXPECT_EQ(client->g.session.UserPassword, "tajna12");
+    EXPECT_EQ(pref("Lozinka"), "");
+
+    // The server closes; the reconnection logs in with the password typed.
+    server->closeAllConnections();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->loginCount() == 2 && !client->g.session.AwaitingReconnect; }))
+        << trace();
+    EXPECT_TRUE(lobbyText(*client).contains(QStringLiteral("Server: uspešno povezivanje u klub!")));
+}
+
+TEST_F(AccountE2ETest, NoticesWelcomeVariantsAndAPasswordChange)
+{
+    QDir().mkpath(folder);
+    kv::Settings s(folder);
+    s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
+    s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
+    auto client = startClient();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+
+    server->sendServerNotice(QStringLiteral("0"), QStringLiteral("Restart u ponoć."));
+    server->sendServerNotice(QStringLiteral("1"), QStringLiteral("Samo za Peru."), QStringLiteral("Pera"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyText(*client).contains(QStringLiteral("Samo za Peru.")); }))
+        << trace();
+    EXPECT_TRUE(lobbyText(*client).contains(QStringLiteral("Server za sve: Restart u ponoć.")));
+    EXPECT_TRUE(lobbyText(*client).contains(QStringLiteral("Server za Vas: Samo za Peru.")));
+    EXPECT_TRUE(balloons.isEmpty());  // the lobby is shown normally
+
+    // The limited welcome keeps its menu-bar label 3 and forbids reconnecting.
+    server->sendTo(QStringLiteral("Pera"), kv::practice::WelcomeMessage(QStringLiteral("e"), {QStringLiteral("Ograničen pristup.")}));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyText(*client).contains(QStringLiteral("Ograničen pristup.")); }));
+    EXPECT_TRUE(client->server.state.NoReconnect);
+    EXPECT_EQ(client->g.session.MyStatus, 4);
+
+    // Change the password: Form10 from the lobby's menu.
+    client->account().passwords.PromenaSifre_Click();
+    kv::PasswordDialogWindow* form10 = client->accountView.passwordDialog(kv::PasswordDialogKind::Form10);
+    ASSERT_NE(form10, nullptr);
+    EXPECT_EQ(form10->Text1(0)->echoMode(), QLineEdit::Password);
+    type(form10->Text1(0), QStringLiteral("tajna12"));
+    type(form10->Text1(1), QStringLiteral("novaaa1"));
+    click(form10->okButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return form10->statusBox()->toPlainText().startsWith(QStringLiteral("Uspešna promena lozinke!"));
+    })) << trace();
+    EXPECT_EQ(pref("Lozinka"), kv::ScramblePassword(QStringLiteral("novaaa1")));
+    EXPECT_EQ(client->g.session.UserPassword, "novaaa1");
+    EXPECT_EQ(server->accounts().find(QStringLiteral("Pera"))->password, "novaaa1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccountE2ETest, AStoredNameWithoutPasswordAsksForItAndThenLogsIn)
+{
+    QDir().mkpath(folder);
+    kv::Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
+    auto client = startClient();
+    kv::PasswordDialogWindow* prompt = client->accountView.passwordDialog(kv::PasswordDialogKind::Form19);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->Label5()->text(), "Pera");
+    EXPECT_FALSE(client->existingTableWindow()->isEnabled());
+    kvtest::spinEventsFor(200);
+    EXPECT_EQ(server->connectionCount(), 0);  // nothing before the password
+
+    type(prompt->Text1(0), QStringLiteral("tajna12"));
+    click(prompt->okButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+    EXPECT_EQ(client->accountView.passwordDialog(kv::PasswordDialogKind::Form19), nullptr);
+    EXPECT_EQ(pref("Lozinka"), "");  // the prompt stores nothing
+}
+
+TEST_F(AccountE2ETest, TooOldClientIsSentToTheDownloadPageAndEnds)
+{
+    PracticeOptions o;
+    o.port = 0;
+    o.pingIntervalMs = 0;
+    o.registrationAnswer = QStringLiteral("2");
+    server = std::make_unique<PracticeServer>(o);
+    server->setLog([](const QString&) {});
+    ASSERT_TRUE(server->listen());
+    auto client = startClient();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return client->accountView.loginDialog() != nullptr; }));
+    kv::Form8* dialog = client->accountView.loginDialog();
+    type(dialog->Text1(0), QStringLiteral("Ana"));
+    type(dialog->Text1(1), QStringLiteral("tajna12"));
+    click(dialog->okButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return dialog->statusBox()->toPlainText().startsWith(QStringLiteral("Vaša verzija")); }));
+    click(dialog->okButton());
+    EXPECT_EQ(client->g.session.DownloadUrl, "https://www.kvirol.example/download/");
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// The notification-area icon: texts cut to the icon's fields, balloons only
+// on an added icon, and nothing breaks where the desktop has no tray.
+#include "platform/TrayIcon.h"
+#include "platform/ui/QtTrayIcon.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingTray final : public kv::TrayIcon {
+public:
+    QStringList calls;
+
+protected:
+    void addIcon(const QString& file, const QString& tip) override { calls << "add:" + file + "|" + tip; }
+    void removeIcon() override { calls << QStringLiteral("remove"); }
+    void showBalloon(const QString& text, const QString& title, int flags) override
+    {
+        calls << QStringLiteral("balloon:%1|%2|%3").arg(text, title).arg(flags);
+    }
+};
+
+}  // namespace
+
+TEST(TrayIcon, BalloonsAreTitledKvirolAndCutTo255Characters)
+{
+    RecordingTray tray;
+    tray.ShowTrayBalloon(QStringLiteral("prerano"));  // no icon yet: nothing
+    EXPECT_TRUE(tray.calls.isEmpty());
+
+    tray.AddTrayIcon(QStringLiteral("/p/icon16.png"), QString(200, QLatin1Char('t')));
+    tray.AddTrayIcon(QStringLiteral("/p/icon16.png"), QStringLiteral("Kvirol"));  // added once per run
+    ASSERT_EQ(tray.calls.size(), 1);
+    EXPECT_EQ(tray.calls.at(0), "add:/p/icon16.png|" + QString(127, QLatin1Char('t')));
+
+    tray.ShowTrayBalloon(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(tray.calls.at(1), "balloon:" + QString(255, QLatin1Char('x')) + "|Kvirol|1");
+    tray.ShowTrayIconBalloon(QStringLiteral("a"), QString(70, QLatin1Char('n')), 1);
+    EXPECT_EQ(tray.calls.at(2), "balloon:a|" + QString(63, QLatin1Char('n')) + "|1");
+
+    tray.RemoveTrayIcon();
+    tray.ShowTrayBalloon(QStringLiteral("posle"));
+    tray.RemoveTrayIcon();
+    EXPECT_EQ(tray.calls.mid(3), QStringList{"remove"});
+}
+
+TEST(TrayIcon, WithoutANotificationAreaEverythingIsQuietlySkipped)
+{
+    // The offscreen platform has no system tray.
+    kv::QtTrayIcon tray;
+    tray.AddTrayIcon(QStringLiteral("/nowhere/icon16.png"), QStringLiteral("Kvirol"));
+    tray.ShowTrayBalloon(QStringLiteral("Imate poruku od Servera!"));
+    tray.RemoveTrayIcon();
+    SUCCEED();
+}

@@ -1,0 +1,191 @@
+// The password prompt, remembering or forgetting the password, and changing
+// it through the server.
+#include "AccountFakes.h"
+
+#include "session/AccountRequests.h"
+#include "session/Codecs.h"
+#include "session/DialogInput.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv;
+using kvtest::AccountFixture;
+using K = kv::PasswordDialogKind;
+
+TEST(PasswordKeyFilter, AcceptsBlankTo122ExceptAt)
+{
+    const std::pair<int, bool> cases[] = {{8, true},    {31, false}, {32, true},  {33, true},   {38, true},
+                                          {47, true},   {64, false}, {122, true}, {123, false}, {200, false},
+                                          {255, false}, {1, false}};
+    AccountFixture f;
+    for (const auto& [code, kept] : cases) {
+        int key = code;
+        f.session.passwords.Text1_KeyPress(K::Form10, 1, key);
+        EXPECT_EQ(key != 0, kept) << code;
+    }
+}
+
+TEST(PasswordPrompt, OkSetsThePasswordOfThisRunAndStartsTheConnectLoop)
+{
+    AccountFixture f;
+    f.g.session.UserName = QStringLiteral("Ana");
+    PasswordDialogLogic& p = f.session.passwords;
+    p.ShowPasswordPrompt();
+    const PasswordDialogState& d = f.dialogs.Form19;
+    EXPECT_EQ(d.Label2, "Unos lozinke");
+    EXPECT_EQ(d.Label5, "Ana");
+    EXPECT_TRUE(d.Status.startsWith(QStringLiteral("Vi ste već registrovan korisnik.")));
+    p.SetFieldText(K::Form19, 0, QStringLiteral("tajna1"));
+    EXPECT_FALSE(d.CmdOK.Enabled);
+    p.CmdOK_MouseUp(K::Form19);
+    EXPECT_EQ(f.accountView.connectLoops, 0);  // a disabled OK does nothing
+    p.SetFieldText(K::Form19, 0, QStringLiteral("tajna12"));
+    EXPECT_TRUE(d.CmdOK.Enabled && d.c1.Enabled);
+    p.CmdOK_MouseUp(K::Form19);
+    EXPECT_EQ(f.g.session.UserPassword, "tajna12");
+    EXPECT_EQ(f.accountView.connectLoops, 1);
+    EXPECT_TRUE(f.view.tableEnabled);
+    EXPECT_EQ(f.accountView.passwordUnloads, 1);
+    EXPECT_FALSE(f.settingsFileExists());  // nothing stored
+}
+
+TEST(PasswordPrompt, ExitRunsTheEndCommand)
+{
+    AccountFixture f;
+    f.session.passwords.ShowPasswordPrompt();
+    f.session.passwords.CmdSysInfo_MouseUp(K::Form19);
+    EXPECT_EQ(f.handlers.calls, QStringList{"Meni3_Click()"});
+}
+
+TEST(RememberPassword, ForgetModeComparesWithThePasswordOfThisRun)
+{
+    AccountFixture f;
+    f.g.session.UserName = QStringLiteral("Ana");
+    f.g.session.UserPassword = QStringLiteral("tajna12");
+    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    PasswordDialogLogic& p = f.session.passwords;
+    p.UpdatePasswordMenu();
+    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Obriši lozinku...");
+    EXPECT_TRUE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+    p.BrisiSifru_Click();
+    const PasswordDialogState& d = f.dialogs.Form16;
+    EXPECT_EQ(d.Label2, "Brisanje Lozinke");
+    EXPECT_FALSE(f.accountView.lobbyEnabled);
+    EXPECT_EQ(f.g.session.SavedPassword, "tajna12");
+
+    p.SetFieldText(K::Form16, 0, QStringLiteral("pogresna"));
+    p.CmdOK_MouseUp(K::Form16);
+    EXPECT_EQ(d.Status, "Pogrešna lozinka! Pokušajte ponovo...");
+    EXPECT_FALSE(d.Status.contains(QStringLiteral("pogresna")));  // the typed text is never shown
+    EXPECT_TRUE(d.Text1[0].Text.isEmpty());
+    EXPECT_FALSE(d.CmdOK.Enabled);
+    EXPECT_FALSE(f.pref("Lozinka").isEmpty());
+
+    p.SetFieldText(K::Form16, 0, QStringLiteral("tajna12"));
+    EXPECT_TRUE(d.CmdOK.Enabled);
+    p.CmdOK_MouseUp(K::Form16);
+    EXPECT_EQ(d.Status, "Lozinka je obrisana! Pritisnite 'Izlaz' za povratak u Klub...");
+    EXPECT_EQ(f.pref("Lozinka"), "");
+    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Zapamti lozinku...");
+    EXPECT_FALSE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+    EXPECT_FALSE(d.CmdOK.Enabled);  // stays open, OK off until an edit
+
+    p.CmdSysInfo_MouseUp(K::Form16);
+    EXPECT_TRUE(f.accountView.lobbyEnabled);
+    EXPECT_FALSE(f.dialogs.Form16.Loaded);
+}
+
+TEST(RememberPassword, RememberModeRewordsTheTextAndStoresNameAndPassword)
+{
+    AccountFixture f;
+    f.g.session.UserName = QStringLiteral("Ana");
+    f.g.session.UserPassword = QStringLiteral("tajna12");
+    PasswordDialogLogic& p = f.session.passwords;
+    p.UpdatePasswordMenu();
+    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Zapamti lozinku...");
+    p.BrisiSifru_Click();
+    const PasswordDialogState& d = f.dialogs.Form16;
+    EXPECT_EQ(d.Label2, "Pamćenje Lozinke");
+    EXPECT_FALSE(d.Status.contains(QStringLiteral("brisanje")));
+    EXPECT_EQ(d.Status.count(QStringLiteral("pamćenje")), 2);
+    EXPECT_TRUE(d.Status.contains(QStringLiteral("mogućnost brisanja")));  // the genitive stays
+    p.SetFieldText(K::Form16, 0, QStringLiteral("tajna12"));
+    p.CmdOK_MouseUp(K::Form16);
+    EXPECT_EQ(d.Status, "Lozinka je zapamćena! Pritisnite 'Izlaz' za povratak u Klub...");
+    EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
+    EXPECT_EQ(f.pref("KorIme"), "Ana");
+    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Obriši lozinku...");
+    EXPECT_TRUE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+}
+
+TEST(ChangePassword, SendsZAndStoresTheNewPasswordOnlyAfterTheServerAgrees)
+{
+    AccountFixture f;
+    f.g.session.UserName = QStringLiteral("Ana");
+    f.g.session.UserPassword = QStringLiteral("tajna12");
+    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    PasswordDialogLogic& p = f.session.passwords;
+    p.PromenaSifre_Click();
+    const PasswordDialogState& d = f.dialogs.Form10;
+    EXPECT_EQ(d.Label2, "Promena Lozinke");
+    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
+    p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa"));
+    EXPECT_FALSE(d.CmdOK.Enabled);  // both need seven characters
+    p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa1"));
+    EXPECT_TRUE(d.CmdOK.Enabled);
+
+    // A wrong old password: nothing sent, nothing stored, typed text not shown.
+    p.SetFieldText(K::Form10, 0, QStringLiteral("krivaaa"));
+    p.CmdOK_MouseUp(K::Form10);
+    EXPECT_EQ(d.Status, "Pogrešna stara lozinka! Pokušajte ponovo...");
+    EXPECT_TRUE(d.Text1[0].Text.isEmpty());
+    EXPECT_TRUE(f.sink.sent.isEmpty());
+
+    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
+    p.CmdOK_MouseUp(K::Form10);
+    ASSERT_EQ(f.sink.sent.size(), 1);
+    EXPECT_EQ(f.sink.sent.at(0), BuildPasswordChangeRequest(QStringLiteral("Ana"), QStringLiteral("tajna12"),
+                                                            QStringLiteral("novaaa1")));
+    EXPECT_EQ(f.sink.sent.at(0).size(), 31);
+    EXPECT_EQ(d.Status, "Sačekajte...");
+
+    f.session.HandlePasswordChangeReply(QStringLiteral("1"));
+    EXPECT_EQ(d.Status, "Promena lozinke nije izvršena! Pritisnite 'Izlaz' za povratak u Klub...");
+    EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
+    EXPECT_EQ(f.g.session.UserPassword, "tajna12");
+
+    f.session.HandlePasswordChangeReply(QStringLiteral("0"));
+    EXPECT_EQ(d.Status, "Uspešna promena lozinke! Zapamtite je dobro! Pritisnite 'Izlaz' za povratak u Klub...");
+    EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("novaaa1")));
+    EXPECT_EQ(f.g.session.UserPassword, "novaaa1");  // the next reconnect logs in with it
+
+    f.session.HandlePasswordChangeReply(QStringLiteral("x"));  // anything else: nothing
+    EXPECT_TRUE(d.Status.startsWith(QStringLiteral("Uspešna")));
+}
+
+TEST(ChangePassword, NeverAcceptsWhenNothingIsStored)
+{
+    AccountFixture f;
+    f.g.session.UserName = QStringLiteral("Ana");
+    f.g.session.UserPassword = QStringLiteral("tajna12");
+    PasswordDialogLogic& p = f.session.passwords;
+    p.PromenaSifre_Click();
+    EXPECT_TRUE(f.g.session.SavedPassword.isEmpty());
+    for (const QString& old : {QStringLiteral("tajna12"), QStringLiteral("       "), QStringLiteral("abcdefg")}) {
+        p.SetFieldText(K::Form10, 0, old);
+        p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa1"));
+        p.CmdOK_MouseUp(K::Form10);
+        EXPECT_EQ(f.dialogs.Form10.Status, "Pogrešna stara lozinka! Pokušajte ponovo...");
+    }
+    EXPECT_TRUE(f.sink.sent.isEmpty());
+}
+
+TEST(ChangePassword, AnAnswerWithoutTheDialogChangesNothing)
+{
+    AccountFixture f;
+    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    f.g.session.UserPassword = QStringLiteral("tajna12");
+    f.session.HandlePasswordChangeReply(QStringLiteral("0"));
+    EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
+    EXPECT_EQ(f.g.session.UserPassword, "tajna12");
+}
