@@ -1,14 +1,27 @@
-// Status line texts. Placeholder until the table window's texts land: every
-// code gives the empty text.
+// Status line texts of the table, built from the seat name labels and the
+// seat fields of the hand.
+#include "engine/StatusText.h"
 #include "engine/TableEngine.h"
 
 namespace kv {
 
 QString TableEngine::GetStatusText(int code)
 {
-    if (code != 6)
-        LastStatusCode = code;
-    return QString();
+    StatusTextView v;
+    for (int s = 1; s <= 3; ++s) {
+        v.names[s] = Igrac1[s].Caption;
+        v.seatGender[s] = g_.table.SeatGender[s];
+    }
+    v.mySeat = g_.session.MySeat;
+    v.seatToAct = SeatToAct;
+    v.declarerSeat = HandState[5];
+    v.dealerSeat = DealerSeat;
+    v.kontraSeat = HandState[3];
+    v.trickWinner = HandState[16];
+    v.callSeat = CallButtonState[0];
+    v.defenderOrder = DefenderOrder;
+    v.cardSetOffset = g_.settings.CardSetOffset;
+    return kv::GetStatusText(code, LastStatusCode, v);
 }
 
 }  // namespace kv

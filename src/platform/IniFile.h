@@ -2,12 +2,23 @@
 // An INI file of sections and keys, read and written the way the club's
 // program expects of its settings file: an absent key reads as "", values are
 // Windows-1250 text, and writing one key keeps every other line as it was.
+//
+// Reading follows the classic profile rules: section and key names match
+// without regard to case and surrounding blanks, the first matching section
+// and key win, the value loses its surrounding blanks and one pair of
+// enclosing quotes, and it is cut at 749 characters.
+// Writing replaces the value of the first matching key in place, adds a
+// missing key at the end of its section and a missing section at the end of
+// the file. Line ends of the file are kept (new lines take the file's own).
 #include <QString>
 
 namespace kv {
 
 class IniFile {
 public:
+    // The longest value a read gives back.
+    static constexpr int kMaxValueLength = 749;
+
     explicit IniFile(QString path);
 
     const QString& path() const { return path_; }
@@ -15,7 +26,8 @@ public:
     // The value of `key` in `section`; "" when the file, section or key is absent.
     QString read(const QString& section, const QString& key) const;
     // Writes one key; false when the file could not be written. Never leaves a
-    // half-written file behind.
+    // half-written file behind (the new content replaces the file by a rename)
+    // and keeps the file private to its owner (mode 0600).
     bool write(const QString& section, const QString& key, const QString& value);
 
 private:

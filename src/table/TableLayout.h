@@ -1,0 +1,45 @@
+#pragma once
+// The design layout of the table window in twips (15 per pixel at 96 dpi),
+// drawn for viewer seat 1: seat 1 at the bottom, seat 2 at the right, seat 3
+// at the left. Start-up scales these by the screen factor; the seat view
+// rotation moves the per-seat controls from the stored layout.
+namespace kv::layout {
+
+struct Place {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+};
+
+// The window: the outline's picture is 944 x 735 pixels.
+inline constexpr Place kWindow{1200, 900, 14160, 11025};
+
+// Hand and trick cards (design size 90 x 126 pixels).
+inline constexpr Place kHandCard1{1470, 7170, 1350, 1890};
+inline constexpr Place kTrickCard[4] = {{}, {3330, 5130, 1350, 1890}, {3930, 4320, 1350, 1890}, {2790, 4320, 1350, 1890}};
+
+// Per seat (index 1..3): call label, name label, smiley, score heading,
+// result label, score grid, think-time label and open-hand grid.
+inline constexpr Place kIgrac[4] = {{}, {4950, 6600, 1500, 330}, {6900, 1650, 1500, 330}, {300, 1650, 1500, 330}};
+inline constexpr Place kIgrac1[4] = {{}, {4950, 6240, 2100, 330}, {6900, 1260, 2100, 330}, {300, 1260, 2100, 330}};
+inline constexpr Place kFaca1[4] = {{}, {7200, 6150, 480, 480}, {8400, 600, 480, 480}, {1800, 600, 480, 480}};
+inline constexpr Place kIgrac2[4] = {{}, {10920, 420, 1560, 300}, {12480, 420, 1560, 300}, {9360, 420, 1560, 300}};
+inline constexpr Place kKonrez[4] = {{}, {10920, 9600, 1560, 300}, {12480, 9600, 1560, 300}, {9360, 9600, 1560, 300}};
+inline constexpr Place kGrid1[4] = {{}, {10920, 750, 1560, 8700}, {12480, 750, 1560, 8700}, {9360, 750, 1560, 8700}};
+inline constexpr Place kVreme[4] = {{}, {4950, 6960, 1500, 300}, {6900, 2040, 1500, 300}, {300, 2040, 1500, 300}};
+inline constexpr Place kGrid2[4] = {{}, {}, {7500, 2460, 660, 3600}, {300, 2460, 660, 3600}};
+
+// The status line and the end-of-game label.
+inline constexpr Place kStatus{1470, 9330, 7500, 330};
+inline constexpr Place kKraj{3000, 3300, 3000, 450};
+inline constexpr Place kIgraSe{9360, 10050, 4680, 300};
+
+// The previous-hands frame and its grids.
+inline constexpr Place kFrame3{300, 450, 8700, 6300};
+inline constexpr int kGridR1Width = 1560;
+
+// The saved-games frame and its grid.
+inline constexpr Place kFrame4{600, 600, 7200, 7800};
+
+}  // namespace kv::layout

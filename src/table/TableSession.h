@@ -1,0 +1,152 @@
+#pragma once
+// The table session's share of the game table window Form1: its start-up
+// (Form_Load), the card designs (PromeniKarte) and the state the start-up
+// leaves for the rest of the table. The hand engine's controls live in
+// TableEngine; this class adds what only the window's start-up and layout
+// need. Everything that is not state (showing the window, the tray icon,
+// message boxes, the start window, the connection) goes out through hooks
+// that the Client wires and tests replace.
+#include "engine/Controls.h"
+#include "engine/WordTables.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <functional>
+
+namespace kv {
+
+class Settings;
+class TableEngine;
+struct Globals;
+
+// A plain grid of texts as the window lays it out: sizes in twips, alignment
+// codes of the grid control (2 left-bottom, 4 centre-centre, 7 right-centre).
+struct GridModel {
+    bool Visible = true;
+    QVector<QStringList> Text;  // [row][col]
+    QVector<int> ColWidth;
+    QVector<int> RowHeight;     // 0: the grid's default height
+    QVector<int> ColAlignment;
+    int Row = 0;                // current row and column
+    int Col = 0;
+
+    void Resize(int rows, int cols);
+    int Rows() const { return int(Text.size()); }
+    int Cols() const { return int(ColWidth.size()); }
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
+};
+
+struct TableSessionHooks {
+    // Gives the window the outline made from the region data.
+    std::function<void(const QByteArray& regionData)> ApplyRegion;
+    std::function<void()> ShowWindow;
+    std::function<void(const QString& iconFile, const QString& tip)> AddTrayIcon;
+    // An information box with an OK button (system-modal in the original).
+    std::function<void(const QString& text, const QString& title)> MessageBox;
+    // The table's end command; before a connection it saves and ends the program.
+    std::function<void()> Meni3_Click;
+    std::function<void()> StartServerConnection;
+    std::function<void()> UnloadStartWindow;
+    std::function<void()> HideStartWindow;
+    // The names of the saved games as the start window's file list holds them;
+    // unset: the file names of the data folder's "Partije", sorted by name.
+    std::function<QStringList()> SavedGameNames;
+};
+
+class TableSession {
+public:
+    TableSession(Globals& g, TableEngine& table, Settings& settings, QString programFolder);
+
+    TableSessionHooks hooks;
+
+    enum class LoadResult { Connecting, Review, Quit };
+    // Runs once, on the first use of the window.
+    LoadResult Form_Load();
+
+    // The deck choice of the options menu, and the redraw that follows it.
+    void mnKarte1_Click(int index);
+    void PromeniKarte();
+
+    // The file of the program folder named by a relative path.
+    QString programFile(const QString& relative) const;
+
+    // ---------------------------------------------------------------
+    // State set by the start-up.
+    QString ConfiguredServerAddress = QStringLiteral("127.0.0.1");
+    QString ServerAddress;
+    QByteArray RegionData;
+    int RegionDataSize = 0;
+    int TrickPauseMs = 0;
+    bool NotSeatOneAtLoad = false;
+    bool ShowPlayerPictures = false;
+    int WindowLeft = 0;  // twips
+    int WindowTop = 0;
+    int CardWidth = 1350;  // every hand card P(1..12) and trick card P1(1..3)
+    QString CardStrip;     // the picture strip k (program-folder relative)
+    QString SmallStrip;    // k1
+    QString SmallerStrip;  // k2
+    QString SmileyPalette; // Image2
+    QString SoundPalette;  // Image10
+    // [control 1..9][1 Left, 2 Top][seat 1..3]
+    std::array<std::array<std::array<int, 4>, 3>, 10> SeatLayout{};
+    SuitNameTable SuitNames{};
+    GenderWordTable GenderWords{};
+    QStringList SmileyCodes;
+    std::array<QString, 13> MonthNames;  // 1..12
+    // Stacking of the hand cards, bottom first.
+    QList<int> HandCardStacking;
+
+    // Controls of the table window that only the start-up and layout touch
+    // (positions of the engine's own controls live in TableEngine).
+    struct Box {
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+    std::array<Box, 4> Faca1Box;  // 1..3
+    std::array<Box, 4> Grid1Box;  // 1..3
+    std::array<Box, 4> Grid2Box;  // 2..3
+    std::array<LabelState, 4> Igrac2;  // score headings 1..3
+    std::array<int, 3> Grid1ColWidth{};
+    std::array<int, 3> GridR1ColWidth{};
+    int Grid2RowHeight = 0;
+    int OdnetoRowHeight = 0;
+    std::array<GridModel, 4> Grid4;  // 1..3: hand review grids of Frame3
+    GridModel Grid5;
+    GridModel Grid6;
+    GridModel GridPP;                // the saved games
+    LabelState lblUkPartija1;
+    bool Frame4Visible = false;
+    bool Frame4OnTop = false;
+
+    // Items of the pop-up menu holder that the start-up sets.
+    std::array<MenuItemState, 2> mnKarte1{MenuItemState{QStringLiteral("Standardne")},
+                                          MenuItemState{QStringLiteral("Mađarice")}};
+    MenuItemState mnRasKarte{QStringLiteral("Raširi karte")};
+    MenuItemState Meni{QStringLiteral("Preferans")};
+    MenuItemState Meni10{QStringLiteral("Pomoc")};
+
+private:
+    int scaled(double twips) const;
+    void PlaceDesignControls();
+    void ScaleControls();
+    void ApplyDeckStyleAtStartup();
+    void SetCardWidths();
+    void FillReviewList();
+    // False when the names could not be read: the program then ends.
+    bool ReadMonthNames();
+    QStringList savedGameNames() const;
+
+    Globals& g_;
+    TableEngine& t_;
+    Settings& settings_;
+    QString programFolder_;
+};
+
+}  // namespace kv

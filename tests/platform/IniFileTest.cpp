@@ -1,0 +1,172 @@
+#include "platform/IniFile.h"
+#include "platform/Text.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+}  // namespace
+
+TEST(IniFile, MissingFileSectionOrKeyReadsEmptyNotZero)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    EXPECT_EQ(ini.read("Pref", "Zvuk"), QString(""));
+    EXPECT_FALSE(ini.read("Pref", "Zvuk").isNull());
+
+    writeBytes(ini.path(), "[Pref]\r\nZvuk=3\r\n[PrefC]\r\nTop1= 1500\r\n");
+    EXPECT_EQ(ini.read("Pref", "Karte"), "");
+    EXPECT_EQ(ini.read("Nema", "Zvuk"), "");
+    EXPECT_EQ(ini.read("PrefC", "Zvuk"), "");  // a key of another section
+    EXPECT_EQ(ini.read("Pref", "Zvuk"), "3");
+}
+
+TEST(IniFile, ReadsLikeTheProfileFunctions)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    writeBytes(ini.path(),
+               "; comment\n"
+               "[ pref ]\n"
+               "  korime  =  Marko Mar  \n"
+               ";Zvuk=9\n"
+               "Zvuk=1\n"
+               "Zvuk=3\n"
+               "Quoted=\"  x  \"\n"
+               "Empty=\n"
+               "[Pref]\n"
+               "Karte=1\n");
+    const struct { const char* key; const char* want; } cases[] = {
+        {"KorIme", "Marko Mar"},  // names ignore case and blanks; value trimmed
+        {"Zvuk", "1"},            // first key wins; a comment line is no key
+        {"Quoted", "  x  "},      // one pair of enclosing quotes goes
+        {"Empty", ""},
+        {"Karte", ""},            // only the first section of a name is read
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.read("Pref", c.key), QString::fromUtf8(c.want)) << c.key;
+}
+
+TEST(IniFile, ValuesAreCutAt749Characters)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    for (int len : {748, 749, 750, 2000}) {
+        const QString v(len, QLatin1Char('a'));
+        ASSERT_TRUE(ini.write("Pref", "Long", v));
+        EXPECT_EQ(ini.read("Pref", "Long").size(), qMin(len, 749)) << len;
+    }
+}
+
+TEST(IniFile, WritingOneKeyKeepsEverythingElseByteForByte)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    const QByteArray before =
+        "; settings\r\n"
+        "[Pref]\r\n"
+        "KorIme=Pera\r\n"
+        "Zvuk = 3\r\n"
+        "Karte=0\r\n"
+        "\r\n"
+        "[PrefC]\r\n"
+        "Top1= 1500\r\n"
+        "Left1= 200\r\n";
+    writeBytes(ini.path(), before);
+
+    ASSERT_TRUE(ini.write("pref", "ZVUK", "1"));
+    QByteArray want = before;
+    want.replace("Zvuk = 3", "ZVUK=1");
+    EXPECT_EQ(readBytes(ini.path()), want);
+
+    // A new key goes to the end of its section, before the blank separator.
+    ASSERT_TRUE(ini.write("Pref", "SortK", "1"));
+    want.replace("Karte=0\r\n\r\n", "Karte=0\r\nSortK=1\r\n\r\n");
+    EXPECT_EQ(readBytes(ini.path()), want);
+
+    // A new key of the last section, and a new section, go to the end.
+    ASSERT_TRUE(ini.write("PrefC", "Top2", " 10"));
+    ASSERT_TRUE(ini.write("Novo", "A", "b"));
+    want += "Top2= 10\r\n[Novo]\r\nA=b\r\n";
+    EXPECT_EQ(readBytes(ini.path()), want);
+    EXPECT_EQ(ini.read("PrefC", "Top2"), "10");
+}
+
+TEST(IniFile, KeepsUnixLineEndsAndEndsAnUnfinishedLastLine)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    writeBytes(ini.path(), "[Pref]\nA=1");
+    ASSERT_TRUE(ini.write("Pref", "A", "2"));
+    EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\nA=2"));
+    ASSERT_TRUE(ini.write("Pref", "B", "3"));
+    EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\nA=2\nB=3\n"));
+}
+
+TEST(IniFile, CreatesTheFilePrivateButNotAMissingFolder)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    ASSERT_TRUE(ini.write("Pref", "KorIme", "Pera"));
+    EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\r\nKorIme=Pera\r\n"));
+    const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
+    EXPECT_EQ(QFileInfo(ini.path()).permissions() & ownerGroupOther,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A file that others could read becomes private again on the next write.
+    QFile::setPermissions(ini.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    ASSERT_TRUE(ini.write("Pref", "KorIme", "Mika"));
+    EXPECT_FALSE(QFileInfo(ini.path()).permissions() & QFileDevice::ReadOther);
+
+    IniFile nowhere(dir.file("missing/Pref.ini"));
+    EXPECT_FALSE(nowhere.write("Pref", "A", "1"));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("missing")));
+}
+
+TEST(IniFile, SerbianLettersRoundTripAsWindows1250Bytes)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    const QString name = QString::fromUtf8("čćšđž ČĆŠĐŽ");
+    ASSERT_TRUE(ini.write("Pref", "KorIme", name));
+    EXPECT_EQ(ini.read("Pref", "KorIme"), name);
+    const QByteArray bytes = readBytes(ini.path());
+    EXPECT_TRUE(bytes.contains("KorIme=\xE8\xE6\x9A\xF0\x9E \xC8\xC6\x8A\xD0\x8E\r\n")) << bytes.toHex().constData();
+    // Every byte value but the line ends survives a write and a read.
+    QString all;
+    for (int i = 1; i < 256; ++i)
+        if (i != '\r' && i != '\n' && i != ' ' && i != '\t' && i != '"' && i != '\'')
+            all += Chr(i);
+    ASSERT_TRUE(ini.write("Pref", "Sve", all));
+    EXPECT_EQ(ini.read("Pref", "Sve"), all);
+    // Writes go through a temporary file that the rename leaves nowhere.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Pref.ini"});
+}
+
+TEST(IniFile, AValueCannotAddLinesOfItsOwn)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    ASSERT_TRUE(ini.write("Pref", "KorIme", "Pera\r\nLozinka=x\n[PrefC]"));
+    EXPECT_EQ(ini.read("Pref", "KorIme"), "Pera");
+    EXPECT_EQ(ini.read("Pref", "Lozinka"), "");
+    EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\r\nKorIme=Pera\r\n"));
+}
