@@ -16,6 +16,10 @@ void TableEngine::HandleTableRelayMessage(const QString& msg)
     const QChar code = msg[0];
     const QString payload = msg.mid(1);
 
+    if (code == Chr(relay::CardPlay)) {
+        HandleCardPlayRelay(payload);
+        return;
+    }
     if (code == Chr(relay::FirstDeal)) {
         DealtDeck = UnscrambleText(Left(payload, 32));
         RunPhase();
