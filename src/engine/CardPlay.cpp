@@ -434,6 +434,11 @@ void TableEngine::SendCardPlay(const QString& card)
 
 void TableEngine::HandleCardPlayRelay(const QString& payload)
 {
+    // A card outside card play is not applied: it would run another phase.
+    if (Phase != 16 || SeatToAct < 1 || SeatToAct > 3) {
+        RejectRelay(Chr(relay::CardPlay), "phase");
+        return;
+    }
     SaveUndoSnapshot(QStringLiteral("1"));
     ++MoveCounter;
     RestartThinkTimers();

@@ -49,6 +49,7 @@ struct CardPictureState {
     bool SecondDisplay = false;  // the image control's extra display switch
     int ZOrder = 0;              // 0 front, 1 sent to the back
     bool Active = true;          // cleared by card play on a played card
+    bool OwnerDraw = false;      // painted by the talon flip instead of its picture
 };
 
 // A plain picture (smiley, banner, strip): an index of what it shows, −1 none.

@@ -1,6 +1,7 @@
 // The phase machine of a hand: the phase table, the first hand of a game,
 // the playing order, the turn light and the "OK" step after a hand.
 #include "engine/TableEngine.h"
+#include "engine/WordTables.h"
 
 #include "platform/Clock.h"
 #include "platform/Text.h"
@@ -35,18 +36,18 @@ TableEngine::TableEngine(Globals& g, MessageSink& sink, TableView& view, const C
 
 QString TableEngine::SuitName(int deck, int suit)
 {
-    static const char* const names[2][4] = {{"Pik", "Karo", "Herc", "Tref"}, {"List", "Tikva", "Srce", "Žir"}};
+    static const SuitNameTable names = defaultSuitNames();
     if (deck < 0 || deck > 1 || suit < 0 || suit > 3)
         return QString();
-    return QString::fromUtf8(names[deck][suit]);
+    return names[deck][suit];
 }
 
 QString TableEngine::GenderWord(int gender, int word)
 {
-    static const char* const words[2][4] = {{"pao", "prošao", "Dobar", "Loš"}, {"pala", "prošla", "Dobra", "Loša"}};
+    static const GenderWordTable words = defaultGenderWords();
     if (gender < 0 || gender > 1 || word < 0 || word > 3)
         return QString();
-    return QString::fromUtf8(words[gender][word]);
+    return words[gender][word];
 }
 
 void TableEngine::RunPhase()

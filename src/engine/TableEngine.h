@@ -11,8 +11,11 @@
 #include "engine/TableView.h"
 #include "session/Globals.h"
 
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <functional>
 
 namespace kv {
 
@@ -35,7 +38,29 @@ inline constexpr int CardPlay = 7;
 inline constexpr int PlayerReady = 8;
 inline constexpr int NextDeal = 9;
 inline constexpr int EndConfirm = 21;
+// Steps of the contract message.
+inline constexpr int StepNewGame = 24;
+inline constexpr int StepNaming = 25;
+inline constexpr int StepTalonConfirm = 27;
+inline constexpr int StepSans = 28;
 }  // namespace relay
+
+// What the completion of the table asks of windows outside the table model
+// (the lobby, the photo windows, the window's own placement). Unset hooks do
+// nothing, as in a headless run.
+struct TableRelayHooks {
+    // Igrac2(seat): the score heading of the seat shows its player's name.
+    std::function<void(int seat, const QString& name)> SetScoreHeading;
+    // The lobby's label ImeIgraca is empty.
+    std::function<bool()> LobbyPlayerLabelEmpty;
+    // ImeIgraca := name, Igrac23 := "2. igrač:", ImeIgraca shown.
+    std::function<void(const QString& name)> ShowLobbyPlayer;
+    // Loads (does not show) the photo window of the seat unless it is loaded;
+    // its load starts fetching PhotoUrl.
+    std::function<void(int seat, const QString& photoUrl)> LoadPhotoWindow;
+    // Moves the table window (twips).
+    std::function<void(int left, int top)> PlaceTableWindow;
+};
 
 class TableEngine {
 public:
@@ -69,7 +94,7 @@ public:
     PictureState picFilm{false};             // early-end banner
     LabelState lblFilm;
     std::array<PictureState, 4> PicF;        // tool button pictures (1, 3 used)
-    std::array<LabelState, 2> lblF;          // tool button labels (1 used)
+    std::array<LabelState, 4> lblF;          // tool button labels (0 "Podsetnik", 1, 2 "Prethodne ruke")
     PictureState Refes;                      // strip of the refe marks "a".."j"
     TurnLight Moze = TurnLight::None;        // the turn light
     std::array<PictureState, 4> Faca1;       // smiley pictures 1..3
@@ -87,6 +112,8 @@ public:
     TimerState timerOdbrojava{false, 1000, {}};
     TimerState TimerKraj;
     TimerState TimerFlip{false, 25, {}};
+    TimerState TimerKibic1;                  // the spectator-wait notice
+    std::array<LabelState, 3> Label4;        // (2) the spectator-wait notice label
     FrmMenuModel frmMenu;
 
     // ---------------------------------------------------------------
@@ -149,6 +176,34 @@ public:
     QString CompetitionKind;  // "0" or empty: no league or cup
     int LastStatusCode = 0;
     bool TableMinimized = false;
+
+    // Table completion and the relay of the moves.
+    TableRelayHooks relayHooks;
+    std::array<LabelState, 4> Igrac3;        // name labels of the other table views 1..3
+    std::array<LabelState, 4> Igrac4;
+    std::array<LabelState, 4> LicDo1;        // each seat's final call of the bidding 1..3
+    std::array<PictureState, 2> imgTalon;    // small talon cards (strip k1: code − 48)
+    PictureState Frame2{false};              // the interruption panel
+    QStringList ListKon;                     // players the table waits for
+    QString SnapshotMark;                    // not empty: the table was rebuilt from a snapshot
+    QString SnapshotText;                    // a snapshot received and not yet consumed
+    QString ReportText;                      // report lines, compressed, Chr(254)-separated
+    QString ReviewFileName;                  // the game's hand record file name
+    QString PhotoUrl;
+    QString WebSiteAddress;                  // the club's web site (configuration)
+    QString CreditGame;                      // "1": a credit game
+    bool PlayerPicturesOff = false;
+    bool JoiningTable = false;
+
+    // Bidding and contract.
+    std::array<int, 4> GameCallValue{};      // 1..3: suit value named after "Igra"
+    std::array<int, 3> FollowState{};        // 1..2 by position in DefenderOrder
+
+    // The talon flip: the window paints the two talon places through
+    // FlipPointsA while TimerFlip runs (angle in its Tag).
+    std::array<QPoint, 3> FlipPointsA{};
+    int FlipPictureWidth = 90;               // pixels of the talon places' picture
+    int FlipPictureHeight = 126;
 
     // Score-sheet state.
     int ScoreRowCount = 0;
@@ -224,24 +279,86 @@ public:
     QString GetStatusText(int code);
 
     // ---------------------------------------------------------------
+    // Table relay: the codes in the order they are tested. Those of later
+    // work are named no-ops until their subsystems fill them.
+    void HandleSeatAnnounceRelay(const QString& payload);   // "J"
+    void HandleCardPlayRelay(const QString& payload);       // Chr(7)
+    void HandleBidRelay(const QString& payload);            // Chr(4)
+    void HandleContractRelay(const QString& payload);       // Chr(5)
+    void HandlePlayerReadyRelay(const QString& payload);    // Chr(8)
+    void HandleNextDealRelay(const QString& payload);       // Chr(9)
+    void HandleFirstDealRelay(const QString& payload);      // Chr(3)
+    virtual void HandleSeatEventRelay(const QString&) {}           // Chr(15)
+    virtual void HandleSmileyRelay(const QString&) {}              // Chr(14)
+    virtual void HandleSoundRelay(const QString&) {}               // "B"
+    virtual void HandleEndProposalRelay(const QString&) {}         // Chr(17)
+    virtual void HandleEndAcceptRelay(const QString&) {}           // Chr(18)
+    virtual void HandleEndRefuseRelay(const QString&) {}           // Chr(20)
+    virtual void HandleEndConfirmRelay(const QString&) {}          // Chr(21)
+    virtual void HandleDeleteProposalRelay(const QString&) {}      // "a"
+    virtual void HandleDeleteAcceptRelay(const QString&) {}        // "b"
+    virtual void HandleDeleteRefuseRelay(const QString&) {}        // "c"
+    virtual void HandlePausePermissionRelay(const QString&) {}     // "L"
+    virtual void HandlePauseTimeoutRelay(const QString&) {}        // "K"
+    virtual void HandlePausePenaltyRelay(const QString&) {}        // "I"
+    virtual void HandlePauseMinutePenaltyRelay(const QString&) {}  // "M"
+    virtual void HandleUndoRequestRelay(const QString&) {}         // Chr(24)
+    virtual void HandleUndoAllowRelay(const QString&) {}           // Chr(25)
+    virtual void HandleUndoRefuseRelay(const QString&) {}          // Chr(26)
+    virtual void HandleTakeFallRelay(const QString&) {}            // Chr(31)
+    virtual void HandleResignRelay(const QString&) {}              // "l"
+    virtual void HandleSelfPenaltyProposalRelay(const QString&) {} // Chr(32)
+    virtual void HandleSelfPenaltyAgreeRelay(const QString&) {}    // "!"
+    virtual void HandleSelfPenaltyRefuseRelay(const QString&) {}   // Chr(34)
+    virtual void HandleBuleChangeRelay(const QString&) {}          // "#"
+
+    // The table start report "N" that seat 1 sends when its table is complete.
+    QString TableStartReport() const;
+
+    // Bidding.
+    virtual void ProcessBid();
+    virtual void ResolveBidding();
+    int HighestBidLevel() const;
+    void SetGameValueFromCall(int seat);
+
+    // Contract, following, calling and the doubling chain.
+    virtual void AnnounceContract();
+    virtual void ProcessFirstFollow();
+    virtual void ProcessSecondFollow();
+    virtual void ProcessCallIn();
+    virtual void ProcessKontra();
+    virtual void ProcessSecondKontra();
+    virtual void ProcessRekontra();
+    virtual void ProcessSubkontra();
+    virtual void ProcessMortkontra();
+    void CheckUnderRefe();
+
+    // Talon. The window runs TimerFlip_Timer every TimerFlip.Interval ms while
+    // TimerFlip.Enabled, and holds received batches while HoldIncoming.
+    virtual void ShowTalon(bool animate, bool reveal);
+    void TakeTalon();
+    virtual void StartDiscard();
+    void TimerFlip_Timer();
+    bool IsHoldingIncoming() const { return HoldIncoming; }
+    // What talon place P1(index) shows while it is painted by the flip: a
+    // picture index of Karta (a face past 90 degrees, else the back); −1 when
+    // the place holds no talon card.
+    int FlipPictureFor(int index) const;
+    // The places of the first and second talon card and the hidden one, by
+    // the viewer's seat.
+    struct TalonPlaces {
+        int first;
+        int second;
+        int hidden;
+    };
+    TalonPlaces TalonPlacesForViewer() const;
+
+    // ---------------------------------------------------------------
     // Phase procedures and services of later work: named hooks.
-    virtual void ProcessBid() {}
-    virtual void ResolveBidding() {}
-    virtual void AnnounceContract() {}
-    virtual void ProcessFirstFollow() {}
-    virtual void ProcessSecondFollow() {}
-    virtual void ProcessCallIn() {}
-    virtual void ProcessKontra() {}
-    virtual void ProcessSecondKontra() {}
-    virtual void ProcessRekontra() {}
     virtual void StartCardPlay();
     virtual void PlayCardStep();
     virtual void CompleteTrick();
     virtual void ScoreHand();
-    virtual void ProcessSubkontra() {}
-    virtual void ProcessMortkontra() {}
-    virtual void StartDiscard();
-    virtual void ShowTalon(int a, int b) {}
     virtual void SaveUndoSnapshot(const QString& kind) {}
     virtual void EnableUndoControls(bool enable);
     virtual void RestartThinkTimers();
@@ -257,13 +374,10 @@ public:
 
     // Controls of the table window used by card play and scoring.
     PictureState Picture1;                   // gives way to the open-hand grids
-    PictureState Frame2{false};              // the reminder panel
-    std::array<PictureState, 2> imgTalon;    // the two talon cards
     // The seats shown at the left, bottom and right places ("312" for viewer 1).
     QString SeatRotation = QStringLiteral("312");
 
     // State of card play (the contract's part is set by the bidding).
-    std::array<int, 3> FollowState{};        // 1..2 by defender: 0 out, 1 follows, 2 called in, 3 kontra
     std::array<int, 4> TrickSuits{};         // 1..3, suit codes by position in the trick
     int TrickWinnerPos = 0;
     int TricksPlayed = 0;
@@ -301,11 +415,9 @@ public:
     void CheckClaimSans();
     void CheckClaimBetl();
     void SendCardPlay(const QString& card);
-    void ResetTableForNewHand();
-    // The relayed card of the seat to act (CardPlayRelay, payload = the card).
-    void HandleCardPlayRelay(const QString& payload);
+    virtual void ResetTableForNewHand();
     // The open-hand grids Grid2(2) and Grid2(3).
-    void DrawHandCards(int grid, int seat);
+    virtual void DrawHandCards(int grid, int seat);
     void ClearHandCardGrids();
     // The open-hand grid (2 or 3) that shows `seat` to this viewer; 0 when the
     // seat is the viewer's own (or the viewer has no seat).
@@ -338,6 +450,26 @@ protected:
     // The numeric value of a seat label (a trick count during play).
     int TrickCount(int seat) const;
     void SendScoreReport();
+
+    // Relay checks: a relayed move that does not fit the table is dropped and
+    // reported to the server ("7 " seat game code reason).
+    void RejectRelay(QChar code, const char* reason);
+    static bool ValidDeck(const QString& deck);
+    bool CallPhaseAccepts() const;
+    // Steps 5 to 17 of a table that has just become complete; `again` for an
+    // announcement on a table that was complete already.
+    void CompleteTable(bool again);
+    void LoadPhotoWindows();
+    void PlaceTableWindowBySeat();
+    // Bidding, contract and talon helpers.
+    void NamingTurn();
+    int FirstSeatInOrderWith(const QString& caption) const;
+    QString SeatName(int seat) const;
+    QString CallOf(int seat) const;
+    void WriteReportLine(const QString& text, bool advance = true);
+    int Defender(int position) const;
+    void TalonStep();
+    void SlideTalonToHand(int firstPlace, int secondPlace);
 
     Globals& g_;
     MessageSink* sink_;

@@ -32,7 +32,7 @@ public:
     void SaveP1(int mode) override { ++calls["SaveP1"]; if (onSaveP1) onSaveP1(); }
     void SaveUndoSnapshot(const QString& kind) override { ++calls["SaveUndoSnapshot" + kind]; }
     void SaveHandRecord(bool rewrite) override { ++calls["SaveHandRecord"]; }
-    void ShowTalon(int, int) override { ++calls["ShowTalon"]; if (onShowTalon) onShowTalon(); }
+    void ShowTalon(bool, bool) override { ++calls["ShowTalon"]; if (onShowTalon) onShowTalon(); }
 };
 
 struct EngineRig {
