@@ -354,7 +354,9 @@ public:
     TalonPlaces TalonPlacesForViewer() const;
 
     // ---------------------------------------------------------------
-    // Phase procedures and services of later work: named hooks.
+    // Phase procedures of card play and scoring, and services that later
+    // work fills in, called here by their names (take-back, the end of the
+    // game, the records): those do nothing until then.
     virtual void StartCardPlay();
     virtual void PlayCardStep();
     virtual void CompleteTrick();

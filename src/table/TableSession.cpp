@@ -223,9 +223,12 @@ TableSession::LoadResult TableSession::Form_Load()
     g_.settings.SoundSetting = pref("Zvuk");
     if (g_.settings.SoundSetting.isEmpty())
         g_.settings.SoundSetting = QStringLiteral("1");
-    if (g_.settings.SoundSetting == QLatin1String("3")) {
-        t_.frmMenu.Zvuk1.Checked = false;
-        t_.frmMenu.mnZvuk.Checked = false;
+    const bool soundChecked = g_.settings.SoundSetting != QLatin1String("3");
+    t_.frmMenu.Zvuk1.Checked = t_.frmMenu.Zvuk1.Checked && soundChecked;
+    t_.frmMenu.mnZvuk.Checked = t_.frmMenu.mnZvuk.Checked && soundChecked;
+    if (menuHolder) {
+        menuHolder->Zvuk1.Checked = soundChecked;
+        menuHolder->mnZvuk.Checked = soundChecked;
     }
     // 19
     if (pref("Uput") == QLatin1String("1"))
@@ -394,8 +397,12 @@ QStringList TableSession::savedGameNames() const
 {
     if (hooks.SavedGameNames)
         return hooks.SavedGameNames();
-    QDir dir(g_.window.DataFolder + QStringLiteral("/Partije"));
-    return dir.entryList(QDir::Files, QDir::Name);
+    return savedGamesInFolder(g_.window.DataFolder);
+}
+
+QStringList TableSession::savedGamesInFolder(const QString& dataFolder)
+{
+    return QDir(dataFolder + QStringLiteral("/Partije")).entryList(QDir::Files, QDir::Name);
 }
 
 namespace {
