@@ -73,6 +73,8 @@ struct TableGlobals {
     int PendingSortOrder = 2;         // 2: no sort order pending
     QString ScrambleKey;
     int ClickedSeat = 0;              // the seat of the name label last right-clicked
+    std::array<int, 4> PauseCurrent{};  // seconds the seat has waited in the current turn
+    QString FriendsGame = QStringLiteral("0");  // "1": a game among friends (no think clock)
 };
 
 // Window globals.
