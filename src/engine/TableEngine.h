@@ -12,6 +12,7 @@
 #include "session/Globals.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace kv {
@@ -35,6 +36,20 @@ inline constexpr int CardPlay = 7;
 inline constexpr int PlayerReady = 8;
 inline constexpr int NextDeal = 9;
 inline constexpr int EndConfirm = 21;
+// Seat events, smileys, proposals, pauses, take-back and the fall.
+inline constexpr int SmileyShown = 14;
+inline constexpr int SeatEvent = 15;
+inline constexpr int EndProposal = 17;
+inline constexpr int EndAccept = 18;
+inline constexpr int EndRefuse = 20;
+inline constexpr int UndoRequest = 24;
+inline constexpr int UndoAllow = 25;
+inline constexpr int UndoRefuse = 26;
+inline constexpr int TakeFallDone = 31;
+inline constexpr int SelfPenaltyProposal = 32;
+inline constexpr int SelfPenaltyAgree = 33;   // "!"
+inline constexpr int SelfPenaltyRefuse = 34;
+inline constexpr int BuleChange = 35;         // "#"
 }  // namespace relay
 
 class TableEngine {
@@ -242,7 +257,7 @@ public:
     virtual void ProcessMortkontra() {}
     virtual void StartDiscard();
     virtual void ShowTalon(int a, int b) {}
-    virtual void SaveUndoSnapshot(const QString& kind) {}
+    virtual void SaveUndoSnapshot(const QString& kind);
     virtual void EnableUndoControls(bool enable);
     virtual void RestartThinkTimers() {}
     virtual void HideThinkTimers() {}
@@ -250,6 +265,105 @@ public:
     virtual void KrajPartije1() {}
     virtual void SaveP1(int mode) {}
     virtual void SaveHandRecord(bool rewrite) {}
+
+    // ---------------------------------------------------------------
+    // What the players tell each other besides their moves: seat events,
+    // smileys, proposals and their answers, pauses, take-back, the fall.
+
+    // Controls of the yes/no panel PKrajP and of the interruption waiting panel.
+    LabelState Frame1;                   // the question; its ending names it
+    PictureState Frame22{false};         // waiting panel of an interruption
+    TextBoxState Text11;                 // its log box
+    QStringList ListKon;                 // the players the table waits for
+
+    int BuleProposalAgreements = 0;
+    int ProposedBuleChange = 0;          // always positive; the step gives the direction
+    int UndoAgreements = 0;
+    int GameRecordFlag = 0;
+    // Seats counted per agreement counter (bit s for seat s). A seat counts
+    // once; the set is forgotten whenever its counter is back at 0.
+    unsigned EndAcceptSeats = 0;
+    unsigned DeleteAcceptSeats = 0;
+    unsigned EndConfirmSeats = 0;
+    unsigned BuleAgreeSeats = 0;
+    unsigned UndoAllowSeats = 0;
+    bool SelfPenaltyProposed = false;    // this client's own Chr(32) waits for its answer
+
+    // Hand state that card play and scoring write and these steps read.
+    std::array<int, 3> FollowState{};        // 1..2: 0 passes, 1 follows, 2 calls in, 3 kontra
+    std::array<QString, 4> SeatHandResults;  // 1..3
+    int TricksPlayed = 0;
+    std::array<int, 4> TrickSuits{};         // 1..3
+    std::array<int, 3> DefenderBule{};       // 1..2, by position in DefenderOrder
+    QString FallTakenOver;                   // "1" once the fall was moved in this hand
+
+    // The take-back store: per seat (index 1..3, the seat whose move was
+    // saved) a copy of the model as it was before that seat's last move.
+    std::array<std::array<QString, 28>, 4> UndoTexts;
+    std::array<std::array<int, 30>, 4> UndoNumbers{};
+    std::array<qint64, 4> UndoMoveCounter{};
+    std::array<std::array<QString, 4>, 4> UndoSeatTexts;  // card moves: Hands(1..3)
+    std::array<std::array<QString, 4>, 4> UndoStrings1;   // card moves: TrickCards(1..3)
+    std::array<std::array<QString, 4>, 4> UndoStrings2;   // card moves: TrickCardBySeat(1..3)
+    std::array<std::array<int, 4>, 4> UndoIntegers{};     // card moves: TrickSuits(1..3)
+    std::array<std::array<bool, 4>, 4> UndoBooleans{};    // card moves: P1(1..3) visible
+
+    // Routes a relay code of these families to its branch; false when the
+    // code is not one of them.
+    bool HandleSeatRelayCode(QChar code, const QString& payload);
+    // The branches; each gets the payload after the relay code.
+    void OnSeatEventRelay(const QString& payload);
+    void OnSmileyRelay(const QString& payload);
+    void OnSoundRelay(const QString& payload);
+    void OnEndProposalRelay(const QString& payload);
+    void OnEndAcceptRelay(const QString& payload);
+    void OnEndRefuseRelay(const QString& payload);
+    void OnEndConfirmRelay(const QString& payload);
+    void OnDeleteProposalRelay(const QString& payload);
+    void OnDeleteAcceptRelay(const QString& payload);
+    void OnDeleteRefuseRelay(const QString& payload);
+    void OnBuleChangeRelay(const QString& payload);
+    void OnPausePermissionRelay(const QString& payload);
+    void OnPauseTimeoutRelay(const QString& payload);
+    void OnPausePenaltyRelay(const QString& payload);
+    void OnPauseMinutePenaltyRelay(const QString& payload);
+    void OnResignRelay(const QString& payload);
+    void OnUndoRequestRelay(const QString& payload);
+    void OnUndoAllowRelay(const QString& payload);
+    void OnUndoRefuseRelay(const QString& payload);
+    void OnTakeFallRelay(const QString& payload);
+    void OnSelfPenaltyProposalRelay(const QString& payload);
+    void OnSelfPenaltyAgreeRelay(const QString& payload);
+    void OnSelfPenaltyRefuseRelay(const QString& payload);
+
+    // The yes/no panel: shows a question; the answers choose by its ending.
+    void AskQuestion(const QString& caption);
+    void HideQuestionPanel();
+    void cmdDa_MouseUp();
+    void cmdNe_MouseUp();
+    // Table menu commands that start a proposal.
+    void mnZavPart_Click();
+    void mnBrisanjePartije_Click();
+    void mnPreuzmiPad_Click();
+
+    // A bule penalty of one seat entered as a hand that seat lost.
+    void ApplyBulePenalty(int seat, int amount);
+    // The declarer gives up the hand.
+    void PredajRuku();
+    // Moves the fall (or a self-penalty) onto this client's defender seat.
+    void TakeFall();
+    // Take-back: the user's request, and the rewind once allowed.
+    void VratiPotez();
+    void RestoreUndoSnapshot();
+
+    // Services of the table session and the lobby reached from here.
+    virtual void ReportGameEnd() {}
+    virtual void EndDeletedGame() {}
+    virtual void Form1uF9Igrac() {}
+    virtual void TakeTalon() {}
+    virtual void DrawHandCards(int gridIndex, int seat) {}
+    virtual void CmdIzlaz_Click() {}
+    virtual void OdgNaPredlog(bool accept) {}
 
 protected:
     // A length of the window's design in twips, times the screen scale factor.
@@ -265,6 +379,27 @@ protected:
     // A score field that did not fit was clamped: report it to the server.
     void ReportFieldOverflow(const score::FieldWrite& w, const char* field);
     QString TotalsRow();
+    // The seat of a one-digit field; 0 when it is not "1".."3".
+    static int SeatOf(const QString& field);
+    // Counts one agreement of `seat` into `counter`; false when the seat is
+    // not a player's or was counted already.
+    static bool CountAgreement(int& counter, unsigned& seats, int seat);
+    // A relayed answer from a seat that is this client's own is not counted:
+    // the own answer is counted where it is given.
+    bool IsOwnSeat(int seat) const;
+    void ApplyBuleChange(bool adding);
+    void CountBuleAgreement(int seat, bool adding);
+    void CountUndoAllowance(int seat);
+    void BreakOffGame();
+    bool IsDefender(int seat) const;
+    // The final trick counts of a hand given up by its declarer.
+    void SetResignTricks();
+    // Moves the fall, or the self-penalty, of the scored hand onto `seat`,
+    // the defender at `position` (1 or 2) of DefenderOrder.
+    void MoveFallOnto(int seat, int position);
+    bool TakeFallForm() const;
+    // Restores a discard: the table as right after the talon was taken.
+    void RestoreDiscard();
 
     Globals& g_;
     MessageSink* sink_;

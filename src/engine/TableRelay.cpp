@@ -21,6 +21,7 @@ void TableEngine::HandleTableRelayMessage(const QString& msg)
         RunPhase();
         return;
     }
+    HandleSeatRelayCode(code, payload);
 }
 
 }  // namespace kv
