@@ -30,7 +30,16 @@ public:
     void DealNextHand() override { ++calls["DealNextHand"]; }
     void KrajPartije1() override { ++calls["KrajPartije1"]; }
     void SaveP1(int mode) override { ++calls["SaveP1"]; if (onSaveP1) onSaveP1(); }
-    void SaveUndoSnapshot(const QString& kind) override { ++calls["SaveUndoSnapshot" + kind]; }
+    void SaveUndoSnapshot(const QString& kind) override
+    {
+        ++calls["SaveUndoSnapshot" + kind];
+        kv::TableEngine::SaveUndoSnapshot(kind);
+    }
+    void ReportGameEnd() override { ++calls["ReportGameEnd"]; }
+    void EndDeletedGame() override { ++calls["EndDeletedGame"]; }
+    void Form1uF9Igrac() override { ++calls["Form1uF9Igrac"]; }
+    void TakeTalon() override { ++calls["TakeTalon"]; }
+    void DrawHandCards(int grid, int seat) override { ++calls["DrawHandCards"]; }
     void SaveHandRecord(bool rewrite) override { ++calls["SaveHandRecord"]; }
     void ShowTalon(int, int) override { ++calls["ShowTalon"]; if (onShowTalon) onShowTalon(); }
 };
