@@ -50,6 +50,7 @@ struct CardPictureState {
     bool SecondDisplay = false;  // the image control's extra display switch
     int ZOrder = 0;              // 0 front, 1 sent to the back
     bool Active = true;          // cleared by card play on a played card
+    bool OwnerDraw = false;      // painted by the talon flip instead of its picture
 };
 
 // A plain picture (smiley, banner, strip): an index of what it shows, −1 none.
@@ -121,6 +122,7 @@ struct FrmMenuModel {
     MenuItemState mnPredajRuku;
     MenuItemState Meni1{QStringLiteral("Moji štihovi")};
     MenuItemState mnPrethodneRuke;
+    MenuItemState mnIstorija{QStringLiteral("Podsetnik")};
     MenuItemState dm2{QStringLiteral("Vidi karte igraca kada ne pratite")};
     MenuItemState mnUputstva;
     std::array<MenuItemState, 2> mnSortKart1{

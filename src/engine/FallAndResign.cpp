@@ -38,7 +38,7 @@ void TableEngine::PredajRuku()
     RunPhase();
 }
 
-void TableEngine::OnResignRelay(const QString&)
+void TableEngine::HandleResignRelay(const QString&)
 {
     // Only the declarer gives up, and only while the cards are played; the
     // message names no sender, so a declarer's own client never takes one.
@@ -71,7 +71,7 @@ void TableEngine::mnPreuzmiPad_Click()
     AskQuestion(QStringLiteral("Sigurni ste:"));
 }
 
-void TableEngine::OnSelfPenaltyProposalRelay(const QString& payload)
+void TableEngine::HandleSelfPenaltyProposalRelay(const QString& payload)
 {
     const int proposer = SeatOf(payload);
     if (!IsDefender(g_.session.MySeat) || g_.session.IsSpectating || !IsDefender(proposer) || IsOwnSeat(proposer))
@@ -85,7 +85,7 @@ void TableEngine::OnSelfPenaltyProposalRelay(const QString& payload)
     AskQuestion(QStringLiteral("Slažem se: "));
 }
 
-void TableEngine::OnSelfPenaltyAgreeRelay(const QString&)
+void TableEngine::HandleSelfPenaltyAgreeRelay(const QString&)
 {
     // Only the answer to this client's own proposal moves the fall.
     if (!IsDefender(g_.session.MySeat) || g_.session.IsSpectating || !SelfPenaltyProposed)
@@ -94,7 +94,7 @@ void TableEngine::OnSelfPenaltyAgreeRelay(const QString&)
     TakeFall();
 }
 
-void TableEngine::OnSelfPenaltyRefuseRelay(const QString& payload)
+void TableEngine::HandleSelfPenaltyRefuseRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (!IsDefender(g_.session.MySeat) || g_.session.IsSpectating || seat == 0)
@@ -167,7 +167,7 @@ void TableEngine::TakeFall()
         Frame3.Visible = false;
 }
 
-void TableEngine::OnTakeFallRelay(const QString& payload)
+void TableEngine::HandleTakeFallRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (!IsDefender(seat) || IsOwnSeat(seat))

@@ -18,7 +18,7 @@ constexpr int kServerLineSize = 11;
 constexpr int kPersonalPane = 1;
 }  // namespace
 
-void TableEngine::OnPausePermissionRelay(const QString& payload)
+void TableEngine::HandlePausePermissionRelay(const QString& payload)
 {
     const int granter = SeatOf(Left(payload, 1));
     const int target = SeatOf(Right(payload, 1));
@@ -40,7 +40,7 @@ void TableEngine::OnPausePermissionRelay(const QString& payload)
     }
 }
 
-void TableEngine::OnPauseTimeoutRelay(const QString& payload)
+void TableEngine::HandlePauseTimeoutRelay(const QString& payload)
 {
     const int seat = SeatOf(Left(payload, 1));
     if (seat == 0)
@@ -65,7 +65,7 @@ void TableEngine::OnPauseTimeoutRelay(const QString& payload)
     }
 }
 
-void TableEngine::OnPausePenaltyRelay(const QString& payload)
+void TableEngine::HandlePausePenaltyRelay(const QString& payload)
 {
     const int seat = SeatOf(Left(payload, 1));
     if (seat == 0)
@@ -82,7 +82,7 @@ void TableEngine::OnPausePenaltyRelay(const QString& payload)
     ++MoveCounter;
 }
 
-void TableEngine::OnPauseMinutePenaltyRelay(const QString& payload)
+void TableEngine::HandlePauseMinutePenaltyRelay(const QString& payload)
 {
     const int seat = SeatOf(Left(payload, 1));
     if (seat == 0)

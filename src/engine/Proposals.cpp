@@ -35,7 +35,7 @@ void TableEngine::mnBrisanjePartije_Click()
     frmMenu.mnBrisanjePartije.Enabled = false;
 }
 
-void TableEngine::OnEndProposalRelay(const QString& payload)
+void TableEngine::HandleEndProposalRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (g_.session.IsSpectating || seat == 0)
@@ -49,7 +49,7 @@ void TableEngine::OnEndProposalRelay(const QString& payload)
     frmMenu.mnZavPart.Enabled = false;
 }
 
-void TableEngine::OnEndAcceptRelay(const QString& payload)
+void TableEngine::HandleEndAcceptRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (seat == 0)
@@ -61,7 +61,7 @@ void TableEngine::OnEndAcceptRelay(const QString& payload)
         ReportGameEnd();
 }
 
-void TableEngine::OnEndRefuseRelay(const QString& payload)
+void TableEngine::HandleEndRefuseRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (seat == 0)
@@ -73,7 +73,7 @@ void TableEngine::OnEndRefuseRelay(const QString& payload)
     frmMenu.mnZavPart.Enabled = true;
 }
 
-void TableEngine::OnEndConfirmRelay(const QString& payload)
+void TableEngine::HandleEndConfirmRelay(const QString& payload)
 {
     // Only the first character names the seat.
     const int seat = SeatOf(Mid(payload, 1, 1));
@@ -86,7 +86,7 @@ void TableEngine::OnEndConfirmRelay(const QString& payload)
         KrajPartije1();
 }
 
-void TableEngine::OnDeleteProposalRelay(const QString& payload)
+void TableEngine::HandleDeleteProposalRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (g_.session.IsSpectating || seat == 0)
@@ -99,7 +99,7 @@ void TableEngine::OnDeleteProposalRelay(const QString& payload)
     frmMenu.mnBrisanjePartije.Enabled = false;
 }
 
-void TableEngine::OnDeleteAcceptRelay(const QString& payload)
+void TableEngine::HandleDeleteAcceptRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (seat == 0)
@@ -111,7 +111,7 @@ void TableEngine::OnDeleteAcceptRelay(const QString& payload)
         EndDeletedGame();
 }
 
-void TableEngine::OnDeleteRefuseRelay(const QString& payload)
+void TableEngine::HandleDeleteRefuseRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (seat == 0)
@@ -123,7 +123,7 @@ void TableEngine::OnDeleteRefuseRelay(const QString& payload)
     frmMenu.mnBrisanjePartije.Enabled = true;
 }
 
-void TableEngine::OnBuleChangeRelay(const QString& payload)
+void TableEngine::HandleBuleChangeRelay(const QString& payload)
 {
     const int step = Asc(Mid(payload, 1, 1));
     if (step != 1 && step != 2 && step != 3 && step != 10 && step != 12 && step != 13)

@@ -31,7 +31,7 @@ int soundSmileyNumber(const QString& text)
 }
 }  // namespace
 
-void TableEngine::OnSeatEventRelay(const QString& payload)
+void TableEngine::HandleSeatEventRelay(const QString& payload)
 {
     if (payload.isEmpty())
         return;
@@ -89,7 +89,7 @@ void TableEngine::OnSeatEventRelay(const QString& payload)
     Text2.BackColor = kChatBack;
 }
 
-void TableEngine::OnSmileyRelay(const QString& payload)
+void TableEngine::HandleSmileyRelay(const QString& payload)
 {
     const int seat = SeatOf(Mid(payload, 1, 1));
     const QString digits = Mid(payload, 2, 2);
@@ -104,7 +104,7 @@ void TableEngine::OnSmileyRelay(const QString& payload)
     view_->PlaySoundFile(QStringLiteral("s5.wav"));
 }
 
-void TableEngine::OnSoundRelay(const QString& payload)
+void TableEngine::HandleSoundRelay(const QString& payload)
 {
     if (g_.session.IsSpectating)
         return;

@@ -1,6 +1,6 @@
-// Routing of the table messages that are not moves (seat events, smileys,
-// proposals, pauses, take-back, the fall) and the helpers they share: seat
-// fields and the agreement counters.
+// Helpers of the table messages that are not moves (seat events, smileys,
+// proposals, pauses, take-back, the fall): seat fields and the agreement
+// counters.
 #include "engine/TableEngine.h"
 
 #include "platform/Text.h"
@@ -39,49 +39,6 @@ bool TableEngine::IsDefender(int seat) const
 {
     return seat >= 1 && seat <= 3 && DefenderOrder.size() == 2
         && (DefenderOrder[0] == QChar(u'0' + seat) || DefenderOrder[1] == QChar(u'0' + seat));
-}
-
-bool TableEngine::HandleSeatRelayCode(QChar code, const QString& payload)
-{
-    using Branch = void (TableEngine::*)(const QString&);
-    struct Route {
-        int code;
-        Branch branch;
-    };
-    // The relay codes are tested in the table's order; these never collide
-    // with the codes of the moves.
-    static const Route routes[] = {
-        {relay::SeatEvent, &TableEngine::OnSeatEventRelay},
-        {relay::SmileyShown, &TableEngine::OnSmileyRelay},
-        {'B', &TableEngine::OnSoundRelay},
-        {relay::EndProposal, &TableEngine::OnEndProposalRelay},
-        {relay::EndAccept, &TableEngine::OnEndAcceptRelay},
-        {relay::EndRefuse, &TableEngine::OnEndRefuseRelay},
-        {relay::EndConfirm, &TableEngine::OnEndConfirmRelay},
-        {'a', &TableEngine::OnDeleteProposalRelay},
-        {'b', &TableEngine::OnDeleteAcceptRelay},
-        {'c', &TableEngine::OnDeleteRefuseRelay},
-        {'L', &TableEngine::OnPausePermissionRelay},
-        {'K', &TableEngine::OnPauseTimeoutRelay},
-        {'I', &TableEngine::OnPausePenaltyRelay},
-        {'M', &TableEngine::OnPauseMinutePenaltyRelay},
-        {relay::UndoRequest, &TableEngine::OnUndoRequestRelay},
-        {relay::UndoAllow, &TableEngine::OnUndoAllowRelay},
-        {relay::UndoRefuse, &TableEngine::OnUndoRefuseRelay},
-        {relay::TakeFallDone, &TableEngine::OnTakeFallRelay},
-        {'l', &TableEngine::OnResignRelay},
-        {relay::SelfPenaltyProposal, &TableEngine::OnSelfPenaltyProposalRelay},
-        {relay::SelfPenaltyAgree, &TableEngine::OnSelfPenaltyAgreeRelay},
-        {relay::SelfPenaltyRefuse, &TableEngine::OnSelfPenaltyRefuseRelay},
-        {relay::BuleChange, &TableEngine::OnBuleChangeRelay},
-    };
-    for (const Route& r : routes) {
-        if (code == Chr(r.code)) {
-            (this->*r.branch)(payload);
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace kv

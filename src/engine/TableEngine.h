@@ -11,9 +11,11 @@
 #include "engine/TableView.h"
 #include "session/Globals.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace kv {
 
@@ -50,7 +52,29 @@ inline constexpr int SelfPenaltyProposal = 32;
 inline constexpr int SelfPenaltyAgree = 33;   // "!"
 inline constexpr int SelfPenaltyRefuse = 34;
 inline constexpr int BuleChange = 35;         // "#"
+// Steps of the contract message.
+inline constexpr int StepNewGame = 24;
+inline constexpr int StepNaming = 25;
+inline constexpr int StepTalonConfirm = 27;
+inline constexpr int StepSans = 28;
 }  // namespace relay
+
+// What the completion of the table asks of windows outside the table model
+// (the lobby, the photo windows, the window's own placement). Unset hooks do
+// nothing, as in a headless run.
+struct TableRelayHooks {
+    // Igrac2(seat): the score heading of the seat shows its player's name.
+    std::function<void(int seat, const QString& name)> SetScoreHeading;
+    // The lobby's label ImeIgraca is empty.
+    std::function<bool()> LobbyPlayerLabelEmpty;
+    // ImeIgraca := name, Igrac23 := "2. igrač:", ImeIgraca shown.
+    std::function<void(const QString& name)> ShowLobbyPlayer;
+    // Loads (does not show) the photo window of the seat unless it is loaded;
+    // its load starts fetching PhotoUrl.
+    std::function<void(int seat, const QString& photoUrl)> LoadPhotoWindow;
+    // Moves the table window (twips).
+    std::function<void(int left, int top)> PlaceTableWindow;
+};
 
 class TableEngine {
 public:
@@ -84,7 +108,7 @@ public:
     PictureState picFilm{false};             // early-end banner
     LabelState lblFilm;
     std::array<PictureState, 4> PicF;        // tool button pictures (1, 3 used)
-    std::array<LabelState, 2> lblF;          // tool button labels (1 used)
+    std::array<LabelState, 4> lblF;          // tool button labels (0 "Podsetnik", 1, 2 "Prethodne ruke")
     PictureState Refes;                      // strip of the refe marks "a".."j"
     TurnLight Moze = TurnLight::None;        // the turn light
     std::array<PictureState, 4> Faca1;       // smiley pictures 1..3
@@ -102,6 +126,8 @@ public:
     TimerState timerOdbrojava{false, 1000, {}};
     TimerState TimerKraj;
     TimerState TimerFlip{false, 25, {}};
+    TimerState TimerKibic1;                  // the spectator-wait notice
+    std::array<LabelState, 3> Label4;        // (2) the spectator-wait notice label
     FrmMenuModel frmMenu;
 
     // ---------------------------------------------------------------
@@ -164,6 +190,34 @@ public:
     QString CompetitionKind;  // "0" or empty: no league or cup
     int LastStatusCode = 0;
     bool TableMinimized = false;
+
+    // Table completion and the relay of the moves.
+    TableRelayHooks relayHooks;
+    std::array<LabelState, 4> Igrac3;        // name labels of the other table views 1..3
+    std::array<LabelState, 4> Igrac4;
+    std::array<LabelState, 4> LicDo1;        // each seat's final call of the bidding 1..3
+    std::array<PictureState, 2> imgTalon;    // small talon cards (strip k1: code − 48)
+    PictureState Frame2{false};              // the interruption panel
+    QStringList ListKon;                     // players the table waits for
+    QString SnapshotMark;                    // not empty: the table was rebuilt from a snapshot
+    QString SnapshotText;                    // a snapshot received and not yet consumed
+    QString ReportText;                      // report lines, compressed, Chr(254)-separated
+    QString ReviewFileName;                  // the game's hand record file name
+    QString PhotoUrl;
+    QString WebSiteAddress;                  // the club's web site (configuration)
+    QString CreditGame;                      // "1": a credit game
+    bool PlayerPicturesOff = false;
+    bool JoiningTable = false;
+
+    // Bidding and contract.
+    std::array<int, 4> GameCallValue{};      // 1..3: suit value named after "Igra"
+    std::array<int, 3> FollowState{};        // 1..2 by position in DefenderOrder
+
+    // The talon flip: the window paints the two talon places through
+    // FlipPointsA while TimerFlip runs (angle in its Tag).
+    std::array<QPoint, 3> FlipPointsA{};
+    int FlipPictureWidth = 90;               // pixels of the talon places' picture
+    int FlipPictureHeight = 126;
 
     // Score-sheet state.
     int ScoreRowCount = 0;
@@ -239,29 +293,92 @@ public:
     QString GetStatusText(int code);
 
     // ---------------------------------------------------------------
+    // Table relay: the codes in the order they are tested.
+    void HandleSeatAnnounceRelay(const QString& payload);   // "J"
+    void HandleCardPlayRelay(const QString& payload);       // Chr(7)
+    void HandleBidRelay(const QString& payload);            // Chr(4)
+    void HandleContractRelay(const QString& payload);       // Chr(5)
+    void HandlePlayerReadyRelay(const QString& payload);    // Chr(8)
+    void HandleNextDealRelay(const QString& payload);       // Chr(9)
+    void HandleFirstDealRelay(const QString& payload);      // Chr(3)
+    void HandleSeatEventRelay(const QString& payload);   // Chr(15)
+    void HandleSmileyRelay(const QString& payload);      // Chr(14)
+    void HandleSoundRelay(const QString& payload);       // "B"
+    void HandleEndProposalRelay(const QString& payload); // Chr(17)
+    void HandleEndAcceptRelay(const QString& payload);   // Chr(18)
+    void HandleEndRefuseRelay(const QString& payload);   // Chr(20)
+    void HandleEndConfirmRelay(const QString& payload);  // Chr(21)
+    void HandleDeleteProposalRelay(const QString& payload); // "a"
+    void HandleDeleteAcceptRelay(const QString& payload); // "b"
+    void HandleDeleteRefuseRelay(const QString& payload); // "c"
+    void HandlePausePermissionRelay(const QString& payload); // "L"
+    void HandlePauseTimeoutRelay(const QString& payload); // "K"
+    void HandlePausePenaltyRelay(const QString& payload); // "I"
+    void HandlePauseMinutePenaltyRelay(const QString& payload); // "M"
+    void HandleUndoRequestRelay(const QString& payload); // Chr(24)
+    void HandleUndoAllowRelay(const QString& payload);   // Chr(25)
+    void HandleUndoRefuseRelay(const QString& payload);  // Chr(26)
+    void HandleTakeFallRelay(const QString& payload);    // Chr(31)
+    void HandleResignRelay(const QString& payload);      // "l"
+    void HandleSelfPenaltyProposalRelay(const QString& payload); // Chr(32)
+    void HandleSelfPenaltyAgreeRelay(const QString& payload); // "!"
+    void HandleSelfPenaltyRefuseRelay(const QString& payload); // Chr(34)
+    void HandleBuleChangeRelay(const QString& payload);  // "#"
+
+    // The table start report "N" that seat 1 sends when its table is complete.
+    QString TableStartReport() const;
+
+    // Bidding.
+    virtual void ProcessBid();
+    virtual void ResolveBidding();
+    int HighestBidLevel() const;
+    void SetGameValueFromCall(int seat);
+
+    // Contract, following, calling and the doubling chain.
+    virtual void AnnounceContract();
+    virtual void ProcessFirstFollow();
+    virtual void ProcessSecondFollow();
+    virtual void ProcessCallIn();
+    virtual void ProcessKontra();
+    virtual void ProcessSecondKontra();
+    virtual void ProcessRekontra();
+    virtual void ProcessSubkontra();
+    virtual void ProcessMortkontra();
+    void CheckUnderRefe();
+
+    // Talon. The window runs TimerFlip_Timer every TimerFlip.Interval ms while
+    // TimerFlip.Enabled, and holds received batches while HoldIncoming.
+    virtual void ShowTalon(bool animate, bool reveal);
+    void TakeTalon();
+    virtual void StartDiscard();
+    void TimerFlip_Timer();
+    bool IsHoldingIncoming() const { return HoldIncoming; }
+    // What talon place P1(index) shows while it is painted by the flip: a
+    // picture index of Karta (a face past 90 degrees, else the back); −1 when
+    // the place holds no talon card.
+    int FlipPictureFor(int index) const;
+    // The places of the first and second talon card and the hidden one, by
+    // the viewer's seat.
+    struct TalonPlaces {
+        int first;
+        int second;
+        int hidden;
+    };
+    TalonPlaces TalonPlacesForViewer() const;
+
+    // ---------------------------------------------------------------
     // Phase procedures and services of later work: named hooks.
-    virtual void ProcessBid() {}
-    virtual void ResolveBidding() {}
-    virtual void AnnounceContract() {}
-    virtual void ProcessFirstFollow() {}
-    virtual void ProcessSecondFollow() {}
-    virtual void ProcessCallIn() {}
-    virtual void ProcessKontra() {}
-    virtual void ProcessSecondKontra() {}
-    virtual void ProcessRekontra() {}
     virtual void StartCardPlay() {}
     virtual void PlayCardStep() {}
     virtual void CompleteTrick() {}
     virtual void ScoreHand() {}
-    virtual void ProcessSubkontra() {}
-    virtual void ProcessMortkontra() {}
-    virtual void StartDiscard();
-    virtual void ShowTalon(int a, int b) {}
     virtual void SaveUndoSnapshot(const QString& kind);
     virtual void EnableUndoControls(bool enable);
     virtual void RestartThinkTimers() {}
     virtual void HideThinkTimers() {}
     virtual void DealNextHand() {}
+    virtual void ResetTableForNewHand() {}
+    virtual void DrawHandCards(int gridIndex, int seat) {}
     virtual void KrajPartije1() {}
     virtual void SaveP1(int mode) {}
     virtual void SaveHandRecord(bool rewrite) {}
@@ -274,7 +391,6 @@ public:
     LabelState Frame1;                   // the question; its ending names it
     PictureState Frame22{false};         // waiting panel of an interruption
     TextBoxState Text11;                 // its log box
-    QStringList ListKon;                 // the players the table waits for
 
     int BuleProposalAgreements = 0;
     int ProposedBuleChange = 0;          // always positive; the step gives the direction
@@ -290,7 +406,6 @@ public:
     bool SelfPenaltyProposed = false;    // this client's own Chr(32) waits for its answer
 
     // Hand state that card play and scoring write and these steps read.
-    std::array<int, 3> FollowState{};        // 1..2: 0 passes, 1 follows, 2 calls in, 3 kontra
     std::array<QString, 4> SeatHandResults;  // 1..3
     int TricksPlayed = 0;
     std::array<int, 4> TrickSuits{};         // 1..3
@@ -308,33 +423,6 @@ public:
     std::array<std::array<int, 4>, 4> UndoIntegers{};     // card moves: TrickSuits(1..3)
     std::array<std::array<bool, 4>, 4> UndoBooleans{};    // card moves: P1(1..3) visible
 
-    // Routes a relay code of these families to its branch; false when the
-    // code is not one of them.
-    bool HandleSeatRelayCode(QChar code, const QString& payload);
-    // The branches; each gets the payload after the relay code.
-    void OnSeatEventRelay(const QString& payload);
-    void OnSmileyRelay(const QString& payload);
-    void OnSoundRelay(const QString& payload);
-    void OnEndProposalRelay(const QString& payload);
-    void OnEndAcceptRelay(const QString& payload);
-    void OnEndRefuseRelay(const QString& payload);
-    void OnEndConfirmRelay(const QString& payload);
-    void OnDeleteProposalRelay(const QString& payload);
-    void OnDeleteAcceptRelay(const QString& payload);
-    void OnDeleteRefuseRelay(const QString& payload);
-    void OnBuleChangeRelay(const QString& payload);
-    void OnPausePermissionRelay(const QString& payload);
-    void OnPauseTimeoutRelay(const QString& payload);
-    void OnPausePenaltyRelay(const QString& payload);
-    void OnPauseMinutePenaltyRelay(const QString& payload);
-    void OnResignRelay(const QString& payload);
-    void OnUndoRequestRelay(const QString& payload);
-    void OnUndoAllowRelay(const QString& payload);
-    void OnUndoRefuseRelay(const QString& payload);
-    void OnTakeFallRelay(const QString& payload);
-    void OnSelfPenaltyProposalRelay(const QString& payload);
-    void OnSelfPenaltyAgreeRelay(const QString& payload);
-    void OnSelfPenaltyRefuseRelay(const QString& payload);
 
     // The yes/no panel: shows a question; the answers choose by its ending.
     void AskQuestion(const QString& caption);
@@ -360,8 +448,6 @@ public:
     virtual void ReportGameEnd() {}
     virtual void EndDeletedGame() {}
     virtual void Form1uF9Igrac() {}
-    virtual void TakeTalon() {}
-    virtual void DrawHandCards(int gridIndex, int seat) {}
     virtual void CmdIzlaz_Click() {}
     virtual void OdgNaPredlog(bool accept) {}
 
@@ -400,6 +486,26 @@ protected:
     bool TakeFallForm() const;
     // Restores a discard: the table as right after the talon was taken.
     void RestoreDiscard();
+
+    // Relay checks: a relayed move that does not fit the table is dropped and
+    // reported to the server ("7 " seat game code reason).
+    void RejectRelay(QChar code, const char* reason);
+    static bool ValidDeck(const QString& deck);
+    bool CallPhaseAccepts() const;
+    // Steps 5 to 17 of a table that has just become complete; `again` for an
+    // announcement on a table that was complete already.
+    void CompleteTable(bool again);
+    void LoadPhotoWindows();
+    void PlaceTableWindowBySeat();
+    // Bidding, contract and talon helpers.
+    void NamingTurn();
+    int FirstSeatInOrderWith(const QString& caption) const;
+    QString SeatName(int seat) const;
+    QString CallOf(int seat) const;
+    void WriteReportLine(const QString& text, bool advance = true);
+    int Defender(int position) const;
+    void TalonStep();
+    void SlideTalonToHand(int firstPlace, int secondPlace);
 
     Globals& g_;
     MessageSink* sink_;

@@ -86,7 +86,7 @@ void TableEngine::VratiPotez()
     UndoRequestSeat = me;
 }
 
-void TableEngine::OnUndoRequestRelay(const QString& payload)
+void TableEngine::HandleUndoRequestRelay(const QString& payload)
 {
     if (payload.isEmpty())
         return;
@@ -119,7 +119,7 @@ void TableEngine::OnUndoRequestRelay(const QString& payload)
         view_->AddTableChatLine(asked, true);
 }
 
-void TableEngine::OnUndoAllowRelay(const QString& payload)
+void TableEngine::HandleUndoAllowRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (seat == 0)
@@ -143,7 +143,7 @@ void TableEngine::CountUndoAllowance(int seat)
     }
 }
 
-void TableEngine::OnUndoRefuseRelay(const QString& payload)
+void TableEngine::HandleUndoRefuseRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
     if (seat == 0)

@@ -38,10 +38,9 @@ public:
     void ReportGameEnd() override { ++calls["ReportGameEnd"]; }
     void EndDeletedGame() override { ++calls["EndDeletedGame"]; }
     void Form1uF9Igrac() override { ++calls["Form1uF9Igrac"]; }
-    void TakeTalon() override { ++calls["TakeTalon"]; }
     void DrawHandCards(int grid, int seat) override { ++calls["DrawHandCards"]; }
     void SaveHandRecord(bool rewrite) override { ++calls["SaveHandRecord"]; }
-    void ShowTalon(int, int) override { ++calls["ShowTalon"]; if (onShowTalon) onShowTalon(); }
+    void ShowTalon(bool, bool) override { ++calls["ShowTalon"]; if (onShowTalon) onShowTalon(); }
 };
 
 struct EngineRig {

@@ -64,3 +64,28 @@ TEST(RelayHarness, ThreeClientsDealTheSameHandAndOpenTheBidding)
         EXPECT_EQ(*codes.rbegin(), 79);
     }
 }
+
+TEST(RelayHarness, ShortOrEmptyDealMessagesDoNotFault)
+{
+    // A deck that is not the 32 cards is dropped and reported; the client
+    // waits in phase 1 for a good one.
+    for (const QString& payload : {QString(), QStringLiteral("0123"), QString(40, kv::Chr(255))}) {
+        RelayHarness h(5, 1, kv::Chr(3));
+        auto& e = *h.clients[2].engine;
+        e.PlayOrder = QStringLiteral("231");
+        e.Phase = 1;
+        e.HandleTableRelayMessage(QString(kv::Chr(3)) + payload);
+        EXPECT_EQ(e.Phase, 1);
+        EXPECT_TRUE(e.DealtDeck.isEmpty());
+        ASSERT_EQ(h.clients[2].link->errors.size(), 1);
+        EXPECT_TRUE(h.clients[2].link->errors[0].startsWith("7 2 000042 3 deck"));
+        e.HandleTableRelayMessage(QString());
+    }
+    // Not at the table: the relay is ignored.
+    RelayHarness h(5, 1, kv::Chr(3));
+    auto& e = *h.clients[2].engine;
+    h.clients[2].g.session.IsAtTable = false;
+    e.Phase = 1;
+    e.HandleTableRelayMessage(QString(kv::Chr(3)) + QString(32, kv::Chr(60)));
+    EXPECT_EQ(e.Phase, 1);
+}
