@@ -87,8 +87,9 @@ struct GridState {
 using ScoreGridState = GridState<32, 3>;
 // An open-hand grid: ten rows of small card pictures.
 using HandGridState = GridState<10, 1>;
-// The user's taken-tricks grid.
-using TricksGridState = GridState<10, 3>;
+// The user's taken-tricks grid: the trick's number, then one small card per
+// position of the trick.
+using TricksGridState = GridState<10, 4>;
 
 struct MenuItemState {
     QString Caption;
@@ -120,9 +121,9 @@ struct FrmMenuModel {
     MenuItemState Meni3{QStringLiteral(" Kraj")};
     MenuItemState mnVratiPotez;
     MenuItemState mnPredajRuku;
+    MenuItemState mnIstorija{QStringLiteral("Podsetnik")};
     MenuItemState Meni1{QStringLiteral("Moji štihovi")};
     MenuItemState mnPrethodneRuke;
-    MenuItemState mnIstorija{QStringLiteral("Podsetnik")};
     MenuItemState dm2{QStringLiteral("Vidi karte igraca kada ne pratite")};
     MenuItemState mnUputstva;
     std::array<MenuItemState, 2> mnSortKart1{

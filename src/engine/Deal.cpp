@@ -43,6 +43,7 @@ bool TableEngine::ShuffleDeck()
 
 void TableEngine::DealHands()
 {
+    HandScored = false;  // a new hand is scored once
     if (g_.session.IsSpectating) {
         Grid2[2].Visible = false;
         Grid2[3].Visible = false;

@@ -171,7 +171,7 @@ public:
     QString DiscardedCards;
     std::array<QString, 4> FinalCalls;
     int HandCardTop = 0;
-    bool CardLifted = false;
+    int CardLifted = 0;  // index of the lifted hand picture P(1..10), 0 none
     int TalonShowMode = 0;
     bool HoldIncoming = false;
     int UndoRequestSeat = 0;
@@ -368,17 +368,15 @@ public:
 
     // ---------------------------------------------------------------
     // Phase procedures and services of later work: named hooks.
-    virtual void StartCardPlay() {}
-    virtual void PlayCardStep() {}
-    virtual void CompleteTrick() {}
-    virtual void ScoreHand() {}
+    virtual void StartCardPlay();
+    virtual void PlayCardStep();
+    virtual void CompleteTrick();
+    virtual void ScoreHand();
     virtual void SaveUndoSnapshot(const QString& kind);
     virtual void EnableUndoControls(bool enable);
-    virtual void RestartThinkTimers() {}
-    virtual void HideThinkTimers() {}
-    virtual void DealNextHand() {}
-    virtual void ResetTableForNewHand() {}
-    virtual void DrawHandCards(int gridIndex, int seat) {}
+    virtual void RestartThinkTimers();
+    virtual void HideThinkTimers();
+    virtual void DealNextHand();
     virtual void KrajPartije1() {}
     virtual void SaveP1(int mode) {}
     virtual void SaveHandRecord(bool rewrite) {}
@@ -405,13 +403,6 @@ public:
     unsigned UndoAllowSeats = 0;
     bool SelfPenaltyProposed = false;    // this client's own Chr(32) waits for its answer
 
-    // Hand state that card play and scoring write and these steps read.
-    std::array<QString, 4> SeatHandResults;  // 1..3
-    int TricksPlayed = 0;
-    std::array<int, 4> TrickSuits{};         // 1..3
-    std::array<int, 3> DefenderBule{};       // 1..2, by position in DefenderOrder
-    QString FallTakenOver;                   // "1" once the fall was moved in this hand
-
     // The take-back store: per seat (index 1..3, the seat whose move was
     // saved) a copy of the model as it was before that seat's last move.
     std::array<std::array<QString, 28>, 4> UndoTexts;
@@ -437,7 +428,7 @@ public:
     // A bule penalty of one seat entered as a hand that seat lost.
     void ApplyBulePenalty(int seat, int amount);
     // The declarer gives up the hand.
-    void PredajRuku();
+    virtual void PredajRuku();
     // Moves the fall (or a self-penalty) onto this client's defender seat.
     void TakeFall();
     // Take-back: the user's request, and the rewind once allowed.
@@ -450,6 +441,62 @@ public:
     virtual void Form1uF9Igrac() {}
     virtual void CmdIzlaz_Click() {}
     virtual void OdgNaPredlog(bool accept) {}
+
+    // ---------------------------------------------------------------
+    // Card play, early claims, end of trick, scoring and later hands.
+
+    // Controls of the table window used by card play and scoring.
+    PictureState Picture1;                   // gives way to the open-hand grids
+    // The seats shown at the left, bottom and right places ("312" for viewer 1).
+    QString SeatRotation = QStringLiteral("312");
+
+    // State of card play (the contract's part is set by the bidding).
+    std::array<int, 4> TrickSuits{};         // 1..3, suit codes by position in the trick
+    int TrickWinnerPos = 0;
+    int TricksPlayed = 0;
+    // 1..10, five characters each: the leader, the cards of seats 1..3, the
+    // winner; "c" where nothing was written.
+    std::array<QString, 11> TrickRecords = EmptyTrickRecords();
+    static std::array<QString, 11> EmptyTrickRecords();
+    int CardSuitCaller = 0;
+    int TrickPauseMs = 500;
+    QString ClaimHand;
+
+    // State of scoring.
+    std::array<int, 3> DefenderBule{};       // 1..2
+    std::array<QString, 4> SeatHandResults;  // 1..3, two digits
+    QString FallTakenOver = QStringLiteral("0");
+    // Set when this hand has been scored; cleared by the deal. Phase 18 may
+    // be dispatched more than once for one hand; only the first scores.
+    bool HandScored = false;
+
+    // State of the new hand.
+    QString LastScoreReport;
+    bool TipsEnabled = false;
+
+    // The card code's suit: pik 2, karo 3, herc 4, tref 5; anything that is
+    // not a card gives 6 and is reported with the place CardSuitCaller names.
+    int CardSuit(const QString& card);
+    void TryPlayCard(int index);
+    bool IsCardPlayable(int index);
+    void LiftCard(int index);
+    void P_MouseDown(int index);
+    void P_MouseUp(int index);
+    void ShowTrickCount();
+    void EndTrick();
+    void CheckClaimSuit();
+    void CheckClaimSans();
+    void CheckClaimBetl();
+    void SendCardPlay(const QString& card);
+    virtual void ResetTableForNewHand();
+    // The open-hand grids Grid2(2) and Grid2(3).
+    virtual void DrawHandCards(int grid, int seat);
+    void ClearHandCardGrids();
+    // The open-hand grid (2 or 3) that shows `seat` to this viewer; 0 when the
+    // seat is the viewer's own (or the viewer has no seat).
+    int OpenHandGridOf(int seat) const;
+    // Seconds as "mm:ss".
+    static QString FormatMinutesSeconds(int seconds);
 
 protected:
     // A length of the window's design in twips, times the screen scale factor.
@@ -506,6 +553,14 @@ protected:
     int Defender(int position) const;
     void TalonStep();
     void SlideTalonToHand(int firstPlace, int secondPlace);
+    // The legality steps shared by TryPlayCard and IsCardPlayable; the first
+    // of the four reporting places is `firstCaller`.
+    bool CardIsLegal(int index, int firstCaller, QString& card);
+    // Ends play by a claim: status texts, banner, open hand, the button flash.
+    void ShowClaimEnd(int openSeat);
+    // The numeric value of a seat label (a trick count during play).
+    int TrickCount(int seat) const;
+    void SendScoreReport();
 
     Globals& g_;
     MessageSink* sink_;

@@ -128,8 +128,11 @@ void TableEngine::HandleCardPlayRelay(const QString& payload)
     ++MoveCounter;
     RestartThinkTimers();
     PlayedCard = payload;
-    // One card code, found exactly; an empty or longer payload is no card.
-    PlayedCardPos = PlayedCard.size() == 1 ? int(g_.table.Hands[SeatToAct].indexOf(PlayedCard)) + 1 : 0;
+    // One card code, found exactly; an empty or longer payload, or a code
+    // that is not a card (a played card's raised code among them), is not
+    // looked up, so that it can never mark a second card or a played one.
+    const bool oneCard = payload.size() == 1 && Asc(payload) >= kFirstCard && Asc(payload) <= kLastCard;
+    PlayedCardPos = oneCard ? int(g_.table.Hands[SeatToAct].indexOf(PlayedCard)) + 1 : 0;
     if (PlayedCardPos == 0) {
         sink_->SaljiGresku(QStringLiteral("3 ") + QString::number(g_.session.MySeat) + QLatin1Char(' ')
                            + g_.session.CurrentGameId + QLatin1Char(' ') + PlayedCard);

@@ -40,6 +40,20 @@ public:
     virtual bool IsTableWindowInView() const { return true; }
     // One line into a lobby pane (colour code, italic, bold, size, pane).
     virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) {}
+
+    // Animations of card play. The model has already put every picture where
+    // it ends; the window may show the way there first. They default to
+    // nothing, so a view that does not animate needs no code for them.
+    //
+    // A hand card P(index) rises to its lifted place.
+    virtual void AnimateCardLift(int index) {}
+    // The card of `seat` flies to its trick picture P1(seat), which rests at
+    // screen place `screenPos` (1 left, 2 bottom, 3 right); a bottom card
+    // starts at the hand picture's place (fromLeft, fromTop).
+    virtual void AnimateCardFlight(int seat, int screenPos, int fromLeft, int fromTop) {}
+    // The trick pictures slide off the table, one after the other, towards
+    // the winner's screen place; the model then hides them.
+    virtual void AnimateTrickCollection(int winnerScreenPos) {}
 };
 
 // A view that does nothing: for benchmarks and headless runs.

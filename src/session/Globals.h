@@ -65,6 +65,7 @@ struct TableGlobals {
     bool EndGameProposed = false;           // this user proposed ending the game
     int DeleteGameAccepts = 0;              // acceptances of the pending delete proposal
     bool DeleteGameProposed = false;        // this user proposed deleting the game
+    QString FriendsGame = QStringLiteral("0");  // "1": a game among friends (no think clock)
 };
 
 // Window globals.

@@ -38,7 +38,6 @@ public:
     void ReportGameEnd() override { ++calls["ReportGameEnd"]; }
     void EndDeletedGame() override { ++calls["EndDeletedGame"]; }
     void Form1uF9Igrac() override { ++calls["Form1uF9Igrac"]; }
-    void DrawHandCards(int grid, int seat) override { ++calls["DrawHandCards"]; }
     void SaveHandRecord(bool rewrite) override { ++calls["SaveHandRecord"]; }
     void ShowTalon(bool, bool) override { ++calls["ShowTalon"]; if (onShowTalon) onShowTalon(); }
 };
