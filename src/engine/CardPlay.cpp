@@ -434,4 +434,29 @@ void TableEngine::SendCardPlay(const QString& card)
     CardSent = false;
 }
 
+void TableEngine::HandleCardPlayRelay(const QString& payload)
+{
+    // A card outside card play is not applied: it would run another phase.
+    if (Phase != 16 || SeatToAct < 1 || SeatToAct > 3) {
+        RejectRelay(Chr(relay::CardPlay), "phase");
+        return;
+    }
+    SaveUndoSnapshot(QStringLiteral("1"));
+    ++MoveCounter;
+    RestartThinkTimers();
+    PlayedCard = payload;
+    // Only one card code can be in a hand: a longer payload, or a code that
+    // is not a card (a played card's raised code among them), is not looked
+    // up, so that it can never mark a second card or a played one.
+    const bool oneCard = payload.size() == 1 && Asc(payload) >= kFirstCard && Asc(payload) <= kLastCard;
+    const int seat = SeatToAct;
+    PlayedCardPos = (oneCard && seat >= 1 && seat <= 3) ? int(g_.table.Hands[seat].indexOf(payload)) + 1 : 0;
+    if (PlayedCardPos == 0) {
+        sink_->SaljiGresku(QStringLiteral("3 ") + QString::number(g_.session.MySeat) + QLatin1Char(' ')
+                           + g_.session.CurrentGameId + QLatin1Char(' ') + PlayedCard);
+        return;
+    }
+    RunPhase();
+}
+
 }  // namespace kv

@@ -289,7 +289,7 @@ public:
     // A table message relayed by the server: code + payload.
     void HandleTableRelayMessage(const QString& msg);
 
-    // Status line texts (the table window's; replaced when that lands).
+    // The status line text of a code (remembered in LastStatusCode unless 6).
     QString GetStatusText(int code);
 
     // ---------------------------------------------------------------

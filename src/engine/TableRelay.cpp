@@ -114,32 +114,7 @@ bool TableEngine::CallPhaseAccepts() const
     }
 }
 
-// ---------------------------------------------------------------------------
-// Chr(7): a card played by the seat to act.
-
-void TableEngine::HandleCardPlayRelay(const QString& payload)
-{
-    const QChar code = Chr(relay::CardPlay);
-    if (Phase != 16 || SeatToAct < 1 || SeatToAct > 3) {
-        RejectRelay(code, "phase");
-        return;
-    }
-    SaveUndoSnapshot(QStringLiteral("1"));
-    ++MoveCounter;
-    RestartThinkTimers();
-    PlayedCard = payload;
-    // One card code, found exactly; an empty or longer payload, or a code
-    // that is not a card (a played card's raised code among them), is not
-    // looked up, so that it can never mark a second card or a played one.
-    const bool oneCard = payload.size() == 1 && Asc(payload) >= kFirstCard && Asc(payload) <= kLastCard;
-    PlayedCardPos = oneCard ? int(g_.table.Hands[SeatToAct].indexOf(PlayedCard)) + 1 : 0;
-    if (PlayedCardPos == 0) {
-        sink_->SaljiGresku(QStringLiteral("3 ") + QString::number(g_.session.MySeat) + QLatin1Char(' ')
-                           + g_.session.CurrentGameId + QLatin1Char(' ') + PlayedCard);
-        return;
-    }
-    RunPhase();
-}
+// Chr(7), a card played by the seat to act: HandleCardPlayRelay, with card play.
 
 // ---------------------------------------------------------------------------
 // Chr(4): a call made with the action buttons.

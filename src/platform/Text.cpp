@@ -116,6 +116,34 @@ double Val(const QString& s)
     qsizetype i = 0;
     while (i < s.size() && (s.at(i) == QLatin1Char(' ') || s.at(i) == QLatin1Char('\t')))
         ++i;
+    // Whole numbers of up to 15 digits (every count, seat and field the
+    // engine reads) are exact in a double: read them without building text.
+    {
+        qsizetype j = i;
+        bool negative = false;
+        if (j < s.size() && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+')))
+            negative = s.at(j++) == QLatin1Char('-');
+        double v = 0;
+        int n = 0;
+        bool plain = true;
+        for (; j < s.size(); ++j) {
+            const QChar c = s.at(j);
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+                if (++n > 15) {
+                    plain = false;
+                    break;
+                }
+                v = v * 10 + (c.unicode() - '0');
+            } else if (c == QLatin1Char('.')) {
+                plain = false;
+                break;
+            } else if (c != QLatin1Char(' ')) {
+                break;
+            }
+        }
+        if (plain)
+            return n == 0 ? 0.0 : (negative ? -v : v);
+    }
     QString digits;
     if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+')))
         digits += s.at(i++);

@@ -35,7 +35,7 @@ public:
     std::map<QString, int> calls;
     void SaveUndoSnapshot(const QString& kind) override { ++calls["SaveUndoSnapshot" + kind]; }
     void SaveHandRecord(bool rewrite) override { ++calls[rewrite ? "SaveHandRecordRewrite" : "SaveHandRecord"]; }
-    void ShowTalon(bool a, bool b) override { ++calls["ShowTalon"]; }
+    void ShowTalon(bool, bool) override { ++calls["ShowTalon"]; }
 };
 
 // Card codes by name: suit letter (t tref, k karo, p pik, h herc) and rank

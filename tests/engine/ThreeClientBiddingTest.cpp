@@ -28,16 +28,18 @@ Outcome driveHand(RelayHarness& h, std::mt19937& rng, QStringList& trail)
         bool allOk = true, allPlay = true, allNoFollower = true;
         for (int s = 1; s <= 3; ++s) {
             const kv::TableEngine& e = *h.clients[s].engine;
-            allOk = allOk && e.HandState[6] == 4;
-            allPlay = allPlay && (e.Phase == 14 || e.Phase == 16);  // card play may have begun
-            allNoFollower = allNoFollower && (e.Phase == 18 || e.HandScored);  // scoring may have run
+            // Card play starts at once (16) and a hand without play is scored
+            // at once (18, which also offers "OK").
+            allOk = allOk && e.HandState[6] == 4 && e.Phase != 18;
+            allPlay = allPlay && (e.Phase == 14 || e.Phase == 16);
+            allNoFollower = allNoFollower && e.Phase == 18;
         }
-        if (allNoFollower)
-            return Outcome::NoFollower;
         if (allOk)
             return Outcome::AllPassed;
         if (allPlay)
             return Outcome::Play;
+        if (allNoFollower)
+            return Outcome::NoFollower;
 
         const int seat = h.actingSeat();
         if (seat == 0) {
