@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
-  gstreamer1.0-plugins-base
+  fonts-dejavu-core
+  libqt6multimedia6 gstreamer1.0-plugins-base
 )
 missing=()
 for p in "${packages[@]}"; do

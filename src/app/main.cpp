@@ -2,12 +2,21 @@
 #include "app/client/Client.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
     // Window outlines are pixel data: the program scales its windows itself.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Kvirol"));
+    app.setQuitOnLastWindowClosed(false);
+
+    // The start argument is the whole command line after the program's name.
+    QStringList args = app.arguments();
+    args.removeFirst();
+
     kv::Client client;
-    return 0;
+    client.showStartWindow(args.join(QLatin1Char(' ')));
+    return app.exec();
 }

@@ -4,6 +4,8 @@
 // item decides what happens next), so they live in the headless model and
 // the window only renders them. Positions are in twips (15 per pixel at
 // 96 dpi), already multiplied by the screen scale factor.
+#include "shell/MenuHolder.h"
+
 #include <QString>
 #include <array>
 
@@ -91,12 +93,7 @@ using HandGridState = GridState<10, 1>;
 // position of the trick.
 using TricksGridState = GridState<10, 4>;
 
-struct MenuItemState {
-    QString Caption;
-    bool Enabled = true;
-    bool Visible = true;
-    bool Checked = false;
-};
+// MenuItemState: one definition for every model that holds menu items.
 
 // A timer of the window as the engine sees it.
 struct TimerState {

@@ -293,7 +293,8 @@ public:
     QString GetStatusText(int code);
 
     // ---------------------------------------------------------------
-    // Table relay: the codes in the order they are tested.
+    // Table relay: the codes in the order they are tested (virtual, so that a
+    // test can watch the order of the dispatch).
     void HandleSeatAnnounceRelay(const QString& payload);   // "J"
     void HandleCardPlayRelay(const QString& payload);       // Chr(7)
     void HandleBidRelay(const QString& payload);            // Chr(4)
@@ -301,29 +302,29 @@ public:
     void HandlePlayerReadyRelay(const QString& payload);    // Chr(8)
     void HandleNextDealRelay(const QString& payload);       // Chr(9)
     void HandleFirstDealRelay(const QString& payload);      // Chr(3)
-    void HandleSeatEventRelay(const QString& payload);   // Chr(15)
-    void HandleSmileyRelay(const QString& payload);      // Chr(14)
-    void HandleSoundRelay(const QString& payload);       // "B"
-    void HandleEndProposalRelay(const QString& payload); // Chr(17)
-    void HandleEndAcceptRelay(const QString& payload);   // Chr(18)
-    void HandleEndRefuseRelay(const QString& payload);   // Chr(20)
-    void HandleEndConfirmRelay(const QString& payload);  // Chr(21)
-    void HandleDeleteProposalRelay(const QString& payload); // "a"
-    void HandleDeleteAcceptRelay(const QString& payload); // "b"
-    void HandleDeleteRefuseRelay(const QString& payload); // "c"
-    void HandlePausePermissionRelay(const QString& payload); // "L"
-    void HandlePauseTimeoutRelay(const QString& payload); // "K"
-    void HandlePausePenaltyRelay(const QString& payload); // "I"
-    void HandlePauseMinutePenaltyRelay(const QString& payload); // "M"
-    void HandleUndoRequestRelay(const QString& payload); // Chr(24)
-    void HandleUndoAllowRelay(const QString& payload);   // Chr(25)
-    void HandleUndoRefuseRelay(const QString& payload);  // Chr(26)
-    void HandleTakeFallRelay(const QString& payload);    // Chr(31)
-    void HandleResignRelay(const QString& payload);      // "l"
-    void HandleSelfPenaltyProposalRelay(const QString& payload); // Chr(32)
-    void HandleSelfPenaltyAgreeRelay(const QString& payload); // "!"
-    void HandleSelfPenaltyRefuseRelay(const QString& payload); // Chr(34)
-    void HandleBuleChangeRelay(const QString& payload);  // "#"
+    virtual void HandleSeatEventRelay(const QString& payload);   // Chr(15)
+    virtual void HandleSmileyRelay(const QString& payload);      // Chr(14)
+    virtual void HandleSoundRelay(const QString& payload);       // "B"
+    virtual void HandleEndProposalRelay(const QString& payload); // Chr(17)
+    virtual void HandleEndAcceptRelay(const QString& payload);   // Chr(18)
+    virtual void HandleEndRefuseRelay(const QString& payload);   // Chr(20)
+    virtual void HandleEndConfirmRelay(const QString& payload);  // Chr(21)
+    virtual void HandleDeleteProposalRelay(const QString& payload); // "a"
+    virtual void HandleDeleteAcceptRelay(const QString& payload); // "b"
+    virtual void HandleDeleteRefuseRelay(const QString& payload); // "c"
+    virtual void HandlePausePermissionRelay(const QString& payload); // "L"
+    virtual void HandlePauseTimeoutRelay(const QString& payload); // "K"
+    virtual void HandlePausePenaltyRelay(const QString& payload); // "I"
+    virtual void HandlePauseMinutePenaltyRelay(const QString& payload); // "M"
+    virtual void HandleUndoRequestRelay(const QString& payload); // Chr(24)
+    virtual void HandleUndoAllowRelay(const QString& payload);   // Chr(25)
+    virtual void HandleUndoRefuseRelay(const QString& payload);  // Chr(26)
+    virtual void HandleTakeFallRelay(const QString& payload);    // Chr(31)
+    virtual void HandleResignRelay(const QString& payload);      // "l"
+    virtual void HandleSelfPenaltyProposalRelay(const QString& payload); // Chr(32)
+    virtual void HandleSelfPenaltyAgreeRelay(const QString& payload); // "!"
+    virtual void HandleSelfPenaltyRefuseRelay(const QString& payload); // Chr(34)
+    virtual void HandleBuleChangeRelay(const QString& payload);  // "#"
 
     // The table start report "N" that seat 1 sends when its table is complete.
     QString TableStartReport() const;

@@ -141,8 +141,10 @@ void TableEngine::HandleBidRelay(const QString& payload)
         RejectRelay(code, "phase");
         return;
     }
+    // The call must be the one the button offers: every client shows the
+    // same captions for the seat to act, only the enabling differs.
     const QString c = DecodeCall(Right(payload, 1));
-    if (index < 0 || index > 5 || c.isEmpty()) {
+    if (index < 0 || index > 5 || c.isEmpty() || c != L[index].Caption.trimmed()) {
         RejectRelay(code, "call");
         return;
     }

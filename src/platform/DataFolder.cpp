@@ -44,4 +44,4 @@ bool prepareDataFolder(const QString& folder, const QString& templateFolder)
     return true;
 }
 
-}  // namespace kv
+} // namespace kv

@@ -21,4 +21,4 @@ QString programFolder();
 // error here: every setting then reads empty and takes its default.
 bool prepareDataFolder(const QString& folder, const QString& templateFolder);
 
-}  // namespace kv
+} // namespace kv

@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -34,7 +35,8 @@ Lines loadLines(const QString& path, bool* ok = nullptr)
         return out;
     const int firstLf = text.indexOf(QLatin1Char('\n'));
     if (firstLf >= 0)
-        out.eol = (firstLf > 0 && text.at(firstLf - 1) == QLatin1Char('\r')) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        out.eol = (firstLf > 0 && text.at(firstLf - 1) == QLatin1Char('\r')) ? QStringLiteral("\r\n")
+                                                                             : QStringLiteral("\n");
     out.lines = text.split(QLatin1Char('\n'));
     out.endsWithEol = text.endsWith(QLatin1Char('\n'));
     if (out.endsWithEol)
@@ -48,7 +50,10 @@ QString withoutCr(const QString& line)
     return line.endsWith(QLatin1Char('\r')) ? line.left(line.size() - 1) : line;
 }
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 QString trimBlanks(const QString& s)
 {
@@ -114,11 +119,11 @@ std::pair<int, int> findSection(const QStringList& lines, const QString& section
         if (name.isNull())
             continue;
         if (begin >= 0)
-            return {begin, i};
+            return { begin, i };
         if (sameName(name, section))
             begin = i + 1;
     }
-    return {begin, static_cast<int>(lines.size())};
+    return { begin, static_cast<int>(lines.size()) };
 }
 
 // A value must stay on its own line, or it would add keys of its own.
@@ -134,9 +139,12 @@ QString oneLine(const QString& value)
     return value.left(cut);
 }
 
-}  // namespace
+} // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+IniFile::IniFile(QString path)
+    : path_(std::move(path))
+{
+}
 
 QString IniFile::read(const QString& section, const QString& key) const
 {
@@ -154,7 +162,11 @@ QString IniFile::read(const QString& section, const QString& key) const
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value)
 {
-    Lines file = loadLines(path_);
+    bool readable = false;
+    Lines file = loadLines(path_, &readable);
+    // A file that is there but cannot be read would lose every other key.
+    if (!readable && QFileInfo::exists(path_))
+        return false;
     const QString cr = file.eol == QLatin1String("\r\n") ? QStringLiteral("\r") : QString();
     const QString newLine = trimBlanks(key) + QLatin1Char('=') + oneLine(value);
 
@@ -210,4 +222,4 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
     return out.commit();
 }
 
-}  // namespace kv
+} // namespace kv

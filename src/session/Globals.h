@@ -2,6 +2,7 @@
 // The globals of one running client, under the names the club's program uses
 // for them, grouped by who owns them. One instance lives in each `Client`;
 // nothing here is static, so several clients can run in one process.
+#include <QByteArray>
 #include <QString>
 #include <array>
 
@@ -72,6 +73,11 @@ struct TableGlobals {
 struct WindowGlobals {
     QString DataFolder;
     double DpiScale = 1.0;
+    // The shared outline buffer and its byte count (window outlines).
+    QByteArray RegionData;
+    int RegionDataSize = 0;
+    // Month names 1..12 (January first), read by the table window's start-up.
+    std::array<QString, 13> MonthNames;
 };
 
 struct Globals {

@@ -3,6 +3,7 @@
 // (user settings) and "PrefC" (window positions). Every value is a string; a
 // missing key reads as "".
 #include "platform/IniFile.h"
+#include "session/SettingsKeys.h"
 
 #include <QString>
 
@@ -15,10 +16,21 @@ public:
     QString ReadIniValue(const QString& section, const QString& key) const;
     void WriteIniValue(const QString& section, const QString& key, const QString& value);
 
+    QString ReadIniValue(const SettingKey& k) const;
+    void WriteIniValue(const SettingKey& k, const QString& value);
+
     const QString& path() const { return ini_.path(); }
 
 private:
     IniFile ini_;
 };
 
-}  // namespace kv
+// A number as the settings file and the user texts write it: a leading blank
+// when not negative, a minus sign otherwise (" 1500", "-30").
+QString SignedText(long long value);
+
+// The web site's address and the share page's address with the site filled in.
+QString WebSiteAddress(const Settings& settings);
+QString ShareAddress(const Settings& settings);
+
+} // namespace kv

@@ -9,13 +9,14 @@ namespace kv {
 namespace {
 
 // Insets, one per row, first row first.
-constexpr int kCorner[9] = {9, 7, 5, 4, 3, 2, 2, 1, 1};
-constexpr int kTab[10] = {23, 19, 16, 14, 12, 10, 7, 5, 3, 0};
-constexpr int kTabCorner[10] = {7, 4, 3, 2, 1, 0, 0, 0, 0, 0};
-constexpr int kLowerCorner[8] = {1, 1, 1, 2, 3, 4, 7, 10};
-constexpr int kTableLowerRight[10] = {1, 1, 1, 2, 3, 3, 4, 6, 7, 10};
-constexpr int kLobeLeft[18] = {2, 2, 3, 3, 4, 4, 5, 6, 6, 7, 8, 9, 10, 12, 13, 15, 17, 21};
-constexpr int kLobeRight[18] = {515, 511, 509, 507, 506, 504, 503, 502, 501, 500, 499, 498, 497, 496, 494, 492, 490, 486};
+constexpr int kCorner[9] = { 9, 7, 5, 4, 3, 2, 2, 1, 1 };
+constexpr int kTab[10] = { 23, 19, 16, 14, 12, 10, 7, 5, 3, 0 };
+constexpr int kTabCorner[10] = { 7, 4, 3, 2, 1, 0, 0, 0, 0, 0 };
+constexpr int kLowerCorner[8] = { 1, 1, 1, 2, 3, 4, 7, 10 };
+constexpr int kTableLowerRight[10] = { 1, 1, 1, 2, 3, 3, 4, 6, 7, 10 };
+constexpr int kLobeLeft[18] = { 2, 2, 3, 3, 4, 4, 5, 6, 6, 7, 8, 9, 10, 12, 13, 15, 17, 21 };
+constexpr int kLobeRight[18]
+    = { 515, 511, 509, 507, 506, 504, 503, 502, 501, 500, 499, 498, 497, 496, 494, 492, 490, 486 };
 
 struct Span {
     int left, right;
@@ -25,7 +26,7 @@ struct Span {
 // An outline described row by row: each row's spans, top row first.
 class Rows {
 public:
-    void add(int y, std::vector<Span> spans) { rows_.push_back({y, std::move(spans)}); }
+    void add(int y, std::vector<Span> spans) { rows_.push_back({ y, std::move(spans) }); }
 
     // Rows with identical spans form one band; every span of a band is one
     // rectangle; bands go top to bottom, spans left to right.
@@ -38,7 +39,7 @@ public:
             while (j < rows_.size() && rows_[j].y == rows_[j - 1].y + 1 && rows_[j].spans == rows_[i].spans)
                 ++j;
             for (const Span& s : rows_[i].spans)
-                out.push_back({s.left, rows_[i].y, s.right, rows_[j - 1].y + 1});
+                out.push_back({ s.left, rows_[i].y, s.right, rows_[j - 1].y + 1 });
             i = j;
         }
         return out;
@@ -71,7 +72,7 @@ void writeRegion(QByteArray& buf, int size, const std::vector<RegionRect>& rects
 {
     if (buf.size() != size)
         buf = QByteArray(size, '\0');
-    RegionRect bound{rects.front().left, rects.front().top, rects.front().right, rects.front().bottom};
+    RegionRect bound { rects.front().left, rects.front().top, rects.front().right, rects.front().bottom };
     for (const RegionRect& r : rects) {
         bound.left = std::min(bound.left, r.left);
         bound.top = std::min(bound.top, r.top);
@@ -96,8 +97,8 @@ void addTabs(Rows& rows, int leftTabRight, int rightTabLeft, int rightEdge)
         const int t = kTab[i], r = kTabCorner[i];
         std::vector<Span> spans;
         if (leftTabRight > 0)
-            spans.push_back({41 + t, leftTabRight - t});
-        spans.push_back({rightTabLeft + t, rightEdge - r});
+            spans.push_back({ 41 + t, leftTabRight - t });
+        spans.push_back({ rightTabLeft + t, rightEdge - r });
         rows.add(1 + i, std::move(spans));
     }
 }
@@ -106,25 +107,25 @@ void addTabs(Rows& rows, int leftTabRight, int rightTabLeft, int rightEdge)
 void addLobbyBody(Rows& rows, int cut)
 {
     for (int i = 0; i < 9; ++i)
-        rows.add(11 + i, {{1 + cut + kCorner[i], 1158}});
+        rows.add(11 + i, { { 1 + cut + kCorner[i], 1158 } });
     for (int y = 20; y <= 725; ++y)
-        rows.add(y, {{1 + cut, 1158}});
+        rows.add(y, { { 1 + cut, 1158 } });
     for (int i = 0; i < 8; ++i)
-        rows.add(726 + i, {{1 + cut + kLowerCorner[i], 1158 - kLowerCorner[i]}});
+        rows.add(726 + i, { { 1 + cut + kLowerCorner[i], 1158 - kLowerCorner[i] } });
 }
 
-}  // namespace
+} // namespace
 
 void BuildStartRegion(QByteArray& RegionData)
 {
     Rows rows;
     for (int y = 0; y <= 8; ++y)
-        rows.add(y, {{1 + kCorner[y], 479 - kCorner[y]}});
+        rows.add(y, { { 1 + kCorner[y], 479 - kCorner[y] } });
     for (int y = 9; y <= 339; ++y)
-        rows.add(y, {{1, 479}});
+        rows.add(y, { { 1, 479 } });
     for (int y = 340; y <= 348; ++y) {
         const int c = kCorner[348 - y];
-        rows.add(y, {{1 + c, 479 - c}});
+        rows.add(y, { { 1 + c, 479 - c } });
     }
     writeRegion(RegionData, kStartRegionSize, rows.rects());
 }
@@ -133,11 +134,11 @@ void BuildDialogRegion(QByteArray& RegionData)
 {
     Rows rows;
     for (int i = 0; i < 9; ++i)
-        rows.add(2 + i, {{1 + kCorner[i], 599 - kCorner[i]}});
+        rows.add(2 + i, { { 1 + kCorner[i], 599 - kCorner[i] } });
     for (int y = 11; y <= 430; ++y)
-        rows.add(y, {{1, 599}});
+        rows.add(y, { { 1, 599 } });
     for (int i = 0; i < 8; ++i)
-        rows.add(431 + i, {{1 + kLowerCorner[i], 599 - kLowerCorner[i]}});
+        rows.add(431 + i, { { 1 + kLowerCorner[i], 599 - kLowerCorner[i] } });
     writeRegion(RegionData, kDialogRegionSize, rows.rects());
 }
 
@@ -162,24 +163,29 @@ void BuildTableRegion(QByteArray& RegionData)
     Rows rows;
     addTabs(rows, 261, 865, 943);
     for (int i = 0; i < 9; ++i)
-        rows.add(11 + i, {{1 + kCorner[i], 943}});
+        rows.add(11 + i, { { 1 + kCorner[i], 943 } });
     for (int y = 20; y <= 704; ++y)
-        rows.add(y, {{1, 943}});
+        rows.add(y, { { 1, 943 } });
     for (int i = 0; i < 10; ++i)
-        rows.add(705 + i, {{i < 6 ? 1 : 2, 943 - kTableLowerRight[i]}});
+        rows.add(705 + i, { { i < 6 ? 1 : 2, 943 - kTableLowerRight[i] } });
     for (int i = 0; i < 18; ++i)
-        rows.add(715 + i, {{kLobeLeft[i], kLobeRight[i]}});
+        rows.add(715 + i, { { kLobeLeft[i], kLobeRight[i] } });
     writeRegion(RegionData, kTableRegionSize, rows.rects());
 }
 
 int outlineSize(Outline outline)
 {
     switch (outline) {
-    case Outline::Table: return kTableRegionSize;
-    case Outline::Start: return kStartRegionSize;
-    case Outline::LobbyPanel: return kLobbyPanelRegionSize;
-    case Outline::Dialog: return kDialogRegionSize;
-    case Outline::Lobby: return kLobbyRegionSize;
+    case Outline::Table:
+        return kTableRegionSize;
+    case Outline::Start:
+        return kStartRegionSize;
+    case Outline::LobbyPanel:
+        return kLobbyPanelRegionSize;
+    case Outline::Dialog:
+        return kDialogRegionSize;
+    case Outline::Lobby:
+        return kLobbyRegionSize;
     }
     return 0;
 }
@@ -187,11 +193,21 @@ int outlineSize(Outline outline)
 void buildOutline(Outline outline, QByteArray& RegionData)
 {
     switch (outline) {
-    case Outline::Table: BuildTableRegion(RegionData); break;
-    case Outline::Start: BuildStartRegion(RegionData); break;
-    case Outline::LobbyPanel: BuildLobbyPanelRegion(RegionData); break;
-    case Outline::Dialog: BuildDialogRegion(RegionData); break;
-    case Outline::Lobby: BuildLobbyRegion(RegionData); break;
+    case Outline::Table:
+        BuildTableRegion(RegionData);
+        break;
+    case Outline::Start:
+        BuildStartRegion(RegionData);
+        break;
+    case Outline::LobbyPanel:
+        BuildLobbyPanelRegion(RegionData);
+        break;
+    case Outline::Dialog:
+        BuildDialogRegion(RegionData);
+        break;
+    case Outline::Lobby:
+        BuildLobbyRegion(RegionData);
+        break;
     }
 }
 
@@ -203,7 +219,9 @@ QList<RegionRect> regionRects(const QByteArray& RegionData, RegionRect* bound)
     const qint64 n = at(8);
     if (n < 0 || at(12) != 16 * n || 32 + 16 * n > RegionData.size())
         return {};
-    auto rectAt = [&](int offset) { return RegionRect{at(offset), at(offset + 4), at(offset + 8), at(offset + 12)}; };
+    auto rectAt = [&](int offset) {
+        return RegionRect { at(offset), at(offset + 4), at(offset + 8), at(offset + 12) };
+    };
     if (bound)
         *bound = rectAt(16);
     QList<RegionRect> out;
@@ -212,4 +230,4 @@ QList<RegionRect> regionRects(const QByteArray& RegionData, RegionRect* bound)
     return out;
 }
 
-}  // namespace kv
+} // namespace kv

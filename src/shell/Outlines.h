@@ -41,4 +41,4 @@ struct RegionRect {
 // the header does not describe a rectangle list that fits the buffer.
 QList<RegionRect> regionRects(const QByteArray& RegionData, RegionRect* bound = nullptr);
 
-}  // namespace kv
+} // namespace kv

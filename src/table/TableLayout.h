@@ -25,15 +25,15 @@ inline constexpr Place kIgrac[4] = {{}, {4950, 6600, 1500, 330}, {6900, 1650, 15
 inline constexpr Place kIgrac1[4] = {{}, {4950, 6240, 2100, 330}, {6900, 1260, 2100, 330}, {300, 1260, 2100, 330}};
 inline constexpr Place kFaca1[4] = {{}, {7200, 6150, 480, 480}, {8400, 600, 480, 480}, {1800, 600, 480, 480}};
 inline constexpr Place kIgrac2[4] = {{}, {10920, 420, 1560, 300}, {12480, 420, 1560, 300}, {9360, 420, 1560, 300}};
-inline constexpr Place kKonrez[4] = {{}, {10920, 9600, 1560, 300}, {12480, 9600, 1560, 300}, {9360, 9600, 1560, 300}};
-inline constexpr Place kGrid1[4] = {{}, {10920, 750, 1560, 8700}, {12480, 750, 1560, 8700}, {9360, 750, 1560, 8700}};
+inline constexpr Place kKonrez[4] = {{}, {10920, 8880, 1560, 300}, {12480, 8880, 1560, 300}, {9360, 8880, 1560, 300}};
+inline constexpr Place kGrid1[4] = {{}, {10920, 750, 1560, 8100}, {12480, 750, 1560, 8100}, {9360, 750, 1560, 8100}};
 inline constexpr Place kVreme[4] = {{}, {4950, 6960, 1500, 300}, {6900, 2040, 1500, 300}, {300, 2040, 1500, 300}};
 inline constexpr Place kGrid2[4] = {{}, {}, {7500, 2460, 660, 3600}, {300, 2460, 660, 3600}};
 
 // The status line and the end-of-game label.
 inline constexpr Place kStatus{1470, 9330, 7500, 330};
 inline constexpr Place kKraj{3000, 3300, 3000, 450};
-inline constexpr Place kIgraSe{9360, 10050, 4680, 300};
+inline constexpr Place kIgraSe{1470, 9750, 7500, 300};
 
 // The previous-hands frame and its grids.
 inline constexpr Place kFrame3{300, 450, 8700, 6300};

@@ -162,11 +162,11 @@ TableSession::LoadResult TableSession::Form_Load()
     // 1-3: address, outline, scaling.
     ServerAddress = ConfiguredServerAddress;
     PlaceDesignControls();
-    RegionData = QByteArray(kTableRegionSize, '\0');
-    RegionDataSize = kTableRegionSize;
-    BuildTableRegion(RegionData);
+    g_.window.RegionData = QByteArray(kTableRegionSize, '\0');
+    g_.window.RegionDataSize = kTableRegionSize;
+    BuildTableRegion(g_.window.RegionData);
     if (hooks.ApplyRegion)
-        hooks.ApplyRegion(RegionData);
+        hooks.ApplyRegion(g_.window.RegionData);
     if (s != 1.0)
         ScaleControls();
     // 4: the shuffle draws from the random source of the engine; nothing to seed.
@@ -186,8 +186,7 @@ TableSession::LoadResult TableSession::Form_Load()
         t_.P[i].Visible = false;
         t_.P[i].Top = t_.P[1].Top;
         t_.P[i].Left = int(bankersRound((i - 1) * 340 * s + 1470 * s));
-        HandCardStacking.removeAll(i);
-        HandCardStacking.append(i);
+        HandCardStacking.append(i);  // each new card to the front
     }
 
     // 8: the window's stored place.
@@ -223,9 +222,12 @@ TableSession::LoadResult TableSession::Form_Load()
     g_.settings.SoundSetting = pref("Zvuk");
     if (g_.settings.SoundSetting.isEmpty())
         g_.settings.SoundSetting = QStringLiteral("1");
-    if (g_.settings.SoundSetting == QLatin1String("3")) {
-        t_.frmMenu.Zvuk1.Checked = false;
-        t_.frmMenu.mnZvuk.Checked = false;
+    const bool soundChecked = g_.settings.SoundSetting != QLatin1String("3");
+    t_.frmMenu.Zvuk1.Checked = t_.frmMenu.Zvuk1.Checked && soundChecked;
+    t_.frmMenu.mnZvuk.Checked = t_.frmMenu.mnZvuk.Checked && soundChecked;
+    if (menuHolder) {
+        menuHolder->Zvuk1.Checked = soundChecked;
+        menuHolder->mnZvuk.Checked = soundChecked;
     }
     // 19
     if (pref("Uput") == QLatin1String("1"))
@@ -379,7 +381,7 @@ bool TableSession::ReadMonthNames()
             error = QStringLiteral("Fajl 'Meseci.txt' nije dobar!");
         else
             for (int i = 1; i <= 12; ++i)
-                MonthNames[i] = lines[i - 1];
+                g_.window.MonthNames[i] = lines[i - 1];
     }
     if (error.isEmpty())
         return true;
@@ -394,8 +396,12 @@ QStringList TableSession::savedGameNames() const
 {
     if (hooks.SavedGameNames)
         return hooks.SavedGameNames();
-    QDir dir(g_.window.DataFolder + QStringLiteral("/Partije"));
-    return dir.entryList(QDir::Files, QDir::Name);
+    return savedGamesInFolder(g_.window.DataFolder);
+}
+
+QStringList TableSession::savedGamesInFolder(const QString& dataFolder)
+{
+    return QDir(dataFolder + QStringLiteral("/Partije")).entryList(QDir::Files, QDir::Name);
 }
 
 namespace {

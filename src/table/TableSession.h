@@ -7,6 +7,7 @@
 // message boxes, the start window, the connection) goes out through hooks
 // that the Client wires and tests replace.
 #include "engine/Controls.h"
+#include "shell/MenuHolder.h"
 #include "engine/WordTables.h"
 
 #include <QByteArray>
@@ -63,6 +64,9 @@ public:
     TableSession(Globals& g, TableEngine& table, Settings& settings, QString programFolder);
 
     TableSessionHooks hooks;
+    // The menu holder's own sound items, when the client keeps them apart
+    // from the table's: the start-up's sound setting checks both.
+    MenuHolderState* menuHolder = nullptr;
 
     enum class LoadResult { Connecting, Review, Quit };
     // Runs once, on the first use of the window.
@@ -72,6 +76,9 @@ public:
     void mnKarte1_Click(int index);
     void PromeniKarte();
 
+    // The saved games of a data folder: the file names of its "Partije", sorted by name.
+    static QStringList savedGamesInFolder(const QString& dataFolder);
+
     // The file of the program folder named by a relative path.
     QString programFile(const QString& relative) const;
 
@@ -79,8 +86,6 @@ public:
     // State set by the start-up.
     QString ConfiguredServerAddress = QStringLiteral("127.0.0.1");
     QString ServerAddress;
-    QByteArray RegionData;
-    int RegionDataSize = 0;
     int TrickPauseMs = 0;
     bool NotSeatOneAtLoad = false;
     bool ShowPlayerPictures = false;
@@ -97,7 +102,6 @@ public:
     SuitNameTable SuitNames{};
     GenderWordTable GenderWords{};
     QStringList SmileyCodes;
-    std::array<QString, 13> MonthNames;  // 1..12
     // Stacking of the hand cards, bottom first.
     QList<int> HandCardStacking;
 

@@ -98,27 +98,33 @@ public:
         }
     }
 
-    // Hands messages over and runs the talon flips until the relay is quiet:
-    // in turns, each client either takes one step of its running flip or,
-    // when it holds nothing back, its next received message.
+    // One turn of a client: a step of its running talon flip or, when it
+    // holds nothing back, its next received message. False when idle.
+    bool stepClient(int s)
+    {
+        Client& c = clients[s];
+        kv::TableEngine& e = *c.engine;
+        if (e.TimerFlip.Enabled) {
+            e.TimerFlip_Timer();
+            return true;
+        }
+        if (e.IsHoldingIncoming() || c.inbox.empty())
+            return false;
+        const QString wire = QString(kv::Chr(223)) + c.inbox.front();
+        c.inbox.pop_front();
+        ++delivered;
+        e.HandleTableRelayMessage(wire.mid(1));
+        return true;
+    }
+
+    // Hands messages over and runs the talon flips until the relay is quiet,
+    // the clients taking their turns in seat order.
     void pump()
     {
         for (bool moved = true; moved;) {
             moved = false;
-            for (int s = 1; s <= 3; ++s) {
-                Client& c = clients[s];
-                kv::TableEngine& e = *c.engine;
-                if (e.TimerFlip.Enabled) {
-                    e.TimerFlip_Timer();
-                    moved = true;
-                } else if (!e.IsHoldingIncoming() && !c.inbox.empty()) {
-                    const QString wire = QString(kv::Chr(223)) + c.inbox.front();
-                    c.inbox.pop_front();
-                    ++delivered;
-                    e.HandleTableRelayMessage(wire.mid(1));
-                    moved = true;
-                }
-            }
+            for (int s = 1; s <= 3; ++s)
+                moved = stepClient(s) || moved;
         }
     }
 

@@ -136,6 +136,12 @@ TEST(IniFile, CreatesTheFilePrivateButNotAMissingFolder)
     ASSERT_TRUE(ini.write("Pref", "KorIme", "Mika"));
     EXPECT_FALSE(QFileInfo(ini.path()).permissions() & QFileDevice::ReadOther);
 
+    // Something that is there but cannot be read is never replaced.
+    IniFile blocked(dir.file("Blocked.ini"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Blocked.ini"));
+    EXPECT_FALSE(blocked.write("Pref", "A", "1"));
+    EXPECT_TRUE(QFileInfo(blocked.path()).isDir());
+
     IniFile nowhere(dir.file("missing/Pref.ini"));
     EXPECT_FALSE(nowhere.write("Pref", "A", "1"));
     EXPECT_FALSE(QFileInfo::exists(dir.file("missing")));

@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace kv;
 
@@ -40,6 +41,8 @@ TEST(TextHelpers, BankersRoundingAndSafeSubstrings)
     EXPECT_EQ(bankersRound(3.5), 4);
     EXPECT_EQ(bankersRound(-2.5), -2);
     EXPECT_EQ(bankersRound(2.6), 3);
+    EXPECT_EQ(bankersRound(1e300), std::numeric_limits<long long>::max());  // never an undefined conversion
+    EXPECT_EQ(bankersRound(-1e300), std::numeric_limits<long long>::min());
     EXPECT_EQ(Mid(QStringLiteral("abc"), 5), QString());
     EXPECT_EQ(Mid(QStringLiteral("abc"), 0, 2), QString());
     EXPECT_EQ(Mid(QStringLiteral("abcdef"), 2, 3), QStringLiteral("bcd"));

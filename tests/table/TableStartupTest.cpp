@@ -64,16 +64,16 @@ TEST(TableStartup, DefaultsWithoutPrefIni)
     EXPECT_EQ(s.SmileyCodes[3], QStringLiteral(":P"));
     EXPECT_EQ(s.SmileyCodes[19], QStringLiteral(":p"));
     EXPECT_EQ(s.SmileyCodes[27], QStringLiteral(":s"));
-    EXPECT_EQ(s.MonthNames[1], QStringLiteral("Mesec1"));
-    EXPECT_EQ(s.MonthNames[12], QStringLiteral("Mesec12"));
+    EXPECT_EQ(r.g.window.MonthNames[1], QStringLiteral("Mesec1"));
+    EXPECT_EQ(r.g.window.MonthNames[12], QStringLiteral("Mesec12"));
     EXPECT_FALSE(s.Meni.Enabled);
     EXPECT_FALSE(s.Meni10.Enabled);
     EXPECT_EQ(s.Grid5.cell(1, 0), QStringLiteral(" 1."));
     EXPECT_EQ(s.Grid5.cell(10, 0), QStringLiteral(" 10."));
 
     // The window's outline.
-    EXPECT_EQ(s.RegionDataSize, 880);
-    EXPECT_EQ(r.appliedRegion, s.RegionData);
+    EXPECT_EQ(r.g.window.RegionDataSize, 880);
+    EXPECT_EQ(r.appliedRegion, r.g.window.RegionData);
     EXPECT_EQ(kv::regionRects(r.appliedRegion).size(), 53);
 
     // Hooks, in the start-up's order of use.
@@ -245,7 +245,7 @@ TEST(TableStartup, MonthFile)
     TableRig thirteen;
     thirteen.writeMonths(13);
     EXPECT_EQ(thirteen.load(), TableSession::LoadResult::Connecting);
-    EXPECT_EQ(thirteen.session->MonthNames[12], QStringLiteral("Mesec12"));
+    EXPECT_EQ(thirteen.g.window.MonthNames[12], QStringLiteral("Mesec12"));
     EXPECT_TRUE(thirteen.boxes.isEmpty());
     EXPECT_EQ(thirteen.quits, 0);
 }
@@ -258,9 +258,9 @@ TEST(TableStartup, MonthFileIsWindows1250WithAnyLineEnd)
     f.write("Jan\nFeb\r\nMar\rApr\r\n\x8Eut\r\n6\n7\n8\n9\n10\n11\n12");  // no end after the last line
     f.close();
     ASSERT_EQ(r.load(), TableSession::LoadResult::Connecting);
-    EXPECT_EQ(r.session->MonthNames[3], QStringLiteral("Mar"));
-    EXPECT_EQ(r.session->MonthNames[5], QStringLiteral("Žut"));
-    EXPECT_EQ(r.session->MonthNames[12], QStringLiteral("12"));
+    EXPECT_EQ(r.g.window.MonthNames[3], QStringLiteral("Mar"));
+    EXPECT_EQ(r.g.window.MonthNames[5], QStringLiteral("Žut"));
+    EXPECT_EQ(r.g.window.MonthNames[12], QStringLiteral("12"));
 }
 
 TEST(TableStartup, ShippedMonthFileReads)
@@ -269,7 +269,7 @@ TEST(TableStartup, ShippedMonthFileReads)
     r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
     r.session->hooks.MessageBox = [&](const QString& t, const QString&) { r.boxes << t; };
     ASSERT_EQ(r.load(), TableSession::LoadResult::Connecting);
-    EXPECT_EQ(r.session->MonthNames[1], QStringLiteral("Januar"));
-    EXPECT_EQ(r.session->MonthNames[12], QStringLiteral("Decembar"));
+    EXPECT_EQ(r.g.window.MonthNames[1], QStringLiteral("Januar"));
+    EXPECT_EQ(r.g.window.MonthNames[12], QStringLiteral("Decembar"));
     EXPECT_TRUE(r.boxes.isEmpty());
 }

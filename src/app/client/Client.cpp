@@ -1,8 +1,133 @@
 #include "app/client/Client.h"
 
+#include "app/client/TableModels.h"
+#include "platform/DataFolder.h"
+#include "platform/ui/DesktopUrlOpener.h"
+#include "platform/ui/QtSoundOutput.h"
+#include "session/ui/Form2.h"
+#include "shell/ui/SkinPictures.h"
+
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
 namespace kv {
 
-Client::Client(QObject* parent) : QObject(parent) {}
-Client::~Client() = default;
+namespace {
+
+// Runs one step of the orderly exit; whatever goes wrong in it, the next runs.
+template <typename F>
+void attempt(F&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+Client::Client(ClientOptions options, QObject* parent) : QObject(parent)
+{
+    g.window.DataFolder = options.dataFolder.isEmpty() ? dataFolderPath() : options.dataFolder;
+    programFolder_ = options.programFolder.isEmpty() ? kv::programFolder() : options.programFolder;
+    settings_ = std::make_unique<Settings>(g.window.DataFolder);
+    clock_ = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
+    random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
+    soundOutput_ = options.sound ? std::move(options.sound) : std::make_unique<QtSoundOutput>();
+    sound_ = std::make_unique<SoundPlayer>(g.settings.SoundSetting, programFolder_, *soundOutput_,
+                                           static_cast<SoundMenuItems&>(*this));
+    urlOpener_ = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>();
+    endProgram_ = options.endProgram ? std::move(options.endProgram) : [] {
+        // Like the original's End: no handler runs any more and no window is
+        // asked; whatever was saved is already on disk.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    };
+}
+
+Client::~Client()
+{
+    delete startWindow_.data();
+    delete tableWindow_.data();
+}
+
+const SkinPictures& Client::frmMenuPictures()
+{
+    if (!pictures_)
+        pictures_ = std::make_unique<SkinPictures>(programFolder_);
+    return *pictures_;
+}
+
+LobbyModel& Client::F9()
+{
+    if (!lobby_) {
+        lobby_ = std::make_unique<LobbyModel>();
+        lobby_->loadProposalSettings(*settings_);
+    }
+    return *lobby_;
+}
+
+Form2* Client::startWindow() const { return startWindow_.data(); }
+
+Form2* Client::showStartWindow(const QString& commandLine)
+{
+    if (!startWindow_)
+        startWindow_ = new Form2(g, *settings_, *this, frmMenuPictures(), programFolder_);
+    startWindow_->load(commandLine);
+    return startWindow_;
+}
+
+QWidget* Client::tableWindow()
+{
+    if (!tableWindow_)
+        tableWindow_ = createTableWindow();
+    return tableWindow_;
+}
+
+void Client::showTableWindow()
+{
+    QWidget* w = tableWindow();
+    w->show();
+    w->raise();
+}
+
+void Client::PlaySoundFile(const QString& name) { sound_->PlaySoundFile(name); }
+
+void Client::disableSoundItems()
+{
+    frmMenu.Zvuk1.Enabled = false;
+    frmMenu.mnZvuk.Enabled = false;
+}
+
+void Client::SaveAndQuit()
+{
+    attempt([&] {
+        LobbyModel& lobby = F9();
+        settings_->WriteIniValue(keys::BuleK, lobby.Label9.Caption);
+        settings_->WriteIniValue(keys::RefeiK, lobby.Label10.Caption);
+    });
+    attempt([&] {
+        const LobbyModel& lobby = F9();
+        if (lobby.Visible) {
+            settings_->WriteIniValue(keys::Top2, SignedText(lobby.Top));
+            settings_->WriteIniValue(keys::Left2, SignedText(lobby.Left));
+        }
+    });
+    attempt([&] {
+        if (RemoveTrayIcon)
+            RemoveTrayIcon();
+    });
+    attempt([&] {
+        if (closeServerSocket)
+            closeServerSocket();
+    });
+    attempt([&] { F9().Timer1Enabled = false; });
+    endProgram();
+}
+
+void Client::endProgram() { endProgram_(); }
+
+bool Client::openUrl(const QString& address) { return urlOpener_->openUrl(address); }
 
 }  // namespace kv

@@ -1,19 +1,117 @@
 #pragma once
 // One running client: its globals, its models and (created on first use) its
 // windows. Nothing mutable lives outside it, so tests can run several.
+#include "lobby/LobbyModel.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "platform/SoundPlayer.h"
+#include "platform/UrlOpener.h"
 #include "session/Globals.h"
+#include "session/Settings.h"
+#include "session/StartWindow.h"
+#include "shell/MenuHolder.h"
 
 #include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QWidget;
 
 namespace kv {
 
-class Client : public QObject {
+class Form2;
+class SkinPictures;
+class TableEngine;
+class TableSession;
+
+// What a client is made of; an empty member takes the real thing.
+struct ClientOptions {
+    QString dataFolder;     // default: the user's data folder
+    QString programFolder;  // default: the folder of the program (pictures, sounds, template)
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<RandomSource> random;
+    std::unique_ptr<SoundOutput> sound;
+    std::unique_ptr<UrlOpener> urlOpener;
+    // Ends the program at once; tests record the call instead.
+    std::function<void()> endProgram;
+};
+
+class Client : public QObject, public StartWindowHost, private SoundMenuItems {
     Q_OBJECT
 public:
-    explicit Client(QObject* parent = nullptr);
+    explicit Client(ClientOptions options = {}, QObject* parent = nullptr);
     ~Client() override;
 
     Globals g;
+
+    Settings& settings() { return *settings_; }
+    Clock& clock() { return *clock_; }
+    RandomSource& random() { return *random_; }
+    const QString& programFolder() const { return programFolder_; }
+
+    // The menu holder `frmMenu`: its item states and its shared pictures.
+    MenuHolderState frmMenu;
+    const SkinPictures& frmMenuPictures();
+
+    // The lobby's model, loaded on first use the way the lobby's start-up does.
+    LobbyModel& F9();
+
+    // The start window: created, loaded and shown; `commandLine` is the
+    // program's argument text (a start argument confirms the start at once).
+    Form2* showStartWindow(const QString& commandLine);
+    Form2* startWindow() const;
+
+    // The game table window, created (and loaded) on first use and shown.
+    QWidget* tableWindow();
+    void showTableWindow() override;
+    // The table window's models: the hand engine's control states and the
+    // table session's start-up state.
+    TableEngine& tableEngine();
+    TableSession& tableSession();
+    // Starts the connection to the game server; the table window's start-up
+    // calls it once when not reviewing. The server session sets it.
+    std::function<void()> StartServerConnection;
+
+    // Plays a sound effect of the program folder when sound is on.
+    void PlaySoundFile(const QString& name);
+
+    // The one orderly way out: saves the lobby's proposal settings and
+    // position, removes the tray icon, closes the connection, stops the
+    // lobby's timer and ends the program. Every step is attempted.
+    void SaveAndQuit();
+
+    // Ends the program at once, saving nothing.
+    void endProgram() override;
+    bool openUrl(const QString& address) override;
+
+    // Steps of the orderly exit that belong to parts still to come: the tray
+    // icon and the connection set them when they exist.
+    std::function<void()> RemoveTrayIcon;
+    std::function<void()> closeServerSocket;
+
+private:
+    // The table window's construction, kept in one place.
+    QWidget* createTableWindow();
+
+    bool isZvuk1Enabled() const override { return frmMenu.Zvuk1.Enabled; }
+    void disableSoundItems() override;
+
+    QString programFolder_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<SoundOutput> soundOutput_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<UrlOpener> urlOpener_;
+    std::function<void()> endProgram_;
+    std::unique_ptr<SkinPictures> pictures_;
+    std::unique_ptr<LobbyModel> lobby_;
+    QPointer<Form2> startWindow_;
+    QPointer<QWidget> tableWindow_;
+    struct TableModels;
+    std::unique_ptr<TableModels> tableModels_;
+    TableModels& tableModels();
 };
 
 }  // namespace kv

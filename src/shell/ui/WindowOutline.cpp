@@ -33,4 +33,4 @@ QRegion applyOutline(QWidget* window, Outline outline, QByteArray& RegionData, i
     return WindowRegion;
 }
 
-}  // namespace kv
+} // namespace kv

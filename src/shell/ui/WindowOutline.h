@@ -19,4 +19,4 @@ QRegion regionFromData(const QByteArray& RegionData);
 // the region, so the buffer may be refilled at once.
 QRegion applyOutline(QWidget* window, Outline outline, QByteArray& RegionData, int& RegionDataSize);
 
-}  // namespace kv
+} // namespace kv

@@ -1,0 +1,36 @@
+#include "platform/ui/QtSoundOutput.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace kv {
+
+QtSoundOutput::QtSoundOutput(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QtSoundOutput::~QtSoundOutput() = default;
+
+void QtSoundOutput::play(const QString& path)
+{
+    // No output device at all: nothing could ever play.
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        reportFailure();
+        return;
+    }
+    if (!effect_) {
+        effect_ = new QSoundEffect(this);
+        connect(effect_, &QSoundEffect::statusChanged, this, [this] {
+            if (effect_->status() == QSoundEffect::Error)
+                reportFailure();
+        });
+    }
+    effect_->stop();
+    effect_->setSource(QUrl::fromLocalFile(path));
+    effect_->play();
+}
+
+} // namespace kv

@@ -1,0 +1,121 @@
+#pragma once
+// The start window `Form2` without its widgets: it prepares the data folder,
+// fixes the screen scale, runs the welcome marquee and records the user's
+// choice (club, invisible, or the review of saved games) before the game
+// table window takes over. The widget renders this state and forwards the
+// user's actions.
+#include "session/Globals.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+class Settings;
+
+// What the start window asks of the rest of the client.
+class StartWindowHost {
+public:
+    virtual ~StartWindowHost() = default;
+    virtual void showTableWindow() = 0; // `Form1` shown; its start-up does the rest
+    virtual void endProgram() = 0; // ends at once, nothing saved
+    virtual bool openUrl(const QString& address) = 0;
+};
+
+// What the model asks of its window.
+class StartWindowView {
+public:
+    virtual ~StartWindowView() = default;
+    virtual void applyStartOutline() { }
+    virtual void scaleControls(double DpiScale) { }
+    virtual void moveWindow(int topTwips, int leftTwips) { }
+    virtual void showAndRepaint() { }
+    virtual int windowTop() const { return 0; } // twips
+    virtual int windowLeft() const { return 0; } // twips
+    virtual void startDrag() { }
+    // The marquee box: its inner size in pixels and a character's width.
+    virtual int marqueeWidth() const { return 440; }
+    virtual int marqueeHeight() const { return 20; }
+    virtual int marqueeCharWidth(QChar c) const { return 7; }
+    // One marquee step: draw `c` into `cell`, then scroll `scroll` one pixel
+    // left and clear the column left behind.
+    struct Rect {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const Rect&) const = default;
+    };
+    virtual void marqueeStep(QChar c, const Rect& cell, const Rect& scroll) { }
+    // Called after every handler: render the controls' state.
+    virtual void render() { }
+};
+
+struct ControlState {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+    bool Value = false; // option buttons and check boxes
+};
+
+class StartWindowModel {
+public:
+    using Rect = StartWindowView::Rect;
+
+    StartWindowModel(Globals& g, Settings& settings, StartWindowHost& host, StartWindowView& view);
+
+    // The window's load. `programFolder` holds the settings template,
+    // `logicalDpi` is the screen's, `commandLine` the program's arguments.
+    void Form_Load(const QString& programFolder, double logicalDpi, const QString& commandLine);
+
+    void Command1_MouseDown(Qt::MouseButton button);
+    void Command1_MouseMove();
+    void Command1_MouseUp(Qt::MouseButton button);
+    void Command2_MouseDown(Qt::MouseButton button);
+    void Command2_MouseMove();
+    void Command2_MouseUp(Qt::MouseButton button);
+    void Text6_KeyPress(int KeyAscii);
+    void Text6_Change(const QString& text) { Text6.Caption = text; }
+    void Option4_Click(int index);
+    void Check1_Click(bool checked) { Check1.Value = checked; }
+    void Form_MouseDown(Qt::MouseButton button);
+    void Label1_MouseDown(Qt::MouseButton button) { Form_MouseDown(button); }
+    void Form_MouseMove();
+    void FLike_MouseMove();
+    void Label9_Click();
+    void FLike_Click();
+    void Timer1_Timer();
+
+    // Controls.
+    ControlState Frame2 { QStringLiteral("Prijava:") };
+    ControlState Option4_1 { QStringLiteral("Klub") };
+    ControlState Option4_2 { QStringLiteral("Pregled partija") };
+    ControlState Check1 { QStringLiteral("nevidljiv") };
+    ControlState Text6;
+    ControlState Label1 { QStringLiteral("verzija: ") };
+    ControlState Label9;
+    ControlState iScroll;
+    bool Timer1Enabled = false;
+    int PicL[2] = { 0, 0 }; // face shown: index into frmMenu.Slika
+    int CommandTop[2] = { 90, 90 }; // caption tops of OK and "Kraj", twips
+    int FLikeShown = 0; // 0 normal, 1 highlighted share icon
+    bool Hover[5] = {}; // 0 OK, 1 "Kraj", 4 the share icon
+    QStringList File1; // saved games of DataFolder/Partije
+
+    // Marquee.
+    QString MarqueeText;
+    int MarqueeIndex = 1;
+    QChar MarqueeChar;
+    Rect MarqueeCharRect, MarqueeScrollRect, MarqueeUpdateRect;
+
+    // Where the window stands, in twips, and the screen's twips per pixel.
+    int Top = 0, Left = 0;
+    double TwipsPerPixel = 15;
+
+private:
+    void newMarqueeCell();
+
+    Globals& g_;
+    Settings& settings_;
+    StartWindowHost& host_;
+    StartWindowView& view_;
+};
+
+} // namespace kv

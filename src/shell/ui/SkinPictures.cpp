@@ -1,0 +1,22 @@
+#include "shell/ui/SkinPictures.h"
+
+namespace kv {
+
+SkinPictures::SkinPictures(QString folder)
+    : folder_(std::move(folder))
+{
+}
+
+const QPixmap& SkinPictures::Slika(int index) const
+{
+    auto it = cache_.find(index);
+    if (it == cache_.end()) {
+        QPixmap p;
+        if (index >= 0 && index < 100)
+            p.load(folder_ + QStringLiteral("/Slika%1.png").arg(index));
+        it = cache_.emplace(index, p).first;
+    }
+    return it->second;
+}
+
+} // namespace kv

@@ -1,0 +1,74 @@
+#include "app/client/Client.h"
+#include "engine/TableEngine.h"
+#include "support/TestSupport.h"
+#include "table/TableSession.h"
+#include "table/ui/Form1.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+std::unique_ptr<Client> makeClient(const kvtest::ScratchDir& home, const QString& programFolder, int* ended)
+{
+    ClientOptions o;
+    o.dataFolder = home.path();
+    o.programFolder = programFolder;
+    o.endProgram = [ended] { ++*ended; };
+    return std::make_unique<Client>(std::move(o));
+}
+
+}  // namespace
+
+TEST(ClientTable, ClubModeStartsTheConnectionOnce)
+{
+    kvtest::ScratchDir home;
+    int ended = 0, connects = 0;
+    auto client = makeClient(home, kvtest::assetsDir(), &ended);
+    client->StartServerConnection = [&] { ++connects; };
+    auto* table = qobject_cast<Form1*>(client->tableWindow());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(client->tableEngine().Status.Caption, QStringLiteral("Prijavljivanje igrača..."));
+    EXPECT_TRUE(client->frmMenu.Zvuk1.Checked);  // the menu holder's sound items follow the setting
+    EXPECT_EQ(client->g.settings.SoundSetting, QStringLiteral("1"));
+    client->showTableWindow();
+    EXPECT_EQ(connects, 1);  // loaded once
+    EXPECT_EQ(ended, 0);
+}
+
+TEST(ClientTable, ReviewModeListsTheSavedGamesWithoutConnecting)
+{
+    kvtest::ScratchDir home;
+    int ended = 0, connects = 0;
+    auto client = makeClient(home, kvtest::assetsDir(), &ended);
+    client->StartServerConnection = [&] { ++connects; };
+    client->g.session.ReviewMode = 1;
+    QDir(home.path()).mkpath(QStringLiteral("Partije"));
+    QFile f(home.file(QStringLiteral("Partije/Part000042-Ana       -Boško     -Ćira      -030-2")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    client->tableWindow();
+    EXPECT_EQ(connects, 0);
+    // Without a start window the list comes from the data folder itself.
+    EXPECT_EQ(client->tableSession().lblUkPartija1.Caption, QStringLiteral("1"));
+    EXPECT_EQ(client->tableSession().GridPP.cell(1, 2), QStringLiteral("Boško     "));
+}
+
+TEST(ClientTable, BadMonthFileEndsTheProgramInOrder)
+{
+    kvtest::ScratchDir home, program;
+    int ended = 0, connects = 0;
+    auto client = makeClient(home, program.path(), &ended);  // no Meseci.txt there
+    client->StartServerConnection = [&] { ++connects; };
+    QStringList boxes;
+    client->tableSession().hooks.MessageBox = [&](const QString& text, const QString&) { boxes << text; };
+    client->tableWindow();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Fajl 'Meseci.txt' ne postoji!")});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(connects, 0);
+}

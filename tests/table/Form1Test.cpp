@@ -1,0 +1,197 @@
+#include "TableRig.h"
+#include "table/DeckStyle.h"
+#include "table/ui/Form1.h"
+#include "table/ui/PicClip.h"
+
+#include <QCryptographicHash>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QLabel>
+#include <QSet>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using kvtest::TableRig;
+
+namespace {
+
+QByteArray hashOf(const QImage& img)
+{
+    const QImage i = img.convertToFormat(QImage::Format_ARGB32);
+    return QCryptographicHash::hash(QByteArrayView(i.constBits(), i.sizeInBytes()), QCryptographicHash::Sha1);
+}
+
+QString asset(const QString& name)
+{
+    return QDir(kvtest::assetsDir()).filePath(name);
+}
+
+QStringList labelTexts(const QWidget& w)
+{
+    QStringList texts;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (l->isVisible())
+            texts << l->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST(PicClip, CutsCellsRowByRowAndRefusesOutOfRange)
+{
+    QImage img(40, 20, QImage::Format_ARGB32);
+    for (int n = 0; n < 8; ++n)
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                img.setPixelColor((n % 4) * 10 + x, (n / 4) * 10 + y, QColor(n * 30, 0, 0));
+    const kv::PicClip clip(img, 4, 2);
+    EXPECT_EQ(clip.cellCount(), 8);
+    EXPECT_EQ(clip.cellSize(), QSize(10, 10));
+    EXPECT_EQ(clip.cellImage(5).pixelColor(3, 3), QColor(150, 0, 0));
+    EXPECT_EQ(clip.cellImage(7).pixelColor(9, 9), QColor(210, 0, 0));
+    EXPECT_TRUE(clip.cell(8).isNull());
+    EXPECT_TRUE(clip.cell(-1).isNull());
+    EXPECT_TRUE(kv::PicClip(img, 0, 2).isNull());
+    EXPECT_FALSE(kv::PicClip().load(asset("no-such-file.gif"), 2, 2));
+}
+
+TEST(TableAssets, BothDecksLoadByContentAndDiffer)
+{
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        const kv::DeckStyle& style = kv::deckStyle(d);
+        kv::PicClip deck;
+        ASSERT_TRUE(deck.load(asset(style.stripFile), 33, 1));
+        EXPECT_EQ(deck.cellSize(), QSize(style.pictureWidth, style.pictureHeight));
+        EXPECT_EQ(style.pictureWidth * 15, style.cardWidth);  // 15 twips a pixel
+        QSet<QByteArray> faces;
+        for (int n = 0; n <= 32; ++n)
+            faces.insert(hashOf(deck.cellImage(n)));
+        EXPECT_EQ(faces.size(), 33);  // every face and the back differ
+
+        kv::PicClip small, smaller;
+        ASSERT_TRUE(small.load(asset(style.smallStripFile), 8, 4));
+        EXPECT_EQ(small.cellSize(), QSize(44, 24));
+        ASSERT_TRUE(smaller.load(asset(style.smallerStripFile), 8, 4));
+        EXPECT_EQ(smaller.cellSize(), QSize(30, 15));
+    }
+    kv::PicClip a, b;
+    a.load(asset("slike/karte.gif"), 33, 1);
+    b.load(asset("slike/karte1.gif"), 33, 1);
+    EXPECT_NE(hashOf(a.cellImage(0).scaled(74, 124)), hashOf(b.cellImage(0)));
+}
+
+TEST(TableAssets, SmileysAreDistinctAndPalettesLoad)
+{
+    QSet<QByteArray> faces;
+    for (int n = 0; n <= 27; ++n) {
+        const QImage img = kv::loadPicture(asset(QStringLiteral("smiley/s%1.gif").arg(n)));
+        ASSERT_FALSE(img.isNull()) << n;
+        faces.insert(hashOf(img));
+    }
+    EXPECT_EQ(faces.size(), 28);
+    EXPECT_FALSE(kv::loadPicture(asset("smiley/s.gif")).isNull());
+    EXPECT_FALSE(kv::loadPicture(asset("smiley/sn.gif")).isNull());
+    EXPECT_EQ(kv::loadPicture(asset("slike/sto.png")).size(), QSize(944, 735));
+}
+
+TEST(Form1, ShowsTheShapedTableWithItsStatusLine)
+{
+    TableRig r;
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    r.session->hooks.StartServerConnection = [&] { ++r.connects; };
+    r.session->hooks.MessageBox = [&](const QString& t, const QString&) { r.boxes << t; };
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.engine->setView(w);
+    EXPECT_EQ(w.load(), int(kv::TableSession::LoadResult::Connecting));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(r.connects, 1);
+    EXPECT_TRUE(r.boxes.isEmpty());
+    EXPECT_EQ(w.mask().boundingRect(), QRect(1, 1, 942, 732));
+    EXPECT_TRUE(labelTexts(w).contains(QStringLiteral("Prijavljivanje igrača...")));
+
+    // A card of the hand and one of the trick in the model appear in the window.
+    r.engine->P[1].Face = 7;
+    r.engine->P[1].Visible = true;
+    r.engine->P1[2].Face = 32;
+    r.engine->P1[2].Visible = true;
+    r.engine->Igrac1[2].Caption = QStringLiteral("Boško");
+    w.render();
+    int cards = 0;
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        if (l->isVisible() && !l->pixmap().isNull() && l->pixmap().width() == 90)
+            ++cards;
+    EXPECT_EQ(cards, 2);
+    EXPECT_TRUE(labelTexts(w).contains(QStringLiteral("Boško")));
+    EXPECT_EQ(w.karta(33).size(), QSize(74, 124));
+    EXPECT_TRUE(w.karta(66).isNull());
+
+    if (qEnvironmentVariableIsSet("KV_TABLE_SCREENSHOT"))
+        w.grab().save(qEnvironmentVariable("KV_TABLE_SCREENSHOT"));
+}
+
+TEST(Form1, ReviewShowsTheSavedGames)
+{
+    TableRig r;
+    r.g.session.ReviewMode = 1;
+    r.session->hooks.SavedGameNames = [] {
+        return QStringList{QStringLiteral("Part000123-Ana       -Boško     -Ćira      -030-1")};
+    };
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    EXPECT_EQ(w.load(), int(kv::TableSession::LoadResult::Review));
+    QTableWidget* grid = nullptr;
+    for (QTableWidget* t : w.findChildren<QTableWidget*>())
+        if (t->columnCount() == 5 && t->isVisible() && t->horizontalHeaderItem(0) &&
+            t->horizontalHeaderItem(0)->text() == QStringLiteral("Br.part."))
+            grid = t;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("000123"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("Boško     "));
+    EXPECT_EQ(r.connects, 0);
+}
+
+// Not a check: draws a table with cards of both designs and saves a picture
+// of the screen (or of the window, without a real screen) to the file named by
+// KV_TABLE_SCREENSHOT. scripts/table-screenshot.sh runs it under Xvfb.
+TEST(Form1, ScreenshotOfBothDecks)
+{
+    const QString out = qEnvironmentVariable("KV_TABLE_SCREENSHOT");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_TABLE_SCREENSHOT to a PNG path";
+    TableRig r;
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.engine->setView(r.view);
+    w.load();
+    w.move(0, 0);
+    kv::TableEngine& t = *r.engine;
+    // The hand: the standard deck, one card of each rank and suit.
+    r.g.table.Hands[1] = QStringLiteral("08?@GHOJLN");
+    t.Prikazi(r.g.table.Hands[1], 10);
+    // The trick: three cards of the Hungarian deck.
+    const int trick[4] = {0, 33 + 7, 33 + 15, 33 + 26};
+    for (int i = 1; i <= 3; ++i) {
+        t.P1[i].Face = trick[i];
+        t.P1[i].Visible = true;
+    }
+    t.P1[2].Left = 3930 + 900;
+    t.P1[3].Left = 2790 - 900;
+    for (int s = 1; s <= 3; ++s)
+        t.Igrac1[s].Caption = QStringList{"", "Ana", "Boško", "Ćira"}[s];
+    t.Grid2[3].Visible = true;
+    for (int row = 0; row < 10; ++row)
+        t.Grid2[3].cell(row, 0).Picture = row * 3;
+    t.Status.Caption = QStringLiteral("Ana igra Žir...");
+    const QStringList calls = {"Dalje", "Igra", "Pik", "Karo", "Herc", "Tref"};
+    for (int i = 0; i <= 5; ++i)
+        t.L[i].Caption = calls[i];
+    w.render();
+    kvtest::spinEventsFor(300);
+    QPixmap shot;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && w.screen())
+        shot = w.screen()->grabWindow(0, 0, 0, w.width(), w.height());
+    else
+        shot = w.grab();
+    ASSERT_TRUE(shot.save(out));
+}
