@@ -420,8 +420,10 @@ int TableEngine::TrickCount(int seat) const
 
 void TableEngine::SendCardPlay(const QString& card)
 {
-    TrickCards[qBound(1, HandStep(), 3)] = card;
+    // The take-back step is the table before the card: saved first, so the
+    // own client rewinds to what the other clients saved on the relay.
     SaveUndoSnapshot(QStringLiteral("1"));
+    TrickCards[qBound(1, HandStep(), 3)] = card;
     ++MoveCounter;
     PlayedCard = card;
     sink_->Salji(QString(Chr(relay::CardPlay)) + PlayedCard);

@@ -15,6 +15,7 @@ namespace kv {
 inline constexpr quint32 kYellow = 0x00FFFF;      // &HFFFF
 inline constexpr quint32 kWhite = 0xFFFFFF;       // &HFFFFFF
 inline constexpr quint32 kNameHoverBack = 0x90C28C;
+inline constexpr quint32 kChatBack = 0x90C28C;     // the table chat pane
 
 // A label (Caption, enabled/visible, font marks, colours, position).
 struct LabelState {
@@ -106,6 +107,7 @@ struct TextBoxState {
     bool Enabled = true;
     bool Visible = true;
     QString Text;
+    quint32 BackColor = kChatBack;
 };
 
 // The items of the pop-up menu holder window that the engine reads and writes.

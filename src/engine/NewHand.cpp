@@ -94,6 +94,7 @@ void TableEngine::ResetTableForNewHand()
         TrickRecords[row + 1] = QStringLiteral("ccccc");
     }
     FallTakenOver = QStringLiteral("0");
+    SelfPenaltyProposed = false;  // an unanswered proposal ends with its hand
     for (int i = 1; i <= 3; ++i) {
         FinalCalls[i].clear();
         SeatHandResults[i].clear();

@@ -247,6 +247,7 @@ void TableEngine::ScoreHand()
     UpdateCallControls(4);
     SaveHandRecord(false);
     EndGameAgreements = 0;
+    EndConfirmSeats = 0;
 }
 
 }  // namespace kv

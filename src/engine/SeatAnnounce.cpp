@@ -133,6 +133,7 @@ void TableEngine::CompleteTable(bool again)
     if (!again && me == 1 && !g_.session.AwaitingReconnect)
         sink_->SaljiS(TableStartReport());
     EndGameAgreements = 0;
+    EndConfirmSeats = 0;
     Text1.Enabled = true;
     Text2.Enabled = true;
     g_.session.AwaitingReconnect = false;

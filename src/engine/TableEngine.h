@@ -38,6 +38,20 @@ inline constexpr int CardPlay = 7;
 inline constexpr int PlayerReady = 8;
 inline constexpr int NextDeal = 9;
 inline constexpr int EndConfirm = 21;
+// Seat events, smileys, proposals, pauses, take-back and the fall.
+inline constexpr int SmileyShown = 14;
+inline constexpr int SeatEvent = 15;
+inline constexpr int EndProposal = 17;
+inline constexpr int EndAccept = 18;
+inline constexpr int EndRefuse = 20;
+inline constexpr int UndoRequest = 24;
+inline constexpr int UndoAllow = 25;
+inline constexpr int UndoRefuse = 26;
+inline constexpr int TakeFallDone = 31;
+inline constexpr int SelfPenaltyProposal = 32;
+inline constexpr int SelfPenaltyAgree = 33;   // "!"
+inline constexpr int SelfPenaltyRefuse = 34;
+inline constexpr int BuleChange = 35;         // "#"
 // Steps of the contract message.
 inline constexpr int StepNewGame = 24;
 inline constexpr int StepNaming = 25;
@@ -279,8 +293,8 @@ public:
     QString GetStatusText(int code);
 
     // ---------------------------------------------------------------
-    // Table relay: the codes in the order they are tested. Those of later
-    // work are named no-ops until their subsystems fill them.
+    // Table relay: the codes in the order they are tested (virtual, so that a
+    // test can watch the order of the dispatch).
     void HandleSeatAnnounceRelay(const QString& payload);   // "J"
     void HandleCardPlayRelay(const QString& payload);       // Chr(7)
     void HandleBidRelay(const QString& payload);            // Chr(4)
@@ -288,29 +302,29 @@ public:
     void HandlePlayerReadyRelay(const QString& payload);    // Chr(8)
     void HandleNextDealRelay(const QString& payload);       // Chr(9)
     void HandleFirstDealRelay(const QString& payload);      // Chr(3)
-    virtual void HandleSeatEventRelay(const QString&) {}           // Chr(15)
-    virtual void HandleSmileyRelay(const QString&) {}              // Chr(14)
-    virtual void HandleSoundRelay(const QString&) {}               // "B"
-    virtual void HandleEndProposalRelay(const QString&) {}         // Chr(17)
-    virtual void HandleEndAcceptRelay(const QString&) {}           // Chr(18)
-    virtual void HandleEndRefuseRelay(const QString&) {}           // Chr(20)
-    virtual void HandleEndConfirmRelay(const QString&) {}          // Chr(21)
-    virtual void HandleDeleteProposalRelay(const QString&) {}      // "a"
-    virtual void HandleDeleteAcceptRelay(const QString&) {}        // "b"
-    virtual void HandleDeleteRefuseRelay(const QString&) {}        // "c"
-    virtual void HandlePausePermissionRelay(const QString&) {}     // "L"
-    virtual void HandlePauseTimeoutRelay(const QString&) {}        // "K"
-    virtual void HandlePausePenaltyRelay(const QString&) {}        // "I"
-    virtual void HandlePauseMinutePenaltyRelay(const QString&) {}  // "M"
-    virtual void HandleUndoRequestRelay(const QString&) {}         // Chr(24)
-    virtual void HandleUndoAllowRelay(const QString&) {}           // Chr(25)
-    virtual void HandleUndoRefuseRelay(const QString&) {}          // Chr(26)
-    virtual void HandleTakeFallRelay(const QString&) {}            // Chr(31)
-    virtual void HandleResignRelay(const QString&) {}              // "l"
-    virtual void HandleSelfPenaltyProposalRelay(const QString&) {} // Chr(32)
-    virtual void HandleSelfPenaltyAgreeRelay(const QString&) {}    // "!"
-    virtual void HandleSelfPenaltyRefuseRelay(const QString&) {}   // Chr(34)
-    virtual void HandleBuleChangeRelay(const QString&) {}          // "#"
+    virtual void HandleSeatEventRelay(const QString& payload);   // Chr(15)
+    virtual void HandleSmileyRelay(const QString& payload);      // Chr(14)
+    virtual void HandleSoundRelay(const QString& payload);       // "B"
+    virtual void HandleEndProposalRelay(const QString& payload); // Chr(17)
+    virtual void HandleEndAcceptRelay(const QString& payload);   // Chr(18)
+    virtual void HandleEndRefuseRelay(const QString& payload);   // Chr(20)
+    virtual void HandleEndConfirmRelay(const QString& payload);  // Chr(21)
+    virtual void HandleDeleteProposalRelay(const QString& payload); // "a"
+    virtual void HandleDeleteAcceptRelay(const QString& payload); // "b"
+    virtual void HandleDeleteRefuseRelay(const QString& payload); // "c"
+    virtual void HandlePausePermissionRelay(const QString& payload); // "L"
+    virtual void HandlePauseTimeoutRelay(const QString& payload); // "K"
+    virtual void HandlePausePenaltyRelay(const QString& payload); // "I"
+    virtual void HandlePauseMinutePenaltyRelay(const QString& payload); // "M"
+    virtual void HandleUndoRequestRelay(const QString& payload); // Chr(24)
+    virtual void HandleUndoAllowRelay(const QString& payload);   // Chr(25)
+    virtual void HandleUndoRefuseRelay(const QString& payload);  // Chr(26)
+    virtual void HandleTakeFallRelay(const QString& payload);    // Chr(31)
+    virtual void HandleResignRelay(const QString& payload);      // "l"
+    virtual void HandleSelfPenaltyProposalRelay(const QString& payload); // Chr(32)
+    virtual void HandleSelfPenaltyAgreeRelay(const QString& payload); // "!"
+    virtual void HandleSelfPenaltyRefuseRelay(const QString& payload); // Chr(34)
+    virtual void HandleBuleChangeRelay(const QString& payload);  // "#"
 
     // The table start report "N" that seat 1 sends when its table is complete.
     QString TableStartReport() const;
@@ -354,14 +368,12 @@ public:
     TalonPlaces TalonPlacesForViewer() const;
 
     // ---------------------------------------------------------------
-    // Phase procedures of card play and scoring, and services that later
-    // work fills in, called here by their names (take-back, the end of the
-    // game, the records): those do nothing until then.
+    // Phase procedures and services of later work: named hooks.
     virtual void StartCardPlay();
     virtual void PlayCardStep();
     virtual void CompleteTrick();
     virtual void ScoreHand();
-    virtual void SaveUndoSnapshot(const QString& kind) {}
+    virtual void SaveUndoSnapshot(const QString& kind);
     virtual void EnableUndoControls(bool enable);
     virtual void RestartThinkTimers();
     virtual void HideThinkTimers();
@@ -370,6 +382,66 @@ public:
     virtual void SaveP1(int mode) {}
     virtual void SaveHandRecord(bool rewrite) {}
 
+    // ---------------------------------------------------------------
+    // What the players tell each other besides their moves: seat events,
+    // smileys, proposals and their answers, pauses, take-back, the fall.
+
+    // Controls of the yes/no panel PKrajP and of the interruption waiting panel.
+    LabelState Frame1;                   // the question; its ending names it
+    PictureState Frame22{false};         // waiting panel of an interruption
+    TextBoxState Text11;                 // its log box
+
+    int BuleProposalAgreements = 0;
+    int ProposedBuleChange = 0;          // always positive; the step gives the direction
+    int UndoAgreements = 0;
+    int GameRecordFlag = 0;
+    // Seats counted per agreement counter (bit s for seat s). A seat counts
+    // once; the set is forgotten whenever its counter is back at 0.
+    unsigned EndAcceptSeats = 0;
+    unsigned DeleteAcceptSeats = 0;
+    unsigned EndConfirmSeats = 0;
+    unsigned BuleAgreeSeats = 0;
+    unsigned UndoAllowSeats = 0;
+    bool SelfPenaltyProposed = false;    // this client's own Chr(32) waits for its answer
+
+    // The take-back store: per seat (index 1..3, the seat whose move was
+    // saved) a copy of the model as it was before that seat's last move.
+    std::array<std::array<QString, 28>, 4> UndoTexts;
+    std::array<std::array<int, 30>, 4> UndoNumbers{};
+    std::array<qint64, 4> UndoMoveCounter{};
+    std::array<std::array<QString, 4>, 4> UndoSeatTexts;  // card moves: Hands(1..3)
+    std::array<std::array<QString, 4>, 4> UndoStrings1;   // card moves: TrickCards(1..3)
+    std::array<std::array<QString, 4>, 4> UndoStrings2;   // card moves: TrickCardBySeat(1..3)
+    std::array<std::array<int, 4>, 4> UndoIntegers{};     // card moves: TrickSuits(1..3)
+    std::array<std::array<bool, 4>, 4> UndoBooleans{};    // card moves: P1(1..3) visible
+
+
+    // The yes/no panel: shows a question; the answers choose by its ending.
+    void AskQuestion(const QString& caption);
+    void HideQuestionPanel();
+    void cmdDa_MouseUp();
+    void cmdNe_MouseUp();
+    // Table menu commands that start a proposal.
+    void mnZavPart_Click();
+    void mnBrisanjePartije_Click();
+    void mnPreuzmiPad_Click();
+
+    // A bule penalty of one seat entered as a hand that seat lost.
+    void ApplyBulePenalty(int seat, int amount);
+    // The declarer gives up the hand.
+    virtual void PredajRuku();
+    // Moves the fall (or a self-penalty) onto this client's defender seat.
+    void TakeFall();
+    // Take-back: the user's request, and the rewind once allowed.
+    void VratiPotez();
+    void RestoreUndoSnapshot();
+
+    // Services of the table session and the lobby reached from here.
+    virtual void ReportGameEnd() {}
+    virtual void EndDeletedGame() {}
+    virtual void Form1uF9Igrac() {}
+    virtual void CmdIzlaz_Click() {}
+    virtual void OdgNaPredlog(bool accept) {}
 
     // ---------------------------------------------------------------
     // Card play, early claims, end of trick, scoring and later hands.
@@ -427,9 +499,6 @@ public:
     // Seconds as "mm:ss".
     static QString FormatMinutesSeconds(int seconds);
 
-    // Later work that card play and scoring call: named hooks.
-    virtual void PredajRuku() {}
-
 protected:
     // A length of the window's design in twips, times the screen scale factor.
     int Twips(double designTwips) const;
@@ -444,14 +513,27 @@ protected:
     // A score field that did not fit was clamped: report it to the server.
     void ReportFieldOverflow(const score::FieldWrite& w, const char* field);
     QString TotalsRow();
-    // The legality steps shared by TryPlayCard and IsCardPlayable; the first
-    // of the four reporting places is `firstCaller`.
-    bool CardIsLegal(int index, int firstCaller, QString& card);
-    // Ends play by a claim: status texts, banner, open hand, the button flash.
-    void ShowClaimEnd(int openSeat);
-    // The numeric value of a seat label (a trick count during play).
-    int TrickCount(int seat) const;
-    void SendScoreReport();
+    // The seat of a one-digit field; 0 when it is not "1".."3".
+    static int SeatOf(const QString& field);
+    // Counts one agreement of `seat` into `counter`; false when the seat is
+    // not a player's or was counted already.
+    static bool CountAgreement(int& counter, unsigned& seats, int seat);
+    // A relayed answer from a seat that is this client's own is not counted:
+    // the own answer is counted where it is given.
+    bool IsOwnSeat(int seat) const;
+    void ApplyBuleChange(bool adding);
+    void CountBuleAgreement(int seat, bool adding);
+    void CountUndoAllowance(int seat);
+    void BreakOffGame();
+    bool IsDefender(int seat) const;
+    // The final trick counts of a hand given up by its declarer.
+    void SetResignTricks();
+    // Moves the fall, or the self-penalty, of the scored hand onto `seat`,
+    // the defender at `position` (1 or 2) of DefenderOrder.
+    void MoveFallOnto(int seat, int position);
+    bool TakeFallForm() const;
+    // Restores a discard: the table as right after the talon was taken.
+    void RestoreDiscard();
 
     // Relay checks: a relayed move that does not fit the table is dropped and
     // reported to the server ("7 " seat game code reason).
@@ -472,6 +554,14 @@ protected:
     int Defender(int position) const;
     void TalonStep();
     void SlideTalonToHand(int firstPlace, int secondPlace);
+    // The legality steps shared by TryPlayCard and IsCardPlayable; the first
+    // of the four reporting places is `firstCaller`.
+    bool CardIsLegal(int index, int firstCaller, QString& card);
+    // Ends play by a claim: status texts, banner, open hand, the button flash.
+    void ShowClaimEnd(int openSeat);
+    // The numeric value of a seat label (a trick count during play).
+    int TrickCount(int seat) const;
+    void SendScoreReport();
 
     Globals& g_;
     MessageSink* sink_;

@@ -29,6 +29,18 @@ public:
     // Opens a pop-up menu at the pointer.
     virtual void ShowPopupMenu(SeatMenu menu) = 0;
 
+    // The yes/no panel PKrajP: the model has put the question into Frame1
+    // and made the panel visible; the window shows it in front. The answer
+    // comes back as TableEngine::cmdDa_MouseUp / cmdNe_MouseUp.
+    virtual void ShowQuestion(const QString& caption) {}
+    // The panel was closed by the model (a refusal or a new state).
+    virtual void HideQuestion() {}
+    // Whether the table window is in view: visible, or minimised (not
+    // hidden because the user went to the lobby).
+    virtual bool IsTableWindowInView() const { return true; }
+    // One line into a lobby pane (colour code, italic, bold, size, pane).
+    virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) {}
+
     // Animations of card play. The model has already put every picture where
     // it ends; the window may show the way there first. They default to
     // nothing, so a view that does not animate needs no code for them.

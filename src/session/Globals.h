@@ -73,7 +73,13 @@ struct TableGlobals {
     int PendingSortOrder = 2;         // 2: no sort order pending
     QString ScrambleKey;
     int ClickedSeat = 0;              // the seat of the name label last right-clicked
-    std::array<int, 4> PauseCurrent{};  // seconds the seat has waited in the current turn
+    // Pauses and table agreements.
+    std::array<int, 4> PauseCurrent{};      // seconds the seat to act waited in this turn
+    std::array<bool, 4> PausePermitted{};   // the seat may pause without being timed
+    int EndGameAccepts = 0;                 // acceptances of the pending end proposal
+    bool EndGameProposed = false;           // this user proposed ending the game
+    int DeleteGameAccepts = 0;              // acceptances of the pending delete proposal
+    bool DeleteGameProposed = false;        // this user proposed deleting the game
     QString FriendsGame = QStringLiteral("0");  // "1": a game among friends (no think clock)
 };
 

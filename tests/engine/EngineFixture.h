@@ -30,7 +30,14 @@ public:
     void DealNextHand() override { ++calls["DealNextHand"]; }
     void KrajPartije1() override { ++calls["KrajPartije1"]; }
     void SaveP1(int mode) override { ++calls["SaveP1"]; if (onSaveP1) onSaveP1(); }
-    void SaveUndoSnapshot(const QString& kind) override { ++calls["SaveUndoSnapshot" + kind]; }
+    void SaveUndoSnapshot(const QString& kind) override
+    {
+        ++calls["SaveUndoSnapshot" + kind];
+        kv::TableEngine::SaveUndoSnapshot(kind);
+    }
+    void ReportGameEnd() override { ++calls["ReportGameEnd"]; }
+    void EndDeletedGame() override { ++calls["EndDeletedGame"]; }
+    void Form1uF9Igrac() override { ++calls["Form1uF9Igrac"]; }
     void SaveHandRecord(bool rewrite) override { ++calls["SaveHandRecord"]; }
     void ShowTalon(bool, bool) override { ++calls["ShowTalon"]; if (onShowTalon) onShowTalon(); }
 };

@@ -15,9 +15,17 @@ public:
     void Repaint() override { ++repaints; }
     void PlaySoundFile(const QString& name) override { sounds << name; }
     void BringToFront() override { ++broughtToFront; }
-    void AddTableChatLine(const QString& text, bool bold) override { chat << text; }
+    void AddTableChatLine(const QString& text, bool bold) override
+    {
+        chat << text;
+        chatBold << bold;
+    }
     void FocusChatInput() override { ++chatFocus; }
     void ShowPopupMenu(kv::SeatMenu menu) override { menus.push_back(menu); }
+    void ShowQuestion(const QString& caption) override { questions << caption; }
+    void HideQuestion() override { ++questionsHidden; }
+    bool IsTableWindowInView() const override { return inView; }
+    void AddLobbyChatLine(const QString& text, int, bool, bool, int, int) override { lobby << text; }
 
     long long pausedMs = 0;
     int repaints = 0;
@@ -25,6 +33,11 @@ public:
     int chatFocus = 0;
     QStringList sounds;
     QStringList chat;
+    QList<bool> chatBold;
+    QStringList questions;
+    int questionsHidden = 0;
+    bool inView = true;
+    QStringList lobby;
     std::vector<kv::SeatMenu> menus;
 };
 

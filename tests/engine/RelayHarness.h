@@ -193,8 +193,9 @@ public:
             check(diff("Phase", a.Phase, b.Phase));
             check(diff("SeatToAct", a.SeatToAct, b.SeatToAct));
             check(diff("MoveCounter", a.MoveCounter, b.MoveCounter));
-            // The "OK" modes and the lifted cards are the acting client's own.
-            for (int i : {1, 2, 3, 4, 5, 9, 10, 11, 12, 14, 15, 16})
+            // The "OK" modes and the lifted cards are the acting client's own,
+            // and so is the row of its own taken tricks (14).
+            for (int i : {1, 2, 3, 4, 5, 9, 10, 11, 12, 15, 16})
                 check(diff(qPrintable(QStringLiteral("HandState(%1)").arg(i)), a.HandState[i], b.HandState[i]));
             check(diff("DealerSeat", a.DealerSeat, b.DealerSeat));
             check(diff("PlayOrder", a.PlayOrder, b.PlayOrder));
