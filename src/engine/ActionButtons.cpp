@@ -298,20 +298,24 @@ void TableEngine::ConfirmHandEnd()
         DealNextHand();
 }
 
+void TableEngine::RecordFinalCall(int seat, const QString& call)
+{
+    QString& final = FinalCalls[seat];
+    const bool pass = call == QLatin1String("Dalje");
+    if (final.isEmpty() && pass)
+        final = call;
+    else if (final == QLatin1String("Igra") && !pass)
+        final = QStringLiteral("Igra ") + call;
+    else if (!pass)
+        final = call;
+}
+
 void TableEngine::MakeCall(int index)
 {
     const QString call = L[index].Caption.trimmed();
     SetCallCaption(SeatToAct, call);
-    if (Phase < 4 && SeatToAct >= 1 && SeatToAct <= 3) {
-        QString& final = FinalCalls[SeatToAct];
-        const bool pass = call == QLatin1String("Dalje");
-        if (final.isEmpty() && pass)
-            final = call;
-        else if (final == QLatin1String("Igra") && !pass)
-            final = QStringLiteral("Igra ") + call;
-        else if (!pass)
-            final = call;
-    }
+    if (Phase < 4 && SeatToAct >= 1 && SeatToAct <= 3)
+        RecordFinalCall(SeatToAct, call);
     if (Phase == 4)
         ContractValue() = index + 2;
 

@@ -28,6 +28,19 @@ int TableEngine::FirstSeatInOrderWith(const QString& caption) const
     return 0;
 }
 
+int TableEngine::CountPassesSettingDeclarer()
+{
+    int passed = 0;
+    for (int pos = 1; pos <= 3; ++pos) {
+        const int seat = GetSeatAtOrderPos(pos);
+        if (Igrac[seat].Caption == kPass)
+            ++passed;
+        else
+            DeclarerSeat() = seat;
+    }
+    return passed;
+}
+
 int TableEngine::HighestBidLevel() const
 {
     int h = 2;
@@ -98,15 +111,7 @@ void TableEngine::ProcessBid()
         }
     }
     if (BiddingLap > 1) {
-        int passed = 0;
-        for (int pos = 1; pos <= 3; ++pos) {
-            const int seat = GetSeatAtOrderPos(pos);
-            if (label(seat) == kPass)
-                ++passed;
-            else
-                DeclarerSeat() = seat;
-        }
-        if (passed == 2) {
+        if (CountPassesSettingDeclarer() == 2) {
             Phase = 3;
             return;
         }
@@ -237,15 +242,7 @@ void TableEngine::ResolveBidding()
 
     // A bid won from the third call on: the talon goes to the winner.
     takeLabels();
-    int passed = 0;
-    for (int pos = 1; pos <= 3; ++pos) {
-        const int seat = GetSeatAtOrderPos(pos);
-        if (label(seat) == kPass)
-            ++passed;
-        else
-            DeclarerSeat() = seat;
-    }
-    if (passed == 2) {
+    if (CountPassesSettingDeclarer() == 2) {
         Status.Caption = GetStatusText(11);
         TalonShowMode = 2;
         ShowTalon(true, true);

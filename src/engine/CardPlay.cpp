@@ -26,9 +26,8 @@ std::array<QString, 11> TableEngine::EmptyTrickRecords()
     return r;
 }
 
-int TableEngine::CardSuit(const QString& card)
+int TableEngine::SuitOfCode(int code)
 {
-    const int code = Asc(card);
     if (code >= 48 && code <= 55)
         return 5;
     if (code >= 56 && code <= 63)
@@ -37,6 +36,15 @@ int TableEngine::CardSuit(const QString& card)
         return 2;
     if (code >= 72 && code <= 79)
         return 4;
+    return kNoSuit;
+}
+
+int TableEngine::CardSuit(const QString& card)
+{
+    const int code = Asc(card);
+    const int suit = SuitOfCode(code);
+    if (suit != kNoSuit)
+        return suit;
     sink_->SaljiGresku(QStringLiteral("1 ") + QString::number(g_.session.MySeat) + QLatin1Char(' ')
                        + g_.session.CurrentGameId + QLatin1Char(' ') + QString::number(code) + QLatin1Char(' ')
                        + QString::number(CardSuitCaller));

@@ -11,20 +11,6 @@ namespace kv {
 namespace {
 constexpr int kClaimHeldLimit = 83;  // claim checks: a code below it is a card still held
 
-// Suit code by code range only (the suit and Sans checks report nothing).
-int suitByRange(int code)
-{
-    if (code >= 48 && code <= 55)
-        return 5;
-    if (code >= 56 && code <= 63)
-        return 3;
-    if (code >= 64 && code <= 71)
-        return 2;
-    if (code >= 72 && code <= 79)
-        return 4;
-    return 6;
-}
-
 // Side 1 the leader's lowest card per suit, side 2 the opponents' highest;
 // −1 where the side holds none. Indexed [side][suit code 2..5].
 struct ClaimTable {
@@ -54,7 +40,7 @@ static void readClaimHands(TableEngine& e, const Globals& g, ClaimTable& t)
         const int code = Asc(e.ClaimHand[i]);
         if (code > kClaimHeldLimit)
             break;  // played cards stand after all held ones
-        const int s = suitByRange(code);
+        const int s = TableEngine::SuitOfCode(code);
         if (s != previous && s != 6)
             t.v[1][s] = code;
         previous = s;
@@ -75,7 +61,7 @@ static void readClaimHands(TableEngine& e, const Globals& g, ClaimTable& t)
         const int code = Asc(e.ClaimHand[i]);
         if (code >= kClaimHeldLimit)
             continue;
-        const int s = suitByRange(code);
+        const int s = TableEngine::SuitOfCode(code);
         if (s != previous && s != 6)
             t.v[2][s] = code;
         previous = s;

@@ -265,6 +265,12 @@ public:
 
     // Seat labels.
     void SetCallCaption(int seat, const QString& caption);  // writes Igrac(seat) and fires Igrac_Change
+    // Keeps a bidding call in FinalCalls(seat): a pass only as the first
+    // call, a call after "Igra" as "Igra " + call, any other call as it is.
+    void RecordFinalCall(int seat, const QString& call);
+    // The seats of PlayOrder that passed; the last one that did not becomes
+    // the declarer.
+    int CountPassesSettingDeclarer();
     void Igrac_Change(int index);
     void Igrac1_MouseMove(int index);
     void Igrac1_MouseDown(int index, int button);
@@ -478,6 +484,9 @@ public:
     // The card code's suit: pik 2, karo 3, herc 4, tref 5; anything that is
     // not a card gives 6 and is reported with the place CardSuitCaller names.
     int CardSuit(const QString& card);
+    // The suit code of a card code by its range alone: 5 tref, 3 karo,
+    // 2 pik, 4 herc, 6 for anything that is not a card.
+    static int SuitOfCode(int code);
     void TryPlayCard(int index);
     bool IsCardPlayable(int index);
     void LiftCard(int index);

@@ -156,16 +156,8 @@ void TableEngine::HandleBidRelay(const QString& payload)
     ShowWaitLight();
     RestartThinkTimers();
     SetCallCaption(s, c);
-    if (Phase < 4) {
-        QString& final = FinalCalls[s];
-        const bool pass = c == QLatin1String("Dalje");
-        if (final.isEmpty() && pass)
-            final = c;
-        else if (final == QLatin1String("Igra") && !pass)
-            final = QStringLiteral("Igra ") + c;
-        else if (!pass)
-            final = c;
-    }
+    if (Phase < 4)
+        RecordFinalCall(s, c);
 
     // The same steps as on the mover's client, each test after the last step.
     RunPhase();
