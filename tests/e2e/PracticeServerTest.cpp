@@ -72,6 +72,22 @@ TEST(PracticeProtocolTest, RecordsAndReadableLog)
     EXPECT_EQ(AccountInfoMessage(QString(), true, QStringLiteral("Ana")), QStringLiteral("x01Ana"));
 }
 
+TEST(PracticeProtocolTest, LogHidesEveryPassword)
+{
+    const QString login = kv::BuildLoginRequest(fields(QStringLiteral("Pera"), QStringLiteral("tajna12")));
+    const QString change = QStringLiteral("ZPera      staralozinnovalozin");
+    const QString registration = QStringLiteral("{0Pera      tajna12   ") + login.mid(22);
+    for (const QString& m : {login, change, registration}) {
+        const QString shown = MaskPasswords(m);
+        EXPECT_EQ(shown.size(), m.size());
+        EXPECT_FALSE(shown.contains(QStringLiteral("tajna"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("lozin"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Pera")));
+    }
+    EXPECT_EQ(MaskPasswords(QStringLiteral("~ab")), QStringLiteral("~ab"));  // short: nothing to hide, no overrun
+    EXPECT_EQ(MaskPasswords(QStringLiteral("K")), QStringLiteral("K"));
+}
+
 TEST(PracticeProtocolTest, AccountsFileSkipsWhatItCannotUse)
 {
     PracticeAccounts a;

@@ -150,4 +150,18 @@ bool IsWelcomeKind(const QString& kind)
     return kinds.contains(kind);
 }
 
+QString MaskPasswords(const QString& message)
+{
+    QString masked = message;
+    auto blank = [&masked](int from1, int to1) {
+        for (int i = from1; i <= to1 && i <= masked.size(); ++i)
+            masked[i - 1] = QLatin1Char('*');
+    };
+    if (message.startsWith(QLatin1Char('~')) || message.startsWith(QLatin1Char('{')))
+        blank(13, 22);
+    else if (message.startsWith(QLatin1Char('Z')))
+        blank(12, 31);
+    return masked;
+}
+
 }  // namespace kv::practice

@@ -12,6 +12,10 @@ namespace kv::practice {
 // Messages as they appear in the log: control characters and the markers
 // Chr(223), Chr(254), Chr(255) as <nn>.
 QString Readable(const QString& text);
+// The message with its passwords replaced by '*', for the log: the login and
+// registration requests carry one at characters 13 to 22, the password change
+// two at 12 to 31.
+QString MaskPasswords(const QString& message);
 
 // A login request "~" taken apart. `error` is empty when the request is
 // well formed (length, check character, digits of the packed block).

@@ -90,7 +90,8 @@ void PracticeServer::onData(ClientConnection* c)
         const QString message = batch.mid(start, stop - start);
         start = stop + 1;
         received_ << Readable(message);
-        log(QStringLiteral("#%1 <- %2").arg(c->id).arg(Readable(message)));
+        // Passwords never reach the log.
+        log(QStringLiteral("#%1 <- %2").arg(c->id).arg(Readable(MaskPasswords(message))));
         if (!message.isEmpty())
             onMessage(c, message);
         // A handler may have dropped the connection.
