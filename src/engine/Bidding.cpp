@@ -28,6 +28,14 @@ int TableEngine::FirstSeatInOrderWith(const QString& caption) const
     return 0;
 }
 
+bool TableEngine::AnySeatCallReads(QLatin1String text) const
+{
+    for (int s = 1; s <= 3; ++s)
+        if (Igrac[s].Caption == text)
+            return true;
+    return false;
+}
+
 int TableEngine::CountPassesSettingDeclarer()
 {
     int passed = 0;
@@ -69,12 +77,7 @@ void TableEngine::SetGameValueFromCall(int seat)
 void TableEngine::ProcessBid()
 {
     auto label = [&](int s) -> const QString& { return Igrac[s].Caption; };
-    auto anyReads = [&](const char* text) {
-        for (int s = 1; s <= 3; ++s)
-            if (label(s) == QLatin1String(text))
-                return true;
-        return false;
-    };
+    auto anyReads = [&](const char* text) { return AnySeatCallReads(QLatin1String(text)); };
 
     for (int s = 1; s <= 3; ++s) {
         const QString last = Right(label(s), 1);
@@ -168,12 +171,7 @@ void TableEngine::ProcessBid()
 void TableEngine::ResolveBidding()
 {
     auto label = [&](int s) -> const QString& { return Igrac[s].Caption; };
-    auto anyReads = [&](const char* text) {
-        for (int s = 1; s <= 3; ++s)
-            if (label(s) == QLatin1String(text))
-                return true;
-        return false;
-    };
+    auto anyReads = [&](const char* text) { return AnySeatCallReads(QLatin1String(text)); };
     auto takeLabels = [&] {
         for (int s = 1; s <= 3; ++s)
             SeatCallText[s] = label(s);

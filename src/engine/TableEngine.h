@@ -271,6 +271,8 @@ public:
     // The seats of PlayOrder that passed; the last one that did not becomes
     // the declarer.
     int CountPassesSettingDeclarer();
+    // Whether one of the three seat call labels reads `text`.
+    bool AnySeatCallReads(QLatin1String text) const;
     void Igrac_Change(int index);
     void Igrac1_MouseMove(int index);
     void Igrac1_MouseDown(int index, int button);
