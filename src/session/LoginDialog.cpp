@@ -78,17 +78,22 @@ void LoginDialog::CmdSysInfo_MouseUp()
     unload();
 }
 
+void LoginDialog::takeTypedCredentials()
+{
+    // The password of this run is the one just typed, so that a reconnection
+    // logs in with it instead of asking for the dialog again.
+    SessionGlobals& s = ctx_.g.session;
+    s.UserName = ctx_.Form8.Text1[0].Text;
+    s.UserPassword = ctx_.Form8.Text1[1].Text;
+}
+
 void LoginDialog::finishRegistration()
 {
-    LoginDialogState& d = ctx_.Form8;
-    SessionGlobals& s = ctx_.g.session;
-    const QString name = d.Text1[0].Text;
-    const QString password = d.Text1[1].Text;
-    s.UserName = name;
-    s.UserPassword = password;
-    ctx_.writePref("KorIme", name);
-    if (d.Check1.Value)
-        ctx_.writePref("Lozinka", ScramblePassword(password, ctx_.keys()));
+    takeTypedCredentials();
+    const SessionGlobals& s = ctx_.g.session;
+    ctx_.writePref("KorIme", s.UserName);
+    if (ctx_.Form8.Check1.Value)
+        ctx_.writePref("Lozinka", ScramblePassword(s.UserPassword, ctx_.keys()));
     ctx_.view.SetTableWindowEnabled(true);
     ctx_.handlers.Form1uF9();
     unload();
@@ -97,13 +102,10 @@ void LoginDialog::finishRegistration()
 void LoginDialog::loginFromDialog()
 {
     LoginDialogState& d = ctx_.Form8;
-    SessionGlobals& s = ctx_.g.session;
-    const QString name = d.Text1[0].Text;
-    const QString password = d.Text1[1].Text;
-    s.UserName = name;
-    // The password of this run is the one just typed, so that a reconnection
-    // logs in with it instead of asking for the dialog again.
-    s.UserPassword = password;
+    takeTypedCredentials();
+    const SessionGlobals& s = ctx_.g.session;
+    const QString& name = s.UserName;
+    const QString& password = s.UserPassword;
     ctx_.sink.SaljiS(BuildDialogLoginRequest(name, password, s.MachineId, s.InvisibleLogin));
     if (d.Check1.Value) {
         // A remembered password belongs to the name it was typed with.

@@ -29,6 +29,8 @@ public:
 
 private:
     void registerUser();
+    // UserName and UserPassword := what the dialog's two fields hold.
+    void takeTypedCredentials();
     void finishRegistration();
     void loginFromDialog();
     void sendToNewVersion();

@@ -1,6 +1,8 @@
 #include "platform/Text.h"
 #include "session/Codecs.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,13 +11,7 @@ using namespace kv;
 
 namespace {
 
-QString chars(std::initializer_list<int> codes)
-{
-    QString s;
-    for (int c : codes)
-        s += Chr(c);
-    return s;
-}
+using kvtest::chars;
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "platform/Text.h"
 #include "session/ReportCompression.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,13 +16,7 @@ const int kHungarian = 33;
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QString chars(std::initializer_list<int> codes)
-{
-    QString s;
-    for (int c : codes)
-        s += Chr(c);
-    return s;
-}
+using kvtest::chars;
 
 }  // namespace
 

@@ -1,6 +1,16 @@
 #include "support/TestSupport.h"
 
+#include "platform/Text.h"
+
 namespace kvtest {
+
+QString chars(std::initializer_list<int> codes)
+{
+    QString s;
+    for (int c : codes)
+        s += kv::Chr(c);
+    return s;
+}
 
 QString assetsDir()
 {

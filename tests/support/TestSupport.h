@@ -2,8 +2,12 @@
 // Small helpers shared by the tests of every subsystem.
 #include <QString>
 #include <QTemporaryDir>
+#include <initializer_list>
 
 namespace kvtest {
+
+// A text of the given Windows-1250 character codes.
+QString chars(std::initializer_list<int> codes);
 
 // The folder of the committed assets (pictures, sounds, Pref.ini template).
 QString assetsDir();
