@@ -1,9 +1,9 @@
 // The codecs that run for every message and every hand.
 #include "platform/Text.h"
-#include "session/CallCodes.h"
-#include "session/Codecs.h"
-#include "session/DeckScrambler.h"
-#include "session/ReportCompression.h"
+#include "protocol/CallCodes.h"
+#include "protocol/Codecs.h"
+#include "protocol/DeckScrambler.h"
+#include "protocol/ReportCompression.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "session/Globals.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
 #include "session/Globals.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // ScrambleKey, named in the user's deck, reporting to the table's server.
 #include "engine/TableEngine.h"
 
-#include "session/CallCodes.h"
-#include "session/Codecs.h"
-#include "session/DeckScrambler.h"
+#include "protocol/CallCodes.h"
+#include "protocol/Codecs.h"
+#include "protocol/DeckScrambler.h"
 
 namespace kv {
 

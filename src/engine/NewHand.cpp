@@ -4,8 +4,8 @@
 #include "engine/TableEngine.h"
 
 #include "platform/Text.h"
-#include "session/Codecs.h"
-#include "session/MessageSink.h"
+#include "protocol/Codecs.h"
+#include "protocol/MessageSink.h"
 
 #include <cstdlib>
 

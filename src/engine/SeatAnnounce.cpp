@@ -4,9 +4,9 @@
 #include "engine/TableEngine.h"
 
 #include "platform/Text.h"
-#include "session/Codecs.h"
-#include "session/MessageSink.h"
-#include "session/ReportCompression.h"
+#include "protocol/Codecs.h"
+#include "protocol/MessageSink.h"
+#include "protocol/ReportCompression.h"
 
 #include <QDir>
 #include <QUrl>

@@ -5,7 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Text.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 
 #include "engine/NumberText.h"
 #include "platform/Text.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 
 namespace kv {
 

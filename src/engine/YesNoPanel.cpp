@@ -4,7 +4,7 @@
 #include "engine/TableEngine.h"
 
 #include "platform/Text.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 
 namespace kv {
 

@@ -2,7 +2,8 @@
 // Everything the account dialogs and the account answers work with, gathered
 // once so that each of them takes one argument.
 #include "session/PasswordDialogState.h"
-#include "session/ProtocolConstants.h"
+#include "protocol/ProtocolConstants.h"
+#include "session/ProtocolSettings.h"
 #include "session/Settings.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "session/AccountRequests.h"
 
 #include "platform/Text.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/LoginRequest.h"
-#include "session/ProtocolConstants.h"
+#include "protocol/ProtocolConstants.h"
 
 namespace kv {
 

@@ -1,8 +1,8 @@
 #include "session/LoginRequest.h"
 
 #include "platform/Text.h"
-#include "session/Codecs.h"
-#include "session/ProtocolConstants.h"
+#include "protocol/Codecs.h"
+#include "protocol/ProtocolConstants.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 // The ten-digit identifier of this computer that the login and registration
 // requests carry: from the first disk's serial number, else from the root
 // file system's identifier, through fixed digit rules of our own.
-#include "session/ProtocolConstants.h"
+#include "protocol/ProtocolConstants.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "session/AccountContext.h"
 #include "session/AccountRequests.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/DialogInput.h"
 #include "session/Globals.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/SessionView.h"
 

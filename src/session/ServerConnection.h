@@ -2,8 +2,8 @@
 // The connection to the game server: the connect loop with its login request,
 // the socket events, the connection-lost handling, the send primitives and
 // the receive buffer with its deferred hand-over while the talon flip runs.
-#include "session/MessageFramer.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageFramer.h"
+#include "protocol/MessageSink.h"
 #include "session/ServerDispatcher.h"
 #include "session/ServerSocket.h"
 

@@ -1,10 +1,10 @@
 #include "session/ServerDispatcher.h"
 
 #include "platform/Text.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/Globals.h"
 #include "session/LoginDialogState.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/SessionState.h"
 #include "session/SessionView.h"

@@ -2,4 +2,4 @@
 // The client's version, shown on the start window and sent at login: one
 // definition for both (two inline variables of one name but different types
 // would silently share one symbol).
-#include "session/ProtocolConstants.h"
+#include "protocol/ProtocolConstants.h"

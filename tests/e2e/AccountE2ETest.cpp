@@ -9,7 +9,7 @@
 #include "platform/UrlOpener.h"
 #include "practice-server/lib/PracticeProtocol.h"
 #include "practice-server/lib/PracticeServer.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/Settings.h"
 #include "session/ui/FilteredLineEdit.h"
 #include "session/ui/Form2.h"

@@ -3,7 +3,7 @@
 // again on their own.
 #include "app/client/Client.h"
 #include "practice-server/lib/PracticeServer.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/Globals.h"
 #include "session/ServerSession.h"
 #include "session/Settings.h"

@@ -4,7 +4,7 @@
 #include "practice-server/lib/PracticeProtocol.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "session/AccountRequests.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "support/TestSupport.h"
 
 #include <QTcpSocket>

@@ -1,7 +1,7 @@
 // The practice server as a raw client sees it: its answers, its checks of
 // the login request, its keep-alive, and its calm in the face of garbage.
 #include "platform/Text.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/LoginRequest.h"
 #include "support/TestSupport.h"
 #include "practice-server/lib/PracticeProtocol.h"

@@ -2,7 +2,7 @@
 // Test doubles for the hand engine: a view that records what the engine asked
 // of the window, a sink that records what it sent.
 #include "engine/TableView.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 
 #include <QString>
 #include <QStringList>

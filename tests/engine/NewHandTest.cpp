@@ -2,7 +2,7 @@
 // open-hand grids.
 #include "PlayFixture.h"
 
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
-#include "session/CallCodes.h"
-#include "session/DeckScrambler.h"
+#include "protocol/CallCodes.h"
+#include "protocol/DeckScrambler.h"
 #include "session/Globals.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 // The seat announcement "J": seat 1's key and first dealer, the completion of
 // the table on the third name, the table start report and the game file name.
 #include "RelayRig.h"
-#include "session/Codecs.h"
-#include "session/ReportCompression.h"
+#include "protocol/Codecs.h"
+#include "protocol/ReportCompression.h"
 
 #include <gtest/gtest.h>
 

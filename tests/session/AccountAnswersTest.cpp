@@ -2,7 +2,7 @@
 #include "AccountFakes.h"
 
 #include "platform/Text.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 
 #include <gtest/gtest.h>
 

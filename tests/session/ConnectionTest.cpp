@@ -3,7 +3,7 @@
 // hand-ticked timers.
 #include "SessionFakes.h"
 #include "platform/Text.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/Globals.h"
 #include "session/ServerConnection.h"
 #include "session/SessionState.h"

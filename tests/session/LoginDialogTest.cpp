@@ -4,7 +4,7 @@
 
 #include "platform/Text.h"
 #include "session/AccountRequests.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/DialogInput.h"
 #include "session/LoginRequest.h"
 

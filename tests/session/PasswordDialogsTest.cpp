@@ -3,7 +3,7 @@
 #include "AccountFakes.h"
 
 #include "session/AccountRequests.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 #include "session/DialogInput.h"
 
 #include <gtest/gtest.h>

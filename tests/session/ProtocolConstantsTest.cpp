@@ -1,4 +1,5 @@
-#include "session/ProtocolConstants.h"
+#include "protocol/ProtocolConstants.h"
+#include "session/ProtocolSettings.h"
 #include "session/Settings.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-ins for what the session talks to: the socket, the view,
 // the other subsystems' handlers and the send primitives.
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/ServerSocket.h"
 #include "session/SessionView.h"

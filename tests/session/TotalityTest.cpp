@@ -3,12 +3,12 @@
 // keeps the few properties that callers rely on whatever comes in.
 #include "platform/DiskIdentity.h"
 #include "platform/Text.h"
-#include "session/CallCodes.h"
-#include "session/Codecs.h"
-#include "session/DeckScrambler.h"
+#include "protocol/CallCodes.h"
+#include "protocol/Codecs.h"
+#include "protocol/DeckScrambler.h"
 #include "session/MachineId.h"
-#include "session/MessageSink.h"
-#include "session/ReportCompression.h"
+#include "protocol/MessageSink.h"
+#include "protocol/ReportCompression.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "app/client/Client.h"
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 #include "table/TableSession.h"
 
 #include <memory>

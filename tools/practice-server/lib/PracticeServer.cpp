@@ -2,8 +2,8 @@
 
 #include "PracticeProtocol.h"
 #include "platform/Text.h"
-#include "session/MessageFramer.h"
-#include "session/ProtocolConstants.h"
+#include "protocol/MessageFramer.h"
+#include "protocol/ProtocolConstants.h"
 
 #include <QPointer>
 #include <QTcpServer>

@@ -2,7 +2,7 @@
 // The scrambling of the dealt deck and of the discard as they travel between
 // the clients of one table. Only the clients of a table must agree on it; the
 // server relays the text untouched.
-#include "session/ProtocolConstants.h"
+#include "protocol/ProtocolConstants.h"
 
 #include <QString>
 

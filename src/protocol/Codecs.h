@@ -4,7 +4,7 @@
 // value semantics (never changes it), returns a new text, and accepts any
 // input: what falls outside a codec's domain gives the defined result stated
 // below, never a crash or a read outside the text.
-#include "session/ProtocolConstants.h"
+#include "protocol/ProtocolConstants.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "session/DeckScrambler.h"
+#include "protocol/DeckScrambler.h"
 
 #include "platform/Text.h"
 

@@ -1,5 +1,5 @@
 #include "platform/Text.h"
-#include "session/DeckScrambler.h"
+#include "protocol/DeckScrambler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "session/CallCodes.h"
+#include "protocol/CallCodes.h"
 
 #include "platform/Text.h"
-#include "session/MessageSink.h"
+#include "protocol/MessageSink.h"
 
 namespace kv {
 

@@ -9,8 +9,6 @@
 
 namespace kv {
 
-class Settings;
-
 // Check character of the login and registration requests. The code appended
 // is addend + (sum of codes mod modulus, 0 taken as 1); it must stay within
 // 1..254 (never the message end Chr(255), never Chr(0)). 33 + 1..89 gives the
@@ -70,13 +68,10 @@ inline constexpr char kKeyMachineIdOrder[] = "MachineIdOrder";
 // Whether a pair of password keys keeps every group within 000..999.
 bool ValidPasswordKeys(int offset, int step);
 
-// The keys from [Pref]; a missing or malformed value (not a whole number, out
-// of its range, not a permutation) takes its default. The password pair is
-// taken or rejected as a whole.
-ProtocolKeys LoadProtocolKeys(const Settings& settings);
-
-// The keys given as text values, as they read from the settings file; the
-// same rules as LoadProtocolKeys (used by it and by tests).
+// The keys given as text values, as they read from the settings file; a
+// missing or malformed value (not a whole number, out of its range, not a
+// permutation) takes its default. The password pair is taken or rejected as a
+// whole. The settings file is read by LoadProtocolKeys (session/ProtocolSettings.h).
 ProtocolKeys ProtocolKeysFromValues(const QString& passwordOffset, const QString& passwordStep,
                                     const QString& deckShift, const QString& machineIdOffset,
                                     const QString& machineIdOrder);

@@ -1,6 +1,6 @@
 #include "platform/Text.h"
-#include "session/CallCodes.h"
-#include "session/MessageSink.h"
+#include "protocol/CallCodes.h"
+#include "protocol/MessageSink.h"
 
 #include <QStringList>
 

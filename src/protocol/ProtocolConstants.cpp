@@ -1,6 +1,4 @@
-#include "session/ProtocolConstants.h"
-
-#include "session/Settings.h"
+#include "protocol/ProtocolConstants.h"
 
 #include <optional>
 
@@ -78,14 +76,6 @@ ProtocolKeys ProtocolKeysFromValues(const QString& passwordOffset, const QString
     if (const auto p = permutation(machineIdOrder))
         keys.MachineIdOrder = *p;
     return keys;
-}
-
-ProtocolKeys LoadProtocolKeys(const Settings& settings)
-{
-    const QString pref = QStringLiteral("Pref");
-    auto read = [&](const char* key) { return settings.ReadIniValue(pref, QString::fromLatin1(key)); };
-    return ProtocolKeysFromValues(read(kKeyPasswordOffset), read(kKeyPasswordStep), read(kKeyDeckShift),
-                                  read(kKeyMachineIdOffset), read(kKeyMachineIdOrder));
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 #include "platform/Text.h"
-#include "session/ReportCompression.h"
+#include "protocol/ReportCompression.h"
 
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "session/ReportCompression.h"
+#include "protocol/ReportCompression.h"
 
 #include "platform/Text.h"
-#include "session/CallCodes.h"
+#include "protocol/CallCodes.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 
 #include "platform/Text.h"
 

@@ -1,5 +1,5 @@
 #include "platform/Text.h"
-#include "session/Codecs.h"
+#include "protocol/Codecs.h"
 
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "session/MessageFramer.h"
+#include "protocol/MessageFramer.h"
 
 #include "platform/Text.h"
 
