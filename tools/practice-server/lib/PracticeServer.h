@@ -4,6 +4,7 @@
 // club's server does, welcomes the member, pings every connection and
 // expects the keep-alive reply. It trusts nothing it receives.
 #include "PracticeAccounts.h"
+#include "PracticeTables.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -61,6 +62,17 @@ public:
     // variants and answers the practice server never sends by itself).
     bool sendTo(const QString& name, const QString& message);
 
+    // Tables (see PracticeTables.h). seatTable() seats the three named
+    // members (seats 1..3) at a new game of `bule` and `refe` and starts it as
+    // soon as all three are logged in, at once if they are; it returns the
+    // game number, 0 when the names cannot be seated. The table's state
+    // (tables().tableState(game)) shows whether "Y" and "V" went out, and its
+    // relay log (relayLog(game)) every relayed "}" message in order; the
+    // signals of tables() tell when each happens.
+    int seatTable(const QStringList& names, int bule, int refe, GameTerms terms = {});
+    QList<RelayEntry> relayLog(int gameNumber) const { return tables_->relayLog(gameNumber); }
+    PracticeTables& tables() { return *tables_; }
+
 private:
     struct ClientConnection;
 
@@ -87,6 +99,7 @@ private:
     std::vector<std::unique_ptr<ClientConnection>> clients_;
     std::function<void(const QString&)> log_;
     QStringList received_;
+    std::unique_ptr<PracticeTables> tables_;
     int logins_ = 0;
     int nextId_ = 1;
 };
