@@ -1,6 +1,7 @@
 // The practice server: a local stand-in for the club's game server.
 //   practice-server [--port N] [--accounts FILE] [--ping-interval MS] [--refuse KIND]
 //                   [--registration-answer CODE] [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N]
+//                   [--partners] [--partner-delay MS]
 #include "lib/PracticeServer.h"
 
 #include <QCommandLineParser>
@@ -42,7 +43,16 @@ int main(int argc, char** argv)
                                      QStringLiteral("N"), QStringLiteral("100"));
     const QCommandLineOption refeOpt(QStringLiteral("refe"), QStringLiteral("Refe of the games started here, 0..9 (default 3)."),
                                      QStringLiteral("N"), QStringLiteral("3"));
-    parser.addOptions({portOpt, accountsOpt, pingOpt, refuseOpt, registrationOpt, tableOpt, buleOpt, refeOpt});
+    const QCommandLineOption partnersOpt(QStringLiteral("partners"),
+                                         QStringLiteral("Seat every member who logs in (and has no seat) with two "
+                                                        "practice partners of the server, so one person can play a "
+                                                        "whole game alone."));
+    const QCommandLineOption partnerDelayOpt(QStringLiteral("partner-delay"),
+                                             QStringLiteral("Milliseconds a practice partner waits before each move "
+                                                            "(default 700)."),
+                                             QStringLiteral("MS"), QStringLiteral("700"));
+    parser.addOptions({portOpt, accountsOpt, pingOpt, refuseOpt, registrationOpt, tableOpt, buleOpt, refeOpt,
+                       partnersOpt, partnerDelayOpt});
     parser.process(app);
 
     PracticeOptions options;
@@ -62,7 +72,15 @@ int main(int argc, char** argv)
     options.refuseKind = parser.value(refuseOpt);
     options.registrationAnswer = parser.value(registrationOpt);
 
+    const int partnerDelay = parser.value(partnerDelayOpt).toInt(&ok);
+    if (!ok || partnerDelay < 0) {
+        std::fprintf(stderr, "practice-server: bad --partner-delay\n");
+        return 2;
+    }
+    options.partners = parser.isSet(partnersOpt);
+
     PracticeServer server(options);
+    server.partners().options().moveDelayMs = partnerDelay;
     if (parser.isSet(accountsOpt)) {
         QStringList problems;
         if (!server.accounts().load(parser.value(accountsOpt), &problems)) {
@@ -82,6 +100,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "practice-server: bad --refe\n");
         return 2;
     }
+    server.options().partnerBule = bule;
+    server.options().partnerRefe = refe;
     for (const QString& names : parser.values(tableOpt)) {
         if (!server.seatTable(names.split(QLatin1Char(',')), bule, refe)) {
             std::fprintf(stderr, "practice-server: cannot seat --table %s (three different names, each at one table)\n",

@@ -36,6 +36,7 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                     send(c.get(), message);
         },
         [this](const QString& line) { log(line); });
+    partners_ = std::make_unique<PracticePartners>(*this);
 }
 
 PracticeServer::~PracticeServer()

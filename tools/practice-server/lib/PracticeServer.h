@@ -5,6 +5,7 @@
 // expects the keep-alive reply. It trusts nothing it receives.
 #include "PracticeAccounts.h"
 #include "PracticeTables.h"
+#include "PracticePartner.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -32,6 +33,11 @@ struct PracticeOptions {
     // Members one computer may register; the next registration from it is
     // answered with the first member's name and password ("0" "4").
     int membersPerComputer = 2;
+    // Every member who logs in without a seat is seated with two practice
+    // partners (see PracticePartner.h) at a game of these bule and refe.
+    bool partners = false;
+    int partnerBule = 100;
+    int partnerRefe = 3;
 };
 
 class PracticeServer final : public QObject {
@@ -72,6 +78,14 @@ public:
     int seatTable(const QStringList& names, int bule, int refe, GameTerms terms = {});
     QList<RelayEntry> relayLog(int gameNumber) const { return tables_->relayLog(gameNumber); }
     PracticeTables& tables() { return *tables_; }
+    // Seats the one or two named members (seats 1, 2) with practice partners
+    // in the other seats; the partners log in over loopback like members, so
+    // the server must be listening. Returns the game number or 0.
+    int seatWithPartners(const QStringList& members, int bule, int refe)
+    {
+        return partners_->seatWithPartners(members, bule, refe);
+    }
+    PracticePartners& partners() { return *partners_; }
 
 private:
     struct ClientConnection;
@@ -100,6 +114,7 @@ private:
     std::function<void(const QString&)> log_;
     QStringList received_;
     std::unique_ptr<PracticeTables> tables_;
+    std::unique_ptr<PracticePartners> partners_;
     int logins_ = 0;
     int nextId_ = 1;
 };

@@ -149,6 +149,7 @@ void PracticeTables::memberLoggedIn(int connection, const QString& name, bool in
     for (const auto& t : tables_)
         if (!t->started)
             tryStart(*t);
+    emit memberArrived(name);
 }
 
 void PracticeTables::memberGone(int connection)

@@ -81,6 +81,8 @@ public:
     QString gameStartMessage(int gameNumber, int seat) const;
 
 signals:
+    // A member logged in (after the tables waiting for him have started).
+    void memberArrived(const QString& name);
     void gameStarted(int gameNumber);
     void tableReady(int gameNumber);
     void relayed(int gameNumber, const kv::practice::RelayEntry& entry);
