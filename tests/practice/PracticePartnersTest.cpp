@@ -122,6 +122,62 @@ TEST_F(PracticePartnersTest, AMemberAndTwoPartnersPlayWholeHandsThroughTheServer
         EXPECT_FALSE(line.startsWith("t7")) << line.toStdString();
 }
 
+TEST_F(PracticePartnersTest, AGameIsPlayedToItsEndAndEverySeatLeaves)
+{
+    start(false);
+    PracticePartner ana(QStringLiteral("Ana"), kPassword, server->port(), PartnerOptions{0, 5});
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana.loggedIn(); }));
+    const int game = server->seatWithPartners({"Ana"}, 10, 1);
+    ASSERT_GT(game, 0);
+    std::array<int, 4> ends{};
+    ASSERT_TRUE(kvtest::waitUntil(
+        [&] {
+            const TableState t = server->tables().tableState(game);
+            return t.players == QStringList{"", "", ""};
+        },
+        60000));
+    for (const RelayEntry& e : server->relayLog(game))
+        if (e.seat >= 1 && e.seat <= 3 && e.text == QString(Chr(21)) + QString::number(e.seat))
+            ++ends[e.seat];
+    EXPECT_EQ(ends, (std::array<int, 4>{0, 1, 1, 1}));
+    ASSERT_NE(ana.engine(), nullptr);
+    EXPECT_TRUE(ana.engine()->Kraj.Visible);
+    const auto& bule = ana.globals().table.SeatBule;
+    EXPECT_EQ(bule[1] + bule[2] + bule[3], 0);
+}
+
+TEST_F(PracticePartnersTest, ASpectatorOfAPartnersSeatGetsItsSummaryAndThenTheRelays)
+{
+    start(false);
+    PracticePartner ana(QStringLiteral("Ana"), kPassword, server->port(), PartnerOptions{0, 23});
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana.loggedIn(); }));
+    const int game = server->seatWithPartners({"Ana"}, 100, 3);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    const QString partner = server->tables().tableState(game).players.at(1);
+
+    RawMember bora(server->port(), QStringLiteral("Bora"), kPassword);
+    ASSERT_TRUE(bora.loggedIn());
+    bora.send(QStringLiteral("D") + QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0')) + QStringLiteral("2"));
+    // After the hand the partner of seat 2 sends the table's summary.
+    const int f = bora.waitForKind("f", 0, 20000);
+    ASSERT_GE(f, 0);
+    const QString summary = bora.all().at(f).mid(1);
+    ASSERT_GT(summary.size(), 36);
+    EXPECT_EQ(summary.left(1), "1");
+    EXPECT_EQ(summary.mid(2, 10), kv::padRight(QStringLiteral("Ana"), 10));
+    EXPECT_EQ(summary.mid(12, 10), kv::padRight(partner, 10));
+    EXPECT_TRUE(summary.contains(Chr(238)));
+    // The seat's ready report waits for the spectator (no Chr(8) from seat 2
+    // since the summary) until he joins.
+    const int reportsAtSummary = readyReports(game)[2];
+    kvtest::spinEventsFor(300);
+    EXPECT_EQ(readyReports(game)[2], reportsAtSummary);
+    bora.send("E2");
+    EXPECT_TRUE(kvtest::waitUntil([&] { return readyReports(game)[2] > reportsAtSummary; }, 5000));
+    // From then on the spectator gets the relays: the next deal and its calls.
+    EXPECT_GE(bora.waitFor([](const QString& m) { return m.startsWith(QString(Chr(223)) + Chr(9)); }, f, 10000), 0);
+}
+
 TEST_F(PracticePartnersTest, PartnersLeaveWithTheirLastMember)
 {
     start(false);

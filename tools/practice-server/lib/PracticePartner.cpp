@@ -3,10 +3,12 @@
 #include "PracticeServer.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
+#include "protocol/ProtocolConstants.h"
 #include "session/LoginRequest.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>
+#include <algorithm>
 #include <cmath>
 
 namespace kv::practice {
@@ -18,10 +20,43 @@ namespace {
 constexpr int kMaxIdleActs = 8;
 // The other players leave half a second after seat 1 reports the game's end.
 constexpr int kLeaveDelayMs = 500;
+// Ticks of the ready-report timer a player waits for announced spectators.
+constexpr int kSpectatorWaitTicks = 18;
 
 QString digit(int n) { return QString::number(n); }
 
 }  // namespace
+
+// The hand engine as a partner needs it: the short summary for waiting
+// spectators, and the end of the game.
+class PracticePartner::PartnerEngine final : public TableEngine {
+public:
+    PartnerEngine(PracticePartner& owner, Globals& g, MessageSink& sink, TableView& view, const Clock& clock,
+                  RandomSource& random)
+        : TableEngine(g, sink, view, clock, random), owner_(owner)
+    {
+    }
+
+    // The summary a spectator gets before he joins; a partner keeps no game
+    // record of its own.
+    void SaveP1(int mode) override
+    {
+        if (mode < 2 || DealRecord.isEmpty())
+            return;
+        const Globals& g = globals();
+        QString text = QStringLiteral("1") + digit(DealerSeat);
+        for (int s = 1; s <= 3; ++s)
+            text += padRight(g.table.PlayerNames[s], 10).left(10);
+        text += g.table.ScrambleKey.left(1) + CompetitionKind.left(1) + CreditGame.left(1);
+        text += PackZeroRuns(g.table.RefeMarks) + Chr(238) + PackZeroRuns(g.table.ScoreSheet);
+        SavedGameRecord = text;
+    }
+    // Every seat confirmed the game's end.
+    void KrajPartije1() override { owner_.leaveTable(); }
+
+private:
+    PracticePartner& owner_;
+};
 
 PracticePartner::PracticePartner(QString name, QString password, quint16 port, PartnerOptions options,
                                  QObject* parent)
@@ -42,6 +77,7 @@ PracticePartner::PracticePartner(QString name, QString password, quint16 port, P
         engine_->TimerFlip_Timer();
         afterEngineStep();
     });
+    connect(&kibicTimer_, &QTimer::timeout, this, &PracticePartner::onKibicTick);
     connect(socket_, &QTcpSocket::connected, this, &PracticePartner::onConnected);
     connect(socket_, &QTcpSocket::readyRead, this, &PracticePartner::onData);
     connect(socket_, &QTcpSocket::disconnected, this, &PracticePartner::gone);
@@ -64,8 +100,51 @@ void PracticePartner::SaljiS(const QString& text) { sendRaw(text); }
 
 void PracticePartner::Salji(const QString& text)
 {
-    if (globals_.session.IsAtTable)
-        sendRaw(QStringLiteral("}") + text);
+    if (!globals_.session.IsAtTable)
+        return;
+    // The ready report after a hand, and the confirmation of the game's end.
+    if (text.startsWith(Chr(relay::PlayerReady)) || text.startsWith(Chr(relay::EndConfirm)))
+        ++handsConfirmed_;
+    sendRaw(QStringLiteral("}") + text);
+}
+
+void PracticePartner::leaveTable()
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    // Seat 1 reports the end first; the others leave half a second later.
+    QTimer::singleShot(globals_.session.MySeat == 1 ? 0 : kLeaveDelayMs, this, [this] {
+        sendRaw(QStringLiteral("A"));
+        globals_.session.IsAtTable = false;
+    });
+}
+
+void PracticePartner::onKibicTick()
+{
+    // The ready report waits up to 18 ticks for the spectators announced by
+    // "L" to join.
+    if (!engine_ || !engine_->TimerKibic.Enabled) {
+        kibicTimer_.stop();
+        return;
+    }
+    TableEngine& e = *engine_;
+    ++e.SpectatorWaitTicks;
+    const bool waiting = std::any_of(e.PendingSpectators.begin(), e.PendingSpectators.end(),
+                                     [](const QString& s) { return !s.isEmpty(); });
+    if (waiting && e.SpectatorWaitTicks <= kSpectatorWaitTicks)
+        return;
+    e.TimerKibic.Enabled = false;
+    kibicTimer_.stop();
+    const int me = globals_.session.MySeat;
+    Salji(QString(Chr(relay::PlayerReady)) + digit(me) + QString::number(globals_.table.PauseTotal[me]));
+    e.ActionMode() = 0;
+    if (e.ReadyReportsReceived == 2 && me == e.DealerSeat)
+        e.DealNextHand();
+    if (e.SpectatorWaitTicks > kSpectatorWaitTicks)
+        for (QString& slot : e.PendingSpectators)
+            slot.clear();
+    afterEngineStep();
 }
 
 void PracticePartner::SaljiGresku(const QString& reason) { sendRaw(QStringLiteral("t") + reason); }
@@ -132,7 +211,9 @@ void PracticePartner::onGameStart(const QString& body)
 
     // A fresh table for every game.
     flipTimer_.stop();
+    kibicTimer_.stop();
     held_.clear();
+    leaving_ = false;
     engine_.reset();
     globals_.table = TableGlobals{};
     auto& s = globals_.session;
@@ -158,7 +239,7 @@ void PracticePartner::onGameStart(const QString& body)
     t.ScoreSheet = row + row;
 
     MessageSink& sink = *this;
-    engine_ = std::make_unique<TableEngine>(globals_, sink, view_, clock_, *random_);
+    engine_ = std::make_unique<PartnerEngine>(*this, globals_, sink, view_, clock_, *random_);
     TableEngine& e = *engine_;
     e.CreditGame = d.mid(1, 1);
     e.CompetitionKind = d.mid(2, 1);
@@ -237,6 +318,8 @@ void PracticePartner::afterEngineStep()
 {
     if (!engine_)
         return;
+    if (engine_->TimerKibic.Enabled && !kibicTimer_.isActive())
+        kibicTimer_.start(std::max(1, engine_->TimerKibic.Interval));
     if (engine_->TimerFlip.Enabled) {
         if (!flipTimer_.isActive())
             flipTimer_.start(std::max(1, engine_->TimerFlip.Interval));
@@ -287,17 +370,6 @@ void PracticePartner::act()
     const int me = globals_.session.MySeat;
     ++idleActs_;
 
-    if (e.Kraj.Visible) {
-        if (!leaving_) {
-            leaving_ = true;
-            ++handsConfirmed_;
-            QTimer::singleShot(me == 1 ? 0 : kLeaveDelayMs, this, [this] {
-                sendRaw(QStringLiteral("A"));
-                globals_.session.IsAtTable = false;
-            });
-        }
-        return;
-    }
     if (e.PKrajP.Visible) {
         e.cmdDa_MouseUp();
         afterEngineStep();
@@ -328,10 +400,7 @@ void PracticePartner::act()
     int index = live.at(random_->below(std::uint32_t(live.size())).value_or(0));
     if (live.size() > 1 && live.front() == 0 && random_->below(3).value_or(0) != 0)
         index = 0;
-    const bool handEnd = e.L[0].Caption == QLatin1String("OK") && e.ActionMode() == 4;
     press(index);
-    if (handEnd && !e.L[0].Enabled)
-        ++handsConfirmed_;
     afterEngineStep();
 }
 

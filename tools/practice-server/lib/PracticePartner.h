@@ -45,7 +45,8 @@ public:
     bool loggedIn() const { return loggedIn_; }
     // The seat of the game being played, 0 before the first "Y".
     int seat() const { return globals_.session.MySeat; }
-    // Hands this partner confirmed with "OK" (or the game's end reached).
+    // Ready reports after a hand and the confirmation of the game's end this
+    // partner sent.
     int handsConfirmed() const { return handsConfirmed_; }
     // The engine of the game being played (null before the first "Y").
     const TableEngine* engine() const { return engine_.get(); }
@@ -55,6 +56,8 @@ signals:
     void gone();
 
 private:
+    class PartnerEngine;
+
     // MessageSink
     void SaljiS(const QString& text) override;
     void Salji(const QString& text) override;
@@ -69,6 +72,8 @@ private:
     void onSpectatorWaits(const QString& name);
     void onSpectatorJoined(const QString& body);
     void deliverHeld();
+    void onKibicTick();
+    void leaveTable();
     void afterEngineStep();
     void scheduleAct();
     void act();
@@ -91,6 +96,7 @@ private:
     std::deque<QString> held_;  // relays held back while the talon flips
     QTimer actTimer_;
     QTimer flipTimer_;
+    QTimer kibicTimer_;
     int idleActs_ = 0;
     int handsConfirmed_ = 0;
 };
