@@ -1,6 +1,6 @@
 // Practice partners: a member who logs in is seated with two partners of the
 // server, and the three play hand after hand through the server's relay.
-#include "RawMember.h"
+#include "PracticeSupport.h"
 #include "practice-server/lib/PracticePartner.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "support/TestSupport.h"
@@ -13,24 +13,19 @@ using kvtest::RawMember;
 
 namespace {
 
-const QString kPassword = QStringLiteral("tajna12");
+using kvtest::kMemberPassword;
 
 class PracticePartnersTest : public ::testing::Test {
 protected:
     void start(bool partnersAtLogin, quint64 seed = 17)
     {
         PracticeOptions o;
-        o.port = 0;
-        o.pingIntervalMs = 0;
         o.partners = partnersAtLogin;
         o.partnerBule = 30;
         o.partnerRefe = 2;
-        server = std::make_unique<PracticeServer>(o);
-        server->setLog([](const QString& l) { if (qEnvironmentVariableIsSet("KV_PRACTICE_LOG")) fprintf(stderr, "%s\n", qPrintable(l)); });
+        server = kvtest::startPracticeServer(o, {"Ana", "Bora"});
+        ASSERT_TRUE(server);
         server->partners().options().seed = seed;
-        for (const char* name : {"Ana", "Bora"})
-            server->accounts().add({QString::fromLatin1(name), kPassword, QStringLiteral("0"), QString()});
-        ASSERT_TRUE(server->listen());
     }
     // The hands each seat confirmed, counted from its ready reports in the relay log.
     std::array<int, 4> readyReports(int game) const
@@ -47,7 +42,7 @@ protected:
 TEST_F(PracticePartnersTest, AMemberWhoLogsInIsSeatedWithTwoPartnersWhoTakeTheirSeats)
 {
     start(true);
-    RawMember ana(server->port(), QStringLiteral("Ana"), kPassword);
+    RawMember ana(server->port(), QStringLiteral("Ana"), kMemberPassword);
     ASSERT_TRUE(ana.loggedIn());
     const int y = ana.waitForKind("Y");
     ASSERT_GE(y, 0);
@@ -81,7 +76,7 @@ TEST_F(PracticePartnersTest, AMemberWhoLogsInIsSeatedWithTwoPartnersWhoTakeTheir
     EXPECT_GE(ana.waitFor([](const QString& m) { return m.startsWith(QString(Chr(223)) + Chr(4)); }, deal), 0);
     // A member already seated gets no partners again, and a second member
     // his own.
-    RawMember bora(server->port(), QStringLiteral("Bora"), kPassword);
+    RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
     ASSERT_TRUE(bora.loggedIn());
     ASSERT_GE(bora.waitForKind("Y"), 0);
     EXPECT_NE(server->tables().tableOf("Bora"), game);
@@ -92,7 +87,7 @@ TEST_F(PracticePartnersTest, AMemberAndTwoPartnersPlayWholeHandsThroughTheServer
 {
     start(true);
     // The member's own client: a headless player on the same engine.
-    PracticePartner ana(QStringLiteral("Ana"), kPassword, server->port(), PartnerOptions{0, 99});
+    PracticePartner ana(QStringLiteral("Ana"), kMemberPassword, server->port(), PartnerOptions{0, 99});
     ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableOf("Ana") != 0; }));
     const int game = server->tables().tableOf("Ana");
     const QList<const PracticePartner*> partners = server->partners().partnersOf(game);
@@ -125,7 +120,7 @@ TEST_F(PracticePartnersTest, AMemberAndTwoPartnersPlayWholeHandsThroughTheServer
 TEST_F(PracticePartnersTest, AGameIsPlayedToItsEndAndEverySeatLeaves)
 {
     start(false);
-    PracticePartner ana(QStringLiteral("Ana"), kPassword, server->port(), PartnerOptions{0, 5});
+    PracticePartner ana(QStringLiteral("Ana"), kMemberPassword, server->port(), PartnerOptions{0, 5});
     ASSERT_TRUE(kvtest::waitUntil([&] { return ana.loggedIn(); }));
     const int game = server->seatWithPartners({"Ana"}, 10, 1);
     ASSERT_GT(game, 0);
@@ -149,13 +144,13 @@ TEST_F(PracticePartnersTest, AGameIsPlayedToItsEndAndEverySeatLeaves)
 TEST_F(PracticePartnersTest, ASpectatorOfAPartnersSeatGetsItsSummaryAndThenTheRelays)
 {
     start(false);
-    PracticePartner ana(QStringLiteral("Ana"), kPassword, server->port(), PartnerOptions{0, 23});
+    PracticePartner ana(QStringLiteral("Ana"), kMemberPassword, server->port(), PartnerOptions{0, 23});
     ASSERT_TRUE(kvtest::waitUntil([&] { return ana.loggedIn(); }));
     const int game = server->seatWithPartners({"Ana"}, 100, 3);
     ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
     const QString partner = server->tables().tableState(game).players.at(1);
 
-    RawMember bora(server->port(), QStringLiteral("Bora"), kPassword);
+    RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
     ASSERT_TRUE(bora.loggedIn());
     bora.send(QStringLiteral("D") + QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0')) + QStringLiteral("2"));
     // After the hand the partner of seat 2 sends the table's summary.
@@ -181,7 +176,7 @@ TEST_F(PracticePartnersTest, ASpectatorOfAPartnersSeatGetsItsSummaryAndThenTheRe
 TEST_F(PracticePartnersTest, PartnersLeaveWithTheirLastMember)
 {
     start(false);
-    auto ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kPassword);
+    auto ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
     ASSERT_TRUE(ana->loggedIn());
     EXPECT_EQ(server->tables().tableOf("Ana"), 0);  // no partners unless asked for
     const int game = server->seatWithPartners({"Ana"}, 100, 3);
@@ -195,8 +190,8 @@ TEST_F(PracticePartnersTest, PartnersLeaveWithTheirLastMember)
 TEST_F(PracticePartnersTest, APartnerSurvivesWhatItDoesNotExpect)
 {
     start(false);
-    RawMember ana(server->port(), QStringLiteral("Ana"), kPassword);
-    RawMember bora(server->port(), QStringLiteral("Bora"), kPassword);
+    RawMember ana(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
     ASSERT_TRUE(ana.loggedIn() && bora.loggedIn());
     const int game = server->seatWithPartners({"Ana", "Bora"}, 100, 3);
     ASSERT_GT(game, 0);

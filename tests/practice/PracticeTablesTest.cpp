@@ -1,6 +1,6 @@
 // The practice server as a table server, seen by members on raw sockets:
 // game start, table ready, the relay, the spectator's entry and exit.
-#include "RawMember.h"
+#include "PracticeSupport.h"
 #include "practice-server/lib/PracticeProtocol.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "support/TestSupport.h"
@@ -13,24 +13,16 @@ using kvtest::RawMember;
 
 namespace {
 
-const QString kPassword = QStringLiteral("tajna12");
-
 class PracticeTablesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PracticeOptions o;
-        o.port = 0;
-        o.pingIntervalMs = 0;
-        server = std::make_unique<PracticeServer>(o);
-        server->setLog([](const QString&) {});
-        for (const char* name : {"Ana", "Bora", "Ceca", "Dule", "Eva", "Fica", "Gaga", "Hana", "Iva", "Jova"})
-            server->accounts().add({QString::fromLatin1(name), kPassword, QStringLiteral("0"), QString()});
-        ASSERT_TRUE(server->listen());
+        server = kvtest::startPracticeServer({}, {"Ana", "Bora", "Ceca", "Dule", "Eva", "Fica", "Gaga", "Hana", "Iva", "Jova"});
+        ASSERT_TRUE(server);
     }
     std::unique_ptr<RawMember> login(const QString& name, bool invisible = false)
     {
-        auto m = std::make_unique<RawMember>(server->port(), name, kPassword, invisible);
+        auto m = std::make_unique<RawMember>(server->port(), name, kvtest::kMemberPassword, invisible);
         EXPECT_TRUE(m->loggedIn()) << name.toStdString();
         return m;
     }

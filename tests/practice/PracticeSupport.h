@@ -1,17 +1,43 @@
 #pragma once
-// A member of the practice server driven over a raw socket: it logs in, sends
-// messages and collects every message it receives, in order.
+// The practice server in a test: started on a free loopback port with a few
+// members, and members driven over raw sockets.
 #include "platform/Text.h"
+#include "practice-server/lib/PracticeServer.h"
 #include "session/LoginRequest.h"
 #include "support/TestSupport.h"
 
 #include <QTcpSocket>
+#include <cstdio>
+#include <memory>
 
 namespace kvtest {
 
+inline const QString kMemberPassword = QStringLiteral("tajna12");
+
+// A listening practice server (no keep-alive pings) whose members are
+// `names`, each with kMemberPassword. KV_PRACTICE_LOG=1 shows its log.
+inline std::unique_ptr<kv::practice::PracticeServer> startPracticeServer(kv::practice::PracticeOptions o,
+                                                                         const QStringList& names)
+{
+    o.port = 0;
+    o.pingIntervalMs = 0;
+    auto server = std::make_unique<kv::practice::PracticeServer>(o);
+    server->setLog([](const QString& line) {
+        if (qEnvironmentVariableIsSet("KV_PRACTICE_LOG"))
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+    });
+    for (const QString& name : names)
+        server->accounts().add({name, kMemberPassword, QStringLiteral("0"), QString()});
+    if (!server->listen())
+        return nullptr;
+    return server;
+}
+
+// A member of the practice server driven over a raw socket: it logs in, sends
+// messages and collects every message it receives, in order.
 class RawMember {
 public:
-    RawMember(quint16 port, const QString& name, const QString& password, bool invisible = false)
+    RawMember(quint16 port, const QString& name, const QString& password = kMemberPassword, bool invisible = false)
         : name_(name)
     {
         socket_.connectToHost(QStringLiteral("127.0.0.1"), port);
