@@ -26,6 +26,8 @@ struct PasswordDialogs {
     PasswordDialogState Form16;
     PasswordDialogState Form10;
     PasswordMenuState frmMenu;
+    // The new password of a change request sent ("Z"), until its answer.
+    QString PendingNewPassword;
 };
 
 struct AccountContext {

@@ -203,6 +203,9 @@ void PasswordDialogLogic::okForm10()
         return;
     }
     ctx_.sink.SaljiS(BuildPasswordChangeRequest(s.UserName, d.Text1[0].Text, d.Text1[1].Text));
+    // The answer may come after the dialog was closed: the new password is
+    // kept until then, so that what is stored matches what the server has.
+    ctx_.dialogs.PendingNewPassword = d.Text1[1].Text;
     d.Status = QStringLiteral("Sačekajte...");
 }
 
@@ -238,20 +241,22 @@ void PasswordDialogLogic::HandlePasswordChangeReply(const QString& payload)
 {
     PasswordDialogState& d = ctx_.dialogs.Form10;
     const QString code = payload.left(1);
-    // Only the open change dialog knows the new password; an answer without
-    // it changes nothing.
-    if (!d.Loaded || (code != QLatin1String("0") && code != QLatin1String("1")))
+    // Only a change this client asked for is applied.
+    const QString newPassword = ctx_.dialogs.PendingNewPassword;
+    if (newPassword.isEmpty() || (code != QLatin1String("0") && code != QLatin1String("1")))
         return;
+    ctx_.dialogs.PendingNewPassword.clear();
     if (code == QLatin1String("0")) {
-        const QString newPassword = d.Text1[1].Text;
-        d.Status = QStringLiteral("Uspešna promena lozinke! Zapamtite je dobro!") + backToClub();
         ctx_.writePref("Lozinka", ScramblePassword(newPassword, ctx_.keys()));
         ctx_.g.session.SavedPassword = newPassword;
         // A reconnection must log in with the password the server now has.
         ctx_.g.session.UserPassword = newPassword;
-    } else {
-        d.Status = QStringLiteral("Promena lozinke nije izvršena!") + backToClub();
     }
+    if (!d.Loaded)
+        return;
+    d.Status = code == QLatin1String("0")
+                   ? QStringLiteral("Uspešna promena lozinke! Zapamtite je dobro!") + backToClub()
+                   : QStringLiteral("Promena lozinke nije izvršena!") + backToClub();
     changed(PasswordDialogKind::Form10);
 }
 

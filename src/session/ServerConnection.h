@@ -56,6 +56,7 @@ public:
     // ConnectionControl.
     void CloseServerSocket() override;
     void StopConnectLoop() override;
+    void EndFailedConnection() override;
 
     void StartServerConnection();
     // Enables TimerServer and runs its first tick at once (also what the

@@ -93,6 +93,8 @@ void TableSession::PlaceDesignControls()
     }
     t_.Status.Left = kStatus.Left;
     t_.Status.Top = kStatus.Top;
+    t_.Label4[2].Left = kLabel4.Left;
+    t_.Label4[2].Top = kLabel4.Top;
     t_.Kraj.Left = kKraj.Left;
     t_.Kraj.Top = kKraj.Top;
     t_.Igra_se.Left = kIgraSe.Left;
@@ -192,6 +194,7 @@ TableSession::LoadResult TableSession::Form_Load()
     // 8: the window's stored place.
     const QString top2 = settings_.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Top2"));
     if (Val(top2) > 0) {
+        HasStoredPlace = true;
         WindowTop = int(Val(top2));
         WindowLeft = int(Val(settings_.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Left2"))));
     }

@@ -91,6 +91,8 @@ public:
     bool ShowPlayerPictures = false;
     int WindowLeft = 0;  // twips
     int WindowTop = 0;
+    // Whether the settings held a place for the window (else it is centred).
+    bool HasStoredPlace = false;
     int CardWidth = 1350;  // every hand card P(1..12) and trick card P1(1..3)
     QString CardStrip;     // the picture strip k (program-folder relative)
     QString SmallStrip;    // k1

@@ -77,7 +77,8 @@ class FakeConnectionControl final : public kv::ConnectionControl {
 public:
     void CloseServerSocket() override { ++closes; }
     void StopConnectLoop() override { ++stops; }
-    int closes = 0, stops = 0;
+    void EndFailedConnection() override { ++failedEnds; }
+    int closes = 0, stops = 0, failedEnds = 0;
 };
 
 struct AccountFixture {

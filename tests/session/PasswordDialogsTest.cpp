@@ -153,7 +153,14 @@ TEST(ChangePassword, SendsZAndStoresTheNewPasswordOnlyAfterTheServerAgrees)
     EXPECT_EQ(d.Status, "Promena lozinke nije izvršena! Pritisnite 'Izlaz' za povratak u Klub...");
     EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
     EXPECT_EQ(f.g.session.UserPassword, "tajna12");
+    // An answer belongs to one request: a second one changes nothing.
+    f.session.HandlePasswordChangeReply(QStringLiteral("0"));
+    EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
 
+    p.SetFieldText(K::Form10, 0, QString());
+    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
+    p.CmdOK_MouseUp(K::Form10);  // asked again
+    ASSERT_EQ(f.sink.sent.size(), 2);
     f.session.HandlePasswordChangeReply(QStringLiteral("0"));
     EXPECT_EQ(d.Status, "Uspešna promena lozinke! Zapamtite je dobro! Pritisnite 'Izlaz' za povratak u Klub...");
     EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("novaaa1")));
@@ -180,7 +187,26 @@ TEST(ChangePassword, NeverAcceptsWhenNothingIsStored)
     EXPECT_TRUE(f.sink.sent.isEmpty());
 }
 
-TEST(ChangePassword, AnAnswerWithoutTheDialogChangesNothing)
+TEST(ChangePassword, TheAnswerCountsAfterTheDialogWasClosed)
+{
+    AccountFixture f;
+    f.g.session.UserName = QStringLiteral("Ana");
+    f.g.session.UserPassword = QStringLiteral("tajna12");
+    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    PasswordDialogLogic& p = f.session.passwords;
+    p.PromenaSifre_Click();
+    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
+    p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa1"));
+    p.CmdOK_MouseUp(K::Form10);
+    p.CmdSysInfo_MouseUp(K::Form10);  // closed before the answer
+    EXPECT_FALSE(f.dialogs.Form10.Loaded);
+    f.session.HandlePasswordChangeReply(QStringLiteral("0"));
+    EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("novaaa1")));
+    EXPECT_EQ(f.g.session.UserPassword, "novaaa1");
+    EXPECT_FALSE(f.dialogs.Form10.Loaded);  // the dialog stays closed
+}
+
+TEST(ChangePassword, AnAnswerWithoutARequestChangesNothing)
 {
     AccountFixture f;
     f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));

@@ -3,6 +3,7 @@
 // calls for the account answers, welcome and notices.
 #include "app/client/Client.h"
 #include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/LobbyModel.h"
 #include "platform/Text.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
@@ -132,6 +133,17 @@ PlaceholderLobbyWindow* ClientAccountView::lobbyWindow()
         renderPasswordMenu();
     }
     return lobby_;
+}
+
+void ClientAccountView::copyLobbyPlace(LobbyModel& lobby) const
+{
+    if (!lobby_)
+        return;
+    const double scale = client_.g.window.DpiScale > 0 ? client_.g.window.DpiScale : 1.0;
+    const auto twips = [scale](int pixels) { return int(bankersRound(pixels * 15.0 * scale)); };
+    lobby.Visible = lobby_->isVisible();
+    lobby.Top = twips(lobby_->pos().y());
+    lobby.Left = twips(lobby_->pos().x());
 }
 
 void ClientAccountView::renderPasswordMenu()

@@ -10,6 +10,7 @@ namespace kv {
 
 class Client;
 class Form8;
+class LobbyModel;
 class PasswordDialogWindow;
 class PlaceholderLobbyWindow;
 
@@ -41,6 +42,8 @@ public:
     // first use.
     PlaceholderLobbyWindow* lobbyWindow();
     PlaceholderLobbyWindow* existingLobbyWindow() const;
+    // Puts the lobby window's visibility and place (twips) into its model.
+    void copyLobbyPlace(LobbyModel& lobby) const;
     void renderPasswordMenu();
 
     // What the payment report dialog would show (the dialog comes later).

@@ -69,6 +69,9 @@ QWidget* Client::createTableWindow()
             StartServerConnection();
     };
     w->onKraj = [this] { SaveAndQuit(); };
+    w->onLobbyChatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
+        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+    };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
     tableWindow_ = w;
