@@ -71,7 +71,7 @@ void PasswordDialogLogic::load(PasswordDialogKind kind)
         break;
     case PasswordDialogKind::Form16:
         d.Status = form16Status();
-        if (ctx_.dialogs.frmMenu.BrisiSifru.Caption.startsWith(QLatin1Char('O'))) {
+        if (ctx_.frmMenu.BrisiSifru.Caption.startsWith(QLatin1Char('O'))) {
             d.Label2 = QStringLiteral("Brisanje Lozinke");
         } else {
             d.Label2 = QStringLiteral("Pamćenje Lozinke");
@@ -173,7 +173,7 @@ void PasswordDialogLogic::refuse(PasswordDialogKind kind, const QString& text)
 void PasswordDialogLogic::okForm16()
 {
     PasswordDialogState& d = ctx_.dialogs.Form16;
-    PasswordMenuState& menu = ctx_.dialogs.frmMenu;
+    FrmMenuModel& menu = ctx_.frmMenu;
     const SessionGlobals& s = ctx_.g.session;
     if (d.Text1[0].Text != s.UserPassword) {
         refuse(PasswordDialogKind::Form16, QStringLiteral("Pogrešna lozinka! Pokušajte ponovo..."));
@@ -232,7 +232,7 @@ void PasswordDialogLogic::PromenaSifre_Click()
 void PasswordDialogLogic::UpdatePasswordMenu()
 {
     const bool remembered = !ctx_.readPref("Lozinka").isEmpty();
-    PasswordMenuState& menu = ctx_.dialogs.frmMenu;
+    FrmMenuModel& menu = ctx_.frmMenu;
     menu.BrisiSifru.Caption = remembered ? QStringLiteral("Obriši lozinku...") : QStringLiteral("Zapamti lozinku...");
     menu.PromenaSifre.Enabled = remembered;
 }

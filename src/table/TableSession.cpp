@@ -228,10 +228,6 @@ TableSession::LoadResult TableSession::Form_Load()
     const bool soundChecked = g_.settings.SoundSetting != QLatin1String("3");
     t_.frmMenu.Zvuk1.Checked = t_.frmMenu.Zvuk1.Checked && soundChecked;
     t_.frmMenu.mnZvuk.Checked = t_.frmMenu.mnZvuk.Checked && soundChecked;
-    if (menuHolder) {
-        menuHolder->Zvuk1.Checked = soundChecked;
-        menuHolder->mnZvuk.Checked = soundChecked;
-    }
     // 19
     if (pref("Uput") == QLatin1String("1"))
         t_.frmMenu.mnUputstva.Checked = true;
@@ -365,7 +361,7 @@ bool TableSession::ReadMonthNames()
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("Fajl 'Meseci.txt' ne postoji!");
     } else {
-        // Lines end with CR LF, LF or CR, as the text reader of the original takes them.
+        // A line ends with CR LF, LF or CR: the file may come from any editor.
         const QString text = decodeCp1250(file.readAll());
         file.close();
         QStringList lines;

@@ -75,9 +75,9 @@ TEST(ClientWindows, SoundFailureSwitchesTheMenuItemsOff)
     o.sound = std::make_unique<FailingOutput>();
     Client client(std::move(o));
     client.PlaySoundFile("s1.wav");
-    EXPECT_TRUE(client.frmMenu.Zvuk1.Enabled);  // sound off: nothing played
+    EXPECT_TRUE(client.menus.frmMenu.Zvuk1.Enabled);  // sound off: nothing played
     client.g.settings.SoundSetting = "1";
     client.PlaySoundFile("s1.wav");
-    EXPECT_FALSE(client.frmMenu.Zvuk1.Enabled);
-    EXPECT_FALSE(client.frmMenu.mnZvuk.Enabled);
+    EXPECT_FALSE(client.menus.frmMenu.Zvuk1.Enabled);
+    EXPECT_FALSE(client.menus.frmMenu.mnZvuk.Enabled);
 }

@@ -65,8 +65,8 @@ TEST(RememberPassword, ForgetModeComparesWithThePasswordOfThisRun)
     f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
     PasswordDialogLogic& p = f.session.passwords;
     p.UpdatePasswordMenu();
-    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Obriši lozinku...");
-    EXPECT_TRUE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+    EXPECT_EQ(f.menus.BrisiSifru.Caption, "Obriši lozinku...");
+    EXPECT_TRUE(f.menus.PromenaSifre.Enabled);
     p.BrisiSifru_Click();
     const PasswordDialogState& d = f.dialogs.Form16;
     EXPECT_EQ(d.Label2, "Brisanje Lozinke");
@@ -86,8 +86,8 @@ TEST(RememberPassword, ForgetModeComparesWithThePasswordOfThisRun)
     p.CmdOK_MouseUp(K::Form16);
     EXPECT_EQ(d.Status, "Lozinka je obrisana! Pritisnite 'Izlaz' za povratak u Klub...");
     EXPECT_EQ(f.pref("Lozinka"), "");
-    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Zapamti lozinku...");
-    EXPECT_FALSE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+    EXPECT_EQ(f.menus.BrisiSifru.Caption, "Zapamti lozinku...");
+    EXPECT_FALSE(f.menus.PromenaSifre.Enabled);
     EXPECT_FALSE(d.CmdOK.Enabled);  // stays open, OK off until an edit
 
     p.CmdSysInfo_MouseUp(K::Form16);
@@ -102,7 +102,7 @@ TEST(RememberPassword, RememberModeRewordsTheTextAndStoresNameAndPassword)
     f.g.session.UserPassword = QStringLiteral("tajna12");
     PasswordDialogLogic& p = f.session.passwords;
     p.UpdatePasswordMenu();
-    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Zapamti lozinku...");
+    EXPECT_EQ(f.menus.BrisiSifru.Caption, "Zapamti lozinku...");
     p.BrisiSifru_Click();
     const PasswordDialogState& d = f.dialogs.Form16;
     EXPECT_EQ(d.Label2, "Pamćenje Lozinke");
@@ -114,8 +114,8 @@ TEST(RememberPassword, RememberModeRewordsTheTextAndStoresNameAndPassword)
     EXPECT_EQ(d.Status, "Lozinka je zapamćena! Pritisnite 'Izlaz' za povratak u Klub...");
     EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
     EXPECT_EQ(f.pref("KorIme"), "Ana");
-    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Obriši lozinku...");
-    EXPECT_TRUE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+    EXPECT_EQ(f.menus.BrisiSifru.Caption, "Obriši lozinku...");
+    EXPECT_TRUE(f.menus.PromenaSifre.Enabled);
 }
 
 TEST(ChangePassword, SendsZAndStoresTheNewPasswordOnlyAfterTheServerAgrees)

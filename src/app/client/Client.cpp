@@ -49,7 +49,7 @@ Client::Client(ClientOptions options, QObject* parent)
     RemoveTrayIcon = [this] { tray_->RemoveTrayIcon(); };
     closeServerSocket = [this] { server.connection().CloseServerSocket(); };
     account_ = std::make_unique<AccountSession>(AccountContext{
-        g, server.state, server.loginDialog, PasswordDialogs{}, server.connection(), &server.connection(), serverHandlers, sessionView,
+        g, server.state, server.loginDialog, PasswordDialogs{}, menus.frmMenu, server.connection(), &server.connection(), serverHandlers, sessionView,
         accountView, *clock_, [this] { return g.window.DataFolder; }});
     endProgram_ = options.endProgram ? std::move(options.endProgram) : [] {
         // The process stops here: no handler runs any more and no window is
@@ -119,8 +119,8 @@ void Client::PlaySoundFile(const QString& name) { sound_->PlaySoundFile(name); }
 
 void Client::disableSoundItems()
 {
-    frmMenu.Zvuk1.Enabled = false;
-    frmMenu.mnZvuk.Enabled = false;
+    menus.frmMenu.Zvuk1.Enabled = false;
+    menus.frmMenu.mnZvuk.Enabled = false;
 }
 
 void Client::SaveAndQuit()

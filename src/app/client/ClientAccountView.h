@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+class QWidget;
+
 namespace kv {
 
 class Client;
@@ -51,6 +53,8 @@ public:
 
 private:
     QPointer<PasswordDialogWindow>& slot(PasswordDialogKind kind);
+    // The window a dialog opening now belongs to.
+    QWidget* dialogOwner() const;
 
     Client& client_;
     QPointer<Form8> form8_;

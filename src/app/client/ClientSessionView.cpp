@@ -50,8 +50,8 @@ void ClientSessionView::ShowMessageBox(const QString& text)
 
 void ClientSessionView::SaveAndQuit() { client_.SaveAndQuit(); }
 
-void ClientSessionView::SetTipsMenuItemVisible(bool visible) { client_.frmMenu.mnUputstva.Visible = visible; }
+void ClientSessionView::SetTipsMenuItemVisible(bool visible) { client_.menus.frmMenu.mnUputstva.Visible = visible; }
 
-bool ClientSessionView::IsTipsMenuItemChecked() const { return client_.frmMenu.mnUputstva.Checked; }
+bool ClientSessionView::IsTipsMenuItemChecked() const { return client_.menus.frmMenu.mnUputstva.Checked; }
 
 }  // namespace kv
