@@ -251,7 +251,7 @@ void Form1::buildChat()
     // score grids, in the sheet's colours and lines.
     Text2_ = new QTextEdit(this);
     Text2_->setReadOnly(true);
-    Text2_->setGeometry(628, 616, 304, 74);
+    Text2_->setGeometry(628, 614, 304, 64);
     Text2_->setFrameShape(QFrame::NoFrame);
     Text2_->setStyleSheet(QStringLiteral(
         "QTextEdit { background: #f5f0dc; color: #402010; border: 1px solid #b4aa96; font-size: 11px; }"
@@ -259,7 +259,7 @@ void Form1::buildChat()
         "QScrollBar::handle:vertical { background: #b4aa96; min-height: 16px; border-radius: 3px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
     Text1_ = new QLineEdit(this);
-    Text1_->setGeometry(628, 692, 304, 18);
+    Text1_->setGeometry(628, 680, 304, 17);
     Text1_->setEnabled(false);
     Text1_->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #fffaf0; color: #402010; border: 1px solid #b4aa96; font-size: 11px; padding: 0 2px; }"
