@@ -12,6 +12,18 @@ using namespace kv;
 using kvtest::AccountFixture;
 using K = kv::PasswordDialogKind;
 
+namespace {
+
+// "Ana" signed in with the password "tajna12", which is also remembered.
+void signInWithStoredPassword(AccountFixture& f)
+{
+    f.g.session.UserName = QStringLiteral("Ana");
+    f.g.session.UserPassword = QStringLiteral("tajna12");
+    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+}
+
+}  // namespace
+
 TEST(PasswordKeyFilter, AcceptsBlankTo122ExceptAt)
 {
     const std::pair<int, bool> cases[] = {{8, true},    {31, false}, {32, true},  {33, true},   {38, true},
@@ -60,9 +72,7 @@ TEST(PasswordPrompt, ExitRunsTheEndCommand)
 TEST(RememberPassword, ForgetModeComparesWithThePasswordOfThisRun)
 {
     AccountFixture f;
-    f.g.session.UserName = QStringLiteral("Ana");
-    f.g.session.UserPassword = QStringLiteral("tajna12");
-    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    signInWithStoredPassword(f);
     PasswordDialogLogic& p = f.session.passwords;
     p.UpdatePasswordMenu();
     EXPECT_EQ(f.menus.BrisiSifru.Caption, "Obriši lozinku...");
@@ -121,9 +131,7 @@ TEST(RememberPassword, RememberModeRewordsTheTextAndStoresNameAndPassword)
 TEST(ChangePassword, SendsZAndStoresTheNewPasswordOnlyAfterTheServerAgrees)
 {
     AccountFixture f;
-    f.g.session.UserName = QStringLiteral("Ana");
-    f.g.session.UserPassword = QStringLiteral("tajna12");
-    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    signInWithStoredPassword(f);
     PasswordDialogLogic& p = f.session.passwords;
     p.PromenaSifre_Click();
     const PasswordDialogState& d = f.dialogs.Form10;
@@ -190,9 +198,7 @@ TEST(ChangePassword, NeverAcceptsWhenNothingIsStored)
 TEST(ChangePassword, TheAnswerCountsAfterTheDialogWasClosed)
 {
     AccountFixture f;
-    f.g.session.UserName = QStringLiteral("Ana");
-    f.g.session.UserPassword = QStringLiteral("tajna12");
-    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    signInWithStoredPassword(f);
     PasswordDialogLogic& p = f.session.passwords;
     p.PromenaSifre_Click();
     p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));

@@ -4,6 +4,8 @@
 // mouse and pressed) in the colours of the table's tab strip.
 //
 //   gen_dialog [assets folder]      (default: ./assets)
+#include "FeltFrame.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,8 +17,7 @@
 
 namespace {
 
-const QColor kGold(0xe9, 0xc4, 0x6a);
-const QColor kGoldDark(0x8a, 0x64, 0x1f);
+using assets::kGoldDark;
 
 // The dialog's shape: the body from x = 1 to 599 and from row 2 to 438, its
 // corners rounded as the outline rounds them.
@@ -34,18 +35,7 @@ QImage dialogBackground()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
-    QRadialGradient felt(QPointF(300, 190), 400);
-    felt.setColorAt(0, QColor(0x2f, 0x7a, 0x4f));
-    felt.setColorAt(0.55, QColor(0x1f, 0x5a, 0x3a));
-    felt.setColorAt(1, QColor(0x0c, 0x2b, 0x1b));
-    p.fillPath(dialogPath(0), felt);
-
-    p.setClipPath(dialogPath(0));
-    // The same fine weave as the start window.
-    for (int y = 0; y < 440; y += 2) {
-        p.setPen(QColor(255, 255, 255, (y / 2) % 2 ? 6 : 0));
-        p.drawLine(0, y, 600, y);
-    }
+    assets::paintFelt(p, dialogPath(0), QPointF(300, 190), 400, img.size());
     // The drag strip along the top holds the title: a darker band.
     QLinearGradient band(0, 2, 0, 46);
     band.setColorAt(0, QColor(0x0a, 0x22, 0x15, 170));
@@ -58,16 +48,8 @@ QImage dialogBackground()
     p.setPen(QColor(255, 255, 255, 9));
     p.drawText(QRectF(-30, 150, 220, 240), Qt::AlignCenter, QString::fromUtf8("♠"));
     p.drawText(QRectF(420, 150, 220, 240), Qt::AlignCenter, QString::fromUtf8("♥"));
-    p.setClipping(false);
-
     // Gold frame along the outline, with a thin inner line.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGoldDark, 4));
-    p.drawPath(dialogPath(2));
-    p.setPen(QPen(kGold, 1.5));
-    p.drawPath(dialogPath(2));
-    p.setPen(QPen(QColor(0xe9, 0xc4, 0x6a, 90), 1));
-    p.drawPath(dialogPath(8));
+    assets::paintGoldFrame(p, dialogPath(2), dialogPath(8));
     // Rules under the title and above the buttons.
     p.setPen(QPen(QColor(0xe9, 0xc4, 0x6a, 120), 1));
     p.drawLine(QPointF(40, 46.5), QPointF(560, 46.5));
