@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "session/Globals.h"
+#include "session/LoginDialogState.h"
 #include "session/LoginRequest.h"
 #include "session/MachineId.h"
 #include "protocol/ProtocolConstants.h"
@@ -224,8 +225,17 @@ void ServerConnection::connectedTick()
         s.IsConnected = false;
         const QString message = QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!");
         view_.SetStatusCaption(message);
-        // No retry follows: the member is told, not only by the status line.
-        view_.ShowMessageBox(message);
+        // No retry follows, so the login dialog says so too; with nothing to
+        // send it offers only "Izlaz".
+        if (loginDialog_) {
+            LoginDialogState& d = *loginDialog_;
+            d.Loaded = d.Shown = true;
+            d.Status = message;
+            d.CmdOK.Enabled = d.c1.Enabled = false;
+            d.CmdSysInfo.Enabled = d.c2.Enabled = true;
+            view_.SetTableWindowEnabled(false);
+            view_.ShowLoginDialog();
+        }
         return;
     }
     if (s.MessageGender != QLatin1String("0") && s.MessageGender != QLatin1String("1"))

@@ -8,11 +8,13 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "session/ui/FilteredLineEdit.h"
+#include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
 #include "table/ui/Form1.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTcpServer>
 
@@ -67,11 +69,20 @@ TEST_F(ClientViewE2ETest, AStartArgumentLongerThanTenCharactersIsToldAndNothingI
     storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
     const QString message = QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!");
     auto client = startClient(QStringLiteral("Peraperaper"));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return !boxes.isEmpty(); })) << trace();
-    EXPECT_EQ(boxes, QStringList{message});
-    EXPECT_TRUE(tableLabels(*client).contains(message));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return tableLabels(*client).contains(message); })) << trace();
+    // No retry follows: the login dialog says so too, and only lets the
+    // member leave.
+    kv::Form8* dialog = client->accountView.loginDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->statusBox()->toPlainText(), message);
+    EXPECT_FALSE(dialog->okButton()->isEnabled());
+    EXPECT_TRUE(dialog->exitButton()->isEnabled());
     EXPECT_EQ(server->loginCount(), 0);
     EXPECT_FALSE(client->g.session.IsConnected);
+    EXPECT_TRUE(boxes.isEmpty());
+    click(dialog->exitButton());
+    EXPECT_TRUE(client->existingTableWindow()->isEnabled());
     EXPECT_EQ(ends, 0);
 }
 
