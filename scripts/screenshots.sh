@@ -4,6 +4,7 @@
 #   table-screenshot.png, deck-sheet.png   the table with both card designs
 #   table-connecting.png                   the table on a first start, connecting
 #   login-dialog.png, password-prompt.png  the sign-in dialogs over the table
+#   long-start-argument.png                a start argument too long to log in with
 #   password-change.png                    the password change over the lobby
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail

@@ -4,6 +4,8 @@
 // scripts/screenshots.sh runs it under Xvfb.
 #include "app/client/Client.h"
 #include "app/client/PlaceholderLobbyWindow.h"
+#include "protocol/Codecs.h"
+#include "session/Settings.h"
 #include "session/ui/FilteredLineEdit.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
@@ -13,7 +15,9 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QDir>
 #include <QScreen>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -85,4 +89,27 @@ TEST(Screenshots, SigningIn)
     ASSERT_NE(change, nullptr);
     change->Text1(0)->setText(QStringLiteral("tajna12"));
     shoot(change, QStringLiteral("password-change.png"));
+}
+
+TEST(Screenshots, AStartArgumentTooLongToLogInWith)
+{
+    if (qEnvironmentVariable("KV_SCREENSHOT_DIR").isEmpty())
+        GTEST_SKIP() << "set KV_SCREENSHOT_DIR to a folder";
+    QTcpServer server;  // takes the connection; the client sends nothing
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    kvtest::ScratchDir home;
+    const QString folder = home.file("Kvirol");
+    QDir().mkpath(folder);
+    Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
+    Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"),
+                                   ScramblePassword(QStringLiteral("tajna12")));
+    ClientOptions o;
+    o.dataFolder = folder;
+    o.programFolder = kvtest::assetsDir();
+    o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server.serverPort())};
+    o.endProgram = [] {};
+    Client client(std::move(o));
+    client.showStartWindow(QStringLiteral("Peraperaper"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return client.accountView.loginDialog() != nullptr; }));
+    shoot(client.accountView.loginDialog(), QStringLiteral("long-start-argument.png"));
 }
