@@ -3,9 +3,11 @@
 // calls for the account answers, welcome and notices.
 #include "app/client/Client.h"
 #include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/LobbyModel.h"
 #include "platform/Text.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
+#include "shell/ui/MenuMirror.h"
 
 #include <QAction>
 #include <QWidget>
@@ -21,6 +23,16 @@ ClientAccountView::~ClientAccountView()
     delete form16_.data();
     delete form10_.data();
     delete lobby_.data();
+}
+
+QWidget* ClientAccountView::dialogOwner() const
+{
+    // The window the member is looking at: the lobby when it is shown, else
+    // the table window (which is there, if disabled, while the client
+    // connects).
+    if (lobby_ && lobby_->isVisible())
+        return lobby_;
+    return client_.existingTableWindow();
 }
 
 Form8* ClientAccountView::loginDialog() const { return form8_.data(); }
@@ -43,6 +55,7 @@ Form8* ClientAccountView::showLoginDialog()
     if (!form8_) {
         AccountSession& a = client_.account();
         form8_ = new Form8(client_.g, client_.frmMenuPictures(), a.Form8, a.ctx.Form8);
+        form8_->setOwner(dialogOwner());
     }
     form8_->render();
     form8_->show();
@@ -92,8 +105,10 @@ PasswordDialogWindow* ClientAccountView::passwordDialog(PasswordDialogKind kind)
 void ClientAccountView::ShowPasswordDialog(PasswordDialogKind kind)
 {
     QPointer<PasswordDialogWindow>& w = slot(kind);
-    if (!w)
+    if (!w) {
         w = new PasswordDialogWindow(client_.g, client_.frmMenuPictures(), client_.account().passwords, kind);
+        w->setOwner(dialogOwner());
+    }
     w->render();
     w->show();
     w->raise();
@@ -134,15 +149,24 @@ PlaceholderLobbyWindow* ClientAccountView::lobbyWindow()
     return lobby_;
 }
 
+void ClientAccountView::copyLobbyPlace(LobbyModel& lobby) const
+{
+    if (!lobby_)
+        return;
+    const double scale = client_.g.window.DpiScale > 0 ? client_.g.window.DpiScale : 1.0;
+    const auto twips = [scale](int pixels) { return int(bankersRound(pixels * 15.0 * scale)); };
+    lobby.Visible = lobby_->isVisible();
+    lobby.Top = twips(lobby_->pos().y());
+    lobby.Left = twips(lobby_->pos().x());
+}
+
 void ClientAccountView::renderPasswordMenu()
 {
     if (!lobby_)
         return;
-    const PasswordMenuState& menu = client_.account().ctx.dialogs.frmMenu;
-    lobby_->BrisiSifru()->setText(menu.BrisiSifru.Caption);
-    lobby_->BrisiSifru()->setEnabled(menu.BrisiSifru.Enabled);
-    lobby_->PromenaSifre()->setText(menu.PromenaSifre.Caption);
-    lobby_->PromenaSifre()->setEnabled(menu.PromenaSifre.Enabled);
+    const FrmMenuModel& menu = client_.menus.frmMenu;
+    mirrorMenuItem(*lobby_->BrisiSifru(), menu.BrisiSifru);
+    mirrorMenuItem(*lobby_->PromenaSifre(), menu.PromenaSifre);
 }
 
 LobbyChatPane* Client::lobbyChatPane() { return accountView.lobbyWindow(); }

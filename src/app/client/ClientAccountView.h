@@ -6,10 +6,13 @@
 
 #include <QPointer>
 
+class QWidget;
+
 namespace kv {
 
 class Client;
 class Form8;
+class LobbyModel;
 class PasswordDialogWindow;
 class PlaceholderLobbyWindow;
 
@@ -41,6 +44,8 @@ public:
     // first use.
     PlaceholderLobbyWindow* lobbyWindow();
     PlaceholderLobbyWindow* existingLobbyWindow() const;
+    // Puts the lobby window's visibility and place (twips) into its model.
+    void copyLobbyPlace(LobbyModel& lobby) const;
     void renderPasswordMenu();
 
     // What the payment report dialog would show (the dialog comes later).
@@ -48,6 +53,8 @@ public:
 
 private:
     QPointer<PasswordDialogWindow>& slot(PasswordDialogKind kind);
+    // The window a dialog opening now belongs to.
+    QWidget* dialogOwner() const;
 
     Client& client_;
     QPointer<Form8> form8_;

@@ -19,8 +19,8 @@ public:
 
     void appendLobbyChatLine(const LobbyChatLine& line) override;
     QTextEdit* chatPane() const { return pane_; }
-    // The menu items BrisiSifru and PromenaSifre (captions and enabled state
-    // come from the password menu's state).
+    // The menu items BrisiSifru and PromenaSifre (their state comes from the
+    // client's menu holder model).
     QAction* BrisiSifru() const { return brisiSifru_; }
     QAction* PromenaSifre() const { return promenaSifre_; }
 

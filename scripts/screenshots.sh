@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Draws every window state a member can reach that has a picture script, under
+# a virtual X server, into DIR:
+#   table-screenshot.png, deck-sheet.png   the table with both card designs
+#   table-connecting.png                   the table on a first start, connecting
+#   login-dialog.png, password-prompt.png  the sign-in dialogs over the table
+#   long-start-argument.png                a start argument too long to log in with
+#   password-change.png                    the password change over the lobby
+# Usage: scripts/screenshots.sh DIR [build folder]
+set -euo pipefail
+if [ $# -lt 1 ]; then
+  echo "usage: $0 DIR [build folder]" >&2
+  exit 2
+fi
+out=$1
+build=${2:-build}
+here=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+"$here/scripts/table-screenshot.sh" "$build" "$out"
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_session" --gtest_filter='Screenshots.*'
+echo "wrote the pictures into $out"
