@@ -20,6 +20,23 @@ struct MenuHolderState {
     // The tips item of the table menu: the account information shows or
     // hides it; its check mark means the user does not want tips.
     MenuItemState mnUputstva;
+    // Lobby pop-up items that the club messages and presence switch.
+    MenuItemState mnZauzetost{QStringLiteral("Zauzetost")};
+    MenuItemState mnPokloniKredite{QStringLiteral("Pokloni kredite")};
+    MenuItemState MIzvUplata{QStringLiteral("Izvršena uplata")};
+    MenuItemState Grid2_kibic;
+    MenuItemState mnPregledC{{}, true, false};
+    MenuItemState mnPregled{{}, true, false};
+    MenuItemState PromIgraca{QStringLiteral("Promeni igrača")};
+    MenuItemState mnPozajmica{QStringLiteral("Pozajmi kredit")};
+    MenuItemState mnSUcitajPartiju{QStringLiteral("Učitaj ruku")};
+};
+
+// The league and cup sign-up items of the second menu holder `frmMenu1`.
+struct MenuHolder1State {
+    MenuItemState mnKupOnLine{QStringLiteral("Kup OnLine"), false};
+    MenuItemState mnIgramLigu{QStringLiteral("Igram Ligu"), false};
+    MenuItemState mnIgramVLigu{QStringLiteral("Igram Ligu"), false};
 };
 
 } // namespace kv
