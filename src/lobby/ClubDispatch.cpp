@@ -480,11 +480,11 @@ void ClubDispatch::clearProposal()
 
 void ClubDispatch::InvitationUnanswered(const QString& b)
 {
-    const QString tail = QStringLiteral(" ne odgovara na poziv za igru! Možete uputiti novi predlog za igru...");
+    const QString tail = QStringLiteral(" na poziv za igru! Možete uputiti novi predlog za igru...");
     if (Right(b, 1) == QLatin1String("3"))
-        view_.AddLobbyChatLine(QStringLiteral("! Oba igrača") + tail, 3, false, true, 10, 0);
+        view_.AddLobbyChatLine(QStringLiteral("! Oba igrača ne odgovaraju") + tail, 3, false, true, 10, 0);
     else
-        view_.AddLobbyChatLine(QStringLiteral("! ") + invited(b) + tail, 3, false, true, 10, 0);
+        view_.AddLobbyChatLine(QStringLiteral("! ") + invited(b) + QStringLiteral(" ne odgovara") + tail, 3, false, true, 10, 0);
     view_.PlaySoundFile(QStringLiteral("s3.wav"));
     clearProposal();
 }
