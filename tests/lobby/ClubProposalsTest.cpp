@@ -1,5 +1,6 @@
 // Invitations to the user, the user's own proposal and their answers.
 #include "ClubRig.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
