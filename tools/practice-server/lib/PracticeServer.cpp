@@ -23,7 +23,18 @@ struct PracticeServer::ClientConnection {
 };
 
 PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), server_(new QTcpServer(this))
+    : QObject(parent), options_(std::move(options)),
+      club_({[this] {
+                 QStringList names;
+                 for (const auto& c : clients_)
+                     if (!c->name.isEmpty())
+                         names << c->name;
+                 return names;
+             },
+             [this](const QString& name, const QString& message) { return sendTo(name, message); },
+             [this](const QString& name) { return accounts_.find(name) != nullptr; },
+             [this](const QString& line) { log(line); }}),
+      server_(new QTcpServer(this))
 {
     log_ = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); };
     connect(server_, &QTcpServer::newConnection, this, &PracticeServer::onNewConnection);
@@ -115,6 +126,8 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onPasswordChange(c, message);
     } else if (message == Chr(1) + QStringLiteral("0")) {
         onReturnToLobby(c);
+    } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
+        return;
     } else {
         log(QStringLiteral("#%1    (not handled here)").arg(c->id));
     }
@@ -165,8 +178,10 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     WelcomeParts parts;
     parts.text = options_.welcomeText;
     parts.notice = options_.notice;
-    parts.members = membersList();
+    parts.members = membersList(options_.club ? account.name : QString());
     send(c, WelcomeMessage(kind, parts));
+    if (options_.club)
+        club_.memberArrived(account.name);
 }
 
 void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
@@ -263,11 +278,12 @@ bool PracticeServer::sendTo(const QString& name, const QString& message)
     return false;
 }
 
-QString PracticeServer::membersList() const
+QString PracticeServer::membersList(const QString& except) const
 {
+    // With the club's side on, the member's own entry follows the welcome.
     QString list;
     for (const auto& c : clients_) {
-        if (c->name.isEmpty())
+        if (c->name.isEmpty() || c->name == except)
             continue;
         MemberRecord m;
         m.name = c->name;
@@ -308,6 +324,8 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     log(QStringLiteral("#%1 dropped: %2").arg(c->id).arg(why));
     std::unique_ptr<ClientConnection> gone = std::move(*it);
     clients_.erase(it);
+    if (options_.club && !gone->name.isEmpty())
+        club_.memberLeft(gone->name, why == QLatin1String("closed by the client"));
     if (gone->socket) {
         gone->socket->disconnect(this);
         gone->socket->flush();

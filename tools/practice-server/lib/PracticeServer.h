@@ -4,6 +4,7 @@
 // club's server does, welcomes the member, pings every connection and
 // expects the keep-alive reply. It trusts nothing it receives.
 #include "PracticeAccounts.h"
+#include "PracticeClub.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -31,6 +32,10 @@ struct PracticeOptions {
     // Members one computer may register; the next registration from it is
     // answered with the first member's name and password ("0" "4").
     int membersPerComputer = 2;
+    // The club's side (PracticeClub): presence, chat, proposals, services,
+    // the reminder and uploads. Off, the welcome lists the member himself and
+    // nothing follows it.
+    bool club = true;
 };
 
 class PracticeServer final : public QObject {
@@ -41,6 +46,8 @@ public:
 
     PracticeAccounts& accounts() { return accounts_; }
     PracticeOptions& options() { return options_; }
+    // The club's side: presence, chat, proposals, services, reminder, uploads.
+    PracticeClub& club() { return club_; }
     // Where each log line goes (stderr by default).
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
 
@@ -77,11 +84,12 @@ private:
     void onPingTick();
     void send(ClientConnection* c, const QString& message);
     void drop(ClientConnection* c, const QString& why);
-    QString membersList() const;
+    QString membersList(const QString& except) const;
     void log(const QString& line) const;
 
     PracticeOptions options_;
     PracticeAccounts accounts_;
+    PracticeClub club_;
     QTcpServer* server_;
     QTimer pingTimer_;
     std::vector<std::unique_ptr<ClientConnection>> clients_;
