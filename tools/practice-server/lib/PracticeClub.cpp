@@ -150,6 +150,8 @@ void PracticeClub::proposal(const QString& from, const QString& rest)
     const QString terms = Mid(rest, 1, 6);
     const QString first = Mid(rest, 7, 10).trimmed();
     const QString second = Mid(rest, 17).trimmed();
+    if (first.isEmpty())
+        return;
     const QStringList invited = {first, second};
     for (int i = 0; i < 2; ++i) {
         if (invited[i].isEmpty())
