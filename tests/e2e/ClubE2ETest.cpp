@@ -2,7 +2,7 @@
 // all and privately, and one leaves while the other watches.
 #include "app/client/Client.h"
 #include "app/client/PlaceholderLobbyWindow.h"
-#include "practice-server/lib/PracticeServer.h"
+#include "PracticeClubFixture.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
@@ -14,22 +14,9 @@
 
 namespace {
 
-using kv::practice::PracticeOptions;
-using kv::practice::PracticeServer;
-
-class ClubE2ETest : public ::testing::Test {
+class ClubE2ETest : public kvtest::PracticeClubFixture {
 protected:
-    void SetUp() override
-    {
-        PracticeOptions o;
-        o.port = 0;
-        o.pingIntervalMs = 0;
-        server = std::make_unique<PracticeServer>(o);
-        server->setLog([this](const QString& line) { log << line; });
-        for (const char* n : {"Ana", "Pera"})
-            server->accounts().add({QString::fromLatin1(n), QStringLiteral("tajna12"), QStringLiteral("0"), {}});
-        ASSERT_TRUE(server->listen());
-    }
+    void SetUp() override { startServer({"Ana", "Pera"}); }
 
     std::unique_ptr<kv::Client> login(const QString& name, kvtest::ScratchDir& dir)
     {
@@ -56,10 +43,6 @@ protected:
     {
         return kvtest::waitUntil([&] { return pane(c).contains(text); });
     }
-    std::string trace() const { return log.join(QLatin1Char('\n')).toStdString(); }
-
-    std::unique_ptr<PracticeServer> server;
-    QStringList log;
     int ends = 0;
 };
 

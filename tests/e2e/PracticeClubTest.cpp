@@ -1,7 +1,7 @@
 // The practice server's club side as a raw client sees it: presence, chat,
 // off-line messages, invitations and their answers, service answers and
 // uploads.
-#include "practice-server/lib/PracticeServer.h"
+#include "PracticeClubFixture.h"
 #include "platform/Text.h"
 #include "session/AccountRequests.h"
 #include "support/TestSupport.h"
@@ -12,8 +12,6 @@
 namespace {
 
 using kv::Chr;
-using kv::practice::PracticeOptions;
-using kv::practice::PracticeServer;
 
 // One member's connection: sends requests, reads whole messages.
 class Member {
@@ -54,20 +52,9 @@ private:
     QString name_;
 };
 
-class PracticeClubTest : public ::testing::Test {
+class PracticeClubTest : public kvtest::PracticeClubFixture {
 protected:
-    void SetUp() override
-    {
-        PracticeOptions o;
-        o.port = 0;
-        o.pingIntervalMs = 0;
-        server = std::make_unique<PracticeServer>(o);
-        server->setLog([](const QString&) {});
-        for (const char* n : {"Ana", "Boris", "Ceca", "Daca"})
-            server->accounts().add({QString::fromLatin1(n), QStringLiteral("tajna12"), QStringLiteral("0"), {}});
-        ASSERT_TRUE(server->listen());
-    }
-    std::unique_ptr<PracticeServer> server;
+    void SetUp() override { startServer({"Ana", "Boris", "Ceca", "Daca"}); }
 };
 
 TEST_F(PracticeClubTest, PresenceChatAndDepartures)

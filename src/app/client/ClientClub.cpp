@@ -106,6 +106,8 @@ void ClientClubView::Form1uF9Igrac() { client_.serverHandlers.Form1uF9Igrac(); }
 void ClientClubView::Form1uF9Kibic() { client_.serverHandlers.Form1uF9Kibic(); }
 void ClientClubView::CloseServerSocket() { client_.server.connection().CloseServerSocket(); }
 
+void ClientClubView::FokusTekstC() { client_.tableEngine().view().FocusChatInput(); }
+
 void ClientClubView::RadiVatromet()
 {
     // The show itself belongs to the lobby window; the server hears of it,

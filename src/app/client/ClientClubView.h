@@ -43,6 +43,7 @@ public:
     void Form1uF9Kibic() override;
     void CloseServerSocket() override;
     void RadiVatromet() override;
+    void FokusTekstC() override;
 
     // Pauses of the club messages; tests make them instant.
     std::function<void(int ms)> pause;
