@@ -126,17 +126,13 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
 
 void ClubDispatch::sendPendingGame()
 {
+    // The record stays in the outbox until the server confirms it (member
+    // service "S"): a send that fails loses nothing.
     if (g_.window.DataFolder.isEmpty())
         return;
     QFile file(g_.window.DataFolder + QStringLiteral("/Part.dat"));
-    if (!file.exists())
-        return;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString record = decodeCp1250(file.readAll());
-        file.close();
-        view_.SaljiS(QStringLiteral("S") + record);
-    }
-    file.remove();
+    if (file.exists() && file.open(QIODevice::ReadOnly))
+        view_.SaljiS(QStringLiteral("S") + decodeCp1250(file.readAll()));
 }
 
 void ClubDispatch::HandlePlayerOffline(const QString& body)

@@ -72,7 +72,7 @@ TEST(Presence, OwnEntrySetsIdentityAndTheInvisibleStateComesAndGoes)
     EXPECT_TRUE(r.view.lines.isEmpty());
 }
 
-TEST(Presence, OwnEntrySendsTheExactOutboxBytesAndDeletesIt)
+TEST(Presence, OwnEntrySendsTheExactOutboxBytesAndKeepsThemUntilTheServerConfirms)
 {
     kvtest::ScratchDir dir;
     ClubRig r;
@@ -89,6 +89,8 @@ TEST(Presence, OwnEntrySendsTheExactOutboxBytesAndDeletesIt)
     r.online(QStringLiteral("Pera"));
     ASSERT_EQ(r.view.sent.size(), 1);
     EXPECT_EQ(kv::encodeCp1250(r.view.sent[0]), QByteArray("S") + bytes);
+    EXPECT_TRUE(f.exists());
+    r.service(QStringLiteral("S"));
     EXPECT_FALSE(f.exists());
     r.online(QStringLiteral("Pera"));
     EXPECT_EQ(r.view.sent.size(), 1);
