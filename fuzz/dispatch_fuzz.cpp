@@ -1,6 +1,14 @@
 // Random bytes from the "server" into the receive buffer and the dispatcher,
 // in reads of input-chosen sizes, with the talon-flip hold switched on and
-// off in between. No input may crash the client.
+// off in between; the club messages, member services, the reminder and
+// presence run on a lobby model. No input may crash the client.
+#include "engine/TableEngine.h"
+#include "engine/TableView.h"
+#include "lobby/ClubDispatch.h"
+#include "lobby/LobbyModel.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "shell/MenuHolder.h"
 #include "session/Globals.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/ServerSession.h"
@@ -22,6 +30,60 @@ public:
     bool closed = false;
 };
 
+class NullClubView final : public kv::ClubView {
+public:
+    void SaljiS(const QString&) override {}
+    void AddLobbyChatLine(const QString&, int, bool, bool, int, int) override {}
+    void AddTableChatLine(const QString&, bool) override {}
+    void PlaySoundFile(const QString&) override {}
+    void ShowTrayBalloon(const QString&) override {}
+    double Timer() const override { return 0; }
+    QString TimeOfDay() const override { return QStringLiteral("12:00:00"); }
+    bool TableVisible() const override { return tableVisible; }
+    bool TableMinimized() const override { return false; }
+    bool LobbyVisible() const override { return true; }
+    bool LobbyMinimized() const override { return false; }
+    bool tableVisible = false;
+};
+
+// The club's handlers on a lobby model and a table model of their own.
+class ClubHandlers final : public kv::ServerMessageHandlers {
+public:
+    explicit ClubHandlers(kv::Globals& g, kv::MessageSink& sink)
+        : table(g, sink, tableView, clock, random),
+          club(g, lobby, frmMenu, frmMenu1, [this]() -> kv::TableEngine& { return table; }, view)
+    {
+    }
+    void HandleClubMessage(const QString& p) override { club.HandleClubMessage(p); }
+    void HandleMemberServiceMessage(const QString& p) override { club.HandleMemberServiceMessage(p); }
+    void Podsetnik(const QString& p) override { club.Podsetnik(p); }
+    void HandlePlayerOnline(const QString& p, int quiet) override { club.HandlePlayerOnline(p, quiet != 0); }
+    void HandlePlayerOffline(const QString& p) override { club.HandlePlayerOffline(p); }
+    void HandlePlayerConnectionLost(const QString& p) override { club.HandlePlayerConnectionLost(p); }
+    void HandlePlayerTableState(const QString& p) override { club.HandlePlayerTableState(p); }
+    void ObrisiDvaIgraca(const QString& p) override { club.ObrisiDvaIgraca(p); }
+    void ObrisiGrid2(const QString& p) override { club.ObrisiGrid2(p); }
+    void HandleLobbyFlash(const QString&) override { club.HandleLobbyFlash(); }
+    void HandlePrivateTargetLeft(const QString&) override { club.HandlePrivateTargetLeft(); }
+
+    kv::NullTableView tableView;
+    kv::ManualClock clock;
+    kv::SeededRandom random{1};
+    kv::TableEngine table;
+    kv::LobbyModel lobby;
+    kv::MenuHolderState frmMenu;
+    kv::MenuHolder1State frmMenu1;
+    NullClubView view;
+    kv::ClubDispatch club;
+};
+
+class NullSink final : public kv::MessageSink {
+public:
+    void SaljiS(const QString&) override {}
+    void Salji(const QString&) override {}
+    void SaljiGresku(const QString&) override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -35,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::Globals g;
     g.session.IsConnected = true;
     kv::SessionView view;
-    kv::ServerMessageHandlers handlers;
+    NullSink tableSink;
+    ClubHandlers handlers(g, tableSink);
     kv::ServerSession session(g, [] { return QString(); }, view, handlers, std::make_unique<NullSocket>());
     kv::ServerConnection& c = session.connection();
     c.setManualTimers(true);
@@ -48,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             session.state.HoldIncoming = !session.state.HoldIncoming;
         if (control & 0x80)
             g.session.IsSpectating = !g.session.IsSpectating;
+        if ((control & 0xC0) == 0xC0) {
+            g.session.IsAtTable = !g.session.IsAtTable;
+            handlers.view.tableVisible = !handlers.view.tableVisible;
+        }
         const std::size_t n = std::min<std::size_t>((control & 0x3F) + 1, size - at);
         c.WsServer_DataArrival(QByteArray(reinterpret_cast<const char*>(data + at), qsizetype(n)));
         at += n;

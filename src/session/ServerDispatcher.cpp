@@ -61,7 +61,7 @@ const std::array<ServerDispatcher::Row, ServerDispatcher::kRowCount>& ServerDisp
     {'Y', "GameStart", &D::GameStart},
     {'y', "GameReturnNotice", &D::GameReturnNotice},
     {205, "OpenTableAdd", &D::OpenTableAdd},
-    {207, "LobbyPlayersRemove", &D::LobbyPlayersRemove},
+    {207, "OpenTableKeyRemove", &D::OpenTableKeyRemove},
     {'(', "PrivateTargetLeft", &D::PrivateTargetLeft},
     {210, "OpenTableRemove", &D::OpenTableRemove},
     {'c', "PasswordChangeReply", &D::PasswordChangeReply},
@@ -332,7 +332,7 @@ void ServerDispatcher::GameStart(const QString& p)
 
 void ServerDispatcher::GameReturnNotice(const QString& p) { handlers_.HandleGameReturnNotice(p); }
 void ServerDispatcher::OpenTableAdd(const QString& p) { handlers_.AddTableToGrid(p); }
-void ServerDispatcher::LobbyPlayersRemove(const QString& p) { handlers_.ObrisiDvaIgraca(p); }
+void ServerDispatcher::OpenTableKeyRemove(const QString& p) { handlers_.ObrisiDvaIgraca(p); }
 void ServerDispatcher::PrivateTargetLeft(const QString& p) { handlers_.HandlePrivateTargetLeft(p); }
 void ServerDispatcher::OpenTableRemove(const QString& p) { handlers_.ObrisiGrid2(UnpackDigitPairs(p)); }
 void ServerDispatcher::PasswordChangeReply(const QString& p) { handlers_.HandlePasswordChangeReply(p); }

@@ -95,7 +95,7 @@ private:
     void GameStart(const QString& p);
     void GameReturnNotice(const QString& p);
     void OpenTableAdd(const QString& p);
-    void LobbyPlayersRemove(const QString& p);
+    void OpenTableKeyRemove(const QString& p);
     void PrivateTargetLeft(const QString& p);
     void OpenTableRemove(const QString& p);
     void PasswordChangeReply(const QString& p);

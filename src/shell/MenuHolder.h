@@ -40,6 +40,16 @@ struct FrmMenuModel {
     MenuItemState Zvuk1;
     MenuItemState mnZvuk;
     MenuItemState mnSlikaIgraca2{QStringLiteral(" Veća slika")};
+    // Lobby pop-up items that the club messages and presence switch.
+    MenuItemState mnZauzetost{QStringLiteral("Zauzetost")};
+    MenuItemState mnPokloniKredite{QStringLiteral("Pokloni kredite")};
+    MenuItemState MIzvUplata{QStringLiteral("Izvršena uplata")};
+    MenuItemState Grid2_kibic;
+    MenuItemState mnPregledC{{}, true, false};
+    MenuItemState mnPregled{{}, true, false};
+    MenuItemState PromIgraca{QStringLiteral("Promeni igrača")};
+    MenuItemState mnPozajmica{QStringLiteral("Pozajmi kredit")};
+    MenuItemState mnSUcitajPartiju{QStringLiteral("Učitaj ruku")};
     MenuItemState mnSlikaIgraca3{QStringLiteral(" Veća slika")};
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};

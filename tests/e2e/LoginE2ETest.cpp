@@ -22,6 +22,7 @@ protected:
     {
         PracticeOptions o;
         o.port = 0;  // a free port
+        o.club = false;  // the welcome alone, with the member in its list
         o.pingIntervalMs = 200;
         server = std::make_unique<PracticeServer>(o);
         server->setLog([this](const QString& line) { log << line; });

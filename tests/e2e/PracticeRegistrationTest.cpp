@@ -48,6 +48,7 @@ protected:
     void start(PracticeOptions o = {})
     {
         o.port = 0;
+        o.club = false;  // only the answers these tests read
         o.pingIntervalMs = 0;
         server = std::make_unique<PracticeServer>(o);
         server->setLog([](const QString&) {});

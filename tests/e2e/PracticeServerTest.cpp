@@ -138,6 +138,7 @@ protected:
     void start(PracticeOptions o = {})
     {
         o.port = 0;
+        o.club = false;  // only the answers these tests read
         server = std::make_unique<PracticeServer>(o);
         server->setLog([this](const QString& line) { log << line; });
         server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("1")});

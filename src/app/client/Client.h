@@ -2,6 +2,7 @@
 // One running client: its globals, its models and (created on first use) its
 // windows. Nothing mutable lives outside it, so tests can run several.
 #include "app/client/ClientAccountView.h"
+#include "app/client/ClientClubView.h"
 #include "app/client/ClientServerHandlers.h"
 #include "app/client/ClientSessionView.h"
 #include "chat/LobbyChat.h"
@@ -87,6 +88,8 @@ public:
 
     // The lobby's model, loaded on first use the way the lobby's start-up does.
     LobbyModel& F9();
+    // The club messages and presence on the lobby's model.
+    ClientClubView clubView{*this};
 
     // The start window: created, loaded and shown; `commandLine` is the
     // program's argument text (a start argument confirms the start at once).

@@ -7,6 +7,7 @@
 namespace kv {
 
 class Client;
+class ClubDispatch;
 
 class ClientServerHandlers final : public ServerMessageHandlers {
 public:
@@ -34,7 +35,22 @@ public:
     // orderly exit.
     void Meni3_Click() override;
 
+    // The club messages, member services, the daily reminder and presence.
+    void HandleClubMessage(const QString& payload) override;
+    void HandleMemberServiceMessage(const QString& payload) override;
+    void Podsetnik(const QString& payload) override;
+    void HandlePlayerOnline(const QString& payload, int quiet) override;
+    void HandlePlayerOffline(const QString& payload) override;
+    void HandlePlayerConnectionLost(const QString& payload) override;
+    void HandlePlayerTableState(const QString& payload) override;
+    void ObrisiDvaIgraca(const QString& payload) override;
+    void ObrisiGrid2(const QString& gameNumber) override;
+    void HandleLobbyFlash(const QString& payload) override;
+    void HandlePrivateTargetLeft(const QString& payload) override;
+
 private:
+    ClubDispatch& club();
+
     Client& client_;
 };
 

@@ -25,7 +25,18 @@ struct PracticeServer::ClientConnection {
 };
 
 PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), server_(new QTcpServer(this))
+    : QObject(parent), options_(std::move(options)),
+      club_({[this] {
+                 QStringList names;
+                 for (const auto& c : clients_)
+                     if (!c->name.isEmpty())
+                         names << c->name;
+                 return names;
+             },
+             [this](const QString& name, const QString& message) { return sendTo(name, message); },
+             [this](const QString& name) { return accounts_.find(name) != nullptr; },
+             [this](const QString& line) { log(line); }}),
+      server_(new QTcpServer(this))
 {
     log_ = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); };
     connect(server_, &QTcpServer::newConnection, this, &PracticeServer::onNewConnection);
@@ -125,6 +136,8 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onPasswordChange(c, message);
     } else if (message == Chr(1) + QStringLiteral("0")) {
         onReturnToLobby(c);
+    } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
+        return;
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {
         log(QStringLiteral("#%1    (not handled here)").arg(c->id));
@@ -177,9 +190,11 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     WelcomeParts parts;
     parts.text = options_.welcomeText;
     parts.notice = options_.notice;
-    parts.members = membersList();
+    parts.members = membersList(options_.club ? account.name : QString());
     send(c, WelcomeMessage(kind, parts));
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
+    if (options_.club)
+        club_.memberArrived(account.name);
 }
 
 void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
@@ -276,11 +291,12 @@ bool PracticeServer::sendTo(const QString& name, const QString& message)
     return false;
 }
 
-QString PracticeServer::membersList() const
+QString PracticeServer::membersList(const QString& except) const
 {
+    // With the club's side on, the member's own entry follows the welcome.
     QString list;
     for (const auto& c : clients_) {
-        if (c->name.isEmpty())
+        if (c->name.isEmpty() || c->name == except)
             continue;
         MemberRecord m;
         m.name = c->name;
@@ -323,6 +339,8 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     clients_.erase(it);
     if (!gone->name.isEmpty())
         tables_->memberGone(gone->id);
+    if (options_.club && !gone->name.isEmpty())
+        club_.memberLeft(gone->name, why == QLatin1String("closed by the client"));
     if (gone->socket) {
         gone->socket->disconnect(this);
         gone->socket->flush();

@@ -5,6 +5,7 @@
 // expects the keep-alive reply. It trusts nothing it receives.
 #include "PracticeAccounts.h"
 #include "PracticeTables.h"
+#include "PracticeClub.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -39,6 +40,10 @@ struct PracticeOptions {
     bool partners = false;
     int partnerBule = 100;
     int partnerRefe = 3;
+    // The club's side (PracticeClub): presence, chat, proposals, services,
+    // the reminder and uploads. Off, the welcome lists the member himself and
+    // nothing follows it.
+    bool club = true;
 };
 
 class PracticeServer final : public QObject {
@@ -49,6 +54,8 @@ public:
 
     PracticeAccounts& accounts() { return accounts_; }
     PracticeOptions& options() { return options_; }
+    // The club's side: presence, chat, proposals, services, reminder, uploads.
+    PracticeClub& club() { return club_; }
     // Where each log line goes (stderr by default).
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
 
@@ -101,11 +108,12 @@ private:
     void onPingTick();
     void send(ClientConnection* c, const QString& message);
     void drop(ClientConnection* c, const QString& why);
-    QString membersList() const;
+    QString membersList(const QString& except) const;
     void log(const QString& line) const;
 
     PracticeOptions options_;
     PracticeAccounts accounts_;
+    PracticeClub club_;
     QTcpServer* server_;
     QTimer pingTimer_;
     std::vector<std::unique_ptr<ClientConnection>> clients_;

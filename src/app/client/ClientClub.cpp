@@ -1,0 +1,143 @@
+// The client's wiring of the club messages and presence: the handlers the
+// dispatcher calls forward to the club dispatch, and the club's view.
+#include "app/client/Client.h"
+#include "app/client/ClientClubView.h"
+#include "app/client/PlaceholderLobbyWindow.h"
+#include "engine/TableEngine.h"
+#include "protocol/Codecs.h"
+#include "session/ProtocolSettings.h"
+
+#include <QThread>
+#include <QWidget>
+
+namespace kv {
+
+ClubDispatch& ClientClubView::club()
+{
+    if (!club_)
+        club_ = std::make_unique<ClubDispatch>(client_.g, client_.F9(), client_.menus.frmMenu, client_.menus.frmMenu1,
+                                               [this]() -> TableEngine& { return client_.tableEngine(); }, *this);
+    return *club_;
+}
+
+void ClientClubView::SaljiS(const QString& text) { client_.server.connection().SaljiS(text); }
+
+void ClientClubView::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
+{
+    client_.lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+}
+
+void ClientClubView::AddTableChatLine(const QString& text, bool bold)
+{
+    client_.tableEngine().view().AddTableChatLine(text, bold);
+}
+
+void ClientClubView::PlaySoundFile(const QString& name) { client_.PlaySoundFile(name); }
+void ClientClubView::ShowTrayBalloon(const QString& text) { client_.trayIcon().ShowTrayBalloon(text); }
+double ClientClubView::Timer() const { return client_.clock().Timer(); }
+QString ClientClubView::TimeOfDay() const { return client_.clock().now().time().toString(QStringLiteral("hh:mm:ss")); }
+
+bool ClientClubView::TableVisible() const
+{
+    const QWidget* w = client_.existingTableWindow();
+    return w && w->isVisible() && !w->isMinimized();
+}
+
+bool ClientClubView::TableMinimized() const
+{
+    const QWidget* w = client_.existingTableWindow();
+    return w && w->isMinimized();
+}
+
+bool ClientClubView::LobbyVisible() const
+{
+    const QWidget* w = client_.accountView.existingLobbyWindow();
+    return w && w->isVisible() && !w->isMinimized();
+}
+
+bool ClientClubView::LobbyMinimized() const
+{
+    const QWidget* w = client_.accountView.existingLobbyWindow();
+    return w && w->isMinimized();
+}
+
+bool ClientClubView::TipsEnabled() const { return client_.server.state.TipsEnabled; }
+
+void ClientClubView::Pause(int ms)
+{
+    if (pause) {
+        pause(ms);
+        return;
+    }
+    Repaint();
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void ClientClubView::Repaint()
+{
+    if (QWidget* w = client_.accountView.existingLobbyWindow())
+        w->repaint();
+    client_.renderTableWindow();
+}
+
+void ClientClubView::ShowMessageBox(const QString& text) { client_.sessionView.ShowMessageBox(text); }
+
+QString ClientClubView::ReadPref(const QString& key) const
+{
+    return client_.settings().ReadIniValue(QStringLiteral("Pref"), key);
+}
+
+void ClientClubView::WritePref(const QString& key, const QString& value)
+{
+    client_.settings().WriteIniValue(QStringLiteral("Pref"), key, value);
+}
+
+void ClientClubView::StoreAccount(const QString& name, const QString& password)
+{
+    Settings& s = client_.settings();
+    s.WriteIniValue(keys::KorIme, name);
+    s.WriteIniValue(keys::Lozinka, ScramblePassword(password, LoadProtocolKeys(s)));
+}
+
+void ClientClubView::SaveAndQuit() { client_.SaveAndQuit(); }
+void ClientClubView::SaveP1(int mode) { client_.serverHandlers.SaveP1(mode); }
+void ClientClubView::Form1uF9Igrac() { client_.serverHandlers.Form1uF9Igrac(); }
+void ClientClubView::Form1uF9Kibic() { client_.serverHandlers.Form1uF9Kibic(); }
+void ClientClubView::CloseServerSocket() { client_.server.connection().CloseServerSocket(); }
+
+void ClientClubView::FokusTekstC() { client_.tableEngine().view().FocusChatInput(); }
+
+void ClientClubView::RadiVatromet()
+{
+    // The show itself belongs to the lobby window; the server hears of it,
+    // and until the window draws it the show ends at once.
+    SaljiS(Chr(1) + QStringLiteral("9"));
+    club().s.FireworksActive = false;
+}
+
+// --- the handlers --------------------------------------------------------------
+
+void ClientServerHandlers::HandleClubMessage(const QString& p) { club().HandleClubMessage(p); client_.renderTableWindow(); }
+void ClientServerHandlers::HandleMemberServiceMessage(const QString& p)
+{
+    club().HandleMemberServiceMessage(p);
+    client_.renderTableWindow();
+}
+void ClientServerHandlers::Podsetnik(const QString& p) { club().Podsetnik(p); }
+void ClientServerHandlers::HandlePlayerOnline(const QString& p, int quiet) { club().HandlePlayerOnline(p, quiet != 0); }
+void ClientServerHandlers::HandlePlayerOffline(const QString& p) { club().HandlePlayerOffline(p); }
+void ClientServerHandlers::HandlePlayerConnectionLost(const QString& p)
+{
+    club().HandlePlayerConnectionLost(p);
+    client_.renderTableWindow();
+}
+void ClientServerHandlers::HandlePlayerTableState(const QString& p) { club().HandlePlayerTableState(p); }
+void ClientServerHandlers::ObrisiDvaIgraca(const QString& p) { club().ObrisiDvaIgraca(p); }
+void ClientServerHandlers::ObrisiGrid2(const QString& p) { club().ObrisiGrid2(p); }
+void ClientServerHandlers::HandleLobbyFlash(const QString&) { club().HandleLobbyFlash(); }
+void ClientServerHandlers::HandlePrivateTargetLeft(const QString&) { club().HandlePrivateTargetLeft(); }
+
+ClubDispatch& ClientServerHandlers::club() { return client_.clubView.club(); }
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+#pragma once
+// The client's side of the club messages and presence: the club dispatch on
+// the lobby's model, and what it does outside the model (the connection, the
+// chat panes, sounds, the tray, the windows, the settings file).
+#include "lobby/ClubDispatch.h"
+#include "lobby/ClubView.h"
+
+#include <functional>
+#include <memory>
+
+namespace kv {
+
+class Client;
+
+class ClientClubView final : public ClubView {
+public:
+    explicit ClientClubView(Client& client) : client_(client) {}
+
+    // The club dispatch, made on first use.
+    ClubDispatch& club();
+
+    void SaljiS(const QString& text) override;
+    void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
+    void AddTableChatLine(const QString& text, bool bold) override;
+    void PlaySoundFile(const QString& name) override;
+    void ShowTrayBalloon(const QString& text) override;
+    double Timer() const override;
+    QString TimeOfDay() const override;
+    bool TableVisible() const override;
+    bool TableMinimized() const override;
+    bool LobbyVisible() const override;
+    bool LobbyMinimized() const override;
+    bool TipsEnabled() const override;
+    void Pause(int ms) override;
+    void Repaint() override;
+    void ShowMessageBox(const QString& text) override;
+    QString ReadPref(const QString& key) const override;
+    void WritePref(const QString& key, const QString& value) override;
+    void StoreAccount(const QString& name, const QString& password) override;
+    void SaveAndQuit() override;
+    void SaveP1(int mode) override;
+    void Form1uF9Igrac() override;
+    void Form1uF9Kibic() override;
+    void CloseServerSocket() override;
+    void RadiVatromet() override;
+    void FokusTekstC() override;
+
+    // Pauses of the club messages; tests make them instant.
+    std::function<void(int ms)> pause;
+
+private:
+    Client& client_;
+    std::unique_ptr<ClubDispatch> club_;
+};
+
+}  // namespace kv

@@ -1,0 +1,185 @@
+#include "lobby/LobbyLists.h"
+
+#include "platform/Text.h"
+
+#include <QStringList>
+#include <limits>
+
+namespace kv {
+
+unsigned PlayersListColour(int state)
+{
+    switch (state) {
+    case 0: return 0x0000C0;
+    case 1: return 0x008000;
+    case 2: return 0x583000;
+    case 3:
+    case 6: return 0x000000;
+    case 4: return kSystemWorkspace;
+    case 5: return 0x800080;
+    case 7: return 0x0080FF;
+    default: return kNoColour;
+    }
+}
+
+bool PlayersListStrikes(int state) { return state == 1 || state == 2 || state == 4; }
+
+unsigned TablesListColour(int state)
+{
+    if (state == 7)
+        return kNoColour;
+    if (state == 8)
+        return 0x808080;
+    return PlayersListColour(state);
+}
+
+QString CategoryText(const QString& category)
+{
+    if (category == QLatin1String("A"))
+        return QStringLiteral("10");
+    if (category == QLatin1String("-"))
+        return QStringLiteral(" ");
+    return category;
+}
+
+int fnIzdvojBrp(const QString& text)
+{
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return 0;
+    const long long n = bankersRound(Val(text.left(dash).trimmed()));
+    if (n > std::numeric_limits<int>::max() || n < std::numeric_limits<int>::min())
+        return 0;
+    return int(n);
+}
+
+// --- LobbyGrid --------------------------------------------------------------
+
+void LobbyGrid::SetRows(int n)
+{
+    rows_.resize(std::size_t(n < 0 ? 0 : n));
+    if (Row >= Rows())
+        Row = Rows() > 0 ? Rows() - 1 : 0;
+}
+
+void LobbyGrid::AddItem(const QString& tabText)
+{
+    ListRow r;
+    const QStringList parts = tabText.split(QLatin1Char('\t'));
+    for (int c = 0; c < int(r.cells.size()) && c < parts.size(); ++c)
+        r.cells[std::size_t(c)].Text = parts[c];
+    rows_.push_back(r);
+}
+
+void LobbyGrid::RemoveItem(int row)
+{
+    if (row >= 0 && row < Rows())
+        rows_.erase(rows_.begin() + row);
+    if (Row >= Rows())
+        Row = Rows() > 0 ? Rows() - 1 : 0;
+}
+
+QString LobbyGrid::TextMatrix(int row, int col) const { return cell(row, col).Text; }
+
+void LobbyGrid::SetTextMatrix(int row, int col, const QString& text) { cell(row, col).Text = text; }
+
+ListRow& LobbyGrid::row(int r)
+{
+    if (r >= 0 && r < Rows())
+        return rows_[std::size_t(r)];
+    scratch_ = ListRow{};
+    return scratch_;
+}
+
+const ListRow& LobbyGrid::row(int r) const { return const_cast<LobbyGrid*>(this)->row(r); }
+
+ListCell& LobbyGrid::cell(int r, int c)
+{
+    ListRow& gr = row(r);
+    if (c >= 0 && c < int(gr.cells.size()))
+        return gr.cells[std::size_t(c)];
+    scratch_ = ListRow{};
+    return scratch_.cells[0];
+}
+
+const ListCell& LobbyGrid::cell(int r, int c) const { return const_cast<LobbyGrid*>(this)->cell(r, c); }
+
+// --- PlayersList ------------------------------------------------------------
+
+int PlayersList::find(const QString& name) const
+{
+    for (int r = 0; r < Rows(); ++r)
+        if (TextMatrix(r, 0) == name)
+            return r;
+    return -1;
+}
+
+void PlayersList::FormatPlayerRow(int r, int state, const QString& rating, const QString& flag)
+{
+    ListCell& name = cell(r, 0);
+    name.LeftCentred = true;
+    if (const unsigned colour = PlayersListColour(state); colour != kNoColour) {
+        name.ForeColor = colour;
+        name.Strikethrough = PlayersListStrikes(state);
+    }
+    // A rating that is not a digit shows picture 0.
+    const double v = Val(rating);
+    cell(r, 2).Picture = v >= 0 && v <= 9 ? int(v) : 0;
+    if (flag == QLatin1String("1"))
+        cell(r, 3).Picture = kMarkPicture;
+}
+
+void PlayersList::SetPlayerMark(const QString& name, const QString& mark)
+{
+    const int r = find(name);
+    if (r >= 0)
+        SetTextMatrix(r, 4, mark);
+}
+
+// --- TablesList -------------------------------------------------------------
+
+int TablesList::findGame(int gameNumber) const
+{
+    for (int r = 0; r <= Rows() - 3; r += 4)
+        if (row(r).gameNumber == gameNumber)
+            return r;
+    return -1;
+}
+
+int TablesList::findTable(const QString& key) const
+{
+    for (int r = 0; r <= Rows() - 3; r += 4)
+        if (row(r).tableKey == key)
+            return r;
+    return -1;
+}
+
+int TablesList::findSeat(const QString& name) const
+{
+    for (int r = 1; r < Rows(); ++r)
+        if (r % 4 != 0 && TextMatrix(r, 0) == name)
+            return r;
+    return -1;
+}
+
+void TablesList::removeBlock(int header)
+{
+    if (header < 0 || header >= Rows())
+        return;
+    if (Rows() > 4) {
+        for (int i = 0; i < 4; ++i)
+            RemoveItem(header);
+    } else {
+        SetRows(0);
+    }
+}
+
+void TablesList::ColourTablePlayer(int r, int c, int state)
+{
+    ListCell& cl = cell(r, c);
+    cl.LeftCentred = true;
+    if (const unsigned colour = TablesListColour(state); colour != kNoColour)
+        cl.ForeColor = colour;
+}
+
+}  // namespace kv

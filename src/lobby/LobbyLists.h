@@ -1,0 +1,105 @@
+#pragma once
+// The lobby's two lists without their grids: the players list (Grid1, one row
+// per member on line) and the tables list (Grid2, blocks of four rows per open
+// table or running game). Rows keep their keys as data (the member's name in
+// column 0, a block's game number and table key in its header row), so the
+// handlers find a row by key and never parse a cell's text back. A window
+// puts these behind its grid views.
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace kv {
+
+// Colours as Windows colour values (blue, green, red); the application
+// workspace colour is the system colour kSystemWorkspace.
+inline constexpr unsigned kNoColour = 0xFFFFFFFFu;
+inline constexpr unsigned kSystemWorkspace = 0x8000000Cu;
+
+struct ListCell {
+    QString Text;
+    unsigned ForeColor = kNoColour;  // kNoColour: the grid's text colour
+    unsigned BackColor = kNoColour;
+    bool Strikethrough = false;
+    bool LeftCentred = false;        // left aligned, vertically centred
+    int Picture = -1;                // picture number (rating cell, mark, eye); -1 none
+};
+
+struct ListRow {
+    std::array<ListCell, 5> cells;
+    // Header rows of the tables list: the block's game number (0 for an open
+    // table) and the open table's three-character key.
+    int gameNumber = 0;
+    QString tableKey;
+};
+
+// Pictures the players list names by number.
+inline constexpr int kMarkPicture = 100;  // the handheld-device mark of column 3
+
+// The name colour of a state digit in the players list and in the tables
+// list; kNoColour where the state leaves the colour as it is.
+unsigned PlayersListColour(int state);
+bool PlayersListStrikes(int state);
+unsigned TablesListColour(int state);
+
+// The category as both lists show it: "10" for "A", one blank for "-".
+QString CategoryText(const QString& category);
+
+// The game number at the start of a block header: the number before the
+// first "-", halves rounded to even; 0 when the text has no "-".
+int fnIzdvojBrp(const QString& text);
+
+class LobbyGrid {
+public:
+    int Rows() const { return int(rows_.size()); }
+    // A row count of 0 empties the list; a larger count adds empty rows.
+    void SetRows(int n);
+    // Appends a row from tab-separated cell texts.
+    void AddItem(const QString& tabText);
+    void RemoveItem(int row);
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+    // The cell, or a scratch cell for a position outside the list.
+    ListCell& cell(int row, int col);
+    const ListCell& cell(int row, int col) const;
+    ListRow& row(int r);
+    const ListRow& row(int r) const;
+    // The current cell.
+    int Row = 0;
+    int Col = 0;
+
+private:
+    std::vector<ListRow> rows_;
+    ListRow scratch_;
+};
+
+// Grid1: column 0 the name, 1 the category, 2 the rating picture, 3 the mark
+// picture, 4 the mark letter.
+class PlayersList : public LobbyGrid {
+public:
+    // The first row whose name (column 0) equals `name` exactly; -1 none.
+    int find(const QString& name) const;
+    // Colour and strike-through of the name by state, the rating picture,
+    // and the mark picture when the flag is "1".
+    void FormatPlayerRow(int row, int state, const QString& rating, const QString& flag);
+    void SetPlayerMark(const QString& name, const QString& mark);
+};
+
+// Grid2: blocks of four rows, the header first, then the three seats.
+class TablesList : public LobbyGrid {
+public:
+    int blockCount() const { return Rows() / 4; }
+    // The header row of the first block with this game number; -1 none.
+    int findGame(int gameNumber) const;
+    // The header row of the first open table with this key; -1 none.
+    int findTable(const QString& key) const;
+    // The first seat row (never a header) whose name equals `name`; -1 none.
+    int findSeat(const QString& name) const;
+    // Removes the block whose header is at `header` (the whole list when it
+    // is the only block).
+    void removeBlock(int header);
+    // One cell left aligned and coloured by the state (tables-list colours).
+    void ColourTablePlayer(int row, int col, int state);
+};
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+// Two members in the practice club: each sees the other arrive, they chat to
+// all and privately, and one leaves while the other watches.
+#include "app/client/Client.h"
+#include "app/client/PlaceholderLobbyWindow.h"
+#include "PracticeClubFixture.h"
+#include "platform/Text.h"
+#include "protocol/Codecs.h"
+#include "session/Settings.h"
+#include "support/TestSupport.h"
+
+#include <QCloseEvent>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClubE2ETest : public kvtest::PracticeClubFixture {
+protected:
+    void SetUp() override { startServer({"Ana", "Pera"}); }
+
+    std::unique_ptr<kv::Client> login(const QString& name, kvtest::ScratchDir& dir)
+    {
+        kv::Settings s(dir.path());
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
+        kv::ClientOptions o;
+        o.dataFolder = dir.path();
+        o.programFolder = kvtest::assetsDir();
+        o.endProgram = [this] { ++ends; };
+        auto client = std::make_unique<kv::Client>(std::move(o));
+        client->sessionView.messageBox = [](const QString&) {};
+        client->clubView.pause = [](int) {};
+        client->connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())});
+        return client;
+    }
+
+    static QString pane(kv::Client& c)
+    {
+        kv::PlaceholderLobbyWindow* w = c.accountView.existingLobbyWindow();
+        return w ? w->chatPane()->toPlainText() : QString();
+    }
+    bool paneShows(kv::Client& c, const QString& text)
+    {
+        return kvtest::waitUntil([&] { return pane(c).contains(text); });
+    }
+    int ends = 0;
+};
+
+TEST_F(ClubE2ETest, TwoMembersSeeEachOtherChatAndOneLeaves)
+{
+    kvtest::ScratchDir anaDir, peraDir;
+    // A game record waits in Pera's outbox from a game broken off off line.
+    {
+        QFile f(peraDir.file(QStringLiteral("Part.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1Ana       Pera      Mika      \xEE" "kraj");
+    }
+    auto ana = login(QStringLiteral("Ana"), anaDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Ana")) >= 0; })) << trace();
+    EXPECT_EQ(ana->g.session.UserName, QStringLiteral("Ana"));
+    EXPECT_EQ(ana->g.session.MyStatus, 3);
+    EXPECT_TRUE(paneShows(*ana, QStringLiteral("Podsetnik: Server za vežbu ne vodi statistiku.")));
+
+    auto pera = login(QStringLiteral("Pera"), peraDir);
+    // Ana sees Pera arrive, in her list and in the club chat.
+    ASSERT_TRUE(paneShows(*ana, QStringLiteral(">> Pera"))) << trace();
+    EXPECT_GE(ana->F9().Grid1.find(QStringLiteral("Pera")), 0);
+    EXPECT_EQ(ana->F9().Label1[2].Caption, QStringLiteral("2"));
+    // Pera's own entry sent his outbox, byte for byte, and the server's
+    // confirmation deleted the file.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->club().uploads.isEmpty(); })) << trace();
+    EXPECT_EQ(kv::encodeCp1250(server->club().uploads.first()), QByteArray("S1Ana       Pera      Mika      \xEE" "kraj"));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !QFile::exists(peraDir.file(QStringLiteral("Part.dat"))); }));
+
+    // Chat to all: the request the lobby's chat input sends.
+    ana->server.connection().SaljiS(kv::Chr(127) + QStringLiteral("!zdravo svima"));
+    EXPECT_TRUE(paneShows(*pera, QStringLiteral("Ana: zdravo svima"))) << trace();
+    // A private line to Ana.
+    pera->server.connection().SaljiS(QString(kv::Chr(127)) + kv::Chr(34) + kv::padRight(QStringLiteral("Ana"), 10)
+                                     + QStringLiteral("samo tebi"));
+    EXPECT_TRUE(paneShows(*ana, QStringLiteral("Pera->Ana: samo tebi"))) << trace();
+    EXPECT_FALSE(pane(*ana).contains(QStringLiteral("Ana: zdravo svima")));  // no echo from the server
+
+    // Pera closes his lobby window: the orderly exit, and Ana sees him go.
+    kv::PlaceholderLobbyWindow* w = pera->accountView.existingLobbyWindow();
+    ASSERT_NE(w, nullptr);
+    w->close();
+    EXPECT_EQ(ends, 1);
+    ASSERT_TRUE(paneShows(*ana, QStringLiteral("<< Pera"))) << trace();
+    EXPECT_LT(ana->F9().Grid1.find(QStringLiteral("Pera")), 0);
+    EXPECT_EQ(ana->F9().Label1[2].Caption, QStringLiteral("1"));
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "PracticeClub.h"
+
+#include "PracticeProtocol.h"
+#include "platform/Text.h"
+
+namespace kv::practice {
+
+namespace {
+
+// Every member of the practice club has the same state: 3 (black), no
+// category yet, no rating, no mark.
+const QString kState = QStringLiteral("3");
+
+QString chatPrefix() { return QStringLiteral("A0") + kState; }
+
+}  // namespace
+
+QString PracticeClub::presenceBody(const QString& name) { return kState + QStringLiteral("-00") + name; }
+
+bool PracticeClub::online(const QString& name) const
+{
+    return hooks_.members && hooks_.members().contains(name);
+}
+
+void PracticeClub::send(const QString& to, const QString& message)
+{
+    if (hooks_.sendTo)
+        hooks_.sendTo(to, message);
+}
+
+void PracticeClub::toOthers(const QString& from, const QString& message)
+{
+    if (!hooks_.members)
+        return;
+    for (const QString& m : hooks_.members())
+        if (m != from)
+            send(m, message);
+}
+
+void PracticeClub::log(const QString& line) const
+{
+    if (hooks_.log)
+        hooks_.log(line);
+}
+
+void PracticeClub::memberArrived(const QString& name)
+{
+    send(name, QStringLiteral("E") + presenceBody(name));
+    toOthers(name, QStringLiteral("E") + presenceBody(name));
+    for (const StoredMessage& s : mailbox_.take(name))
+        send(name, QStringLiteral("AL ") + padRight(s.from, 10) + padRight(s.when, 20) + s.text);
+    if (!reminder.isEmpty())
+        send(name, QStringLiteral("o") + reminder);
+}
+
+void PracticeClub::memberLeft(const QString& name, bool closedByMember)
+{
+    toOthers(name, QStringLiteral("F") + kState + (closedByMember ? QStringLiteral("1") : QStringLiteral("0")) + name);
+    invitedBy_.remove(name);
+}
+
+bool PracticeClub::onMessage(const QString& from, const QString& message)
+{
+    if (message.isEmpty())
+        return false;
+    const int kind = Asc(message.at(0));
+    const QString rest = message.mid(1);
+    if (kind == 127) {
+        chat(from, rest);
+    } else if (kind == '|') {
+        proposal(from, rest);
+    } else if (kind == 6) {
+        proposalAnswer(from, rest);
+    } else if (kind == 3) {
+        // Response times: the own at once, another member's as 1.5 seconds.
+        if (rest.startsWith(QLatin1Char('0')))
+            send(from, QStringLiteral("A3"));
+        else if (online(rest.mid(1)))
+            send(from, QStringLiteral("A6") + QStringLiteral("01.5") + rest.mid(1));
+    } else if (kind == 'h') {
+        const QString name = rest.trimmed();
+        if (!hooks_.accountExists || !hooks_.accountExists(name))
+            send(from, QStringLiteral("AlG"));
+        else
+            send(from, QStringLiteral("Al") + (online(name) ? QStringLiteral("sada") : QStringLiteral("nepoznato")));
+    } else if (kind == 'r') {
+        send(from, hooks_.accountExists && hooks_.accountExists(rest.trimmed()) ? QStringLiteral("AlH")
+                                                                                : QStringLiteral("AlG"));
+    } else if (kind == 'k') {
+        // The practice club keeps no credits.
+        send(from, QStringLiteral("Aj"));
+    } else if (kind == 'S') {
+        uploads << message;
+        log(QStringLiteral("    game record received from %1 (%2 characters)").arg(from).arg(rest.size()));
+        send(from, Chr(204) + QStringLiteral("S"));
+    } else if (kind == 1 && rest.startsWith(QLatin1Char('6'))) {
+        uploads << message;
+        log(QStringLiteral("    hand record received from %1 (%2 characters)").arg(from).arg(rest.size() - 1));
+    } else if (kind == 1 && rest == QLatin1String("H")) {
+        send(from, Chr(204) + QStringLiteral("71"));
+    } else if (kind == 1 && (rest.startsWith(QLatin1Char('9')) || rest.startsWith(QLatin1Char('3')))) {
+        log(QStringLiteral("    noted"));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PracticeClub::chat(const QString& from, const QString& rest)
+{
+    const QString target = rest.left(1);
+    if (target == QLatin1String("!")) {
+        toOthers(from, chatPrefix() + from + QStringLiteral(": ") + rest.mid(1));
+    } else if (target == QLatin1String("\"") || target == QLatin1String("*")) {
+        privateLine(from, Mid(rest, 2, 10).trimmed(), Mid(rest, 12));
+    } else if (target == QLatin1String("#")) {
+        privateLine(from, Mid(rest, 2, 10).trimmed(), Mid(rest, 22));
+        privateLine(from, Mid(rest, 12, 10).trimmed(), Mid(rest, 22));
+    } else if (target == QLatin1String(" ")) {
+        offlineMessage(from, rest.mid(1));
+    }
+}
+
+void PracticeClub::privateLine(const QString& from, const QString& to, const QString& text)
+{
+    if (!to.isEmpty() && online(to))
+        send(to, chatPrefix() + from + QStringLiteral("->") + to + QStringLiteral(": ") + text);
+}
+
+void PracticeClub::offlineMessage(const QString& from, const QString& line)
+{
+    // "/name/text"
+    const QStringList parts = line.split(QLatin1Char('/'));
+    const QString to = parts.value(1).trimmed();
+    const QString text = line.section(QLatin1Char('/'), 2);
+    if (to.isEmpty() || !hooks_.accountExists || !hooks_.accountExists(to)) {
+        send(from, QStringLiteral("AK1"));
+        return;
+    }
+    if (online(to))
+        privateLine(from, to, text);
+    else
+        mailbox_[to].append({from, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), text});
+    send(from, QStringLiteral("AK0"));
+}
+
+void PracticeClub::proposal(const QString& from, const QString& rest)
+{
+    // credit, kind, bule (3), refe, first invited (10), second invited.
+    const QString terms = Mid(rest, 1, 6);
+    const QString first = Mid(rest, 7, 10).trimmed();
+    const QString second = Mid(rest, 17).trimmed();
+    if (first.isEmpty())
+        return;
+    const QStringList invited = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        if (invited[i].isEmpty())
+            continue;
+        if (!online(invited[i])) {
+            send(from, QStringLiteral("Aa") + QString::number(i + 1));
+            return;
+        }
+    }
+    send(from, QStringLiteral("Ay") + kState + terms + first + (second.isEmpty() ? QString() : QStringLiteral(", ") + second));
+    for (int i = 0; i < 2; ++i) {
+        if (invited[i].isEmpty())
+            continue;
+        invitedBy_[invited[i]] = from;
+        const QString partner = invited[1 - i];
+        if (partner.isEmpty())
+            send(invited[i], QStringLiteral("A:") + kState + terms + from);
+        else
+            send(invited[i], QStringLiteral("A7") + kState + terms + padRight(from, 10) + partner);
+    }
+}
+
+void PracticeClub::proposalAnswer(const QString& from, const QString& answer)
+{
+    const QString proposer = invitedBy_.take(from);
+    if (proposer.isEmpty())
+        return;
+    if (answer.startsWith(QLatin1Char('0')))
+        send(proposer, QStringLiteral("Ar") + from);
+    else if (answer.startsWith(QLatin1Char('1')))
+        send(proposer, QStringLiteral("A?") + from);
+    else
+        send(proposer, QStringLiteral("Ac1"));
+}
+
+}  // namespace kv::practice

@@ -1,0 +1,73 @@
+#pragma once
+// The club's side of the practice server outside a table: who is on line
+// (every member's arrival and departure to all, the own entry to the member
+// himself), chat to all and to one, off-line messages, invitations to a
+// game and their answers forwarded, the answers the member services give on
+// request, the daily reminder after each login, and uploads of game records
+// accepted and logged. It trusts nothing it receives.
+#include "platform/Text.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kv::practice {
+
+class PracticeClub {
+public:
+    struct Hooks {
+        // The members logged in, in order of arrival.
+        std::function<QStringList()> members;
+        // Sends a message to a member; false when he is not on line.
+        std::function<bool(const QString& name, const QString& message)> sendTo;
+        // Whether an account of this name exists.
+        std::function<bool(const QString& name)> accountExists;
+        std::function<void(const QString& line)> log;
+    };
+    explicit PracticeClub(Hooks hooks) : hooks_(std::move(hooks)) {}
+
+    // The daily reminder sent after each login ("o": the day's most active and
+    // most successful players, Chr(254), the reminder text); empty: none.
+    QString reminder = QString(ListSeparator()) + QStringLiteral("Server za vežbu ne vodi statistiku.");
+    // Game records and hand records received, in order, as they came.
+    QStringList uploads;
+
+    // A member was welcomed (the welcome lists the others): the own entry to
+    // him, his arrival to the others, his stored off-line messages and the
+    // reminder.
+    void memberArrived(const QString& name);
+    // A member's connection ended: his departure to the others ("<<" when he
+    // closed it himself, "* Konekcija" otherwise).
+    void memberLeft(const QString& name, bool closedByMember);
+    // A message from a member; true when it belonged to the club.
+    bool onMessage(const QString& from, const QString& message);
+
+    // The presence entry "E"/"K" body of a member: state, category, rating,
+    // mark flag and name.
+    static QString presenceBody(const QString& name);
+
+private:
+    void chat(const QString& from, const QString& message);
+    void privateLine(const QString& from, const QString& to, const QString& text);
+    void offlineMessage(const QString& from, const QString& line);
+    void proposal(const QString& from, const QString& message);
+    void proposalAnswer(const QString& from, const QString& answer);
+    bool online(const QString& name) const;
+    void send(const QString& to, const QString& message);
+    void toOthers(const QString& from, const QString& message);
+    void log(const QString& line) const;
+
+    struct StoredMessage {
+        QString from;
+        QString when;
+        QString text;
+    };
+    Hooks hooks_;
+    QMap<QString, QList<StoredMessage>> mailbox_;
+    // Who invited whom: invited member -> proposer.
+    QMap<QString, QString> invitedBy_;
+};
+
+}  // namespace kv::practice
