@@ -1,6 +1,7 @@
 #pragma once
 // A table model (the table rig: engine, table session, scratch data folder)
 // with the records subsystem's models wired as the client wires them.
+#include "Fixtures.h"
 #include "records/HandRecordFile.h"
 #include "records/ReplayModel.h"
 #include "records/ReviewModel.h"
@@ -37,7 +38,7 @@ struct RecordsRig : TableRig {
     void copyFixtures()
     {
         QDir().mkpath(partije());
-        const QDir fixtures(qEnvironmentVariable("KV_SOURCE_DIR") + QStringLiteral("/tests/records/fixtures/Partije"));
+        const QDir fixtures(recordFixturesDir());
         for (const QString& name : fixtures.entryList(QDir::Files))
             QFile::copy(fixtures.filePath(name), QDir(partije()).filePath(name));
     }

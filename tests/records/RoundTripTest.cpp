@@ -6,6 +6,7 @@
 #include "protocol/CallCodes.h"
 #include "protocol/Codecs.h"
 #include "records/HandRecordFile.h"
+#include "Fixtures.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -82,7 +83,7 @@ TEST(HandRecordRoundTrip, EveryHandReadsBackAsTheEngineHadIt)
 
 TEST(HandRecordRoundTrip, FixturesAreWhatTheToolWrites)
 {
-    const QDir fixtures(qEnvironmentVariable("KV_SOURCE_DIR") + QStringLiteral("/tests/records/fixtures/Partije"));
+    const QDir fixtures(recordFixturesDir());
     ASSERT_EQ(fixtures.entryList(QDir::Files).size(), 6);
     for (const auto& [seed, number] : {std::pair{21u, "000121"}, std::pair{25u, "000125"}}) {
         ScratchDir dir;
