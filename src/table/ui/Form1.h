@@ -59,6 +59,8 @@ public:
 
     // What the window's close button asks for (the table's end command).
     std::function<void()> onKraj;
+    // Draws what other subsystems add to the window, after the window's own.
+    std::function<void()> onRender;
 
     // TableView
     void Pause(int ms) override;
@@ -112,11 +114,6 @@ private:
     ClickLabel* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
     QLineEdit* Text1_ = nullptr;
-    QFrame* Frame3_ = nullptr;
-    QTableWidget* Grid5_ = nullptr;
-    QFrame* Frame4_ = nullptr;
-    QTableWidget* GridPP_ = nullptr;
-    QLabel* lblUkPartija1_ = nullptr;
     QPoint dragFrom_;
     QTimer* flipTimer_ = nullptr;
 };
