@@ -29,6 +29,7 @@ public:
     std::function<void()> onChanged;
 
     QPushButton* stepButton(int index) const { return cmdRuka_[index]; }
+    const ReplayModel& model() const { return r_; }
 
     // Places of the frame's parts, in the frame's pixels.
     static constexpr int kCell = 34;       // a card cell of the hands, talon and discard
