@@ -32,6 +32,8 @@ ReplayModel::ReplayModel(Globals& g, TableEngine& table) : g_(g), t_(table)
     for (int j = 1; j <= 10; ++j)
         Grid5.cell(j, 0).Text = QStringLiteral(" %1.").arg(j);
     lblIzvestaj[6].Visible = false;
+    // The complaint key shows only when a drawn hand offers it.
+    t_.PicF[3].Visible = false;
 }
 
 QString ReplayModel::GameFilePath() const

@@ -20,8 +20,8 @@ QLabel* toolKey(const QString& caption, const QString& tip, QWidget* parent)
     auto* key = new QLabel(caption, parent);
     key->setAlignment(Qt::AlignCenter);
     key->setToolTip(tip);
-    key->setStyleSheet(QStringLiteral("QLabel { color: #f0dcaa; background: #5a321e; }"
-                                      "QLabel:disabled { color: #8c7860; }"));
+    key->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; background: #a0703c; border: 1px solid #5a321e; }"
+                                      "QLabel:disabled { color: #c8b496; }"));
     key->setAttribute(Qt::WA_Hover);
     return key;
 }
@@ -79,12 +79,13 @@ void RecordsWindowParts::render()
 {
     replayFrame_->render();
     reviewFrame_->render();
-    lblF2_->setGeometry(560, 2, 24, 16);
+    // The tool keys stand at the table's bottom left.
+    lblF2_->setGeometry(24, 698, 28, 20);
     lblF2_->setEnabled(t_.lblF[2].Enabled && t_.PicF[2].Enabled && t_.frmMenu.mnPrethodneRuke.Enabled);
     QFont f = lblF2_->font();
     f.setBold(t_.lblF[2].FontBold);
     lblF2_->setFont(f);
-    lblF3_->setGeometry(588, 2, 18, 16);
+    lblF3_->setGeometry(56, 698, 28, 20);
     lblF3_->setVisible(t_.PicF[3].Visible);
 }
 
