@@ -10,9 +10,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-#include <numeric>
-
 namespace kv {
 
 namespace {
@@ -21,20 +18,6 @@ void call(const std::function<void()>& hook)
 {
     if (hook)
         hook();
-}
-
-// The grid's generic descending order on the game number: numbers by value,
-// then the texts that are no numbers.
-bool higherGameFirst(const QString& a, const QString& b)
-{
-    bool aNum = false, bNum = false;
-    const double av = a.trimmed().toDouble(&aNum);
-    const double bv = b.trimmed().toDouble(&bNum);
-    if (aNum && bNum)
-        return av > bv;
-    if (aNum != bNum)
-        return !aNum;
-    return a > b;
 }
 
 }  // namespace
@@ -47,37 +30,13 @@ ReviewModel::ReviewModel(Globals& g, TableEngine& table, TableSession& session, 
 
 void ReviewModel::FillList()
 {
-    GridModel& grid = s_.GridPP;
-    const QString headers[5] = {QStringLiteral("Br.part."), QStringLiteral("1. Igrač"), QStringLiteral("2. Igrač"),
-                                QStringLiteral("3. Igrač"), QStringLiteral("Bula")};
-    const int widths[5] = {850, 1550, 1550, 1550, 700};
-    QStringList files = QDir(HandRecordFolder(g_.window.DataFolder))
-                            .entryList({QStringLiteral("Part*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
-        return higherGameFirst(Mid(a, 5, 6), Mid(b, 5, 6));
-    });
-    grid.Resize(int(files.size()) + 1, 5);
-    const double scale = g_.window.DpiScale > 0 ? g_.window.DpiScale : 1.0;
-    for (int c = 0; c < 5; ++c) {
-        grid.setCell(0, c, headers[c]);
-        grid.ColWidth[c] = int(bankersRound(widths[c] * scale));
-        grid.ColAlignment[c] = 2;
-    }
-    RowFile = QStringList{QString()} + files;
-    for (int k = 1; k <= files.size(); ++k) {
-        const QString& n = files[k - 1];
-        grid.setCell(k, 0, Mid(n, 5, 6));
-        grid.setCell(k, 1, Mid(n, 12, 10));
-        grid.setCell(k, 2, Mid(n, 23, 10));
-        grid.setCell(k, 3, Mid(n, 34, 10));
-        grid.setCell(k, 4, Mid(n, 45, 3));
-    }
-    grid.Col = 0;
+    s_.FillReviewList(QDir(HandRecordFolder(g_.window.DataFolder))
+                          .entryList({QStringLiteral("Part*")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    s_.GridPP.Col = 0;
     ReviewGridRow = 0;
     cmdPregled.Enabled = false;
     CmdBrisi.Enabled = false;
-    RowBackColor = QVector<quint32>(grid.Rows(), kReplayGreen);
-    s_.lblUkPartija1.Caption = QString::number(grid.Rows() - 1);
+    colourRows();
 }
 
 void ReviewModel::OpenFromStartWindow()
@@ -143,13 +102,13 @@ void ReviewModel::undoRotation()
 void ReviewModel::cmdPregled_Click()
 {
     const int row = ReviewGridRow;
-    if (row < 1 || row >= s_.GridPP.Rows() || row >= RowFile.size())
+    if (row < 1 || row >= s_.GridPP.Rows() || row >= s_.GridPPFile.size())
         return;
     s_.GridPP.Col = 0;
     s_.GridPP.Row = row;
     undoRotation();
     // Each row keeps its own file: two games of one number open apart.
-    t_.ReviewFileName = RowFile[row];
+    t_.ReviewFileName = s_.GridPPFile[row];
     const GameFileParts parts = ParseGameFileName(t_.ReviewFileName);
     for (int s = 1; s <= 3; ++s) {
         g_.table.PlayerNames[s] = parts.Names[s];
@@ -187,8 +146,8 @@ void ReviewModel::CmdBrisi_Click()
     if (!CmdBrisi.Enabled || row < 1 || row >= grid.Rows())
         return;
     grid.Text.removeAt(row);
-    if (row < RowFile.size())
-        RowFile.removeAt(row);
+    if (row < s_.GridPPFile.size())
+        s_.GridPPFile.removeAt(row);
     ReviewGridRow = 0;
     grid.Row = 0;
     CmdBrisi.Enabled = false;

@@ -55,7 +55,6 @@ public:
     ButtonState cmdPregled;
     ButtonState CmdBrisi;
     int ReviewGridRow = 0;
-    QStringList RowFile;             // per row of GridPP: its file's name (row 0 empty)
     QVector<quint32> RowBackColor;   // per row of GridPP
     int Frame4Height = 0;            // twips; 0 the design height
     // The table menu bar's " Preferans" and " Opcije " labels.

@@ -37,16 +37,6 @@ T* childNamed(QWidget* w, const QString& text)
     return nullptr;
 }
 
-// A left click as the user makes it: press and release at a point of the widget.
-void click(QWidget* w, QPoint at = QPoint(-1, -1))
-{
-    const QPointF p = at.x() < 0 ? QPointF(w->rect().center()) : QPointF(at);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 int cardCell(QChar c)
 {
@@ -82,13 +72,13 @@ TEST(SavedGamesReviewE2E, EveryHandOfAPlayedGameFromTheStartWindow)
     auto* review = childNamed<QRadioButton>(start, QStringLiteral("Pregled partija"));
     ASSERT_NE(review, nullptr);
     ASSERT_TRUE(review->isEnabled());
-    click(review);
+    kvtest::clickWidget(review);
     kv::PictureButton* ok = nullptr;
     for (kv::PictureButton* b : start->findChildren<kv::PictureButton*>())
         if (b->caption()->text() == QStringLiteral("OK"))
             ok = b;
     ASSERT_NE(ok, nullptr);
-    click(ok);
+    kvtest::clickWidget(ok);
     EXPECT_EQ(client.g.session.ReviewMode, 1);
 
     QWidget* table = client.existingTableWindow();
@@ -105,9 +95,9 @@ TEST(SavedGamesReviewE2E, EveryHandOfAPlayedGameFromTheStartWindow)
     EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("000121"));
     EXPECT_FALSE(list->cmdPregled()->isEnabled());
 
-    click(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
+    kvtest::clickWidget(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
     ASSERT_TRUE(list->cmdPregled()->isEnabled());
-    click(list->cmdPregled());
+    kvtest::clickWidget(list->cmdPregled());
     ASSERT_TRUE(replay->isVisible());
     const kv::ReplayModel& view = replay->model();
     EXPECT_EQ(view.lblRuka[1].Caption, QStringLiteral("(16)"));
@@ -117,7 +107,7 @@ TEST(SavedGamesReviewE2E, EveryHandOfAPlayedGameFromTheStartWindow)
     // ">" from the last hand goes round to the first, then through them all.
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
-        click(replay->stepButton(1));
+        kvtest::clickWidget(replay->stepButton(1));
         ASSERT_EQ(view.lblRuka[0].Caption, QString::number(n));
         EXPECT_EQ(view.Frame3Caption, QStringLiteral("Ruka broj: %1").arg(n));
         const EngineHand& hand = game.hands[2].at(n);
@@ -131,12 +121,12 @@ TEST(SavedGamesReviewE2E, EveryHandOfAPlayedGameFromTheStartWindow)
         }
     }
     // "<" from the first hand goes round to the last.
-    click(replay->stepButton(1));
+    kvtest::clickWidget(replay->stepButton(1));
     ASSERT_EQ(view.lblRuka[0].Caption, QStringLiteral("1"));
-    click(replay->stepButton(0));
+    kvtest::clickWidget(replay->stepButton(0));
     EXPECT_EQ(view.lblRuka[0].Caption, QStringLiteral("16"));
 
     // Leaving the review from the start window ends the program.
-    click(list->cmdIzlazPregled());
+    kvtest::clickWidget(list->cmdIzlazPregled());
     EXPECT_EQ(ends, 1);
 }

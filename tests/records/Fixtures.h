@@ -3,8 +3,16 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace kvtest {
+
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 inline QString recordFixturesDir()
 {

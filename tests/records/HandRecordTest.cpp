@@ -51,12 +51,6 @@ void scoredHand(kv::TableEngine& e, int played, const QString& fallMark = QStrin
     e.Izvestaj[6].Caption = fallMark;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 }  // namespace
 
@@ -88,7 +82,7 @@ TEST(HandRecordLayout, FieldsStandAtTheirOffsets)
             e.HandValue = 0;
         }
         e.SaveHandRecord(false);
-        const QByteArray bytes = fileBytes(r.replay->GameFilePath());
+        const QByteArray bytes = kvtest::fileBytes(r.replay->GameFilePath());
         ASSERT_EQ(bytes.size(), 145);
         const QString text = kv::decodeCp1250(bytes);
         EXPECT_EQ(text.mid(0, 1), "2");
@@ -165,12 +159,12 @@ TEST(HandRecordWriter, RewriteReplacesOnlyTheLastRecord)
     e.SaveHandRecord(false);
     e.HandValue = 8;
     e.SaveHandRecord(false);
-    const QByteArray first = fileBytes(r.replay->GameFilePath()).left(145);
+    const QByteArray first = kvtest::fileBytes(r.replay->GameFilePath()).left(145);
     e.Izvestaj[6].Caption = QStringLiteral("4");
     e.SaveHandRecord(true);
     EXPECT_EQ(r.g.table.HandNumber, 2);
     EXPECT_EQ(r.replay->lblRuka[1].Caption, "(2)");
-    const QByteArray bytes = fileBytes(r.replay->GameFilePath());
+    const QByteArray bytes = kvtest::fileBytes(r.replay->GameFilePath());
     ASSERT_EQ(bytes.size(), 290);
     EXPECT_EQ(bytes.left(145), first);
     const auto second = kv::ReadHandRecord(r.replay->GameFilePath(), 2);

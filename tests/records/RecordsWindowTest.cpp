@@ -22,15 +22,6 @@ using kvtest::RecordsRig;
 
 namespace {
 
-void click(QWidget* w, QPoint at = QPoint(-1, -1))
-{
-    const QPointF p = at.x() < 0 ? QPointF(w->rect().center()) : QPointF(at);
-    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 void key(QWidget* w, int k)
 {
@@ -91,10 +82,10 @@ TEST(RecordsWindow, F8AndItsToolKeyShowTheLastHandAndTheButtonsStep)
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "16");
     // The last hand at the live table after it ended: the complaint key.
     EXPECT_TRUE(r.parts->complaintKey()->isVisible());
-    click(r.replayFrame()->stepButton(0));
+    kvtest::clickWidget(r.replayFrame()->stepButton(0));
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "15");
     EXPECT_FALSE(r.parts->complaintKey()->isVisible());
-    click(r.parts->previousHandsKey());
+    kvtest::clickWidget(r.parts->previousHandsKey());
     EXPECT_FALSE(r.replayFrame()->isVisible());
 
     // Without the menu item (no hand recorded yet) F8 does nothing.
@@ -114,13 +105,13 @@ TEST(RecordsWindow, ReviewRowsShowTheirColoursAndBrisiEmptiesTheList)
     QTableWidget* grid = list->grid();
     ASSERT_EQ(grid->rowCount(), 6);
     EXPECT_FALSE(list->CmdBrisi()->isEnabled());
-    click(grid->viewport(), grid->visualItemRect(grid->item(2, 0)).center());
+    kvtest::clickWidget(grid->viewport(), grid->visualItemRect(grid->item(2, 0)).center());
     EXPECT_EQ(grid->item(2, 0)->background().color(), list->palette().color(QPalette::Highlight));
     EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(28, 131, 81));
     while (grid->rowCount() > 0) {
-        click(grid->viewport(), grid->visualItemRect(grid->item(0, 0)).center());
+        kvtest::clickWidget(grid->viewport(), grid->visualItemRect(grid->item(0, 0)).center());
         ASSERT_TRUE(list->CmdBrisi()->isEnabled());
-        click(list->CmdBrisi());
+        kvtest::clickWidget(list->CmdBrisi());
     }
     EXPECT_FALSE(list->CmdBrisi()->isEnabled());
     EXPECT_EQ(r.session->lblUkPartija1.Caption, "0");
@@ -138,11 +129,11 @@ TEST(RecordsWindow, Screenshots)
         WindowRig r(1);
         r.window->show();
         kv::ReviewFrame* list = r.parts->reviewFrame();
-        click(list->grid()->viewport(), list->grid()->visualItemRect(list->grid()->item(0, 1)).center());
+        kvtest::clickWidget(list->grid()->viewport(), list->grid()->visualItemRect(list->grid()->item(0, 1)).center());
         save(*r.window, out + "/review-list.png");
-        click(list->cmdPregled());
+        kvtest::clickWidget(list->cmdPregled());
         for (int i = 0; i < 5; ++i)
-            click(r.replayFrame()->stepButton(1));  // round to hand 5: ten tricks
+            kvtest::clickWidget(r.replayFrame()->stepButton(1));  // round to hand 5: ten tricks
         save(*r.window, out + "/review-replay.png");
     }
     {

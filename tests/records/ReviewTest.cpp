@@ -33,7 +33,7 @@ struct ReviewRig : RecordsRig {
         for (int n = 1; n <= hands; ++n)
             kv::WriteHandRecord(QDir(partije()).filePath(name), n, *rec);
     }
-    int rowOf(const QString& file) const { return int(review->RowFile.indexOf(file)); }
+    int rowOf(const QString& file) const { return int(session->GridPPFile.indexOf(file)); }
     QStringList hooksSeen;
 };
 

@@ -14,17 +14,6 @@
 
 using namespace kvtest;
 
-namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-}  // namespace
-
 TEST(HandRecordRoundTrip, EveryHandReadsBackAsTheEngineHadIt)
 {
     int hands = 0, falls = 0, passed = 0, claimed = 0;
@@ -91,7 +80,7 @@ TEST(HandRecordRoundTrip, FixturesAreWhatTheToolWrites)
         ASSERT_TRUE(game.play().finished);
         for (int s = 1; s <= 3; ++s) {
             const QString name = GameFileNameFor(QString::fromLatin1(number), 6, s);
-            EXPECT_EQ(bytesOf(fixtures.filePath(name)), bytesOf(game.filePath(s))) << name.toStdString();
+            EXPECT_EQ(kvtest::fileBytes(fixtures.filePath(name)), kvtest::fileBytes(game.filePath(s))) << name.toStdString();
         }
     }
 }
