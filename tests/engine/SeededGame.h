@@ -44,6 +44,63 @@ inline void StartSeededGame(RelayHarness& h, const SeededGameOptions& o)
     }
 }
 
+// One move of whoever can act: the seat to play a card plays a random legal
+// one (the declarer his highest, his lowest in a Betl, so that contracts are
+// made often enough for games to end); the declarer with twelve cards puts
+// two away; otherwise the acting seat presses one of its live buttons,
+// passing (or not following, or not doubling) two times in three. Returns
+// what went wrong, or an empty text.
+inline QString PlaySeededMove(RelayHarness& h, std::mt19937& rng)
+{
+    kv::TableEngine& e1 = *h.clients[1].engine;
+    if (e1.Phase == 16) {
+        const int seat = e1.SeatToAct;
+        kv::TableEngine& me = *h.clients[seat].engine;
+        std::vector<int> legal;
+        for (int i = 1; i <= 10; ++i)
+            if (me.IsCardPlayable(i))
+                legal.push_back(i);
+        if (legal.empty())
+            return QStringLiteral("no legal card for seat %1").arg(seat);
+        int index = legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(rng)];
+        if (seat == me.DeclarerSeat()) {
+            const QString& cards = h.clients[seat].g.table.Hands[seat];
+            for (int i : legal) {
+                const bool lower = cards[i - 1] < cards[index - 1];
+                if (me.ContractValue() == 6 ? lower : !lower)
+                    index = i;
+            }
+        }
+        me.P_MouseUp(index);
+        h.pump();
+        return {};
+    }
+    const int seat = h.actingSeat();
+    if (seat == 0) {
+        for (int s = 1; s <= 3; ++s) {
+            kv::TableEngine& e = *h.clients[s].engine;
+            if (e.HandState[6] == 3 && e.L[0].Caption == QLatin1String("OK") && s == e.DeclarerSeat()) {
+                h.liftTwo(s, rng);
+                break;
+            }
+        }
+        if (h.actingSeat() == 0)
+            return QStringLiteral("nobody can act in phase %1").arg(e1.Phase);
+        return {};
+    }
+    kv::TableEngine& e = *h.clients[seat].engine;
+    std::vector<int> live;
+    for (int i = 0; i <= 5; ++i)
+        if (e.L[i].Enabled)
+            live.push_back(i);
+    int index = live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(rng)];
+    if (live.size() > 1 && live[0] == 0 && std::uniform_int_distribution<int>(0, 2)(rng) != 0)
+        index = 0;
+    h.press(seat, index);
+    h.pump();
+    return {};
+}
+
 inline SeededGameResult PlaySeededGame(RelayHarness& h, const SeededGameOptions& o)
 {
     SeededGameResult result;
@@ -90,55 +147,9 @@ inline SeededGameResult PlaySeededGame(RelayHarness& h, const SeededGameOptions&
             }
             continue;
         }
-        if (e1.Phase == 16) {
-            const int seat = e1.SeatToAct;
-            kv::TableEngine& me = *h.clients[seat].engine;
-            std::vector<int> legal;
-            for (int i = 1; i <= 10; ++i)
-                if (me.IsCardPlayable(i))
-                    legal.push_back(i);
-            if (legal.empty()) {
-                result.error = QStringLiteral("no legal card for seat %1").arg(seat);
-                return result;
-            }
-            int index = legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(rng)];
-            if (seat == me.DeclarerSeat()) {
-                const QString& cards = h.clients[seat].g.table.Hands[seat];
-                for (int i : legal) {
-                    const bool lower = cards[i - 1] < cards[index - 1];
-                    if (me.ContractValue() == 6 ? lower : !lower)
-                        index = i;
-                }
-            }
-            me.P_MouseUp(index);
-            h.pump();
-            continue;
-        }
-        const int seat = h.actingSeat();
-        if (seat == 0) {
-            for (int s = 1; s <= 3; ++s) {
-                kv::TableEngine& e = *h.clients[s].engine;
-                if (e.HandState[6] == 3 && e.L[0].Caption == QLatin1String("OK") && s == e.DeclarerSeat()) {
-                    h.liftTwo(s, rng);
-                    break;
-                }
-            }
-            if (h.actingSeat() == 0) {
-                result.error = QStringLiteral("nobody can act in phase %1").arg(e1.Phase);
-                return result;
-            }
-            continue;
-        }
-        kv::TableEngine& e = *h.clients[seat].engine;
-        std::vector<int> live;
-        for (int i = 0; i <= 5; ++i)
-            if (e.L[i].Enabled)
-                live.push_back(i);
-        int index = live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(rng)];
-        if (live.size() > 1 && live[0] == 0 && std::uniform_int_distribution<int>(0, 2)(rng) != 0)
-            index = 0;
-        h.press(seat, index);
-        h.pump();
+        result.error = PlaySeededMove(h, rng);
+        if (!result.error.isEmpty())
+            return result;
     }
     result.error = QStringLiteral("the game did not end");
     return result;
