@@ -6,6 +6,8 @@
 #   login-dialog.png, password-prompt.png  the sign-in dialogs over the table
 #   long-start-argument.png                a start argument too long to log in with
 #   password-change.png                    the password change over the lobby
+#   review-list.png, review-replay.png     the saved-games review: its list, a hand of a saved game
+#   table-replay.png                       the previous-hands view at the live table
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -20,4 +22,7 @@ out=$(cd "$out" && pwd)
 "$here/scripts/table-screenshot.sh" "$build" "$out"
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_session" --gtest_filter='Screenshots.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
+  KV_RECORDS_SCREENSHOTS="$out" \
+  "$build/tests/test_records" --gtest_filter=RecordsWindow.Screenshots
 echo "wrote the pictures into $out"

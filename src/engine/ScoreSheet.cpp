@@ -110,7 +110,9 @@ void TableEngine::WriteScoreRecord(int mode)
             TrickCards[i].clear();
             TrickCardBySeat[i].clear();
         }
-        SaveHandRecord(false);
+        // The hand was recorded when it ended the game: its record is
+        // written again, not added a second time.
+        SaveHandRecord(true);
         UpdateCallControls(4);
         Status.Caption.clear();
     }

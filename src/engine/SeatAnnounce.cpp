@@ -3,6 +3,7 @@
 // fills the last empty name completes the table and starts the first hand.
 #include "engine/TableEngine.h"
 
+#include "engine/GameFileName.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
@@ -16,19 +17,6 @@ namespace kv {
 namespace {
 // A player's name as it stands in a fixed field: left-aligned in 10.
 QString name10(const QString& name) { return padRight(name, 10); }
-
-// The name as it may stand in a file name: letters, digits and a few marks
-// pass, anything else (a path separator, a control character) becomes "_".
-QString fileSafe(const QString& name)
-{
-    QString out = name;
-    for (QChar& c : out) {
-        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('_')
-            && c != QLatin1Char('.'))
-            c = QLatin1Char('_');
-    }
-    return out;
-}
 
 bool allNamed(const std::array<QString, 4>& names)
 {
@@ -106,8 +94,8 @@ void TableEngine::CompleteTable(bool again)
     // Characters 12 to 43 of the game file's name carry the three names.
     if (ReviewFileName.size() < 43)
         ReviewFileName = ReviewFileName.leftJustified(43, QLatin1Char(' '));
-    ReviewFileName.replace(11, 32, name10(fileSafe(names[1])) + QLatin1Char('-') + name10(fileSafe(names[2]))
-                                       + QLatin1Char('-') + name10(fileSafe(names[3])));
+    ReviewFileName.replace(11, 32, name10(FileSafeName(names[1])) + QLatin1Char('-') + name10(FileSafeName(names[2]))
+                                       + QLatin1Char('-') + name10(FileSafeName(names[3])));
 
     if (!g_.window.DataFolder.isEmpty())
         QDir().mkpath(QDir(g_.window.DataFolder).filePath(QStringLiteral("Partije")));

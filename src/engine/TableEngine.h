@@ -391,7 +391,14 @@ public:
     virtual void DealNextHand();
     virtual void KrajPartije1() {}
     virtual void SaveP1(int mode) {}
-    virtual void SaveHandRecord(bool rewrite) {}
+    // Writes the finished hand's record (rewrite: replaces the last one); the
+    // records subsystem supplies the writer, without one nothing is written.
+    std::function<void(bool rewrite)> HandRecordWriter;
+    virtual void SaveHandRecord(bool rewrite)
+    {
+        if (HandRecordWriter)
+            HandRecordWriter(rewrite);
+    }
 
     // ---------------------------------------------------------------
     // What the players tell each other besides their moves: seat events,

@@ -304,7 +304,7 @@ TableSession::LoadResult TableSession::Form_Load()
 
     // 31: review of saved games.
     if (g_.session.ReviewMode == 1) {
-        FillReviewList();
+        FillReviewList(savedGameNames());
         Frame4Visible = true;
         Frame4OnTop = true;
         t_.Frame3.Visible = true;
@@ -421,7 +421,7 @@ bool genericLess(const QString& a, const QString& b)
 
 }  // namespace
 
-void TableSession::FillReviewList()
+void TableSession::FillReviewList(const QStringList& names)
 {
     GridPP.Resize(1, 5);
     const QString headers[5] = {QStringLiteral("Br.part."), QStringLiteral("1. Igrač"), QStringLiteral("2. Igrač"),
@@ -432,18 +432,20 @@ void TableSession::FillReviewList()
         GridPP.ColWidth[c] = scaled(widths[c]);
         GridPP.ColAlignment[c] = 2;
     }
-    const QStringList names = savedGameNames();
-    GridPP.Resize(int(names.size()) + 1, 5);
-    for (int k = 1; k <= names.size(); ++k) {
-        const QString& n = names[k - 1];
+    // The rows in the grid's order, each with the name of its file.
+    QStringList sorted = names;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b) { return genericLess(Mid(b, 5, 6), Mid(a, 5, 6)); });
+    GridPP.Resize(int(sorted.size()) + 1, 5);
+    GridPPFile = QStringList{QString()} + sorted;
+    for (int k = 1; k <= sorted.size(); ++k) {
+        const QString& n = sorted[k - 1];
         GridPP.setCell(k, 0, Mid(n, 5, 6));
         GridPP.setCell(k, 1, Mid(n, 12, 10));
         GridPP.setCell(k, 2, Mid(n, 23, 10));
         GridPP.setCell(k, 3, Mid(n, 34, 10));
         GridPP.setCell(k, 4, Mid(n, 45, 3));
     }
-    std::stable_sort(GridPP.Text.begin() + 1, GridPP.Text.end(),
-                     [](const QStringList& a, const QStringList& b) { return genericLess(b[0], a[0]); });
     lblUkPartija1.Caption = QString::number(GridPP.Rows() - 1);
 }
 

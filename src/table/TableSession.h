@@ -74,6 +74,10 @@ public:
     void mnKarte1_Click(int index);
     void PromeniKarte();
 
+    // The saved-games list GridPP from the names of their files: highest game
+    // number first, each row's file name kept in GridPPFile.
+    void FillReviewList(const QStringList& names);
+
     // The saved games of a data folder: the file names of its "Partije", sorted by name.
     static QStringList savedGamesInFolder(const QString& dataFolder);
 
@@ -125,6 +129,7 @@ public:
     GridModel Grid5;
     GridModel Grid6;
     GridModel GridPP;                // the saved games
+    QStringList GridPPFile;          // per row of GridPP: its file's name (row 0 empty)
     LabelState lblUkPartija1;
     bool Frame4Visible = false;
     bool Frame4OnTop = false;
@@ -142,7 +147,6 @@ private:
     void ScaleControls();
     void ApplyDeckStyleAtStartup();
     void SetCardWidths();
-    void FillReviewList();
     // False when the names could not be read: the program then ends.
     bool ReadMonthNames();
     QStringList savedGameNames() const;

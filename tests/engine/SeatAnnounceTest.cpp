@@ -238,7 +238,7 @@ TEST(SeatAnnounce, CompletionServesPreviousHandsPhotosAndTheTestPlacement)
     EXPECT_EQ(placed[0], std::make_pair(15000, 4800));
     EXPECT_EQ(lobby, QStringList{"Ana"}) << "the lower other seat fills the lobby label";
     EXPECT_TRUE(QDir(r.g.window.DataFolder).exists(QStringLiteral("Partije")));
-    // No path separator reaches the game file name.
-    EXPECT_EQ(kv::Mid(r->ReviewFileName, 34, 10), "Ce_ca_    ");
+    // No path separator reaches the game file name; nothing else changes.
+    EXPECT_EQ(kv::Mid(r->ReviewFileName, 34, 10), "Ce_ca?    ");
     QDir(r.g.window.DataFolder).removeRecursively();
 }

@@ -4,6 +4,7 @@
 // hand the score sheets are identical and the bule accounts moved as the
 // scoring rules say; every game is played until its last hand is scored.
 #include "RelayHarness.h"
+#include "SeededGame.h"
 
 #include "engine/ScoreRow.h"
 
@@ -172,65 +173,15 @@ bool playGame(RelayHarness& h, std::mt19937& rng, int maxHands, GameStats& stats
         }
 
         if (e1.Phase == 16) {
-            // The seat to act plays a random legal card from its own client.
             playedThisHand = true;
             if (e1.TricksPlayed == 0 && e1.HandStep() == 1)
                 ++stats.played;
-            const int seat = e1.SeatToAct;
-            kv::TableEngine& me = *h.clients[seat].engine;
-            std::vector<int> legal;
-            for (int i = 1; i <= 10; ++i)
-                if (me.IsCardPlayable(i))
-                    legal.push_back(i);
-            if (legal.empty()) {
-                ADD_FAILURE() << "no legal card for seat " << seat;
-                return false;
-            }
-            // The declarer plays his highest card (his lowest in a Betl), the
-            // defenders any, so that contracts are made often enough for
-            // the games to end.
-            int index = legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(rng)];
-            if (seat == me.DeclarerSeat()) {
-                const QString& cards = h.clients[seat].g.table.Hands[seat];
-                for (int i : legal) {
-                    const bool lower = cards[i - 1] < cards[index - 1];
-                    if (me.ContractValue() == 6 ? lower : !lower)
-                        index = i;
-                }
-            }
-            me.P_MouseUp(index);
-            h.pump();
-            continue;
         }
-
-        const int seat = h.actingSeat();
-        if (seat == 0) {
-            // The declarer puts two of the twelve away.
-            for (int s = 1; s <= 3; ++s) {
-                kv::TableEngine& e = *h.clients[s].engine;
-                if (e.HandState[6] == 3 && e.L[0].Caption == QLatin1String("OK") && s == e.DeclarerSeat()) {
-                    h.liftTwo(s, rng);
-                    break;
-                }
-            }
-            if (h.actingSeat() == 0) {
-                ADD_FAILURE() << "nobody can act in phase " << e1.Phase;
-                return false;
-            }
-            continue;
+        const QString error = PlaySeededMove(h, rng);
+        if (!error.isEmpty()) {
+            ADD_FAILURE() << error.toStdString();
+            return false;
         }
-        kv::TableEngine& e = *h.clients[seat].engine;
-        std::vector<int> live;
-        for (int i = 0; i <= 5; ++i)
-            if (e.L[i].Enabled)
-                live.push_back(i);
-        // Passing (or not following, or not doubling) two times in three keeps
-        // the auctions short and the doubling chains rare.
-        int index = live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(rng)];
-        if (live.size() > 1 && live[0] == 0 && std::uniform_int_distribution<int>(0, 2)(rng) != 0)
-            index = 0;
-        h.press(seat, index);
-        h.pump();
     }
     ADD_FAILURE() << "the game did not end";
     return false;

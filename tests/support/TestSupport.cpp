@@ -2,6 +2,9 @@
 
 #include "platform/Text.h"
 
+#include <QMouseEvent>
+#include <QWidget>
+
 namespace kvtest {
 
 QString chars(std::initializer_list<int> codes)
@@ -29,6 +32,16 @@ bool spinEventsFor(int ms)
         QThread::msleep(1);
     }
     return true;
+}
+
+void clickWidget(QWidget* w, QPoint at)
+{
+    const QPointF p = at.x() < 0 ? QPointF(w->rect().center()) : QPointF(at);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
 }
 
 }  // namespace kvtest

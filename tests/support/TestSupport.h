@@ -1,8 +1,11 @@
 #pragma once
 // Small helpers shared by the tests of every subsystem.
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <initializer_list>
+
+class QWidget;
 
 namespace kvtest {
 
@@ -28,6 +31,10 @@ template <typename F>
 bool waitUntil(F done, int ms = 5000);
 
 bool spinEventsFor(int ms);
+
+// A left click as the user makes it: press and release at `at` (default:
+// the centre of the widget).
+void clickWidget(QWidget* widget, QPoint at = QPoint(-1, -1));
 
 }  // namespace kvtest
 

@@ -3,6 +3,9 @@
 #include "table/ui/Form1.h"
 #include "table/ui/PicClip.h"
 #include "shell/ui/TitleButton.h"
+#include "records/ReplayModel.h"
+#include "records/ReviewModel.h"
+#include "records/ui/RecordsWindowParts.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -144,11 +147,17 @@ TEST(Form1, ReviewShowsTheSavedGames)
 {
     TableRig r;
     r.g.session.ReviewMode = 1;
-    r.session->hooks.SavedGameNames = [] {
-        return QStringList{QStringLiteral("Part000123-Ana       -Boško     -Ćira      -030-1")};
-    };
+    QDir(r.data.path()).mkpath(QStringLiteral("Partije"));
+    QFile(r.data.file(QStringLiteral("Partije/Part000123-Ana       -Boško     -Ćira      -030-1")))
+        .open(QIODevice::WriteOnly);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    // The saved-games frame is the records subsystem's part of the window.
+    kv::ReplayModel replay(r.g, *r.engine);
+    kv::ReviewModel review(r.g, *r.engine, *r.session, replay);
+    kv::AttachRecordsWindowParts(w, r.g, *r.engine, *r.session, replay, review, kvtest::assetsDir());
     EXPECT_EQ(w.load(), int(kv::TableSession::LoadResult::Review));
+    review.OpenFromStartWindow();
+    w.render();
     QTableWidget* grid = nullptr;
     for (QTableWidget* t : w.findChildren<QTableWidget*>())
         if (t->columnCount() == 5 && t->isVisible() && t->horizontalHeaderItem(0) &&

@@ -107,6 +107,9 @@ public:
     TableSession& tableSession();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
+    // "Pregled partija..." of the club menu: the saved-games review, unless
+    // the user sits at a table or watches one.
+    void PregledPartijaIzIgre();
     // Starts the connection to the game server; the table window's start-up
     // calls it once when not reviewing. The server session sets it.
     std::function<void()> StartServerConnection;

@@ -4,6 +4,8 @@
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "protocol/MessageSink.h"
+#include "records/ReplayModel.h"
+#include "records/ReviewModel.h"
 #include "table/TableSession.h"
 
 #include <memory>
@@ -36,6 +38,9 @@ struct Client::TableModels {
     NullTableView view;
     std::unique_ptr<TableEngine> engine;
     std::unique_ptr<TableSession> session;
+    // The hand records: the previous-hands view and the saved-games review.
+    std::unique_ptr<ReplayModel> replay;
+    std::unique_ptr<ReviewModel> review;
 };
 
 }  // namespace kv

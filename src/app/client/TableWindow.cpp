@@ -1,11 +1,15 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
+#include "app/client/ClientAccountView.h"
+#include "app/client/PlaceholderLobbyWindow.h"
 #include "app/client/TableModels.h"
+#include "records/ui/RecordsWindowParts.h"
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
 #include "table/TableSession.h"
 #include "table/ui/Form1.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace kv {
@@ -27,11 +31,42 @@ Client::TableModels& Client::tableModels()
             if (seat >= 1 && seat <= 3)
                 session->Igrac2[seat].Caption = name;
         };
+        m.replay = std::make_unique<ReplayModel>(g, *m.engine);
+        m.review = std::make_unique<ReviewModel>(g, *m.engine, *m.session, *m.replay);
+        ReplayModel* replay = m.replay.get();
+        m.engine->HandRecordWriter = [replay](bool rewrite) { replay->SaveHandRecord(rewrite); };
+        ReviewHooks& r = m.review->hooks;
+        r.HideStartWindow = [this] {
+            if (startWindow_)
+                startWindow_->hide();
+        };
+        r.PrepareTableView = [this] { showTableWindow(); };
+        r.ReturnToLobby = [this] {
+            if (tableWindow_)
+                tableWindow_->hide();
+            accountView.lobbyWindow()->show();
+        };
+        r.RemoveTrayIcon = [this] {
+            if (RemoveTrayIcon)
+                RemoveTrayIcon();
+        };
+        r.StopLobbyTimer = [this] { F9().Timer1Enabled = false; };
+        r.EndProgram = [this] {
+            QCoreApplication::processEvents();
+            endProgram();
+        };
     }
     return *tableModels_;
 }
 
 TableEngine& Client::tableEngine() { return *tableModels().engine; }
+
+void Client::PregledPartijaIzIgre()
+{
+    tableModels().review->PregledPartijaIzIgre();
+    tableWindow();
+    renderTableWindow();
+}
 TableSession& Client::tableSession() { return *tableModels().session; }
 
 void Client::renderTableWindow()
@@ -73,8 +108,12 @@ QWidget* Client::createTableWindow()
     };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
+    AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_);
     tableWindow_ = w;
-    w->load();
+    if (w->load() == int(TableSession::LoadResult::Review)) {
+        m.review->OpenFromStartWindow();
+        w->render();
+    }
     return w;
 }
 

@@ -209,22 +209,6 @@ void Form1::build()
     buildTitleButtons();
     buildChat();
 
-    // The previous-hands frame and the saved-games frame.
-    Frame3_ = new QFrame(this);
-    Frame3_->setFrameShape(QFrame::Box);
-    Frame3_->setStyleSheet(QStringLiteral("QFrame { background: #f5f0dc; }"));
-    Grid5_ = makeGrid(Frame3_, 11, 5);
-    Frame3_->hide();
-    Frame4_ = new QFrame(this);
-    Frame4_->setFrameShape(QFrame::Box);
-    Frame4_->setStyleSheet(QStringLiteral("QFrame { background: #f5f0dc; }"));
-    auto* caption = new QLabel(QStringLiteral("Pregled partija:"), Frame4_);
-    caption->setGeometry(8, 4, 200, 18);
-    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    GridPP_ = makeGrid(Frame4_, 1, 5);
-    GridPP_->horizontalHeader()->show();
-    lblUkPartija1_ = new QLabel(Frame4_);
-    Frame4_->hide();
 }
 
 void Form1::buildTitleButtons()
@@ -408,36 +392,9 @@ void Form1::render()
     Text2_->setPlainText(t_.Text2.Text);
     Text1_->setEnabled(t_.Text1.Enabled);
 
-    Frame3_->setGeometry(px(layout::kFrame3.Left), px(layout::kFrame3.Top), px(layout::kFrame3.Width),
-                         px(layout::kFrame3.Height));
-    Frame3_->setVisible(t_.Frame3.Visible);
-    const GridModel& g5 = s_.Grid5;
-    Grid5_->setRowCount(g5.Rows());
-    Grid5_->setColumnCount(g5.Cols());
-    Grid5_->setGeometry(6, 6, Frame3_->width() - 12, Frame3_->height() - 12);
-    for (int c = 0; c < g5.Cols(); ++c) {
-        Grid5_->setColumnWidth(c, std::max(1, px(g5.ColWidth[c])));
-        for (int row = 0; row < g5.Rows(); ++row)
-            setGridText(Grid5_, row, c, g5.cell(row, c), g5.ColAlignment[c]);
-    }
-
-    Frame4_->setGeometry(px(layout::kFrame4.Left), px(layout::kFrame4.Top), px(layout::kFrame4.Width),
-                         px(layout::kFrame4.Height));
-    Frame4_->setVisible(s_.Frame4Visible);
-    if (s_.Frame4OnTop)
-        Frame4_->raise();
-    const GridModel& pp = s_.GridPP;
-    GridPP_->setColumnCount(pp.Cols());
-    GridPP_->setRowCount(std::max(0, pp.Rows() - 1));
-    GridPP_->setHorizontalHeaderLabels(pp.Rows() > 0 ? pp.Text[0] : QStringList());
-    GridPP_->setGeometry(8, 26, Frame4_->width() - 16, Frame4_->height() - 56);
-    for (int c = 0; c < pp.Cols(); ++c) {
-        GridPP_->setColumnWidth(c, std::max(1, px(pp.ColWidth[c])));
-        for (int row = 1; row < pp.Rows(); ++row)
-            setGridText(GridPP_, row - 1, c, pp.cell(row, c), pp.ColAlignment[c]);
-    }
-    lblUkPartija1_->setGeometry(8, Frame4_->height() - 26, 200, 20);
-    lblUkPartija1_->setText(QStringLiteral("Ukupno partija: ") + s_.lblUkPartija1.Caption);
+    // The frames of the previous hands and of the saved games.
+    if (onRender)
+        onRender();
     update();
 }
 

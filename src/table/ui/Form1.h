@@ -68,6 +68,8 @@ public:
     TitleButton* closeButton() const { return FKraj_; }
     QTextEdit* chatPane() const { return Text2_; }
     QLineEdit* chatInput() const { return Text1_; }
+    // Draws what other subsystems add to the window, after the window's own.
+    std::function<void()> onRender;
 
     // TableView
     void Pause(int ms) override;
@@ -128,11 +130,6 @@ private:
     TitleButton* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
     QLineEdit* Text1_ = nullptr;
-    QFrame* Frame3_ = nullptr;
-    QTableWidget* Grid5_ = nullptr;
-    QFrame* Frame4_ = nullptr;
-    QTableWidget* GridPP_ = nullptr;
-    QLabel* lblUkPartija1_ = nullptr;
     QPoint dragFrom_;
     QTimer* flipTimer_ = nullptr;
 };

@@ -1,0 +1,39 @@
+#include "engine/GameFileName.h"
+
+#include "platform/Text.h"
+
+namespace kv {
+
+QString FileSafeName(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u == u'/' || u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F))
+            c = QLatin1Char('_');
+    }
+    return out;
+}
+
+namespace {
+QString trimRight(QString s)
+{
+    while (!s.isEmpty() && s.back() == QLatin1Char(' '))
+        s.chop(1);
+    return s;
+}
+}  // namespace
+
+GameFileParts ParseGameFileName(const QString& fileName)
+{
+    GameFileParts p;
+    p.GameNumber = Mid(fileName, 5, 6);
+    p.Names[1] = trimRight(Mid(fileName, 12, 10));
+    p.Names[2] = trimRight(Mid(fileName, 23, 10));
+    p.Names[3] = trimRight(Mid(fileName, 34, 10));
+    p.Bule = Mid(fileName, 45, 3);
+    p.Seat = int(Val(Right(fileName, 1)));
+    return p;
+}
+
+}  // namespace kv

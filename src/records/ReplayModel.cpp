@@ -1,0 +1,238 @@
+#include "records/ReplayModel.h"
+
+#include "engine/GameFileName.h"
+#include "engine/TableEngine.h"
+#include "platform/Text.h"
+#include "protocol/CallCodes.h"
+#include "protocol/Codecs.h"
+#include "protocol/ReportCompression.h"
+#include "records/HandRecordFile.h"
+#include "session/Globals.h"
+
+#include <QDir>
+
+namespace kv {
+
+namespace {
+
+// The card strip cell of a card code; -1 when the character is no card.
+int cardCell(QChar c)
+{
+    const int code = Asc(c);
+    return code >= kFirstCard && code <= kLastCard ? code - kFirstCard : -1;
+}
+
+// A seat digit "1".."3" as a number; 0 for anything else.
+int seatDigit(QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('3') ? c.unicode() - '0' : 0; }
+
+}  // namespace
+
+ReplayModel::ReplayModel(Globals& g, TableEngine& table) : g_(g), t_(table)
+{
+    for (int j = 1; j <= 10; ++j)
+        Grid5.cell(j, 0).Text = QStringLiteral(" %1.").arg(j);
+    lblIzvestaj[6].Visible = false;
+    // The complaint key shows only when a drawn hand offers it.
+    t_.PicF[3].Visible = false;
+}
+
+QString ReplayModel::GameFilePath() const
+{
+    return QDir(HandRecordFolder(g_.window.DataFolder)).filePath(FileSafeName(t_.ReviewFileName));
+}
+
+void ReplayModel::SaveHandRecord(bool rewrite)
+{
+    if (g_.session.IsSpectating || t_.DealRecord.isEmpty())
+        return;
+    int& hands = g_.table.HandNumber;
+    if (!rewrite)
+        ++hands;
+    lblRuka[1].Caption = QStringLiteral("(%1)").arg(hands);
+    if (!t_.frmMenu.mnPrethodneRuke.Enabled) {
+        t_.frmMenu.mnPrethodneRuke.Enabled = true;
+        t_.lblF[2].Enabled = true;
+        t_.lblF[2].FontBold = true;
+        t_.PicF[2].Enabled = true;
+    }
+    const bool written = !t_.ReviewFileName.isEmpty() && !g_.window.DataFolder.isEmpty()
+                         && WriteHandRecord(GameFilePath(), hands, BuildHandRecord(t_, g_));
+    // A hand that could not be stored is not counted: the next one takes its
+    // place, so the file never holds a gap.
+    if (!written && !rewrite) {
+        --hands;
+        lblRuka[1].Caption = QStringLiteral("(%1)").arg(hands);
+    }
+}
+
+void ReplayModel::clearHandContents()
+{
+    Grid6.Clear();
+    for (int row = 1; row <= 10; ++row) {
+        for (int c = 1; c <= 4; ++c)
+            Grid5.cell(row, c) = ReplayCell{};
+    }
+    for (int c = 1; c <= 4; ++c)
+        Grid5.cell(0, c).Text.clear();
+    for (LabelState& l : lblIzvestaj)
+        l.Caption.clear();
+    for (int s = 1; s <= 3; ++s) {
+        t_.Igrac3[s].FontUnderline = false;
+        LicDo[s].Caption.clear();
+        OdnRuke[s].Caption.clear();
+        Grid4[s].Clear();
+        GridR1[s].Clear();
+    }
+}
+
+void ReplayModel::PrikaziPrethodneRuke(int n)
+{
+    // 1
+    if (t_.ReviewFileName.isEmpty() || g_.session.IsSpectating)
+        return;
+    // 2
+    const std::optional<HandRecord> read = ReadHandRecord(GameFilePath(), n);
+    const int hands = g_.table.HandNumber;
+    // 3
+    if (read && n == hands) {
+        ComplaintHandNumber = hands;
+        ComplaintHandRecord = ComplaintHandText(*read, g_.session.CurrentGameId, hands);
+    } else {
+        ComplaintHandNumber = 0;
+    }
+    // 4, 7: a hand that cannot be read leaves the view empty.
+    clearHandContents();
+    const auto& names = g_.table.PlayerNames;
+    const QString& rotation = t_.SeatRotation;
+    // 5, 6
+    for (int c = 1; c <= 3; ++c) {
+        const int s = c <= rotation.size() ? seatDigit(rotation[c - 1]) : 0;
+        if (s)
+            Grid5.cell(0, c).Text = names[s];
+        t_.Igrac3[c].Caption = names[c];
+    }
+    Grid5.cell(0, 4).Text = QStringLiteral("Nosi");
+    if (read) {
+        const HandRecord& r = *read;
+        // 8, 9
+        const QString fc = UnpackDigitPairs(r.CallCodes);
+        const QString rs = UnpackDigitPairs(r.Results);
+        const CallCodeContext ctx{&t_.sink(), g_.session.MySeat, g_.session.CurrentGameId, g_.settings.CardSetOffset};
+        const int dealer = seatDigit(r.Dealer[0]);
+        for (int s = 1; s <= 3; ++s) {
+            t_.Igrac3[s].FontUnderline = s == dealer;
+            LicDo[s].Caption = DecodeBidDigits(fc.mid(2 * s - 2, 2), ctx);
+            OdnRuke[s].Caption = QString::number(int(Val(rs.mid(2 * s - 2, 2))));
+        }
+        // 10
+        const QStringList pieces = ExpandReportText(r.Report, SeatNames{names[1], names[2], names[3]},
+                                                    g_.settings.CardSetOffset)
+                                       .split(ListSeparator());
+        for (int i = 0; i <= 6 && i < pieces.size(); ++i)
+            lblIzvestaj[i].Caption = pieces[i];
+        // 11: above 2 a self-penalty of seat (v - 2), else the seat that took the fall.
+        const int v = int(Val(lblIzvestaj[6].Caption));
+        if (v > 2 && v - 2 <= 3)
+            t_.Igrac3[v - 2].Caption += QStringLiteral(" je kaznio sebe");
+        else if (v >= 1 && v <= 2)
+            t_.Igrac3[v].Caption += QStringLiteral(" preuzima pad");
+        // 12
+        Grid6.cell(0, 0).Picture = cardCell(r.Deal[30]);
+        Grid6.cell(0, 1).Picture = cardCell(r.Deal[31]);
+        if (r.Discard[0] != QLatin1Char('c')) {
+            Grid6.cell(1, 0).Picture = cardCell(r.Discard[0]);
+            Grid6.cell(1, 1).Picture = cardCell(r.Discard[1]);
+        }
+        // 13: played cards (code + 40) look as they did in the hand.
+        for (int i = 1; i <= 10; ++i) {
+            const int col = g_.settings.CardSortOrder == 0 ? i - 1 : 10 - i;
+            for (int s = 1; s <= 3; ++s) {
+                const int code = Asc(r.Deal[10 * (s - 1) + i - 1]);
+                Grid4[s].cell(0, col).Picture = cardCell(Chr(code > 83 ? code - kPlayedOffset : code));
+            }
+        }
+        // 14
+        for (int t = 1; t <= 10; ++t) {
+            const QString rec = r.Tricks.mid(5 * t - 5, 5);
+            for (int c = 1; c <= 3; ++c) {
+                const int s = c <= rotation.size() ? seatDigit(rotation[c - 1]) : 0;
+                if (!s)
+                    continue;
+                ReplayCell& cell = Grid5.cell(t, c);
+                const QChar card = rec[s];
+                if (card != QLatin1Char('c')) {
+                    cell.BackColor = seatDigit(rec[0]) == s ? kReplayWhite : kReplayGreen;
+                    cell.Picture = cardCell(card);
+                }
+            }
+            const int winner = seatDigit(rec[4]);
+            Grid5.cell(t, 4).Text = winner ? names[winner] : QString();
+        }
+        // 15: the totals of seats 3, 1, 2, three each.
+        const int seatOfGroup[3] = {3, 1, 2};
+        for (int j = 1; j <= 9; ++j)
+            GridR1[seatOfGroup[(j - 1) / 3]].cell(0, (j - 1) % 3).Text = DecodeInt16(r.Scores.mid(3 * j - 3, 3));
+    }
+    // 16
+    t_.Frame3.Visible = true;
+    // 17
+    updateComplaintKey();
+}
+
+void ReplayModel::updateComplaintKey()
+{
+    t_.PicF[3].Visible = lblRuka[0].Caption == QString::number(g_.table.HandNumber) && g_.session.ReviewMode == 0
+                         && g_.table.FriendsGame == QLatin1String("0") && t_.HandState[6] == 4
+                         && t_.FallTakenOver == QLatin1String("0");
+}
+
+void ReplayModel::ClearReplayView()
+{
+    Frame3Caption.clear();
+    clearHandContents();
+    for (int s = 1; s <= 3; ++s)
+        t_.Igrac3[s].Caption.clear();
+    lblRuka[0].Caption.clear();
+    lblRuka[1].Caption.clear();
+}
+
+void ReplayModel::mnPrethodneRuke_Click()
+{
+    if (t_.Frame3.Visible) {
+        t_.Frame3.Visible = false;
+        t_.frmMenu.mnPrethodneRuke.Checked = false;
+        return;
+    }
+    t_.frmMenu.mnPrethodneRuke.Checked = true;
+    const int hands = g_.table.HandNumber;
+    Frame3Caption = QStringLiteral("Ruka broj: %1").arg(hands);
+    lblRuka[0].Caption = QString::number(hands);
+    lblRuka[1].Caption = QStringLiteral("(%1)").arg(hands);
+    PrikaziPrethodneRuke(hands);
+}
+
+void ReplayModel::cmdRuka_Click(int index)
+{
+    const bool live = g_.session.ReviewMode == 0;
+    const auto focusChat = [&] {
+        if (live && t_.Text1.Enabled)
+            t_.view().FocusChatInput();
+    };
+    if (lblRuka[0].Caption.isEmpty() || (!live && !(ReviewGameOpen && ReviewGameOpen()))) {
+        focusChat();
+        return;
+    }
+    const int hands = g_.table.HandNumber;
+    int n = int(Val(lblRuka[0].Caption));
+    if (index == 0)
+        n = n > 1 ? n - 1 : hands;
+    else
+        n = n < hands ? n + 1 : 1;
+    lblRuka[0].Caption = QString::number(n);
+    PrikaziPrethodneRuke(n);
+    updateComplaintKey();
+    Frame3Caption = QStringLiteral("Ruka broj: ") + lblRuka[0].Caption;
+    focusChat();
+}
+
+}  // namespace kv

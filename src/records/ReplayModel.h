@@ -1,0 +1,92 @@
+#pragma once
+// The previous-hands frame Frame3 of the game table window without its
+// widgets: one recorded hand of the game drawn from its file (the deal, the
+// talon and discard, the calls, the results, every trick with its leader and
+// winner, the report and the score totals), the stepping through the hands,
+// the writer that appends each finished hand, and what a complaint about the
+// last hand carries.
+#include "engine/Controls.h"
+
+#include <QString>
+#include <QVector>
+#include <array>
+#include <functional>
+
+namespace kv {
+
+class TableEngine;
+struct Globals;
+
+// Colours of the frame (0xBBGGRR): its green and the white of a lead card.
+inline constexpr quint32 kReplayGreen = 0x0051831C;
+inline constexpr quint32 kReplayWhite = 0x00FFFFFF;
+
+// A cell of the frame's grids: a text or a card picture (an index of the
+// card strip, code - 48; -1 none) on a background colour.
+struct ReplayCell {
+    QString Text;
+    int Picture = -1;
+    quint32 BackColor = kReplayGreen;
+};
+
+struct ReplayGrid {
+    ReplayGrid(int rows = 1, int cols = 1) : Rows(rows), Cols(cols), Cells(rows * cols) {}
+    int Rows;
+    int Cols;
+    QVector<ReplayCell> Cells;
+    ReplayCell& cell(int row, int col) { return Cells[row * Cols + col]; }
+    const ReplayCell& cell(int row, int col) const { return Cells[row * Cols + col]; }
+    void Clear() { Cells.fill(ReplayCell{}); }
+};
+
+class ReplayModel {
+public:
+    ReplayModel(Globals& g, TableEngine& table);
+
+    // Controls of the frame. The seat name labels Igrac3, the frame's
+    // visibility and the tool keys PicF/lblF (2: "F8", 3: the complaint
+    // key) belong to the table model.
+    QString Frame3Caption;
+    ReplayGrid Grid5{11, 5};   // row 0 the names in view order and "Nosi"; rows 1..10 the tricks
+    ReplayGrid Grid6{2, 2};    // row 0 the talon, row 1 the discard
+    std::array<ReplayGrid, 4> Grid4{ReplayGrid{}, ReplayGrid{1, 10}, ReplayGrid{1, 10}, ReplayGrid{1, 10}};
+    std::array<ReplayGrid, 4> GridR1{ReplayGrid{}, ReplayGrid{1, 3}, ReplayGrid{1, 3}, ReplayGrid{1, 3}};
+    std::array<LabelState, 4> LicDo;     // 1..3: final calls
+    std::array<LabelState, 4> OdnRuke;   // 1..3: tricks taken
+    std::array<LabelState, 7> lblIzvestaj;  // 0..5 report lines; 6 the hidden fall mark
+    std::array<LabelState, 2> lblRuka;   // (0) the hand shown, (1) "(" hands ")"
+
+    // The last hand's number and complaint text while it is drawn (read by
+    // the complaint dialog); 0 when another hand is drawn.
+    int ComplaintHandNumber = 0;
+    QString ComplaintHandRecord;
+
+    // In a review: whether a game is open (stepping works only then).
+    std::function<bool()> ReviewGameOpen;
+
+    // Appends the finished hand's record to the game's file, or rewrites the
+    // last one. Spectators record nothing, nor does a hand without a deal.
+    void SaveHandRecord(bool rewrite);
+
+    // Draws hand n (1-based) of the game file the table names.
+    void PrikaziPrethodneRuke(int n);
+    // Empties the frame when a review ends.
+    void ClearReplayView();
+    // The table's "Prethodne ruke" (menu item, F8 and its tool key): shows
+    // the last hand, or hides the frame when it is shown.
+    void mnPrethodneRuke_Click();
+    // "<" (0) and ">" (1): the previous or next hand, round the ends.
+    void cmdRuka_Click(int index);
+
+    // The file the table's game is kept in.
+    QString GameFilePath() const;
+
+private:
+    void clearHandContents();
+    void updateComplaintKey();
+
+    Globals& g_;
+    TableEngine& t_;
+};
+
+}  // namespace kv

@@ -1,0 +1,89 @@
+#pragma once
+// The saved-games review (frame Frame4 of the game table window) without its
+// widgets: the list of the games kept in the data folder, highest game number
+// first, opening one in the previous-hands frame, removing a row from the
+// list, and leaving the review. It is entered from the start window (mode 1,
+// no connection) or from the club menu (mode 2).
+#include "engine/Controls.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+namespace kv {
+
+class ReplayModel;
+class TableEngine;
+class TableSession;
+struct Globals;
+
+// The system highlight colour (a system colour index with the top bit set).
+inline constexpr quint32 kSystemHighlight = 0x8000000D;
+
+// What the review asks of the windows around it; an unset hook does nothing.
+struct ReviewHooks {
+    std::function<void()> HideStartWindow;
+    // The table window takes the lobby's place; the lobby docks beside it.
+    std::function<void()> PrepareTableView;
+    std::function<void()> DockLobbyPanel;
+    // The table's per-seat controls one step round (the seat view rotation).
+    std::function<void()> RotateSeatsForward;
+    std::function<void()> RotateSeatsBackward;
+    // Leaving a review from the club menu: the lobby back in its full skin and
+    // shape, shown, the table window hidden, the lobby's chat input focused.
+    std::function<void()> ReturnToLobby;
+    // Leaving a review from the start window: the tray icon removed, the
+    // lobby timer stopped and the program ended at once, nothing saved.
+    std::function<void()> RemoveTrayIcon;
+    std::function<void()> StopLobbyTimer;
+    std::function<void()> EndProgram;
+};
+
+struct ButtonState {
+    bool Enabled = false;
+};
+
+class ReviewModel {
+public:
+    ReviewModel(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay);
+
+    ReviewHooks hooks;
+
+    // Controls of the frame (the grid GridPP, its count label and the frame's
+    // visibility are the table session's).
+    ButtonState cmdPregled;
+    ButtonState CmdBrisi;
+    int ReviewGridRow = 0;
+    QVector<quint32> RowBackColor;   // per row of GridPP
+    int Frame4Height = 0;            // twips; 0 the design height
+    // The table menu bar's " Preferans" and " Opcije " labels.
+    bool MenuPreferansVisible = true;
+    bool MenuOpcijeVisible = true;
+
+    // The review started from the start window (ReviewMode 1), after the
+    // table window's start-up.
+    void OpenFromStartWindow();
+    // "Pregled partija...": the review from the club menu. Does nothing while
+    // the user sits at a table or watches one, whose state it would replace.
+    void PregledPartijaIzIgre();
+
+    void GridPP_Click(int row);
+    void cmdPregled_Click();
+    void CmdBrisi_Click();
+    void cmdIzlazPregled_Click();
+
+    // Fills the list from the data folder's saved games, as they are now.
+    void FillList();
+
+private:
+    void undoRotation();
+    void colourRows();
+
+    Globals& g_;
+    TableEngine& t_;
+    TableSession& s_;
+    ReplayModel& replay_;
+};
+
+}  // namespace kv

@@ -1,0 +1,107 @@
+#include "records/ui/RecordsWindowParts.h"
+
+#include "engine/TableEngine.h"
+#include "records/ReplayModel.h"
+#include "records/ReviewModel.h"
+#include "records/ui/ReplayFrame.h"
+#include "records/ui/ReviewFrame.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace kv {
+
+namespace {
+
+// A tool key of the table: a small label that acts on a released left click.
+QLabel* toolKey(const QString& caption, const QString& tip, QWidget* parent)
+{
+    auto* key = new QLabel(caption, parent);
+    key->setAlignment(Qt::AlignCenter);
+    key->setToolTip(tip);
+    key->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; background: #a0703c; border: 1px solid #5a321e; }"
+                                      "QLabel:disabled { color: #c8b496; }"));
+    key->setAttribute(Qt::WA_Hover);
+    return key;
+}
+
+}  // namespace
+
+RecordsWindowParts::RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEngine& table, TableSession& session,
+                                       ReplayModel& replay, ReviewModel& review, const QString& programFolder)
+    : QObject(&tableWindow), window_(tableWindow), t_(table), replay_(replay)
+{
+    replayFrame_ = new ReplayFrame(g, table, session, replay, programFolder, &tableWindow);
+    reviewFrame_ = new ReviewFrame(g, session, review, &tableWindow);
+    replayFrame_->onChanged = [this] { changed(); };
+    reviewFrame_->onChanged = [this] { changed(); };
+    lblF2_ = toolKey(QStringLiteral("F8"), QStringLiteral("Prethodne ruke"), &tableWindow);
+    lblF3_ = toolKey(QStringLiteral("R"), QStringLiteral("Reklamiraj ruku sudiji"), &tableWindow);
+    lblF2_->installEventFilter(this);
+    lblF3_->installEventFilter(this);
+    tableWindow.installEventFilter(this);
+}
+
+void RecordsWindowParts::changed()
+{
+    if (onChanged)
+        onChanged();
+    else
+        render();
+}
+
+bool RecordsWindowParts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F8) {
+        if (t_.frmMenu.mnPrethodneRuke.Enabled) {
+            replay_.mnPrethodneRuke_Click();
+            changed();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == lblF2_ && lblF2_->isEnabled()) {
+            replay_.mnPrethodneRuke_Click();
+            changed();
+            return true;
+        }
+        if (watched == lblF3_ && onComplaintKey) {
+            onComplaintKey();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void RecordsWindowParts::render()
+{
+    replayFrame_->render();
+    reviewFrame_->render();
+    // The tool keys stand at the table's bottom left.
+    lblF2_->setGeometry(24, 698, 28, 20);
+    lblF2_->setEnabled(t_.lblF[2].Enabled && t_.PicF[2].Enabled && t_.frmMenu.mnPrethodneRuke.Enabled);
+    QFont f = lblF2_->font();
+    f.setBold(t_.lblF[2].FontBold);
+    lblF2_->setFont(f);
+    lblF3_->setGeometry(56, 698, 28, 20);
+    lblF3_->setVisible(t_.PicF[3].Visible);
+}
+
+}  // namespace kv
+
+#include "table/ui/Form1.h"
+
+namespace kv {
+
+RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEngine& table, TableSession& session,
+                                             ReplayModel& replay, ReviewModel& review, const QString& programFolder)
+{
+    auto* parts = new RecordsWindowParts(window, g, table, session, replay, review, programFolder);
+    parts->onChanged = [&window] { window.render(); };
+    window.onRender = [parts] { parts->render(); };
+    return parts;
+}
+
+}  // namespace kv

@@ -1,0 +1,65 @@
+#pragma once
+// What the records subsystem adds to the game table window: the
+// previous-hands frame, the saved-games frame, the F8 key and the tool keys
+// "F8" (previous hands) and "R" (the complaint key).
+#include <QObject>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace kv {
+
+class ReplayFrame;
+class ReplayModel;
+class ReviewFrame;
+class ReviewModel;
+class TableEngine;
+class TableSession;
+struct Globals;
+
+class RecordsWindowParts : public QObject {
+    Q_OBJECT
+public:
+    RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEngine& table, TableSession& session,
+                       ReplayModel& replay, ReviewModel& review, const QString& programFolder);
+
+    // Draws the records' parts from their models.
+    void render();
+    // Whatever a part changed: the whole table window redraws.
+    std::function<void()> onChanged;
+    // The complaint key was pressed (the complaint dialog opens).
+    std::function<void()> onComplaintKey;
+
+    ReplayFrame* replayFrame() const { return replayFrame_; }
+    ReviewFrame* reviewFrame() const { return reviewFrame_; }
+    QLabel* previousHandsKey() const { return lblF2_; }
+    QLabel* complaintKey() const { return lblF3_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void changed();
+
+    QWidget& window_;
+    TableEngine& t_;
+    ReplayModel& replay_;
+    ReplayFrame* replayFrame_ = nullptr;
+    ReviewFrame* reviewFrame_ = nullptr;
+    QLabel* lblF2_ = nullptr;
+    QLabel* lblF3_ = nullptr;
+};
+
+}  // namespace kv
+
+namespace kv {
+
+class Form1;
+
+// Adds the records' parts to a table window: they are drawn with it and a
+// change they make redraws it.
+RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEngine& table, TableSession& session,
+                                             ReplayModel& replay, ReviewModel& review, const QString& programFolder);
+
+}  // namespace kv

@@ -1,0 +1,59 @@
+#pragma once
+// The previous-hands frame Frame3 of the table window: draws the replay
+// model (names, calls, results, the hands as dealt, the talon and discard,
+// the tricks, the report and the score totals) and forwards its two stepping
+// buttons. No game logic here.
+#include "table/ui/PicClip.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QPushButton;
+
+namespace kv {
+
+class ReplayModel;
+class TableEngine;
+class TableSession;
+struct Globals;
+
+class ReplayFrame : public QWidget {
+    Q_OBJECT
+public:
+    ReplayFrame(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay,
+                const QString& programFolder, QWidget* parent);
+
+    void render();
+    // Called after a button has changed the model (the whole window redraws).
+    std::function<void()> onChanged;
+
+    QPushButton* stepButton(int index) const { return cmdRuka_[index]; }
+    const ReplayModel& model() const { return r_; }
+
+    // Places of the frame's parts, in the frame's pixels.
+    static constexpr int kCell = 34;       // a card cell of the hands, talon and discard
+    static constexpr int kCellHeight = 41;
+    static constexpr int kTrickRow = 18;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    // Where the seat at view position p (1 left, 2 own, 3 right) is drawn.
+    QPoint seatGroupAt(int position) const;
+    QRect grid5Rect() const;
+    QRect stepsRect() const;
+    int grid5ColWidth(int col) const;
+
+    Globals& g_;
+    TableEngine& t_;
+    TableSession& s_;
+    ReplayModel& r_;
+    QString programFolder_;
+    std::array<PicClip, 2> cards_;
+    std::array<PicClip, 2> smallCards_;
+    std::array<QPushButton*, 2> cmdRuka_{};
+};
+
+}  // namespace kv

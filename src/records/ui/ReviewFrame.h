@@ -1,0 +1,46 @@
+#pragma once
+// The saved-games frame Frame4 of the table window: the list GridPP with its
+// row colours, the count, and the keys "Pregled", "Briši" and "Izlaz iz
+// pregleda", each forwarded to the review model.
+#include <QFrame>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace kv {
+
+class ReviewModel;
+class TableSession;
+struct Globals;
+
+class ReviewFrame : public QFrame {
+    Q_OBJECT
+public:
+    ReviewFrame(Globals& g, TableSession& session, ReviewModel& review, QWidget* parent);
+
+    void render();
+    std::function<void()> onChanged;
+
+    QTableWidget* grid() const { return GridPP_; }
+    QPushButton* cmdPregled() const { return cmdPregled_; }
+    QPushButton* CmdBrisi() const { return CmdBrisi_; }
+    QPushButton* cmdIzlazPregled() const { return cmdIzlazPregled_; }
+
+private:
+    void changed();
+
+    Globals& g_;
+    TableSession& s_;
+    ReviewModel& review_;
+    QLabel* caption_ = nullptr;
+    QTableWidget* GridPP_ = nullptr;
+    QPushButton* cmdPregled_ = nullptr;
+    QPushButton* CmdBrisi_ = nullptr;
+    QPushButton* cmdIzlazPregled_ = nullptr;
+    QLabel* lblUkPartija0_ = nullptr;
+    QLabel* lblUkPartija1_ = nullptr;
+};
+
+}  // namespace kv

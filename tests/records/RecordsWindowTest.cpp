@@ -1,0 +1,145 @@
+// The records' parts of the real table window: the F8 key and its tool key
+// open the previous-hands frame, its buttons step, the complaint key shows
+// when the model offers it; and (not a check) the pictures of the review and
+// the replay for scripts/screenshots.sh.
+#include "RecordsRig.h"
+
+#include "records/ui/RecordsWindowParts.h"
+#include "records/ui/ReplayFrame.h"
+#include "records/ui/ReviewFrame.h"
+#include "table/ui/Form1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using kvtest::RecordsRig;
+
+namespace {
+
+
+void key(QWidget* w, int k)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+
+// The table window of seat 1 at the end of fixture game 125 (16 hands).
+struct WindowRig : RecordsRig {
+    explicit WindowRig(int reviewMode = 0)
+    {
+        g.session.ReviewMode = reviewMode;
+        copyFixtures();
+        session = std::make_unique<kv::TableSession>(g, *engine, *settings, kvtest::assetsDir());
+        review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay);
+        window = std::make_unique<kv::Form1>(g, *engine, *session, kvtest::assetsDir());
+        parts = kv::AttachRecordsWindowParts(*window, g, *engine, *session, *replay, *review, kvtest::assetsDir());
+        window->load();
+        engine->setView(view);
+        if (reviewMode == 1) {
+            review->OpenFromStartWindow();
+        } else {
+            engine->ReviewFileName = gameFile("000125", 1, "Ana", "Boris", "Ceca", "006");
+            g.session.CurrentGameId = "000125";
+            g.table.HandNumber = 16;
+            engine->HandState[6] = 4;
+            engine->frmMenu.mnPrethodneRuke.Enabled = true;
+        }
+        window->move(0, 0);
+        window->render();
+    }
+    kv::ReplayFrame* replayFrame() const { return parts->replayFrame(); }
+
+    std::unique_ptr<kv::Form1> window;
+    kv::RecordsWindowParts* parts = nullptr;
+};
+
+void save(QWidget& w, const QString& file)
+{
+    kvtest::spinEventsFor(200);
+    QPixmap shot;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && w.screen())
+        shot = w.screen()->grabWindow(0, w.x(), w.y(), w.width(), w.height());
+    else
+        shot = w.grab();
+    ASSERT_TRUE(shot.save(file));
+}
+
+}  // namespace
+
+TEST(RecordsWindow, F8AndItsToolKeyShowTheLastHandAndTheButtonsStep)
+{
+    WindowRig r;
+    r.window->show();
+    EXPECT_FALSE(r.replayFrame()->isVisible());
+    key(r.window.get(), Qt::Key_F8);
+    ASSERT_TRUE(r.replayFrame()->isVisible());
+    EXPECT_EQ(r.replay->lblRuka[0].Caption, "16");
+    // The last hand at the live table after it ended: the complaint key.
+    EXPECT_TRUE(r.parts->complaintKey()->isVisible());
+    kvtest::clickWidget(r.replayFrame()->stepButton(0));
+    EXPECT_EQ(r.replay->lblRuka[0].Caption, "15");
+    EXPECT_FALSE(r.parts->complaintKey()->isVisible());
+    kvtest::clickWidget(r.parts->previousHandsKey());
+    EXPECT_FALSE(r.replayFrame()->isVisible());
+
+    // Without the menu item (no hand recorded yet) F8 does nothing.
+    r.engine->frmMenu.mnPrethodneRuke.Enabled = false;
+    r.window->render();
+    key(r.window.get(), Qt::Key_F8);
+    EXPECT_FALSE(r.replayFrame()->isVisible());
+    EXPECT_FALSE(r.parts->previousHandsKey()->isEnabled());
+}
+
+TEST(RecordsWindow, ReviewRowsShowTheirColoursAndBrisiEmptiesTheList)
+{
+    WindowRig r(1);
+    r.window->show();
+    kv::ReviewFrame* list = r.parts->reviewFrame();
+    ASSERT_TRUE(list->isVisible());
+    QTableWidget* grid = list->grid();
+    ASSERT_EQ(grid->rowCount(), 6);
+    EXPECT_FALSE(list->CmdBrisi()->isEnabled());
+    kvtest::clickWidget(grid->viewport(), grid->visualItemRect(grid->item(2, 0)).center());
+    EXPECT_EQ(grid->item(2, 0)->background().color(), list->palette().color(QPalette::Highlight));
+    EXPECT_EQ(grid->item(1, 0)->background().color(), QColor(28, 131, 81));
+    while (grid->rowCount() > 0) {
+        kvtest::clickWidget(grid->viewport(), grid->visualItemRect(grid->item(0, 0)).center());
+        ASSERT_TRUE(list->CmdBrisi()->isEnabled());
+        kvtest::clickWidget(list->CmdBrisi());
+    }
+    EXPECT_FALSE(list->CmdBrisi()->isEnabled());
+    EXPECT_EQ(r.session->lblUkPartija1.Caption, "0");
+}
+
+// Not a check: the review's list, a hand of a saved game, and the replay at
+// the live table with the complaint key, saved as PNG files into the folder
+// named by KV_RECORDS_SCREENSHOTS. scripts/screenshots.sh runs it under Xvfb.
+TEST(RecordsWindow, Screenshots)
+{
+    const QString out = qEnvironmentVariable("KV_RECORDS_SCREENSHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_RECORDS_SCREENSHOTS to a folder";
+    {
+        WindowRig r(1);
+        r.window->show();
+        kv::ReviewFrame* list = r.parts->reviewFrame();
+        kvtest::clickWidget(list->grid()->viewport(), list->grid()->visualItemRect(list->grid()->item(0, 1)).center());
+        save(*r.window, out + "/review-list.png");
+        kvtest::clickWidget(list->cmdPregled());
+        for (int i = 0; i < 5; ++i)
+            kvtest::clickWidget(r.replayFrame()->stepButton(1));  // round to hand 5: ten tricks
+        save(*r.window, out + "/review-replay.png");
+    }
+    {
+        WindowRig r;
+        r.window->show();
+        key(r.window.get(), Qt::Key_F8);
+        save(*r.window, out + "/table-replay.png");
+    }
+}
