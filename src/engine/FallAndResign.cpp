@@ -40,10 +40,13 @@ void TableEngine::PredajRuku()
 
 void TableEngine::HandleResignRelay(const QString&)
 {
-    // Only the declarer gives up, and only while the cards are played; the
-    // message names no sender, so a declarer's own client never takes one.
+    // Only the declarer gives up, and only where his client offers it: in
+    // card play against a kontra that nobody answered. The message names no
+    // sender, so a declarer's own client never takes one.
     const int declarer = DeclarerSeat();
-    if (declarer < 1 || declarer > 3 || !inCardPlay(Phase) || IsOwnSeat(declarer))
+    const bool kontra = FollowState[1] == 3 || FollowState[2] == 3;
+    if (declarer < 1 || declarer > 3 || !inCardPlay(Phase) || !kontra || DoublingStep() != 0
+        || IsOwnSeat(declarer))
         return;
     view_->AddTableChatLine(QStringLiteral("Server: ") + QStringLiteral("igrač ") + Igrac1[declarer].Caption
                                 + QStringLiteral(" je predao ruku..."),

@@ -410,6 +410,7 @@ public:
     unsigned EndConfirmSeats = 0;
     unsigned BuleAgreeSeats = 0;
     unsigned UndoAllowSeats = 0;
+    unsigned ReadySeats = 0;             // ready reports (bit 0: a report without a seat)
     bool SelfPenaltyProposed = false;    // this client's own Chr(32) waits for its answer
 
     // The take-back store: per seat (index 1..3, the seat whose move was
@@ -529,6 +530,11 @@ protected:
     // Counts one agreement of `seat` into `counter`; false when the seat is
     // not a player's or was counted already.
     static bool CountAgreement(int& counter, unsigned& seats, int seat);
+    // The same for any slot 0..31 (bit `slot`).
+    static bool CountOnce(int& counter, unsigned& seats, int slot);
+    // The hand has reached its end of play: no move can be taken back.
+    bool PlayIsOver() const;
+    void DropUndoRequest();
     // A relayed answer from a seat that is this client's own is not counted:
     // the own answer is counted where it is given.
     bool IsOwnSeat(int seat) const;
