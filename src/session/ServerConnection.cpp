@@ -233,7 +233,7 @@ void ServerConnection::connectedTick()
     f.InvisibleLogin = s.InvisibleLogin;
     f.CreditChoice = s.CreditChoice;
     f.MessageGender = s.MessageGender;
-    SaljiS(BuildLoginRequest(f));
+    SaljiS(BuildLoginRequest(f, LoadProtocolKeys(settings())));
 }
 
 // --- socket events -----------------------------------------------------------
