@@ -221,6 +221,7 @@ public:
 
     // Score-sheet state.
     int ScoreRowCount = 0;
+    int ScoreRowsWritten = 0;   // rows of the last hand's record, without the totals
     std::array<bool, 4> ScoreRowSeatFlags{};      // by role: (1),(2) defenders kept, (3) declarer made it
     std::array<int, 3> ScoreRowDefenderValues{};  // 1..2
     std::array<int, 4> SeatHandMark{0, 1, 1, 1};
@@ -547,7 +548,7 @@ protected:
     void SetResignTricks();
     // Moves the fall, or the self-penalty, of the scored hand onto `seat`,
     // the defender at `position` (1 or 2) of DefenderOrder.
-    void MoveFallOnto(int seat, int position);
+    bool MoveFallOnto(int seat, int position);  // false when the fall was moved already
     bool TakeFallForm() const;
     // Restores a discard: the table as right after the talon was taken.
     void RestoreDiscard();
