@@ -1,5 +1,7 @@
 #include "app/client/PlaceholderLobbyWindow.h"
 
+#include "shell/ui/ChatPane.h"
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPalette>
@@ -21,6 +23,7 @@ PlaceholderLobbyWindow::PlaceholderLobbyWindow(QWidget* parent) : QWidget(parent
     layout->setMenuBar(bar);
     pane_ = new QTextEdit(this);
     pane_->setReadOnly(true);
+    SetUpChatPane(pane_);
     layout->addWidget(pane_);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "session/Globals.h"
+#include "shell/ChatLines.h"
+#include "shell/ui/ChatPane.h"
 #include "shell/ui/WindowOutline.h"
 #include "table/DeckStyle.h"
 #include "table/TableLayout.h"
@@ -18,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -220,6 +223,7 @@ void Form1::build()
     // Table chat: the pane and the input below the score sheet.
     Text2_ = new QTextEdit(this);
     Text2_->setReadOnly(true);
+    SetUpChatPane(Text2_);
     Text2_->setGeometry(628, 616, 304, 74);
     Text1_ = new QLineEdit(this);
     Text1_->setGeometry(628, 692, 304, 18);
@@ -370,7 +374,10 @@ void Form1::render()
     label(Status_, t_.Status, layout::kStatus);
     label(Kraj_, t_.Kraj, layout::kKraj);
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
-    Text2_->setPlainText(t_.Text2.Text);
+    if (t_.Text2.Text != shownChat_) {  // laid out again only when it changed
+        shownChat_ = t_.Text2.Text;
+        Text2_->setPlainText(shownChat_);
+    }
     Text1_->setEnabled(t_.Text1.Enabled);
 
     Frame3_->setGeometry(px(layout::kFrame3.Left), px(layout::kFrame3.Top), px(layout::kFrame3.Width),
@@ -439,8 +446,12 @@ void Form1::Pause(int ms)
 {
     render();
     repaint();
-    if (ms > 0)
-        QThread::msleep(ulong(ms));
+    if (ms > 0) {
+        if (sleep)
+            sleep(ms);
+        else
+            QThread::msleep(ulong(ms));
+    }
 }
 
 void Form1::Repaint()
@@ -462,7 +473,20 @@ void Form1::BringToFront()
 
 void Form1::AddTableChatLine(const QString& text, bool bold)
 {
-    t_.Text2.Text += (t_.Text2.Text.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    const QString before = t_.Text2.Text;
+    const bool first = before.isEmpty();
+    t_.Text2.Text += (first ? QString() : QStringLiteral("\n")) + text;
+    KeepLastLines(t_.Text2.Text);
+    if (shownChat_ == before) {
+        // The pane takes the new line alone (it drops its oldest lines as the
+        // model does); the rest stays laid out.
+        QTextCursor cursor(Text2_->document());
+        cursor.movePosition(QTextCursor::End);
+        if (!first)
+            cursor.insertBlock();
+        cursor.insertText(text);
+        shownChat_ = t_.Text2.Text;
+    }
     render();
 }
 

@@ -59,6 +59,8 @@ public:
 
     // What the window's close button asks for (the table's end command).
     std::function<void()> onKraj;
+    // The wait of Pause; default: the thread sleeps (the fuzzer waits for nothing).
+    std::function<void(int)> sleep;
 
     // TableView
     void Pause(int ms) override;
@@ -111,6 +113,7 @@ private:
     ClickLabel* FMin_ = nullptr;
     ClickLabel* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
+    QString shownChat_;  // the text Text2_ shows
     QLineEdit* Text1_ = nullptr;
     QFrame* Frame3_ = nullptr;
     QTableWidget* Grid5_ = nullptr;
