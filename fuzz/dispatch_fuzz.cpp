@@ -1,28 +1,17 @@
 // Random bytes from the "server" into the receive buffer and the dispatcher,
 // in reads of input-chosen sizes, with the talon-flip hold switched on and
 // off in between. No input may crash the client.
+#include "NullSocket.h"
 #include "session/Globals.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/ServerSession.h"
-#include "session/ServerSocket.h"
 #include "session/SessionView.h"
 
 #include <QCoreApplication>
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-class NullSocket final : public kv::ServerSocket {
-public:
-    void connectToHost(const QString&, quint16) override { closed = false; }
-    void close() override { closed = true; }
-    bool isClosed() const override { return closed; }
-    bool write(const QByteArray&) override { return !closed; }
-    bool closed = false;
-};
-
-}  // namespace
+using kvfuzz::NullSocket;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
