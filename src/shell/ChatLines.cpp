@@ -18,4 +18,21 @@ void KeepLastLines(QString& text, int maxLines)
     text.remove(0, at + 1);
 }
 
+QString BreakableText(const QString& text, int run)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / qMax(run, 1) + 1);
+    int inRun = 0;
+    for (QChar c : text) {
+        out.append(c);
+        if (c.isSpace() || c == kZeroWidthSpace) {
+            inRun = 0;
+        } else if (++inRun >= run) {
+            out.append(kZeroWidthSpace);
+            inRun = 0;
+        }
+    }
+    return out;
+}
+
 }  // namespace kv

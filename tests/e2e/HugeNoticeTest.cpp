@@ -7,6 +7,7 @@
 #include "protocol/Codecs.h"
 #include "protocol/MessageFramer.h"
 #include "session/Settings.h"
+#include "shell/ChatLines.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -84,7 +85,8 @@ TEST(HugeNotice, IsDroppedAndTheNextKeepAliveIsAnsweredWithinASecond)
     EXPECT_LT(afterLong, 1000) << "the keep-alive after a notice of " << longWord.size() << " characters";
     QTextEdit* pane = lobbyPane();
     ASSERT_NE(pane, nullptr);
-    EXPECT_TRUE(pane->toPlainText().contains(longWord));
-    EXPECT_FALSE(pane->toPlainText().contains(QStringLiteral("xxxxxxxxxx")));
+    const QString shown = pane->toPlainText().remove(kv::kZeroWidthSpace);  // the pane's break chances
+    EXPECT_TRUE(shown.contains(longWord));
+    EXPECT_FALSE(shown.contains(QStringLiteral("xxxxxxxxxx")));
     EXPECT_EQ(pane->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -34,3 +34,14 @@ TEST(ChatLines, TheOldestLinesGoBeyondTheLimit)
     EXPECT_EQ(many.count(QLatin1Char('\n')) + 1, kChatPaneMaxLines);
     EXPECT_TRUE(many.startsWith(QStringLiteral("line 100\n")));
 }
+
+TEST(ChatLines, LongWordsGetBreakChances)
+{
+    const QChar z = kZeroWidthSpace;
+    EXPECT_EQ(BreakableText(QStringLiteral("abcdefg"), 3), QStringLiteral("abc") + z + QStringLiteral("def") + z + "g");
+    EXPECT_EQ(BreakableText(QStringLiteral("ab cd ef"), 3), QStringLiteral("ab cd ef"));  // words shorter than a run
+    EXPECT_EQ(BreakableText(QStringLiteral("abc d"), 3), QStringLiteral("abc") + z + QStringLiteral(" d"));
+    EXPECT_EQ(BreakableText(QString(), 3), QString());
+    QString shown = BreakableText(QString(1000, QLatin1Char('x')));
+    EXPECT_EQ(shown.remove(z), QString(1000, QLatin1Char('x')));  // nothing else changes
+}

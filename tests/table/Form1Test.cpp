@@ -206,6 +206,7 @@ TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
     TableRig r;
     r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
     r.session->hooks.StartServerConnection = [] {};
+    r.session->hooks.MessageBox = [](const QString&, const QString&) {};
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
     r.engine->setView(w);
     w.load();

@@ -1,5 +1,6 @@
 #include "app/client/PlaceholderLobbyWindow.h"
 
+#include "shell/ChatLines.h"
 #include "shell/ui/ChatPane.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ void PlaceholderLobbyWindow::appendLobbyChatLine(const LobbyChatLine& line)
     format.setFontPointSize(line.pointSize);
     if (!pane_->document()->isEmpty())
         cursor.insertBlock();
-    cursor.insertText(line.text, format);
+    cursor.insertText(BreakableText(line.text), format);
     pane_->setTextCursor(cursor);
     pane_->ensureCursorVisible();
 }

@@ -376,7 +376,7 @@ void Form1::render()
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
     if (t_.Text2.Text != shownChat_) {  // laid out again only when it changed
         shownChat_ = t_.Text2.Text;
-        Text2_->setPlainText(shownChat_);
+        Text2_->setPlainText(BreakableText(shownChat_));
     }
     Text1_->setEnabled(t_.Text1.Enabled);
 
@@ -484,7 +484,7 @@ void Form1::AddTableChatLine(const QString& text, bool bold)
         cursor.movePosition(QTextCursor::End);
         if (!first)
             cursor.insertBlock();
-        cursor.insertText(text);
+        cursor.insertText(BreakableText(text));
         shownChat_ = t_.Text2.Text;
     }
     render();
