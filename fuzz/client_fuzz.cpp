@@ -71,8 +71,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qInstallMessageHandler(quiet);
-    static QApplication app(*argc, *argv);
-    app.setQuitOnLastWindowClosed(false);
+    // Never destroyed: the client lives to the end of the process, and Qt's
+    // teardown at exit would run after its windows' resources are gone.
+    auto* app = new QApplication(*argc, *argv);
+    app->setQuitOnLastWindowClosed(false);
     return 0;
 }
 
