@@ -56,6 +56,24 @@ bool drive(RelayHarness& h, std::mt19937& rng, Done done)
     return false;
 }
 
+// The first card of the hand that may be played now, 0 when none.
+int firstPlayableCard(kv::TableEngine& e)
+{
+    for (int i = 1; i <= 10; ++i)
+        if (e.IsCardPlayable(i))
+            return i;
+    return 0;
+}
+
+// A table of three on the hand of this seed, its first hand dealt.
+std::unique_ptr<RelayHarness> startedTable(std::uint64_t seed)
+{
+    auto h = std::make_unique<RelayHarness>(seed, int(seed % 3) + 1, Chr(int(seed % 20) + 1));
+    h->startFirstHand();
+    h->pump();
+    return h;
+}
+
 QString sortedChars(QString s)
 {
     std::sort(s.begin(), s.end());
@@ -280,9 +298,8 @@ TEST(UndoRestore, ACardOnAllThreeClients)
 {
     int rewound = 0;
     for (std::uint64_t seed = 1; seed <= 40 && rewound < 4; ++seed) {
-        RelayHarness h(seed, int(seed % 3) + 1, Chr(int(seed % 20) + 1));
-        h.startFirstHand();
-        h.pump();
+        const auto table = startedTable(seed);
+        RelayHarness& h = *table;
         std::mt19937 rng{unsigned(seed)};
         if (!drive(h, rng, [](const kv::TableEngine& e) { return e.Phase == 16; }))
             continue;
@@ -295,10 +312,7 @@ TEST(UndoRestore, ACardOnAllThreeClients)
                 was[s] = snapshotOf(h.clients[s]);
             const int seat = h.clients[1].engine->SeatToAct;
             kv::TableEngine& actor = *h.clients[seat].engine;
-            int index = 0;
-            for (int i = 1; i <= 10 && !index; ++i)
-                if (actor.IsCardPlayable(i))
-                    index = i;
+            const int index = firstPlayableCard(actor);
             ASSERT_GT(index, 0);
             actor.P_MouseUp(index);
             h.pump();
@@ -328,9 +342,8 @@ TEST(UndoRestore, ADiscardOnAllThreeClients)
 {
     int rewound = 0;
     for (std::uint64_t seed = 1; seed <= 60 && rewound < 3; ++seed) {
-        RelayHarness h(seed, int(seed % 3) + 1, Chr(int(seed % 20) + 1));
-        h.startFirstHand();
-        h.pump();
+        const auto table = startedTable(seed);
+        RelayHarness& h = *table;
         std::mt19937 rng{unsigned(seed)};
         // Up to the discard of a game won in the bidding (not a named one).
         auto discarded = [](const kv::TableEngine& e) {
@@ -372,9 +385,8 @@ TEST(UndoRequest, ARequestRacingTheLastCardIsVoidOnEveryClient)
 {
     int raced = 0;
     for (std::uint64_t seed = 1; seed <= 60 && raced < 3; ++seed) {
-        RelayHarness h(seed, int(seed % 3) + 1, Chr(int(seed % 20) + 1));
-        h.startFirstHand();
-        h.pump();
+        const auto table = startedTable(seed);
+        RelayHarness& h = *table;
         std::mt19937 rng{unsigned(seed)};
         if (!drive(h, rng, [](const kv::TableEngine& e) { return e.Phase == 16; }))
             continue;
@@ -385,10 +397,7 @@ TEST(UndoRequest, ARequestRacingTheLastCardIsVoidOnEveryClient)
         for (int n = 0; n < 40 && h.clients[1].engine->Phase == 16; ++n) {
             const int seat = h.clients[1].engine->SeatToAct;
             kv::TableEngine& actor = *h.clients[seat].engine;
-            int index = 0;
-            for (int i = 1; i <= 10 && !index; ++i)
-                if (actor.IsCardPlayable(i))
-                    index = i;
+            const int index = firstPlayableCard(actor);
             ASSERT_GT(index, 0);
             actor.P_MouseUp(index);
             if (actor.Phase == 18) {
