@@ -1,8 +1,15 @@
 // Whole hands through three table models joined by an in-memory relay: the
-// dealer's shuffle and deal, the bidding by a simple random driver on the
-// action buttons, the talon and discard, card play with random legal cards,
-// scoring, every player's "OK" and the next deal. A game that ends starts
-// again with fresh accounts.
+// dealer's shuffle and deal, the bidding on the action buttons, the talon and
+// discard, card play with random legal cards, scoring, every player's "OK"
+// and the next deal. A game that ends starts again with fresh accounts.
+//
+// The driver bids so that most hands are played out: the first seat to speak
+// bids the lowest level and the others pass, the defenders mostly follow, and
+// doubling is mostly declined. What is counted: "hands/s", every hand dealt,
+// played or not (a hand the defenders leave to the declarer, or one all three
+// pass, is scored without card play); "played hands/s", the hands whose cards
+// were played out (card play reached); "played share", the second over the
+// first.
 #include "engine/TableEngine.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
@@ -125,9 +132,13 @@ public:
     // Plays one hand to its end and deals the next; false when stuck.
     bool playHand()
     {
+        bool bidMade = false;
+        bool cardsPlayed = false;
         for (int step = 0; step < 400; ++step) {
             kv::TableEngine& e1 = *clients[1].engine;
             if (e1.Phase == 18 || (e1.HandState[6] == 4 && e1.L[0].Caption == QLatin1String("OK"))) {
+                if (cardsPlayed)
+                    ++played;
                 // A game ends with its last hand; one that runs far longer
                 // than a real one starts again, so the sheet stays real-sized.
                 if (e1.Kraj.Visible || ++handsInGame > kMaxHandsPerGame) {
@@ -143,6 +154,7 @@ public:
                 return clients[1].engine->Phase == 2;
             }
             if (e1.Phase == 16) {
+                cardsPlayed = true;
                 const int seat = e1.SeatToAct;
                 kv::TableEngine& me = *clients[seat].engine;
                 int legal[10];
@@ -197,12 +209,29 @@ public:
                 if (e.L[i].Enabled)
                     live[n++] = i;
             int index = live[std::uniform_int_distribution<int>(0, n - 1)(rng)];
-            if (n > 1 && live[0] == 0 && std::uniform_int_distribution<int>(0, 2)(rng) != 0)
-                index = 0;
+            const bool often = std::uniform_int_distribution<int>(0, 3)(rng) != 0;  // three times in four
+            auto caption = [&](int i) { return e.L[i].Caption; };
+            const bool first = n > 1 && live[0] == 0;
+            if (first && caption(0) == QLatin1String("Dalje") && bidLevel(caption(1))) {
+                // The bidding: the first to speak bids, the others pass.
+                index = bidMade ? 0 : 1;
+                bidMade = true;
+            } else if (first && caption(1) == QLatin1String("Pratim")) {
+                index = often ? 1 : 0;
+            } else if (first && caption(0) == QLatin1String("Dalje")) {
+                index = often ? 0 : live[1];  // calling in and the doubling chain
+            }
             press(seat, index);
             pump();
         }
         return false;
+    }
+
+    // A level offered in the bidding: "2".."7" or "Moje " and a level.
+    static bool bidLevel(const QString& c)
+    {
+        const QString level = c.startsWith(QLatin1String("Moje ")) ? c.mid(5) : c;
+        return level.size() == 1 && level[0] >= QLatin1Char('2') && level[0] <= QLatin1Char('7');
     }
 
     kv::NullTableView view;
@@ -210,6 +239,7 @@ public:
     std::mt19937 rng;
     Client clients[4];
     long errors = 0;
+    long played = 0;
     int handsInGame = 0;
     static constexpr int kMaxHandsPerGame = 100;
 };
@@ -226,6 +256,8 @@ void BM_WholeHandsThreeModels(benchmark::State& state)
         ++hands;
     }
     state.counters["hands/s"] = benchmark::Counter(double(hands), benchmark::Counter::kIsRate);
+    state.counters["played hands/s"] = benchmark::Counter(double(table.played), benchmark::Counter::kIsRate);
+    state.counters["played share"] = hands > 0 ? double(table.played) / double(hands) : 0.0;
     // Diagnostics the models sent: anything but score fields that overflowed
     // would mean the three tables went apart.
     state.counters["diagnostics"] = double(table.errors);

@@ -9,26 +9,19 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "shell/MenuHolder.h"
+#include "NullSocket.h"
 #include "session/Globals.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/ServerSession.h"
-#include "session/ServerSocket.h"
 #include "session/SessionView.h"
 
 #include <QCoreApplication>
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+using kvfuzz::NullSocket;
 
-class NullSocket final : public kv::ServerSocket {
-public:
-    void connectToHost(const QString&, quint16) override { closed = false; }
-    void close() override { closed = true; }
-    bool isClosed() const override { return closed; }
-    bool write(const QByteArray&) override { return !closed; }
-    bool closed = false;
-};
+namespace {
 
 class NullClubView final : public kv::ClubView {
 public:
@@ -71,8 +64,8 @@ public:
     kv::SeededRandom random{1};
     kv::TableEngine table;
     kv::LobbyModel lobby;
-    kv::MenuHolderState frmMenu;
-    kv::MenuHolder1State frmMenu1;
+    kv::FrmMenuModel frmMenu;
+    kv::FrmMenu1Model frmMenu1;
     NullClubView view;
     kv::ClubDispatch club;
 };

@@ -1,8 +1,11 @@
 // The Kvirol client: one Client, its start window first.
+#include "app/FirstPaintProbe.h"
 #include "app/client/Client.h"
 #include "session/ServerConfig.h"
+#include "session/ui/Form2.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QStringList>
 
 int main(int argc, char** argv)
@@ -20,6 +23,9 @@ int main(int argc, char** argv)
     args = kv::WithoutServerOptions(args);
 
     kv::Client client;
-    client.showStartWindow(args.join(QLatin1Char(' ')));
+    QWidget* start = client.showStartWindow(args.join(QLatin1Char(' ')));
+    FirstPaintProbe probe;  // the start-up benchmark's measuring point
+    if (qEnvironmentVariableIsSet("KVIROL_FIRST_PAINT_PROBE") && start)
+        start->installEventFilter(&probe);
     return app.exec();
 }

@@ -449,6 +449,11 @@ void TableEngine::HandleCardPlayRelay(const QString& payload)
         RejectRelay(Chr(relay::CardPlay), "phase");
         return;
     }
+    // Only this client plays the cards of its own seat.
+    if (IsOwnSeat(SeatToAct)) {
+        RejectRelay(Chr(relay::CardPlay), "seat");
+        return;
+    }
     SaveUndoSnapshot(QStringLiteral("1"));
     ++MoveCounter;
     RestartThinkTimers();

@@ -40,10 +40,13 @@ void TableEngine::PredajRuku()
 
 void TableEngine::HandleResignRelay(const QString&)
 {
-    // Only the declarer gives up, and only while the cards are played; the
-    // message names no sender, so a declarer's own client never takes one.
+    // Only the declarer gives up, and only where his client offers it: in
+    // card play against a kontra that nobody answered. The message names no
+    // sender, so a declarer's own client never takes one.
     const int declarer = DeclarerSeat();
-    if (declarer < 1 || declarer > 3 || !inCardPlay(Phase) || IsOwnSeat(declarer))
+    const bool kontra = FollowState[1] == 3 || FollowState[2] == 3;
+    if (declarer < 1 || declarer > 3 || !inCardPlay(Phase) || !kontra || DoublingStep() != 0
+        || IsOwnSeat(declarer))
         return;
     view_->AddTableChatLine(QStringLiteral("Server: ") + QStringLiteral("igrač ") + Igrac1[declarer].Caption
                                 + QStringLiteral(" je predao ruku..."),
@@ -108,16 +111,24 @@ void TableEngine::HandleSelfPenaltyRefuseRelay(const QString& payload)
     frmMenu.mnPreuzmiPad.Enabled = true;
 }
 
-void TableEngine::MoveFallOnto(int seat, int position)
+bool TableEngine::MoveFallOnto(int seat, int position)
 {
+    // The fall of a hand moves once: a second message must not charge it again.
+    if (FallTakenOver == QLatin1String("1"))
+        return false;
     const int k = position;
     const int o = 3 - k;
     auto& bule = g_.table.SeatBule;
-    const int d1 = int(Val(Mid(DefenderOrder, 1, 1)));
-    const int d2 = int(Val(Mid(DefenderOrder, 2, 1)));
-    // Both defenders back to their bule before their falls.
-    bule[d1] = DefenderBule[1];
-    bule[d2] = DefenderBule[2];
+    const int defenders[3] = {0, int(Val(Mid(DefenderOrder, 1, 1))), int(Val(Mid(DefenderOrder, 2, 1)))};
+    // Both defenders get back what the scoring charged for their falls. The
+    // change is relative to the scoring, so whatever the accounts took since
+    // (a pause penalty) stays, and every client ends alike in whichever
+    // order the penalty and this change reach it.
+    for (int j = 1; j <= 2; ++j) {
+        const int d = defenders[j];
+        if (d >= 1 && d <= 3 && !ScoreRowSeatFlags[j])
+            bule[d] += HandValue;
+    }
 
     ScoreRowDefenderValues[k] += ScoreRowDefenderValues[o];
     ScoreRowDefenderValues[o] = 0;
@@ -142,6 +153,7 @@ void TableEngine::MoveFallOnto(int seat, int position)
     frmMenu.mnPreuzmiPad.Enabled = false;
     WriteScoreRecord(3);
     DrawScoreSheet();
+    return true;
 }
 
 void TableEngine::TakeFall()
@@ -151,7 +163,8 @@ void TableEngine::TakeFall()
         return;
     const bool takeFall = TakeFallForm();
     const int p = (QString::number(me) == Left(DefenderOrder, 1)) ? 1 : 2;
-    MoveFallOnto(me, p);
+    if (!MoveFallOnto(me, p))
+        return;
     if (takeFall) {
         view_->AddTableChatLine(QStringLiteral("Pad ste preuzeli na sebe!"), true);
         Izvestaj[6].Caption = QString::number(me);
@@ -170,7 +183,7 @@ void TableEngine::TakeFall()
 void TableEngine::HandleTakeFallRelay(const QString& payload)
 {
     const int seat = SeatOf(payload);
-    if (!IsDefender(seat) || IsOwnSeat(seat))
+    if (!IsDefender(seat) || IsOwnSeat(seat) || FallTakenOver == QLatin1String("1"))
         return;
     const int k = payload == Left(DefenderOrder, 1) ? 1 : 2;
     HideQuestionPanel();

@@ -108,6 +108,8 @@ void TableEngine::ApplyBulePenalty(int seat, int amount)
     const int keptDeclarer = DeclarerSeat();
     const auto keptDefenderValues = ScoreRowDefenderValues;
     const auto keptFlags = ScoreRowSeatFlags;
+    const int keptRowCount = ScoreRowCount;
+    const int keptRowsWritten = ScoreRowsWritten;
 
     DeclarerSeat() = seat;
     UnderRefe = false;
@@ -126,6 +128,8 @@ void TableEngine::ApplyBulePenalty(int seat, int amount)
     DeclarerSeat() = keptDeclarer;
     ScoreRowDefenderValues = keptDefenderValues;
     ScoreRowSeatFlags = keptFlags;
+    ScoreRowCount = keptRowCount;
+    ScoreRowsWritten = keptRowsWritten;
 }
 
 }  // namespace kv

@@ -65,13 +65,21 @@ void TableEngine::WriteScoreRecord(int mode)
 {
     QString& sheet = g_.table.ScoreSheet;
     int n;
+    QStringList later;
     if (mode == 0) {
         n = RecordCount(sheet);
         ScoreRowCount = n;
     } else {
         n = ScoreRowCount;
+        // The rows written since this hand's (a pause penalty, a refe marker,
+        // a bule change) stay, after the hand's rows written again.
+        const int totals = RecordCount(sheet);
+        if (ScoreRowsWritten > 0)
+            for (int r = qMax(n, 2) + ScoreRowsWritten; r < totals; ++r)
+                later << Record(sheet, r);
     }
     n = qMax(n, 2);  // the header is never overwritten
+    const int first = n;
 
     const int declarer = DeclarerSeat();
     QString row = ZeroRow();
@@ -95,6 +103,9 @@ void TableEngine::WriteScoreRecord(int mode)
             WriteRecord(sheet, n++, ZeroRow());
         }
     }
+    ScoreRowsWritten = n - first;
+    for (const QString& row : later)
+        WriteRecord(sheet, n++, row);
     WriteRecord(sheet, n, TotalsRow());
     sheet.truncate(n * kRowWidth);  // exactly one totals record, at the end
 

@@ -20,6 +20,7 @@ void TableEngine::ScoreHand()
     if (HandScored)
         return;
     HandScored = true;
+    DropUndoRequest();
 
     auto& bule = g_.table.SeatBule;
     auto& flags = ScoreRowSeatFlags;

@@ -19,9 +19,14 @@ bool TableEngine::CountAgreement(int& counter, unsigned& seats, int seat)
 {
     if (seat < 1 || seat > 3)
         return false;
+    return CountOnce(counter, seats, seat);
+}
+
+bool TableEngine::CountOnce(int& counter, unsigned& seats, int slot)
+{
     if (counter == 0)
         seats = 0;  // the counter was zeroed elsewhere: start a new count
-    const unsigned bit = 1u << seat;
+    const unsigned bit = 1u << slot;
     if (seats & bit)
         return false;
     seats |= bit;

@@ -224,6 +224,7 @@ public:
 
     // Score-sheet state.
     int ScoreRowCount = 0;
+    int ScoreRowsWritten = 0;   // rows of the last hand's record, without the totals
     std::array<bool, 4> ScoreRowSeatFlags{};      // by role: (1),(2) defenders kept, (3) declarer made it
     std::array<int, 3> ScoreRowDefenderValues{};  // 1..2
     std::array<int, 4> SeatHandMark{0, 1, 1, 1};
@@ -420,6 +421,7 @@ public:
     unsigned EndConfirmSeats = 0;
     unsigned BuleAgreeSeats = 0;
     unsigned UndoAllowSeats = 0;
+    unsigned ReadySeats = 0;             // ready reports (bit 0: a report without a seat)
     bool SelfPenaltyProposed = false;    // this client's own Chr(32) waits for its answer
 
     // The take-back store: per seat (index 1..3, the seat whose move was
@@ -542,6 +544,11 @@ protected:
     // Counts one agreement of `seat` into `counter`; false when the seat is
     // not a player's or was counted already.
     static bool CountAgreement(int& counter, unsigned& seats, int seat);
+    // The same for any slot 0..31 (bit `slot`).
+    static bool CountOnce(int& counter, unsigned& seats, int slot);
+    // The hand has reached its end of play: no move can be taken back.
+    bool PlayIsOver() const;
+    void DropUndoRequest();
     // A relayed answer from a seat that is this client's own is not counted:
     // the own answer is counted where it is given.
     bool IsOwnSeat(int seat) const;
@@ -554,7 +561,7 @@ protected:
     void SetResignTricks();
     // Moves the fall, or the self-penalty, of the scored hand onto `seat`,
     // the defender at `position` (1 or 2) of DefenderOrder.
-    void MoveFallOnto(int seat, int position);
+    bool MoveFallOnto(int seat, int position);  // false when the fall was moved already
     bool TakeFallForm() const;
     // Restores a discard: the table as right after the talon was taken.
     void RestoreDiscard();

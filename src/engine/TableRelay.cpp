@@ -312,12 +312,19 @@ void TableEngine::HandlePlayerReadyRelay(const QString& payload)
             Igrac1[s].ForeColor = kYellow;
         return;
     }
+    if (s > 0 && s == g_.session.MySeat) {
+        RejectRelay(Chr(relay::PlayerReady), "seat");
+        return;
+    }
     view_->PlaySoundFile(QStringLiteral("s1.wav"));
     if (s > 0) {
         g_.table.PauseTotal[s] = int(Val(payload.mid(1)));
         Igrac1[s].ForeColor = kYellow;
     }
-    ++ReadyReportsReceived;
+    // Each seat counts once per hand, so a repeated report cannot stand in
+    // for the third player's "OK".
+    if (!CountOnce(ReadyReportsReceived, ReadySeats, s))
+        return;
     if (ActionMode() == 0 && ReadyReportsReceived == 2 && g_.session.MySeat == DealerSeat)
         DealNextHand();
 }

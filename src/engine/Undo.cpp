@@ -72,10 +72,28 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
         EnableUndoControls(true);
 }
 
+void TableEngine::DropUndoRequest()
+{
+    // A take-back asked for while the last card was on its way is void: no
+    // client rewinds a scored hand, and a pending request must not keep the
+    // buttons after the hand (the "OK" for the next one) blocked.
+    if (UndoRequestSeat == 0 && UndoAgreements == 0)
+        return;
+    UndoRequestSeat = 0;
+    UndoAgreements = 0;
+    if (PKrajP.Visible && Frame1.Caption == QLatin1String("Dozvoljavate:"))
+        HideQuestionPanel();
+}
+
+bool TableEngine::PlayIsOver() const
+{
+    return Phase == 18;  // scoring, and the hand stays there until the next deal
+}
+
 void TableEngine::VratiPotez()
 {
     const int me = g_.session.MySeat;
-    if (me < 1 || me > 3)
+    if (me < 1 || me > 3 || PlayIsOver())
         return;
     UndoWasEnabled = Image4.Enabled;
     EnableUndoControls(false);
@@ -88,7 +106,7 @@ void TableEngine::VratiPotez()
 
 void TableEngine::HandleUndoRequestRelay(const QString& payload)
 {
-    if (payload.isEmpty())
+    if (payload.isEmpty() || PlayIsOver())
         return;
     const int packed = Asc(payload[0]);
     const int kind = packed / 10;
@@ -133,6 +151,11 @@ void TableEngine::CountUndoAllowance(int seat)
 {
     // Nothing to rewind without a request; the requester cannot allow himself.
     if (UndoRequestSeat < 1 || UndoRequestSeat > 3 || seat == UndoRequestSeat)
+        return;
+    // A request that raced the last card: the hand is scored on some clients
+    // already, and a rewind would never be scored again. Every client drops
+    // the allowances from the end of play on, so none rewinds.
+    if (PlayIsOver())
         return;
     if (!CountAgreement(UndoAgreements, UndoAllowSeats, seat))
         return;

@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -105,19 +107,20 @@ QString FormatMonthYear(const QString& mmyy, const QStringList& monthNames)
     return QLatin1Char('\'') + monthNames.at(month - 1) + QStringLiteral(" 20") + Right(mmyy, 2) + QLatin1Char('\'');
 }
 
-QChar CheckCharOf(const QString& text)
+QChar CheckCharOf(const QString& text, const ProtocolKeys& keys)
 {
     // The sum is kept in a wide integer: a long text cannot overflow it.
     long long sum = 0;
     for (QChar c : text)
         sum += Asc(c);
-    int r = static_cast<int>(sum % kCheckCharModulus);
+    // A modulus below 2 never comes from the settings; it reads as 2.
+    int r = static_cast<int>(sum % std::max(2, keys.CheckCharModulus));
     if (r == 0)
         r = 1;
-    return Chr(r + kCheckCharAddend);
+    return Chr((r + keys.CheckCharAddend) & 0xFF);
 }
 
-QString AppendCheckChar(const QString& text) { return text + CheckCharOf(text); }
+QString AppendCheckChar(const QString& text, const ProtocolKeys& keys) { return text + CheckCharOf(text, keys); }
 
 QString PackZeroRuns(const QString& text)
 {

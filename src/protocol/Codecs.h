@@ -37,11 +37,11 @@ QString FormatMonthYear(const QString& mmyy, const QStringList& monthNames);
 
 // The text with the check character of the login and registration requests
 // appended (computed over the whole text; the caller leaves out the kind
-// character). The appended code lies in kCheckCharAddend + 1 ..
-// kCheckCharAddend + kCheckCharModulus - 1.
-QString AppendCheckChar(const QString& text);
+// character). The appended code lies in CheckCharAddend + 1 ..
+// CheckCharAddend + CheckCharModulus - 1 of the keys.
+QString AppendCheckChar(const QString& text, const ProtocolKeys& keys = ProtocolKeys{});
 // The check character alone (the practice server verifies requests with it).
-QChar CheckCharOf(const QString& text);
+QChar CheckCharOf(const QString& text, const ProtocolKeys& keys = ProtocolKeys{});
 
 // Every maximal run of "0" replaced by run characters Chr(1)..Chr(47) whose
 // codes add up to the run's length. Characters below "0" pass unchanged.

@@ -28,23 +28,23 @@ void shiftCodes(QString& s, int base, int sign)
 
 }  // namespace
 
-int ScrambleShift(int keyCode, const ProtocolKeys& keys) { return keys.DeckShift + (keyCode * 7) % 11; }
+int ScrambleShift(int keyCode) { return kDeckShift + (keyCode * 7) % 11; }
 
-QString ScrambleText(const QString& text, const QString& scrambleKey, const ProtocolKeys& keys)
+QString ScrambleText(const QString& text, const QString& scrambleKey)
 {
     const int k = keyCode(scrambleKey);
     QString out = text;
-    shiftCodes(out, k + ScrambleShift(k, keys), +1);
+    shiftCodes(out, k + ScrambleShift(k), +1);
     exchangeHalves(out);
     return out;
 }
 
-QString UnscrambleText(const QString& text, const QString& scrambleKey, const ProtocolKeys& keys)
+QString UnscrambleText(const QString& text, const QString& scrambleKey)
 {
     const int k = keyCode(scrambleKey);
     QString out = text;
     exchangeHalves(out);
-    shiftCodes(out, k + ScrambleShift(k, keys), -1);
+    shiftCodes(out, k + ScrambleShift(k), -1);
     return out;
 }
 

@@ -9,7 +9,7 @@
 namespace kv {
 
 // The shift S of a key code K (all clients of a table use the same rule).
-int ScrambleShift(int keyCode, const ProtocolKeys& keys = ProtocolKeys{});
+int ScrambleShift(int keyCode);
 
 // Each character of code c at position i (1-based) becomes c + K + S - i, then
 // the two halves are exchanged. K is the code of the first character of
@@ -19,11 +19,9 @@ int ScrambleShift(int keyCode, const ProtocolKeys& keys = ProtocolKeys{});
 // An odd length exchanges the first L/2 characters (rounded down) with the
 // next L/2 and leaves the last one in place, so that the exchange stays its
 // own inverse.
-QString ScrambleText(const QString& text, const QString& scrambleKey,
-                     const ProtocolKeys& keys = ProtocolKeys{});
+QString ScrambleText(const QString& text, const QString& scrambleKey);
 
 // The inverse of ScrambleText with the same key.
-QString UnscrambleText(const QString& text, const QString& scrambleKey,
-                       const ProtocolKeys& keys = ProtocolKeys{});
+QString UnscrambleText(const QString& text, const QString& scrambleKey);
 
 }  // namespace kv

@@ -55,13 +55,17 @@ bool ValidPasswordKeys(int offset, int step)
     return true;
 }
 
-ProtocolKeys ProtocolKeysFromValues(const QString& passwordOffset, const QString& passwordStep,
-                                    const QString& deckShift, const QString& machineIdOffset,
-                                    const QString& machineIdOrder)
+bool ValidCheckCharKeys(long long modulus, long long addend)
+{
+    // The codes appended are addend + 1 .. addend + modulus - 1.
+    return modulus >= 2 && modulus <= 254 && addend >= 0 && addend + modulus - 1 <= 254;
+}
+
+ProtocolKeys ProtocolKeysFromValues(const ProtocolKeyTexts& t)
 {
     ProtocolKeys keys;
-    const auto off = wholeNumber(passwordOffset);
-    const auto step = wholeNumber(passwordStep);
+    const auto off = wholeNumber(t.PasswordOffset);
+    const auto step = wholeNumber(t.PasswordStep);
     // Either value may be missing: the other then pairs with its default.
     const long long o = off.value_or(keys.PasswordOffset);
     const long long s = step.value_or(keys.PasswordStep);
@@ -69,11 +73,17 @@ ProtocolKeys ProtocolKeysFromValues(const QString& passwordOffset, const QString
         keys.PasswordOffset = int(o);
         keys.PasswordStep = int(s);
     }
-    if (const auto d = wholeNumber(deckShift); d && *d >= 0 && *d <= 140)
-        keys.DeckShift = int(*d);
-    if (const auto m = wholeNumber(machineIdOffset); m && *m >= 0 && *m <= kMaxMachineIdOffset)
+    const long long modulus = wholeNumber(t.CheckCharModulus).value_or(keys.CheckCharModulus);
+    const long long addend = wholeNumber(t.CheckCharAddend).value_or(keys.CheckCharAddend);
+    if (ValidCheckCharKeys(modulus, addend)) {
+        keys.CheckCharModulus = int(modulus);
+        keys.CheckCharAddend = int(addend);
+    }
+    if (const auto a = wholeNumber(t.RecordSumAddend); a && *a >= 0 && *a <= kMaxRecordSumAddend)
+        keys.RecordSumAddend = int(*a);
+    if (const auto m = wholeNumber(t.MachineIdOffset); m && *m >= 0 && *m <= kMaxMachineIdOffset)
         keys.MachineIdOffset = *m;
-    if (const auto p = permutation(machineIdOrder))
+    if (const auto p = permutation(t.MachineIdOrder))
         keys.MachineIdOrder = *p;
     return keys;
 }

@@ -2,6 +2,8 @@
 // The requests that the account dialogs send: the registration "{", the login
 // "~" as the login dialog fills it, and the password change "Z". Passwords
 // travel in clear, padded to ten characters, as the server expects them.
+#include "protocol/ProtocolConstants.h"
+
 #include <QString>
 
 namespace kv {
@@ -13,12 +15,12 @@ inline constexpr int kPasswordChangeRequestLength = 31;
 // invisible digit, the eight-character field, check character over
 // everything after "{". The digits travel unpacked.
 QString BuildRegistrationRequest(const QString& name, const QString& password, const QString& machineId,
-                                 const QString& invisibleLogin);
+                                 const QString& invisibleLogin, const ProtocolKeys& keys = ProtocolKeys{});
 
 // The login request from the dialog: categories "0", credit digit "1",
 // gender "0".
 QString BuildDialogLoginRequest(const QString& name, const QString& password, const QString& machineId,
-                                const QString& invisibleLogin);
+                                const QString& invisibleLogin, const ProtocolKeys& keys = ProtocolKeys{});
 
 // "Z", the name, the old and the new password, each padded to 10.
 QString BuildPasswordChangeRequest(const QString& userName, const QString& oldPassword, const QString& newPassword);

@@ -106,7 +106,7 @@ void LoginDialog::loginFromDialog()
     const SessionGlobals& s = ctx_.g.session;
     const QString& name = s.UserName;
     const QString& password = s.UserPassword;
-    ctx_.sink.SaljiS(BuildDialogLoginRequest(name, password, s.MachineId, s.InvisibleLogin));
+    ctx_.sink.SaljiS(BuildDialogLoginRequest(name, password, s.MachineId, s.InvisibleLogin, ctx_.keys()));
     if (d.Check1.Value) {
         // A remembered password belongs to the name it was typed with.
         ctx_.writePref("KorIme", name);
@@ -146,7 +146,7 @@ void LoginDialog::registerUser()
     ctx_.view.LoginDialogChanged();
     ctx_.accountView.RepaintLoginStatus();
     const SessionGlobals& s = ctx_.g.session;
-    ctx_.sink.SaljiS(BuildRegistrationRequest(d.Text1[0].Text, d.Text1[1].Text, s.MachineId, s.InvisibleLogin));
+    ctx_.sink.SaljiS(BuildRegistrationRequest(d.Text1[0].Text, d.Text1[1].Text, s.MachineId, s.InvisibleLogin, ctx_.keys()));
 }
 
 void LoginDialog::unload()

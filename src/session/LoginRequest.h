@@ -3,6 +3,8 @@
 // padded to 10, the categories digit, the 11-character packed block (machine
 // identifier, client version, invisible, credit digit, 8-digit field), the
 // gender digit, and the check character over everything after "~".
+#include "protocol/ProtocolConstants.h"
+
 #include <QString>
 
 namespace kv {
@@ -19,7 +21,7 @@ struct LoginRequestFields {
 
 inline constexpr int kLoginRequestLength = 35;
 
-QString BuildLoginRequest(const LoginRequestFields& f);
+QString BuildLoginRequest(const LoginRequestFields& f, const ProtocolKeys& keys = ProtocolKeys{});
 
 // The first-contact request: the server answers with the login dialog request.
 inline QString FirstContactRequest() { return QStringLiteral("O"); }

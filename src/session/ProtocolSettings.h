@@ -10,4 +10,8 @@ class Settings;
 // ProtocolKeysFromValues).
 ProtocolKeys LoadProtocolKeys(const Settings& settings);
 
+// The addend of the pending game record's sum (Part.dat), as [Pref]
+// "RecordSumAddend" sets it (default kDefaultRecordSumAddend).
+inline int RecordSumAddend(const Settings& settings) { return LoadProtocolKeys(settings).RecordSumAddend; }
+
 }  // namespace kv

@@ -252,7 +252,7 @@ void ServerConnection::connectedTick()
     f.InvisibleLogin = s.InvisibleLogin;
     f.CreditChoice = s.CreditChoice;
     f.MessageGender = s.MessageGender;
-    SaljiS(BuildLoginRequest(f));
+    SaljiS(BuildLoginRequest(f, LoadProtocolKeys(settings())));
 }
 
 // --- socket events -----------------------------------------------------------
@@ -338,6 +338,9 @@ void ServerConnection::HandleConnectionLost()
 void ServerConnection::WsServer_DataArrival(const QByteArray& bytes)
 {
     framer_.append(decodeCp1250(bytes));
+    if (const MessageFramer::Dropped d = framer_.takeDropped(); d.count > 0)
+        qWarning("Dropped %d message(s) from the server over %lld characters (the longest %lld)", d.count,
+                 static_cast<long long>(kMaxIncomingMessage), static_cast<long long>(d.longest));
     if (!framer_.hasComplete())
         return;  // the rest of the message is still on its way
     if (*hold_)

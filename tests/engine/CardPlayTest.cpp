@@ -116,11 +116,13 @@ TEST(CardPlay, CardsNotInTheHandAreReportedAndNotApplied)
     EXPECT_EQ(rig.g.table.Hands[1], before);
 
     // A relayed card that is not in the hand; a payload of two held cards
-    // and the raised code of a played card are no card either.
+    // and the raised code of a played card are no card either. (Seat 1's
+    // cards are relayed to the other clients only: seen from seat 2.)
+    rig.g.session.MySeat = 2;
     for (const QString& payload : {QString(card("h7")), hand("hA hK"), QString(Chr(kv::Asc(card("hA")) + 40))}) {
         rig.sink.errors.clear();
         e.HandleCardPlayRelay(payload);
-        EXPECT_EQ(rig.sink.errors.value(0), QStringLiteral("3 1 000042 ") + payload);
+        EXPECT_EQ(rig.sink.errors.value(0), QStringLiteral("3 2 000042 ") + payload);
         EXPECT_EQ(e.Phase, 16);
         EXPECT_EQ(rig.g.table.Hands[1], before);
     }

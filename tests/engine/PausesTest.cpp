@@ -121,6 +121,7 @@ TEST(Resignation, TrickLabelsAndScoring)
         e.DeclarerSeat() = 1;
         e.DefenderOrder = QStringLiteral("32");
         e.FollowState[1] = c.follow1;
+        e.FollowState[2] = c.follow1 == 3 ? 1 : 3;  // one kontra, as giving up needs
         for (int s = 1; s <= 3; ++s)
             e.Igrac[s].Caption = QStringLiteral("_");
         e.HandleTableRelayMessage(QStringLiteral("l"));
@@ -144,6 +145,7 @@ TEST(Resignation, OnlyFromTheDeclarerDuringPlay)
     EngineRig declarer(1);  // the declarer's own client never takes one
     declarer.e().Phase = 16;
     declarer.e().DeclarerSeat() = 1;
+    declarer.e().FollowState[1] = 3;
     declarer.e().HandleTableRelayMessage(QStringLiteral("l"));
     EXPECT_EQ(declarer.e().Phase, 16);
     EXPECT_TRUE(declarer.view.chat.isEmpty());
@@ -158,4 +160,37 @@ TEST(Resignation, OnlyFromTheDeclarerDuringPlay)
     EXPECT_EQ(own.sink.table, QStringList{"l"});
     EXPECT_EQ(own.e().Igrac[1].Caption, "1");
     EXPECT_EQ(own.e().calls["ScoreHand"], 1);
+}
+
+TEST(Resignation, OnlyWhereTheDeclarerIsOfferedIt)
+{
+    // Giving up is offered in card play against a kontra nobody answered.
+    struct Case {
+        int phase, follow1, follow2, doubling;
+        bool taken;
+    };
+    const Case cases[] = {
+        {16, 3, 1, 0, true},   // kontra of the first defender
+        {17, 0, 3, 0, true},   // of the second, while a trick completes
+        {16, 1, 1, 0, false},  // no kontra
+        {16, 0, 0, 0, false},
+        {16, 3, 1, 1, false},  // answered with rekontra
+        {16, 3, 1, 2, false},
+        {18, 3, 1, 0, false},  // the hand is scored already
+        {12, 3, 1, 0, false},  // still in the doubling chain
+    };
+    for (const Case& c : cases) {
+        EngineRig rig(2);
+        auto& e = rig.e();
+        e.Phase = c.phase;
+        e.ContractValue() = 3;
+        e.DeclarerSeat() = 1;
+        e.DefenderOrder = QStringLiteral("23");
+        e.FollowState[1] = c.follow1;
+        e.FollowState[2] = c.follow2;
+        e.DoublingStep() = c.doubling;
+        e.HandleTableRelayMessage(QStringLiteral("l"));
+        EXPECT_EQ(e.calls["ScoreHand"], c.taken ? 1 : 0) << c.phase << " " << c.follow1 << c.follow2 << c.doubling;
+        EXPECT_EQ(rig.view.chat.size(), c.taken ? 1 : 0);
+    }
 }

@@ -271,6 +271,58 @@ TEST(TableRelay, ReadyReportsCountAndTheDealerDealsOnTheSecond)
     EXPECT_EQ(spectator->Igrac1[3].ForeColor, kv::kYellow);
 }
 
+TEST(TableRelay, EachSeatIsReadyOnce)
+{
+    // A repeated report cannot stand in for the third player's "OK".
+    RelayRig dealer(2, 2);
+    dealer.relay(msg(8, QStringLiteral("110")));
+    dealer.relay(msg(8, QStringLiteral("110")));
+    dealer.relay(msg(8, QString()));
+    dealer.relay(msg(8, QString()));
+    EXPECT_EQ(dealer->ReadyReportsReceived, 2) << "seat 1 and one report without a seat";
+    EXPECT_EQ(dealer->calls["DealNextHand"], 1);
+
+    RelayRig r(2, 2);
+    r.relay(msg(8, QStringLiteral("15")));
+    r.relay(msg(8, QStringLiteral("15")));
+    r.relay(msg(8, QStringLiteral("20")));  // this client's own seat
+    EXPECT_EQ(r.sink.errors, QStringList{"7 2 000042 8 seat"});
+    EXPECT_EQ(r->ReadyReportsReceived, 1);
+    EXPECT_EQ(r->calls["DealNextHand"], 0);
+    r.relay(msg(8, QStringLiteral("37")));
+    EXPECT_EQ(r->calls["DealNextHand"], 1);
+
+    // The count starts again for the next hand.
+    r->ReadyReportsReceived = 0;
+    r.relay(msg(8, QStringLiteral("15")));
+    EXPECT_EQ(r->ReadyReportsReceived, 1);
+}
+
+TEST(TableRelay, RelayedCardForTheOwnSeatIsRefused)
+{
+    RelayRig r(2, 3);
+    r.deal();
+    r->Phase = 16;
+    r->SeatToAct = 2;
+    const QString hand = r.g.table.Hands[2];
+    const qint64 moves = r->MoveCounter;
+    r.relay(msg(7, hand.left(1)));
+    EXPECT_EQ(r.sink.errors, QStringList{"7 2 000042 7 seat"});
+    EXPECT_EQ(r->MoveCounter, moves);
+    EXPECT_EQ(r->calls["SaveUndoSnapshot1"], 0);
+    EXPECT_EQ(r->calls["PlayCardStep"], 0);
+    EXPECT_EQ(r.g.table.Hands[2], hand);
+
+    // A spectator following seat 2 takes it.
+    RelayRig spectator(5, 3);
+    spectator.deal();
+    spectator->Phase = 16;
+    spectator->SeatToAct = 2;
+    spectator.relay(msg(7, spectator.g.table.Hands[2].left(1)));
+    EXPECT_TRUE(spectator.sink.errors.isEmpty());
+    EXPECT_EQ(spectator->calls["PlayCardStep"], 1);
+}
+
 TEST(TableRelay, NextDealResetsTheTableAndDealsUnlessTheDeckIsBad)
 {
     RelayRig r(1, 1);

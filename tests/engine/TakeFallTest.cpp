@@ -145,3 +145,62 @@ TEST(TakeFall, AgreementOnlyAfterTheOwnProposalAndRefusal)
     EXPECT_EQ(rig.view.chat.last(), "Odustali ste od preuzimanja pada!");
     EXPECT_TRUE(e.frmMenu.mnPreuzmiPad.Enabled);
 }
+
+TEST(TakeFall, APausePenaltyAndATakeOverAgreeInEitherOrder)
+{
+    // Seat 3 fell and seat 2 takes the fall on himself, while a pause clock
+    // penalises a seat after the hand. Each sender applies its own message
+    // first; the third client gets them in the order they were sent.
+    for (bool penaltyFirst : {true, false}) {
+        for (int penalised : {1, 2, 3}) {
+            RelayHarness h(1, 1, Chr(5));
+            for (int s = 1; s <= 3; ++s)
+                scoredHand(h.clients[s].g, *h.clients[s].engine, false, true, QStringLiteral("Preuzmi pad"));
+            auto penalise = [&] {
+                // What the penalised player's own pause clock does.
+                h.clients[penalised].engine->ApplyBulePenalty(penalised, 10);
+                h.clients[penalised].link->Salji(QStringLiteral("I") + QString::number(penalised));
+            };
+            auto takeOver = [&] { h.clients[2].engine->TakeFall(); };
+            if (penaltyFirst) {
+                penalise();
+                takeOver();
+            } else {
+                takeOver();
+                penalise();
+            }
+            h.pump();
+
+            const std::string what = (penaltyFirst ? "penalty first, seat " : "take-over first, seat ")
+                + std::to_string(penalised);
+            const auto& bule = h.clients[1].g.table.SeatBule;
+            const QString& sheet = h.clients[1].g.table.ScoreSheet;
+            for (int s = 2; s <= 3; ++s) {
+                EXPECT_EQ(h.clients[s].g.table.SeatBule, bule) << what << " client " << s;
+                EXPECT_EQ(h.clients[s].g.table.ScoreSheet, sheet) << what << " client " << s;
+            }
+            // The declarer keeps his account, the taker pays the hand once,
+            // his partner gets his fall back; the penalty stays on top.
+            const std::array<int, 4> expected = {0, -160 - (penalised == 1 ? 10 : 0),
+                                                 -160 - (penalised == 2 ? 10 : 0),
+                                                 -150 - (penalised == 3 ? 10 : 0)};
+            EXPECT_EQ(bule, expected) << what;
+            // The header, the hand's three rows, the penalty, the totals.
+            ASSERT_EQ(kv::score::RecordCount(sheet), 6) << what;
+            EXPECT_EQ(kv::score::BuleDigits(kv::score::Record(sheet, 3), 2), 10) << what << ": the taker's fall";
+            EXPECT_EQ(kv::score::BuleDigits(kv::score::Record(sheet, 5), penalised), 10) << what << ": the penalty";
+            const std::vector<int> totals = kv::score::RowValues(kv::score::Record(sheet, 6));
+            EXPECT_EQ(totals[4], bule[1]) << what;
+            EXPECT_EQ(totals[7], bule[2]) << what;
+            EXPECT_EQ(totals[1], bule[3]) << what;
+
+            // A second take-over message of the hand charges nothing again.
+            for (int s : {1, 3})
+                h.clients[s].engine->HandleTableRelayMessage(QString(Chr(31)) + "2");
+            for (int s = 1; s <= 3; ++s) {
+                EXPECT_EQ(h.clients[s].g.table.SeatBule, expected) << what << " client " << s;
+                EXPECT_EQ(h.clients[s].g.table.ScoreSheet, sheet) << what << " client " << s;
+            }
+        }
+    }
+}

@@ -56,6 +56,24 @@ bool drive(RelayHarness& h, std::mt19937& rng, Done done)
     return false;
 }
 
+// The first card of the hand that may be played now, 0 when none.
+int firstPlayableCard(kv::TableEngine& e)
+{
+    for (int i = 1; i <= 10; ++i)
+        if (e.IsCardPlayable(i))
+            return i;
+    return 0;
+}
+
+// A table of three on the hand of this seed, its first hand dealt.
+std::unique_ptr<RelayHarness> startedTable(std::uint64_t seed)
+{
+    auto h = std::make_unique<RelayHarness>(seed, int(seed % 3) + 1, Chr(int(seed % 20) + 1));
+    h->startFirstHand();
+    h->pump();
+    return h;
+}
+
 QString sortedChars(QString s)
 {
     std::sort(s.begin(), s.end());
@@ -280,9 +298,8 @@ TEST(UndoRestore, ACardOnAllThreeClients)
 {
     int rewound = 0;
     for (std::uint64_t seed = 1; seed <= 40 && rewound < 4; ++seed) {
-        RelayHarness h(seed, int(seed % 3) + 1, Chr(int(seed % 20) + 1));
-        h.startFirstHand();
-        h.pump();
+        const auto table = startedTable(seed);
+        RelayHarness& h = *table;
         std::mt19937 rng{unsigned(seed)};
         if (!drive(h, rng, [](const kv::TableEngine& e) { return e.Phase == 16; }))
             continue;
@@ -295,10 +312,7 @@ TEST(UndoRestore, ACardOnAllThreeClients)
                 was[s] = snapshotOf(h.clients[s]);
             const int seat = h.clients[1].engine->SeatToAct;
             kv::TableEngine& actor = *h.clients[seat].engine;
-            int index = 0;
-            for (int i = 1; i <= 10 && !index; ++i)
-                if (actor.IsCardPlayable(i))
-                    index = i;
+            const int index = firstPlayableCard(actor);
             ASSERT_GT(index, 0);
             actor.P_MouseUp(index);
             h.pump();
@@ -328,9 +342,8 @@ TEST(UndoRestore, ADiscardOnAllThreeClients)
 {
     int rewound = 0;
     for (std::uint64_t seed = 1; seed <= 60 && rewound < 3; ++seed) {
-        RelayHarness h(seed, int(seed % 3) + 1, Chr(int(seed % 20) + 1));
-        h.startFirstHand();
-        h.pump();
+        const auto table = startedTable(seed);
+        RelayHarness& h = *table;
         std::mt19937 rng{unsigned(seed)};
         // Up to the discard of a game won in the bidding (not a named one).
         auto discarded = [](const kv::TableEngine& e) {
@@ -366,4 +379,87 @@ TEST(UndoRestore, ADiscardOnAllThreeClients)
         ++rewound;
     }
     EXPECT_GE(rewound, 1);
+}
+
+TEST(UndoRequest, ARequestRacingTheLastCardIsVoidOnEveryClient)
+{
+    int raced = 0;
+    for (std::uint64_t seed = 1; seed <= 60 && raced < 3; ++seed) {
+        const auto table = startedTable(seed);
+        RelayHarness& h = *table;
+        std::mt19937 rng{unsigned(seed)};
+        if (!drive(h, rng, [](const kv::TableEngine& e) { return e.Phase == 16; }))
+            continue;
+        // Cards are played until one ends the hand on its player's client;
+        // before that card reaches the others, another player asks to take
+        // his last card back.
+        int asker = 0;
+        for (int n = 0; n < 40 && h.clients[1].engine->Phase == 16; ++n) {
+            const int seat = h.clients[1].engine->SeatToAct;
+            kv::TableEngine& actor = *h.clients[seat].engine;
+            const int index = firstPlayableCard(actor);
+            ASSERT_GT(index, 0);
+            actor.P_MouseUp(index);
+            if (actor.Phase == 18) {
+                for (int s = 1; s <= 3 && !asker; ++s)
+                    if (s != seat && actor.PlayOrder.contains(QString::number(s)) && h.clients[s].engine->Phase == 16)
+                        asker = s;
+                if (asker)
+                    h.clients[asker].engine->VratiPotez();
+            }
+            h.pump();
+        }
+        if (!asker)
+            continue;
+        ++raced;
+        // Nobody is asked; a panel, had one been shown, is answered "Da".
+        for (int s = 1; s <= 3; ++s) {
+            kv::TableEngine& e = *h.clients[s].engine;
+            EXPECT_FALSE(e.PKrajP.Visible) << "seed " << seed << " seat " << s;
+            if (e.PKrajP.Visible && e.Frame1.Caption == QLatin1String("Dozvoljavate:")) {
+                e.cmdDa_MouseUp();
+                h.pump();
+            }
+        }
+        for (int s = 1; s <= 3; ++s) {
+            const kv::TableEngine& e = *h.clients[s].engine;
+            EXPECT_EQ(e.Phase, 18) << "seed " << seed << " seat " << s;
+            EXPECT_EQ(e.UndoRequestSeat, 0);
+            EXPECT_EQ(h.clients[s].g.table.SeatBule, h.clients[1].g.table.SeatBule);
+            EXPECT_EQ(h.clients[s].g.table.ScoreSheet, h.clients[1].g.table.ScoreSheet);
+        }
+        EXPECT_EQ(h.disagreement().toStdString(), "") << "seed " << seed;
+        // Every player confirms the hand, the asker too: the next one is dealt.
+        for (int s = 1; s <= 3; ++s) {
+            h.press(s, 0);
+            h.pump();
+        }
+        EXPECT_EQ(h.clients[1].engine->Phase, 2) << "seed " << seed;
+        EXPECT_EQ(h.disagreement().toStdString(), "") << "seed " << seed;
+    }
+    EXPECT_GE(raced, 2);
+}
+
+TEST(UndoRequest, IgnoredOnceTheHandIsScored)
+{
+    EngineRig rig(1);
+    auto& e = rig.e();
+    e.PlayOrder = QStringLiteral("231");
+    e.SeatToAct = 2;
+    e.Phase = 16;
+    e.SaveUndoSnapshot(QStringLiteral("1"));
+    e.Phase = 18;
+    e.HandleTableRelayMessage(request(1, 2));
+    EXPECT_FALSE(e.PKrajP.Visible);
+    EXPECT_EQ(e.UndoRequestSeat, 0);
+    EXPECT_TRUE(rig.view.chat.isEmpty());
+    // Allowances of a request that came in before the end count no more.
+    e.UndoRequestSeat = 2;
+    e.HandleTableRelayMessage(allow(3));
+    e.HandleTableRelayMessage(allow(1));
+    EXPECT_EQ(e.Phase, 18);
+    EXPECT_EQ(e.UndoAgreements, 0);
+    // Nor is the own request sent.
+    e.VratiPotez();
+    EXPECT_TRUE(rig.sink.table.isEmpty());
 }

@@ -102,29 +102,43 @@ TEST(MonthYear, FormatsKnownMonthsAndReturnsAnythingElseUnchanged)
 
 TEST(CheckChar, RemainderZeroCountsAsOneAndTheCodeStaysInRange)
 {
-    // A code sum that is a multiple of the modulus gives the same character as
-    // a sum that leaves 1.
-    const QString multiple(1, Chr(kCheckCharModulus));
-    const QString one(1, Chr(kCheckCharModulus + 1));
-    EXPECT_EQ(AppendCheckChar(multiple), multiple + Chr(kCheckCharAddend + 1));
-    EXPECT_EQ(AppendCheckChar(one), one + Chr(kCheckCharAddend + 1));
-    EXPECT_EQ(AppendCheckChar(QString()), QString(Chr(kCheckCharAddend + 1)));
-    EXPECT_EQ(AppendCheckChar("AB"), QString("AB") + Chr((65 + 66) % kCheckCharModulus + kCheckCharAddend));
+    // The default pair and pairs the settings may give, the extremes among them.
+    auto keysOf = [](int modulus, int addend) {
+        ProtocolKeys k;
+        k.CheckCharModulus = modulus;
+        k.CheckCharAddend = addend;
+        return k;
+    };
+    for (const ProtocolKeys& k : {ProtocolKeys{}, keysOf(200, 54), keysOf(2, 0), keysOf(254, 0)}) {
+        const int m = k.CheckCharModulus;
+        const int a = k.CheckCharAddend;
+        // A code sum that is a multiple of the modulus gives the same
+        // character as a sum that leaves 1.
+        const QString multiple(1, Chr(m));
+        const QString one(1, Chr(m + 1));
+        EXPECT_EQ(AppendCheckChar(multiple, k), multiple + Chr(a + 1)) << m;
+        EXPECT_EQ(AppendCheckChar(one, k), one + Chr(a + 1)) << m;
+        EXPECT_EQ(AppendCheckChar(QString(), k), QString(Chr(a + 1)));
+        const int ab = (65 + 66) % m == 0 ? 1 : (65 + 66) % m;
+        EXPECT_EQ(AppendCheckChar("AB", k), QString("AB") + Chr(ab + a)) << m;
 
-    std::mt19937 rng(7);
-    for (int n = 0; n < 2000; ++n) {
-        QString s;
-        const int len = int(rng() % 60);
-        for (int i = 0; i < len; ++i)
-            s += Chr(int(rng() % 256));
-        const int code = Asc(AppendCheckChar(s).back());
-        ASSERT_GE(code, kCheckCharAddend + 1);
-        ASSERT_LE(code, kCheckCharAddend + kCheckCharModulus - 1);
-        ASSERT_TRUE(code != 0 && code != 255);
+        std::mt19937 rng(7);
+        for (int n = 0; n < 2000; ++n) {
+            QString s;
+            const int len = int(rng() % 60);
+            for (int i = 0; i < len; ++i)
+                s += Chr(int(rng() % 256));
+            const int code = Asc(AppendCheckChar(s, k).back());
+            ASSERT_GE(code, a + 1);
+            ASSERT_LE(code, a + m - 1);
+            ASSERT_TRUE(code != 0 && code != 255);
+        }
+        // Longer than any request: no overflow, still in range.
+        const int big = Asc(CheckCharOf(QString(100000, Chr(254)), k));
+        EXPECT_GE(big, a + 1);
     }
-    // Longer than any request: no overflow, still in range.
-    const int big = Asc(CheckCharOf(QString(100000, Chr(254))));
-    EXPECT_GE(big, kCheckCharAddend + 1);
+    // The default is the club server's pair.
+    EXPECT_EQ(AppendCheckChar("AB"), QString("AB") + Chr((65 + 66) % 90 + 33));
 }
 
 TEST(ZeroRuns, PackAndUnpack)

@@ -45,11 +45,10 @@ TEST(DeckScrambler, DecksRoundTripForEveryKeyAndNeverCarryZeroOr255)
 
 TEST(DeckScrambler, ShiftsByKeyShiftAndPositionThenExchangesTheHalves)
 {
-    const ProtocolKeys keys;
     const int k = 7;
-    const int s = ScrambleShift(k, keys);
-    EXPECT_GE(s, keys.DeckShift);
-    EXPECT_LE(s, keys.DeckShift + 10);
+    const int s = ScrambleShift(k);
+    EXPECT_GE(s, kDeckShift);
+    EXPECT_LE(s, kDeckShift + 10);
     // A discard of two cards: both shifted, then exchanged, so the first
     // character carries the second card.
     const QString discard = QString(Chr(50)) + Chr(70);
@@ -82,13 +81,14 @@ TEST(DeckScrambler, AnyTextAndKeyGiveADefinedResultThatRestores)
     }
 }
 
-TEST(DeckScrambler, ClientsWithDifferentShiftsDisagree)
+TEST(DeckScrambler, TheShiftIsOneConstantOfEveryClient)
 {
-    ProtocolKeys other;
-    other.DeckShift = 40;
+    // No setting moves it: a "DeckShift" in the settings file is not read, so
+    // that the three clients of a table always unscramble each other's decks.
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_EQ(ScrambleShift(k), kDeckShift + (k * 7) % 11) << k;
     std::mt19937 rng(1);
     const QString deck = randomDeck(rng);
     const QString key(Chr(12));
-    EXPECT_NE(ScrambleText(deck, key, other), ScrambleText(deck, key));
-    EXPECT_EQ(UnscrambleText(ScrambleText(deck, key, other), key, other), deck);
+    EXPECT_EQ(UnscrambleText(ScrambleText(deck, key), key), deck);
 }

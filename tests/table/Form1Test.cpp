@@ -7,7 +7,12 @@
 #include "records/ReviewModel.h"
 #include "records/ui/RecordsWindowParts.h"
 
+#include "shell/ChatLines.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QTextEdit>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -283,4 +288,33 @@ TEST(Form1, ScreenshotOfBothDecks)
     else
         shot = w.grab();
     ASSERT_TRUE(shot.save(out));
+}
+
+TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
+{
+    TableRig r;
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    r.session->hooks.StartServerConnection = [] {};
+    r.session->hooks.MessageBox = [](const QString&, const QString&) {};
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.engine->setView(w);
+    w.load();
+    auto* pane = w.findChild<QTextEdit*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    // One unbroken line far wider than the pane is laid out in many short
+    // lines, at once.
+    QElapsedTimer t;
+    t.start();
+    w.AddTableChatLine(QStringLiteral("Poruka Servera:") + QString(100000, QLatin1Char('x')), false);
+    pane->document()->documentLayout()->documentSize();
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_GT(pane->document()->documentLayout()->documentSize().height(), 100 * pane->fontMetrics().height());
+
+    for (int i = 0; i < kv::kChatPaneMaxLines + 20; ++i)
+        w.AddTableChatLine(QStringLiteral("red %1").arg(i), false);
+    EXPECT_EQ(pane->document()->blockCount(), kv::kChatPaneMaxLines);
+    EXPECT_EQ(r.engine->Text2.Text.count(QLatin1Char('\n')) + 1, kv::kChatPaneMaxLines);
+    EXPECT_TRUE(pane->toPlainText().endsWith(QStringLiteral("red %1").arg(kv::kChatPaneMaxLines + 19)));
 }

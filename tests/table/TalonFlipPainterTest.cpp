@@ -65,7 +65,7 @@ TEST(TalonFlipPainter, TheTableWindowRunsTheFlipOnItsTimer)
     QElapsedTimer clock;
     clock.start();
     int at80 = -1;
-    while (e.TimerFlip.Enabled && clock.elapsed() < 3000) {
+    while (e.TimerFlip.Enabled && clock.elapsed() < 20000) {  // ends with the flip; slow under the sanitizers
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (e.TimerFlip.Tag == QLatin1String("80") && at80 < 0)
             at80 = widestOpaqueRow();

@@ -6,12 +6,14 @@
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
 #include "platform/ui/QtTrayIcon.h"
-#include "platform/ui/QtSoundOutput.h"
+#include "platform/LazySoundOutput.h"
 #include "session/ServerConfig.h"
 #include "session/ui/Form2.h"
 #include "shell/ui/SkinPictures.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -33,14 +35,24 @@ void attempt(F&& step)
 }  // namespace
 
 Client::Client(ClientOptions options, QObject* parent)
-    : QObject(parent), server(g, [this] { return g.window.DataFolder; }, sessionView, serverHandlers)
+    : QObject(parent),
+      server(g, [this] { return g.window.DataFolder; }, sessionView, serverHandlers, std::move(options.socket))
 {
     g.window.DataFolder = options.dataFolder.isEmpty() ? dataFolderPath() : options.dataFolder;
     programFolder_ = options.programFolder.isEmpty() ? kv::programFolder() : options.programFolder;
     settings_ = std::make_unique<Settings>(g.window.DataFolder);
     clock_ = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
     random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
-    soundOutput_ = options.sound ? std::move(options.sound) : std::make_unique<QtSoundOutput>();
+    if (options.sound) {
+        soundOutput_ = std::move(options.sound);
+    } else {
+        auto lazy = std::make_unique<LazySoundOutput>([] {
+            return LoadSoundModule({QCoreApplication::applicationDirPath() + QStringLiteral("/libkvsound.so"),
+                                    QStringLiteral(KV_SOUND_MODULE)});
+        });
+        lazySound_ = lazy.get();
+        soundOutput_ = std::move(lazy);
+    }
     sound_ = std::make_unique<SoundPlayer>(g.settings.SoundSetting, programFolder_, *soundOutput_,
                                            static_cast<SoundMenuItems&>(*this));
     urlOpener_ = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>();
@@ -91,7 +103,22 @@ Form2* Client::showStartWindow(const QString& commandLine)
     if (!startWindow_)
         startWindow_ = new Form2(g, *settings_, *this, frmMenuPictures(), programFolder_);
     startWindow_->load(commandLine);
+    // The sound output loads once the start window has been painted.
+    if (lazySound_ && !lazySound_->loaded() && !soundAfterPaint_) {
+        soundAfterPaint_ = true;
+        startWindow_->installEventFilter(this);
+    }
     return startWindow_;
+}
+
+bool Client::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == startWindow_.data() && lazySound_) {
+        watched->removeEventFilter(this);
+        // After this paint has reached the screen.
+        QTimer::singleShot(0, this, [this] { lazySound_->load(); });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QWidget* Client::tableWindow()

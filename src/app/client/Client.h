@@ -31,6 +31,7 @@ class QWidget;
 namespace kv {
 
 class Form2;
+class LazySoundOutput;
 class SkinPictures;
 class TableEngine;
 class TableSession;
@@ -48,6 +49,8 @@ struct ClientOptions {
     std::optional<QStringList> arguments;
     // Ends the program at once; tests record the call instead.
     std::function<void()> endProgram;
+    // The connection's socket; default: a TCP socket (the fuzzer feeds its own).
+    std::unique_ptr<ServerSocket> socket;
 };
 
 class Client : public QObject, public StartWindowHost, private SoundMenuItems {
@@ -149,6 +152,9 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<SoundOutput> soundOutput_;
+    LazySoundOutput* lazySound_ = nullptr;  // soundOutput_ when it loads later
+    bool soundAfterPaint_ = false;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<UrlOpener> urlOpener_;
     std::function<void()> endProgram_;

@@ -1,5 +1,8 @@
 #include "app/client/PlaceholderLobbyWindow.h"
 
+#include "shell/ChatLines.h"
+#include "shell/ui/ChatPane.h"
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPalette>
@@ -21,6 +24,7 @@ PlaceholderLobbyWindow::PlaceholderLobbyWindow(QWidget* parent) : QWidget(parent
     layout->setMenuBar(bar);
     pane_ = new QTextEdit(this);
     pane_->setReadOnly(true);
+    SetUpChatPane(pane_);
     layout->addWidget(pane_);
 }
 
@@ -38,7 +42,7 @@ void PlaceholderLobbyWindow::appendLobbyChatLine(const LobbyChatLine& line)
     format.setFontPointSize(line.pointSize);
     if (!pane_->document()->isEmpty())
         cursor.insertBlock();
-    cursor.insertText(line.text, format);
+    cursor.insertText(BreakableText(line.text), format);
     pane_->setTextCursor(cursor);
     pane_->ensureCursorVisible();
 }

@@ -4,6 +4,8 @@
 #include "platform/Text.h"
 #include "session/Globals.h"
 #include "shell/ui/TitleButton.h"
+#include "shell/ChatLines.h"
+#include "shell/ui/ChatPane.h"
 #include "shell/ui/WindowOutline.h"
 #include "table/DeckStyle.h"
 #include "table/TableLayout.h"
@@ -20,6 +22,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -235,6 +238,7 @@ void Form1::buildChat()
     // score grids, in the sheet's colours and lines.
     Text2_ = new QTextEdit(this);
     Text2_->setReadOnly(true);
+    SetUpChatPane(Text2_);
     Text2_->setGeometry(628, 614, 304, 64);
     Text2_->setFrameShape(QFrame::NoFrame);
     Text2_->setStyleSheet(QStringLiteral(
@@ -389,7 +393,10 @@ void Form1::render()
     label(Label4_, t_.Label4[2], layout::kLabel4);
     label(Kraj_, t_.Kraj, layout::kKraj);
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
-    Text2_->setPlainText(t_.Text2.Text);
+    if (t_.Text2.Text != shownChat_) {  // laid out again only when it changed
+        shownChat_ = t_.Text2.Text;
+        Text2_->setPlainText(BreakableText(shownChat_));
+    }
     Text1_->setEnabled(t_.Text1.Enabled);
 
     // The frames of the previous hands and of the saved games.
@@ -434,8 +441,12 @@ void Form1::Pause(int ms)
 {
     render();
     repaint();
-    if (ms > 0)
-        QThread::msleep(ulong(ms));
+    if (ms > 0) {
+        if (sleep)
+            sleep(ms);
+        else
+            QThread::msleep(ulong(ms));
+    }
 }
 
 void Form1::Repaint()
@@ -457,7 +468,20 @@ void Form1::BringToFront()
 
 void Form1::AddTableChatLine(const QString& text, bool bold)
 {
-    t_.Text2.Text += (t_.Text2.Text.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    const QString before = t_.Text2.Text;
+    const bool first = before.isEmpty();
+    t_.Text2.Text += (first ? QString() : QStringLiteral("\n")) + text;
+    KeepLastLines(t_.Text2.Text);
+    if (shownChat_ == before) {
+        // The pane takes the new line alone (it drops its oldest lines as the
+        // model does); the rest stays laid out.
+        QTextCursor cursor(Text2_->document());
+        cursor.movePosition(QTextCursor::End);
+        if (!first)
+            cursor.insertBlock();
+        cursor.insertText(BreakableText(text));
+        shownChat_ = t_.Text2.Text;
+    }
     render();
 }
 

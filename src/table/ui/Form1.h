@@ -70,6 +70,8 @@ public:
     QLineEdit* chatInput() const { return Text1_; }
     // Draws what other subsystems add to the window, after the window's own.
     std::function<void()> onRender;
+    // The wait of Pause; default: the thread sleeps (the fuzzer waits for nothing).
+    std::function<void(int)> sleep;
 
     // TableView
     void Pause(int ms) override;
@@ -129,6 +131,7 @@ private:
     TitleButton* FMin_ = nullptr;
     TitleButton* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
+    QString shownChat_;  // the text Text2_ shows
     QLineEdit* Text1_ = nullptr;
     QPoint dragFrom_;
     QTimer* flipTimer_ = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/ui/QtSoundOutput.h"
+#include "platform/sound/QtSoundOutput.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
