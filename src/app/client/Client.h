@@ -32,7 +32,9 @@ namespace kv {
 class Form2;
 class SkinPictures;
 class TableEngine;
+class TableLobbySwitch;
 class TableSession;
+class TableStart;
 
 // What a client is made of; an empty member takes the real thing.
 struct ClientOptions {
@@ -101,6 +103,10 @@ public:
     // table session's start-up state.
     TableEngine& tableEngine();
     TableSession& tableSession();
+    // The table session's start and options, and the switch between the
+    // table and the lobby.
+    TableStart& tableStart();
+    TableLobbySwitch& lobbySwitch();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
     // Starts the connection to the game server; the table window's start-up
@@ -152,6 +158,8 @@ private:
     struct TableModels;
     std::unique_ptr<TableModels> tableModels_;
     TableModels& tableModels();
+    // The table session's start and the switch, wired to the windows.
+    void wireTableStart(TableModels& m);
 };
 
 }  // namespace kv

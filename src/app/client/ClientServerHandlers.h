@@ -34,6 +34,16 @@ public:
     // orderly exit.
     void Meni3_Click() override;
 
+    // The table session's start, the spectators and the highlighted line.
+    void BeginGameStart() override;
+    void HandleGameStart(const QString& payload) override;
+    void HandleTableReady(const QString& payload) override;
+    void HandleSpectatorWait(const QString& payload) override;
+    void HandleSpectatorJoined(const QString& payload, bool quiet) override;
+    void HandleSpectatorLeft(const QString& payload, bool quiet) override;
+    void HandleImportantTableLine(const QString& payload) override;
+    void HandleTableSnapshot(const QString& payload) override;
+
 private:
     Client& client_;
 };

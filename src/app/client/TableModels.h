@@ -5,6 +5,9 @@
 #include "engine/TableView.h"
 #include "protocol/MessageSink.h"
 #include "table/TableSession.h"
+#include "table/TableStart.h"
+#include "app/client/TableLobbySwitch.h"
+#include "app/client/WindowPorts.h"
 
 #include <memory>
 
@@ -36,6 +39,14 @@ struct Client::TableModels {
     NullTableView view;
     std::unique_ptr<TableEngine> engine;
     std::unique_ptr<TableSession> session;
+    // The session's start, spectators and options, and the switch between
+    // table and lobby with its window ports.
+    std::unique_ptr<TableStart> start;
+    std::unique_ptr<WidgetWindowPort> tablePort;
+    std::unique_ptr<PlaceholderLobbyPort> lobbyPort;
+    std::unique_ptr<ServerMessagesWindowPort> form3;
+    std::unique_ptr<ServerMessagesAdapter> form3Port;
+    std::unique_ptr<TableLobbySwitch> lobbySwitch;
 };
 
 }  // namespace kv

@@ -28,6 +28,7 @@ Client::TableModels& Client::tableModels()
             if (seat >= 1 && seat <= 3)
                 session->Igrac2[seat].Caption = name;
         };
+        wireTableStart(m);
     }
     return *tableModels_;
 }
@@ -69,6 +70,25 @@ QWidget* Client::createTableWindow()
             StartServerConnection();
     };
     w->onKraj = [this] { SaveAndQuit(); };
+    w->onTimerKibic = [this] { tableStart().TimerKibic_Timer(); };
+    w->onTimerKibic1 = [this] { tableStart().TimerKibic1_Timer(); };
+    w->seatMenuItems = [this](SeatMenu menu) {
+        const TableMenuItems& items = tableStart().menu;
+        const FrmMenuModel& f = tableEngine().frmMenu;
+        QStringList captions;
+        const auto add = [&captions](const MenuItemState& item) {
+            if (item.Visible && !item.Caption.isEmpty())
+                captions << item.Caption;
+        };
+        if (menu == SeatMenu::PrefJa) {
+            add(items.mnMojaSlika);
+            add(items.mnMojOdziv);
+        } else {
+            add(f.mnSlikaIgraca2);
+            add(f.mnSlikaIgraca3);
+        }
+        return captions;
+    };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
     tableWindow_ = w;
