@@ -5,6 +5,7 @@
 #include "protocol/MessageSink.h"
 #include "protocol/CallCodes.h"
 #include "protocol/Codecs.h"
+#include "protocol/ReportCompression.h"
 #include "table/GameRecord.h"
 #include "table/SnapshotRestoreSteps.h"
 
@@ -169,6 +170,18 @@ void Finish(TableEngine& t, int cardsOnTable)
     }
 }
 
+// The hand's report lines come back into their captions, so that a record
+// made after the resume still carries them.
+void RestoreReportLines(TableEngine& t)
+{
+    const TableGlobals& tg = t.globals().table;
+    const SeatNames names{tg.PlayerNames[1], tg.PlayerNames[2], tg.PlayerNames[3]};
+    const QStringList lines
+        = ExpandReportText(t.ReportText, names, t.globals().settings.CardSetOffset).split(ListSeparator());
+    for (int i = 0; i <= 6; ++i)
+        t.Izvestaj[i].Caption = i < lines.size() - 1 ? lines[i] : QString();
+}
+
 }  // namespace
 
 void HandsFromDealtDeck(TableEngine& t)
@@ -291,6 +304,7 @@ RestoreResult RestoreResumed(TableEngine& t)
                          || t.LastStatusCode == 48))
         RestoreTalonStep(t);
     t.ReportText = h.mid(kHandSectionFixedLength);
+    RestoreReportLines(t);
     if (t.Phase == 3)
         RestorePhase3(t);
     Finish(t, cardsOnTable);
