@@ -84,12 +84,11 @@ int RestoreTrickOnTable(TableEngine& t, const QString& h)
             t.TrickCardBySeat[seat].clear();
         }
     }
-    // The last to play lies on top.
-    int z = 0;
+    // Each card on the table is brought to the front in playing order.
     for (QChar c : t.PlayOrder) {
         const int seat = c.unicode() - u'0';
         if (seat >= 1 && seat <= 3 && t.P1[seat].Visible)
-            t.P1[seat].ZOrder = --z;
+            t.P1[seat].ZOrder = 0;
     }
     return shown;
 }

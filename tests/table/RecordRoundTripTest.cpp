@@ -168,4 +168,86 @@ TEST(RecordRoundTrip, EveryStepOfSeededHandsComesBackAlike)
     EXPECT_GT(talonSteps, 0);
 }
 
+// Plays seeded hands until a three-seat trick waits for its last card, well
+// before the hand's last trick; false when the seed never gets there.
+bool StopBeforeLastCardOfTrick(RelayHarness& h, std::mt19937& rng)
+{
+    for (int step = 0; step < 400; ++step) {
+        const kv::TableEngine& e = *h.clients[1].engine;
+        if (e.Phase == 16 && e.PlayOrder.size() == 3 && e.HandState[1] == 3 && e.TricksPlayed < 8)
+            return true;
+        if (!SeededMove(h, rng))
+            return false;
+    }
+    return false;
+}
+
+TEST(RecordRoundTrip, TwoCardsOnTheTableShowAndTheTrickWaits)
+{
+    RelayHarness h(31337u, 2, Chr(9));
+    StartSeededGame(h, 30, 2);
+    std::mt19937 rng(4);
+    ASSERT_TRUE(StopBeforeLastCardOfTrick(h, rng));
+    const RelayHarness::Client& c = h.clients[1];
+    const int last = c.engine->SeatToAct;
+    Restored r(c, 1, kv::BuildGameRecord(*c.engine, 0).mid(4));
+    ASSERT_EQ(r.result, kv::RestoreResult::Resumed);
+    EXPECT_EQ(r.rig->Phase, 16);
+    EXPECT_EQ(r.rig->TricksPlayed, c.engine->TricksPlayed);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(r.rig->P1[s].Visible, s != last) << s;
+        if (s != last)
+            EXPECT_EQ(r.rig->P1[s].Face, kv::Asc(c.engine->TrickCardBySeat[s]) - kv::kFirstCard);
+    }
+    EXPECT_EQ(r.rig->Moze, last == 1 ? kv::TurnLight::MyTurn : kv::TurnLight::None);
+}
+
+TEST(RecordRoundTrip, CompleteTrickInPhase16IsCollectedAsThePlayWouldHave)
+{
+    RelayHarness h(4242u, 1, Chr(3));
+    StartSeededGame(h, 30, 2);
+    std::mt19937 rng(8);
+    ASSERT_TRUE(StopBeforeLastCardOfTrick(h, rng));
+    const RelayHarness::Client& c = h.clients[2];
+    kv::TableEngine& e = *c.engine;
+    const int seat = e.SeatToAct;
+    kv::TableEngine& mover = *h.clients[seat].engine;
+    int index = 0;
+    for (int i = 1; i <= 10 && !index; ++i)
+        if (mover.IsCardPlayable(i))
+            index = i;
+    ASSERT_GT(index, 0);
+    const QChar card = h.clients[seat].g.table.Hands[seat][index - 1];
+
+    // The record as it would be with the last card down and the trick not
+    // yet collected: the card marked played, on the table, in the trick.
+    QString rec = kv::BuildGameRecord(e, 0);
+    const int h0 = HandPos(rec, 0);
+    const int inHand = int(c.g.table.Hands[seat].indexOf(card));
+    ASSERT_GE(inHand, 0);
+    rec[h0 + 35 + 10 * (seat - 1) + inHand] = Chr(kv::Asc(card) + kv::kPlayedOffset);
+    rec[h0 + 164] = card;
+    rec[h0 + 164 + seat] = card;
+    rec[h0 + 168 + 3] = QLatin1Char(char('0' + e.CardSuit(QString(card))));
+    rec[h0 + 107 + 5 * e.TricksPlayed + seat] = card;
+    QChar& stepPair = rec[h0 + 1];
+    stepPair = Chr(40 + kv::Asc(stepPair) % 10);  // HandStep 4: all three have played
+    Restored r(c, 2, rec.mid(4));
+    ASSERT_EQ(r.result, kv::RestoreResult::Resumed);
+
+    // The same card played at the table.
+    mover.P_MouseUp(index);
+    h.pump();
+    EXPECT_EQ(r.rig->Phase, e.Phase);
+    EXPECT_EQ(r.rig->TricksPlayed, e.TricksPlayed);
+    EXPECT_EQ(r.rig->TrickRecords, e.TrickRecords);
+    EXPECT_EQ(r.rig->SeatToAct, e.SeatToAct);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(r.rig->Igrac[s].Caption, e.Igrac[s].Caption) << s;
+        EXPECT_EQ(r.rig.g.table.Hands[s], c.g.table.Hands[s]) << s;
+        EXPECT_EQ(r.rig->P1[s].Visible, e.P1[s].Visible) << s;
+    }
+    EXPECT_TRUE(r.rig.sink.errors.isEmpty()) << r.rig.sink.errors.join(" | ").toStdString();
+}
+
 }  // namespace
