@@ -32,6 +32,10 @@ inline constexpr int kZeroRunMax = 47;
 inline constexpr int kScrambleKeyMin = 1;
 inline constexpr int kScrambleKeyMax = 20;
 
+// Added to the byte sum of a game record kept in Part.dat; the club's server
+// adds the same when it checks the sum. Shared with the practice server.
+inline constexpr int kPartDatSumAddend = 7193;
+
 // The keys of the client's own scramblers. Each must satisfy the condition in
 // its comment; a setting that does not is ignored in favour of the default.
 struct ProtocolKeys {
