@@ -5,7 +5,7 @@
 #include "app/client/PlaceholderLobbyWindow.h"
 #include "app/client/TableModels.h"
 #include "engine/TableEngine.h"
-#include "table/SnapshotHook.h"
+#include "table/SnapshotRestore.h"
 #include "table/ui/Form1.h"
 
 namespace kv {
@@ -37,7 +37,7 @@ void Client::wireTableStart(TableModels& m)
     };
     h.DockLobbyPanel = [&sw] { sw.DockLobbyPanel(); };
     h.TableWindowVisible = [this] { return tableWindow_ && tableWindow_->isVisible(); };
-    h.RestoreTableSnapshot = [&m] { RestoreTableSnapshotOf(*m.engine); };
+    h.RestoreTableSnapshot = [&m] { RestoreTableSnapshot(*m.engine); };
     h.RestartLobbySessionTimer = [this] {
         F9().Timer1Enabled = false;
         F9().Timer1Enabled = true;
@@ -103,7 +103,7 @@ void ClientServerHandlers::HandleTableSnapshot(const QString& payload)
         return;
     TableEngine& t = client_.tableEngine();
     t.SnapshotText = payload;
-    RestoreTableSnapshotOf(t);
+    RestoreTableSnapshot(t);
     t.SnapshotText.clear();
     for (int i = 1; i <= 3; ++i)
         t.Igrac1[i].Visible = true;

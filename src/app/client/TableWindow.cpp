@@ -15,7 +15,8 @@ Client::TableModels& Client::tableModels()
     if (!tableModels_) {
         tableModels_ = std::make_unique<TableModels>();
         TableModels& m = *tableModels_;
-        m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, *clock_, *random_);
+        m.engine = std::make_unique<ClientTableEngine>(g, m.sink, m.view, *clock_, *random_);
+        m.engine->toLobby = [this] { serverHandlers.Form1uF9Igrac(); };
         m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
         m.session->menuHolder = &frmMenu;
         // The table talks to the server through the one connection, and the
@@ -69,7 +70,9 @@ QWidget* Client::createTableWindow()
         if (StartServerConnection)
             StartServerConnection();
     };
-    w->onKraj = [this] { SaveAndQuit(); };
+    // The close button is the table's end command: a spectator leaves the
+    // table; without a connection, or away from a table, the program ends.
+    w->onKraj = [this] { serverHandlers.Meni3_Click(); };
     w->onTimerKibic = [this] { tableStart().TimerKibic_Timer(); };
     w->onTimerKibic1 = [this] { tableStart().TimerKibic1_Timer(); };
     w->seatMenuItems = [this](SeatMenu menu) {
