@@ -547,6 +547,7 @@ void Form1::Pause(int ms)
 {
     render();
     repaint();
+    ms = int(ms * pauseFactor);
     if (ms <= 0)
         return;
     // No event is handled during the pause; the slides move on between the

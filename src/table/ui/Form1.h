@@ -79,6 +79,10 @@ public:
     QWidget* callButton(int index) const { return L_[index]; }
     QWidget* handCard(int index) const { return P_[index]; }
     QWidget* nameLabel(int seat) const { return Igrac1_[seat]; }
+    QWidget* closeButton() const { return FKraj_; }
+
+    // The model's pauses last this share of their time (tests shorten them).
+    double pauseFactor = 1.0;
 
     // TableView
     void Pause(int ms) override;
