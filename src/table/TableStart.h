@@ -92,8 +92,6 @@ public:
     std::array<Indicator, 4> LkKr;
     int Image6Face = kPickerFaceEnabled;  // smiley picker face
     int Image8Face = kPickerFaceEnabled;  // sound-smiley picker face
-    bool Label4Visible = false;           // the spectator's wait label Label4(2)
-    int Label4Left = 0;
 
     // State of the session start.
     int JoinWaitTicks = 0;

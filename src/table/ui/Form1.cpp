@@ -279,6 +279,9 @@ void Form1::build()
     Status_->setMouseTracking(true);
     Status_->onMove = formMove;
     Status_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
+    Label4_ = new QLabel(this);
+    Label4_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
+    Label4_->hide();
     Kraj_ = new QLabel(this);
     Kraj_->setAlignment(Qt::AlignCenter);
     Kraj_->setStyleSheet(QStringLiteral("color: #ffff00; background: #802020; font-weight: bold; font-size: 16px;"));
@@ -465,6 +468,8 @@ void Form1::render()
 
     label(Status_, t_.Status, layout::kStatus);
     label(Kraj_, t_.Kraj, layout::kKraj);
+    label(Label4_, t_.Label4[2], layout::kStatus);
+    Label4_->setVisible(t_.Label4[2].Visible && t_.TimerKibic1.Enabled);
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
     Text2_->setPlainText(t_.Text2.Text);
     Text1_->setEnabled(t_.Text1.Enabled);
