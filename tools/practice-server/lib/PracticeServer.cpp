@@ -1,5 +1,6 @@
 #include "PracticeServer.h"
 
+#include "PracticePartner.h"
 #include "PracticeProtocol.h"
 #include "platform/Text.h"
 #include "protocol/MessageFramer.h"
@@ -339,6 +340,11 @@ int PracticeServer::seatTable(const QStringList& names, int bule, int refe, Game
     terms.bule = bule;
     terms.refe = refe;
     return tables_->seatTable(names, terms);
+}
+
+int PracticeServer::seatWithPartners(const QStringList& members, int bule, int refe)
+{
+    return partners_->seatWithPartners(members, bule, refe);
 }
 
 void PracticeServer::closeAllConnections()

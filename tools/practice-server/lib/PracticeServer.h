@@ -5,7 +5,6 @@
 // expects the keep-alive reply. It trusts nothing it receives.
 #include "PracticeAccounts.h"
 #include "PracticeTables.h"
-#include "PracticePartner.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -18,6 +17,8 @@ class QTcpServer;
 class QTcpSocket;
 
 namespace kv::practice {
+
+class PracticePartners;
 
 struct PracticeOptions {
     quint16 port = 10000;  // 0 picks a free port
@@ -81,10 +82,7 @@ public:
     // Seats the one or two named members (seats 1, 2) with practice partners
     // in the other seats; the partners log in over loopback like members, so
     // the server must be listening. Returns the game number or 0.
-    int seatWithPartners(const QStringList& members, int bule, int refe)
-    {
-        return partners_->seatWithPartners(members, bule, refe);
-    }
+    int seatWithPartners(const QStringList& members, int bule, int refe);
     PracticePartners& partners() { return *partners_; }
 
 private:
