@@ -32,6 +32,7 @@ namespace kv {
 class Form2;
 class SkinPictures;
 class TableEngine;
+class TableEvents;
 class TableSession;
 
 // What a client is made of; an empty member takes the real thing.
@@ -101,6 +102,9 @@ public:
     // table session's start-up state.
     TableEngine& tableEngine();
     TableSession& tableSession();
+    // The table session's handlers of the end, break and return of games and
+    // its timers (pause clock, countdown, leave).
+    TableEvents& tableEvents();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
     // Starts the connection to the game server; the table window's start-up
@@ -133,6 +137,8 @@ private:
 
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
+    // What the table session's handlers ask of the lobby and the windows.
+    void WireTableEvents(TableEvents& events);
 
     bool isZvuk1Enabled() const override { return frmMenu.Zvuk1.Enabled; }
     void disableSoundItems() override;

@@ -4,6 +4,7 @@
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "protocol/MessageSink.h"
+#include "table/TableEvents.h"
 #include "table/TableSession.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ struct Client::TableModels {
     NullTableView view;
     std::unique_ptr<TableEngine> engine;
     std::unique_ptr<TableSession> session;
+    std::unique_ptr<TableEvents> events;
 };
 
 }  // namespace kv

@@ -1,10 +1,13 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
+#include "app/client/ClientTableEngine.h"
 #include "app/client/TableModels.h"
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
 #include "table/TableSession.h"
+#include "table/ui/DisconnectionPanel.h"
 #include "table/ui/Form1.h"
+#include "table/ui/TableTimerDriver.h"
 
 #include <QWidget>
 
@@ -15,9 +18,11 @@ Client::TableModels& Client::tableModels()
     if (!tableModels_) {
         tableModels_ = std::make_unique<TableModels>();
         TableModels& m = *tableModels_;
-        m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, *clock_, *random_);
+        m.engine = std::make_unique<ClientTableEngine>(g, m.sink, m.view, *clock_, *random_);
         m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
         m.session->menuHolder = &frmMenu;
+        m.events = std::make_unique<TableEvents>(*m.engine);
+        WireTableEvents(*m.events);
         // The table talks to the server through the one connection, and the
         // talon flip's hold flag is the flag the connection's framer reads.
         m.sink.target = &server.connection();
@@ -33,6 +38,7 @@ Client::TableModels& Client::tableModels()
 }
 
 TableEngine& Client::tableEngine() { return *tableModels().engine; }
+TableEvents& Client::tableEvents() { return *tableModels().events; }
 TableSession& Client::tableSession() { return *tableModels().session; }
 
 void Client::renderTableWindow()
@@ -69,6 +75,14 @@ QWidget* Client::createTableWindow()
             StartServerConnection();
     };
     w->onKraj = [this] { SaveAndQuit(); };
+    // The disconnection panel and the session's timers follow the model.
+    auto* panel = new DisconnectionPanel(*m.engine, *m.events, w);
+    auto* timers = new TableTimerDriver(*m.engine, *m.events, w);
+    timers->afterTick = [w] { w->render(); };
+    w->onRender = [panel, timers] {
+        panel->render();
+        timers->sync();
+    };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
     tableWindow_ = w;

@@ -59,6 +59,8 @@ public:
 
     // What the window's close button asks for (the table's end command).
     std::function<void()> onKraj;
+    // Called at the end of every render (panels and timers of other parts).
+    std::function<void()> onRender;
 
     // TableView
     void Pause(int ms) override;

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Every window state a member can reach, drawn under a virtual X server into
+# one folder. Usage: scripts/screenshots.sh DIR [build folder]
+set -euo pipefail
+out=${1:?usage: scripts/screenshots.sh DIR [build folder]}
+build=${2:-build}
+here=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$out"
+"$here/scripts/table-screenshot.sh" "$build" "$out"
+# The table waiting for players who lost the connection.
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
+  KV_SCREENSHOT_DIR="$out" "$build/tests/test_table" --gtest_filter=DisconnectionPanel.*
+echo "wrote the screenshots into $out"
