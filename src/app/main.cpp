@@ -1,5 +1,6 @@
 // The Kvirol client: one Client, its start window first.
 #include "app/client/Client.h"
+#include "app/client/DisplayPlatform.h"
 #include "session/ServerConfig.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
 {
     // Window outlines are pixel data: the program scales its windows itself.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Window placement needs X11 (XWayland under a Wayland session).
+    kv::PreferX11Platform();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kvirol"));
     app.setQuitOnLastWindowClosed(false);

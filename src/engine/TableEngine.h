@@ -276,6 +276,10 @@ public:
     void Igrac_Change(int index);
     void Igrac1_MouseMove(int index);
     void Igrac1_MouseDown(int index, int button);
+    // A mouse move over the window's background (or passed on by the seat
+    // call labels and the status line): hover looks taken back, lifted
+    // cards lowered during play.
+    void Form_MouseMove();
 
     // Score sheet.
     void WriteScoreRecord(int mode);

@@ -33,7 +33,9 @@ class Form2;
 class SkinPictures;
 class TableEngine;
 class TableEvents;
+class TableLobbySwitch;
 class TableSession;
+class TableStart;
 
 // What a client is made of; an empty member takes the real thing.
 struct ClientOptions {
@@ -105,6 +107,10 @@ public:
     // The table session's handlers of the end, break and return of games and
     // its timers (pause clock, countdown, leave).
     TableEvents& tableEvents();
+    // The table session's start and options, and the switch between the
+    // table and the lobby.
+    TableStart& tableStart();
+    TableLobbySwitch& lobbySwitch();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
     // Starts the connection to the game server; the table window's start-up
@@ -158,6 +164,8 @@ private:
     struct TableModels;
     std::unique_ptr<TableModels> tableModels_;
     TableModels& tableModels();
+    // The table session's start and the switch, wired to the windows.
+    void wireTableStart(TableModels& m);
 };
 
 }  // namespace kv

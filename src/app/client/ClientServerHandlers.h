@@ -44,6 +44,15 @@ public:
     void HandleSpectatedGameInterrupted(const QString& payload) override;
     void ShowNextGameStatus(const QString& payload) override;
     void SaveP1(int mode) override;
+    // The table session's start, the spectators and the highlighted line.
+    void BeginGameStart() override;
+    void HandleGameStart(const QString& payload) override;
+    void HandleTableReady(const QString& payload) override;
+    void HandleSpectatorWait(const QString& payload) override;
+    void HandleSpectatorJoined(const QString& payload, bool quiet) override;
+    void HandleSpectatorLeft(const QString& payload, bool quiet) override;
+    void HandleImportantTableLine(const QString& payload) override;
+    void HandleTableSnapshot(const QString& payload) override;
 
 private:
     Client& client_;

@@ -1,6 +1,5 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
-#include "app/client/ClientTableEngine.h"
 #include "app/client/TableModels.h"
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
@@ -19,6 +18,7 @@ Client::TableModels& Client::tableModels()
         tableModels_ = std::make_unique<TableModels>();
         TableModels& m = *tableModels_;
         m.engine = std::make_unique<ClientTableEngine>(g, m.sink, m.view, *clock_, *random_);
+        m.engine->toLobby = [this] { serverHandlers.Form1uF9Igrac(); };
         m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
         m.session->menuHolder = &frmMenu;
         m.events = std::make_unique<TableEvents>(*m.engine);
@@ -33,6 +33,7 @@ Client::TableModels& Client::tableModels()
             if (seat >= 1 && seat <= 3)
                 session->Igrac2[seat].Caption = name;
         };
+        wireTableStart(m);
     }
     return *tableModels_;
 }
@@ -74,7 +75,28 @@ QWidget* Client::createTableWindow()
         if (StartServerConnection)
             StartServerConnection();
     };
-    w->onKraj = [this] { SaveAndQuit(); };
+    // The close button is the table's end command: a spectator leaves the
+    // table; without a connection, or away from a table, the program ends.
+    w->onKraj = [this] { serverHandlers.Meni3_Click(); };
+    w->onTimerKibic = [this] { tableStart().TimerKibic_Timer(); };
+    w->onTimerKibic1 = [this] { tableStart().TimerKibic1_Timer(); };
+    w->seatMenuItems = [this](SeatMenu menu) {
+        const TableMenuItems& items = tableStart().menu;
+        const FrmMenuModel& f = tableEngine().frmMenu;
+        QStringList captions;
+        const auto add = [&captions](const MenuItemState& item) {
+            if (item.Visible && !item.Caption.isEmpty())
+                captions << item.Caption;
+        };
+        if (menu == SeatMenu::PrefJa) {
+            add(items.mnMojaSlika);
+            add(items.mnMojOdziv);
+        } else {
+            add(f.mnSlikaIgraca2);
+            add(f.mnSlikaIgraca3);
+        }
+        return captions;
+    };
     // The disconnection panel and the session's timers follow the model.
     auto* panel = new DisconnectionPanel(*m.engine, *m.events, w);
     auto* timers = new TableTimerDriver(*m.engine, *m.events, w);

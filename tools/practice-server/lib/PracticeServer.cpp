@@ -210,6 +210,10 @@ void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
         return;
     }
     send(c, AccountReplyMessage(answer));
+    // A member registered here goes straight on to the lobby: the client
+    // tells nothing more when it leaves the dialog for a lobby in view.
+    if (answer == QLatin1String("1"))
+        onReturnToLobby(c);
 }
 
 QString PracticeServer::registrationAnswer(ClientConnection* c, const QString& name, const QString& password,
