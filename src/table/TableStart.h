@@ -72,6 +72,8 @@ struct TableStartHooks {
     std::function<void()> HideServerMessages;
     // The table chat input gets the focus when it is enabled and in view.
     std::function<void()> FokusTekstC;
+    // The running number of the disconnection panel's entries back at 0.
+    std::function<void()> ResetDisconnectSeq;
 };
 
 class TableStart {
@@ -98,7 +100,6 @@ public:
     bool ResumingGame = false;
     int PendingBule = 0;
     int PendingRefe = 0;
-    int DisconnectSeq = 0;
     bool ProposalAccepted = false;
     int ResponseQueryTime = 0;
     int ConnectTicks = 0;  // the waiting dots' counter

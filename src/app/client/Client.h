@@ -32,6 +32,7 @@ namespace kv {
 class Form2;
 class SkinPictures;
 class TableEngine;
+class TableEvents;
 class TableLobbySwitch;
 class TableSession;
 class TableStart;
@@ -103,6 +104,9 @@ public:
     // table session's start-up state.
     TableEngine& tableEngine();
     TableSession& tableSession();
+    // The table session's handlers of the end, break and return of games and
+    // its timers (pause clock, countdown, leave).
+    TableEvents& tableEvents();
     // The table session's start and options, and the switch between the
     // table and the lobby.
     TableStart& tableStart();
@@ -139,6 +143,8 @@ private:
 
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
+    // What the table session's handlers ask of the lobby and the windows.
+    void WireTableEvents(TableEvents& events);
 
     bool isZvuk1Enabled() const override { return frmMenu.Zvuk1.Enabled; }
     void disableSoundItems() override;

@@ -34,6 +34,16 @@ public:
     // orderly exit.
     void Meni3_Click() override;
 
+    // The end, break and return of games at the table, and the game record
+    // of the connection loss (ClientTableEvents.cpp).
+    void HandleGameFinished(const QString& payload) override;
+    void HandleGameInterrupted(const QString& payload) override;
+    void HandleConnectionInterruption(const QString& payload) override;
+    void HandlePlayerDisconnectedAtTable(const QString& payload) override;
+    void HandleGameReturnNotice(const QString& payload) override;
+    void HandleSpectatedGameInterrupted(const QString& payload) override;
+    void ShowNextGameStatus(const QString& payload) override;
+    void SaveP1(int mode) override;
     // The table session's start, the spectators and the highlighted line.
     void BeginGameStart() override;
     void HandleGameStart(const QString& payload) override;

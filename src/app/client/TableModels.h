@@ -4,6 +4,7 @@
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "protocol/MessageSink.h"
+#include "table/TableEvents.h"
 #include "table/GameRecord.h"
 #include "table/TableSession.h"
 #include "table/TableStart.h"
@@ -55,6 +56,7 @@ struct Client::TableModels {
     NullTableView view;
     std::unique_ptr<ClientTableEngine> engine;
     std::unique_ptr<TableSession> session;
+    std::unique_ptr<TableEvents> events;
     // The session's start, spectators and options, and the switch between
     // table and lobby with its window ports.
     std::unique_ptr<TableStart> start;

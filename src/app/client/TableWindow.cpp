@@ -4,7 +4,9 @@
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
 #include "table/TableSession.h"
+#include "table/ui/DisconnectionPanel.h"
 #include "table/ui/Form1.h"
+#include "table/ui/TableTimerDriver.h"
 
 #include <QWidget>
 
@@ -19,6 +21,8 @@ Client::TableModels& Client::tableModels()
         m.engine->toLobby = [this] { serverHandlers.Form1uF9Igrac(); };
         m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
         m.session->menuHolder = &frmMenu;
+        m.events = std::make_unique<TableEvents>(*m.engine);
+        WireTableEvents(*m.events);
         // The table talks to the server through the one connection, and the
         // talon flip's hold flag is the flag the connection's framer reads.
         m.sink.target = &server.connection();
@@ -35,6 +39,7 @@ Client::TableModels& Client::tableModels()
 }
 
 TableEngine& Client::tableEngine() { return *tableModels().engine; }
+TableEvents& Client::tableEvents() { return *tableModels().events; }
 TableSession& Client::tableSession() { return *tableModels().session; }
 
 void Client::renderTableWindow()
@@ -91,6 +96,14 @@ QWidget* Client::createTableWindow()
             add(f.mnSlikaIgraca3);
         }
         return captions;
+    };
+    // The disconnection panel and the session's timers follow the model.
+    auto* panel = new DisconnectionPanel(*m.engine, *m.events, w);
+    auto* timers = new TableTimerDriver(*m.engine, *m.events, w);
+    timers->afterTick = [w] { w->render(); };
+    w->onRender = [panel, timers] {
+        panel->render();
+        timers->sync();
     };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.

@@ -504,6 +504,8 @@ void Form1::render()
     }
     lblUkPartija1_->setGeometry(8, Frame4_->height() - 26, 200, 20);
     lblUkPartija1_->setText(QStringLiteral("Ukupno partija: ") + s_.lblUkPartija1.Caption);
+    if (onRender)
+        onRender();
     update();
 }
 

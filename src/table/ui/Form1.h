@@ -67,6 +67,8 @@ public:
 
     // What the window's close button asks for (the table's end command).
     std::function<void()> onKraj;
+    // Called at the end of every render (panels and timers of other parts).
+    std::function<void()> onRender;
     // Ticks of the session's timers that live outside the engine: the
     // ready report after a hand and the spectator's waiting dots.
     std::function<void()> onTimerKibic;

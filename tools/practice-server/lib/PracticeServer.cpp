@@ -37,6 +37,14 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                     send(c.get(), message);
         },
         [this](const QString& line) { log(line); });
+    resume_ = std::make_unique<PracticeResume>(
+        *tables_, [this](const QString& name, const QString& message) { return sendTo(name, message); },
+        [this](const QString& message) {
+            for (const auto& c : clients_)
+                if (!c->name.isEmpty())
+                    send(c.get(), message);
+        },
+        [this](const QString& line) { log(line); });
     partners_ = std::make_unique<PracticePartners>(*this);
 }
 
@@ -125,6 +133,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onPasswordChange(c, message);
     } else if (message == Chr(1) + QStringLiteral("0")) {
         onReturnToLobby(c);
+    } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {
         log(QStringLiteral("#%1    (not handled here)").arg(c->id));
@@ -180,6 +189,7 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     parts.members = membersList();
     send(c, WelcomeMessage(kind, parts));
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
+    resume_->memberLoggedIn(c->name);
 }
 
 void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
@@ -325,8 +335,10 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     log(QStringLiteral("#%1 dropped: %2").arg(c->id).arg(why));
     std::unique_ptr<ClientConnection> gone = std::move(*it);
     clients_.erase(it);
-    if (!gone->name.isEmpty())
+    if (!gone->name.isEmpty()) {
+        resume_->connectionLost(gone->name);
         tables_->memberGone(gone->id);
+    }
     if (gone->socket) {
         gone->socket->disconnect(this);
         gone->socket->flush();
