@@ -17,6 +17,7 @@
 #include "session/ui/FilteredLineEdit.h"
 #include "session/ui/Form8.h"
 #include "shell/ui/PictureButton.h"
+#include "E2EInput.h"
 #include "support/TestSupport.h"
 #include "table/TableStart.h"
 #include "table/ui/Form1.h"
@@ -49,23 +50,8 @@ struct NoBrowser final : kv::UrlOpener {
     bool openUrl(const QString&) override { return false; }
 };
 
-void type(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
-
-// A press and a release of the mouse button in the middle of the widget.
-void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
+using kvtest::click;
+using kvtest::type;
 
 const QString kPassword = QStringLiteral("tajna12");
 

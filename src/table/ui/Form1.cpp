@@ -406,8 +406,12 @@ void Form1::render()
     for (int i = 1; i <= 3; ++i) {
         label(Igrac_[i], t_.Igrac[i], layout::kIgrac[i]);
         label(Igrac1_[i], t_.Igrac1[i], layout::kIgrac1[i]);
-        Igrac1_[i]->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;")
-                                      .arg(vbColour(t_.Igrac1[i].ForeColor).name()));
+        // A name under the mouse stands on an opaque back.
+        Igrac1_[i]->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;%2")
+                                      .arg(vbColour(t_.Igrac1[i].ForeColor).name(),
+                                           t_.Igrac1[i].BackStyle == 1
+                                               ? QStringLiteral(" background: %1;").arg(vbColour(kNameHoverBack).name())
+                                               : QString()));
         label(Igrac2_[i], s_.Igrac2[i], layout::kIgrac2[i]);
         label(Konrez_[i], t_.Konrez[i], layout::kKonrez[i]);
         label(Vreme_[i], t_.Vreme[i], layout::kVreme[i]);
