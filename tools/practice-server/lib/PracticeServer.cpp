@@ -353,6 +353,17 @@ int PracticeServer::seatTable(const QStringList& names, int bule, int refe, Game
     return tables_->seatTable(names, terms);
 }
 
+bool PracticeServer::dropMember(const QString& name)
+{
+    for (const auto& c : clients_) {
+        if (c->name == name) {
+            drop(c.get(), QStringLiteral("cut by the test"));
+            return true;
+        }
+    }
+    return false;
+}
+
 void PracticeServer::closeAllConnections()
 {
     while (!clients_.empty())
