@@ -84,13 +84,17 @@ void RestorePhase3(TableEngine& t)
                || (c3 == QLatin1String(text) && t.BestGameCall() == 0);
     };
 
-    if (firstTwoOrThirdAlone("Sans")) {
-        t.ContractValue() = 7;
-        t.DeclarerSeat() = FirstReading(t, p1, p2, p3, "Sans");
-        t.Status.Caption = t.GetStatusText(10);
+    // Sans and Betl: the declarer is the first in playing order to call it.
+    auto declareGame = [&](int value, const char* text, int status) {
+        t.ContractValue() = value;
+        t.DeclarerSeat() = FirstReading(t, p1, p2, p3, text);
+        t.Status.Caption = t.GetStatusText(status);
         t.BestGameCall() = 1;
         t.Phase = 4;
         t.RunPhase();
+    };
+    if (firstTwoOrThirdAlone("Sans")) {
+        declareGame(7, "Sans", 10);
         return;
     }
     if (c1.endsWith(QLatin1Char('7')) || c2.endsWith(QLatin1Char('7')) || c3.endsWith(QLatin1Char('7'))) {
@@ -102,12 +106,7 @@ void RestorePhase3(TableEngine& t)
         return;
     }
     if (firstTwoOrThirdAlone("Betl")) {
-        t.ContractValue() = 6;
-        t.DeclarerSeat() = FirstReading(t, p1, p2, p3, "Betl");
-        t.Status.Caption = t.GetStatusText(12);
-        t.BestGameCall() = 1;
-        t.Phase = 4;
-        t.RunPhase();
+        declareGame(6, "Betl", 12);
         return;
     }
     if (any("Igra")) {

@@ -261,3 +261,63 @@ TEST(RecordLayout, MalformedResumeRecordsChangeNothingAndAreReported)
 }
 
 }  // namespace
+
+namespace {
+
+// A hand stopped right after the bidding (phase 3), seat 1's table, "231"
+// playing: the restore applies the bidding's result as its case says.
+TEST(RecordLayout, Phase3RestoreTakesTheFirstCaseThatFits)
+{
+    struct Case {
+        const char* what;
+        QString c1, c2, c3;
+        int bestGameCall;
+        int actionMode;
+        int declarerSlot;  // DeclarerSeat in the record
+        int phase, declarer, contract;
+    };
+    const QString dalje = QStringLiteral("Dalje");
+    const Case cases[] = {
+        {"Sans", dalje, QStringLiteral("Sans"), dalje, 0, 0, 0, -1, 2, 7},
+        {"Betl of the third alone", dalje, dalje, QStringLiteral("Betl"), 0, 0, 0, -1, 3, 6},
+        {"a seven", dalje, QStringLiteral("7"), dalje, 0, 0, 2, 4, 2, 7},
+        {"Igra waits for the naming", dalje, QStringLiteral("Igra"), dalje, 0, 0, 0, 3, 0, 0},
+        {"named game", dalje, QStringLiteral("Tref"), dalje, 1, 0, 0, 4, 2, 5},
+        {"two passes", dalje, QStringLiteral("2"), dalje, 0, 0, 0, 4, 2, 2},
+        {"three passes", dalje, dalje, dalje, 0, 0, 0, 3, 0, 0},
+        {"the OK of the hand", dalje, QStringLiteral("2"), dalje, 0, 4, 0, 3, 0, 0},
+    };
+    for (const Case& c : cases) {
+        RecordRig r(1);
+        midHand(r);
+        r->Phase = 3;
+        r->PlayOrder = QStringLiteral("231");
+        r->TrickRecords = kv::TableEngine::EmptyTrickRecords();
+        r->TrickCards = {};
+        r->TrickCardBySeat = {};
+        r->TricksPlayed = 0;
+        r->DealRecord = r->DealtDeck;
+        r->HandState = {};
+        r->HandState[9] = c.bestGameCall;
+        r->HandState[6] = c.actionMode;
+        r->HandState[5] = c.declarerSlot;
+        r->Igrac[1].Caption = c.c1;
+        r->Igrac[2].Caption = c.c2;
+        r->Igrac[3].Caption = c.c3;
+        RecordRig back(1);
+        back->SnapshotText = kv::BuildGameRecord(*r, 0).mid(4);
+        ASSERT_EQ(kv::RestoreTableSnapshot(*back), kv::RestoreResult::Resumed) << c.what;
+        if (c.phase >= 0)
+            EXPECT_EQ(back->Phase, c.phase) << c.what;
+        else
+            EXPECT_NE(back->Phase, 3) << c.what;  // the contract step ran on
+        EXPECT_EQ(back->DeclarerSeat(), c.declarer) << c.what;
+        EXPECT_EQ(back->ContractValue(), c.contract) << c.what;
+        // The talon goes to the declarer, who acts next.
+        if (c.phase == 4 && c.contract != 5)
+            EXPECT_EQ(back->SeatToAct, c.declarer) << c.what;
+        EXPECT_TRUE(back.sink.errors.isEmpty()) << c.what << back.sink.errors.join(" | ").toStdString();
+    }
+}
+
+}  // namespace

@@ -97,6 +97,9 @@ QWidget* Client::createTableWindow()
         }
         return captions;
     };
+    w->lobbyLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
+        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+    };
     // The disconnection panel and the session's timers follow the model.
     auto* panel = new DisconnectionPanel(*m.engine, *m.events, w);
     auto* timers = new TableTimerDriver(*m.engine, *m.events, w);

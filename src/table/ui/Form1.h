@@ -69,6 +69,8 @@ public:
     std::function<void()> onKraj;
     // Called at the end of every render (panels and timers of other parts).
     std::function<void()> onRender;
+    // Where the table's lines for the lobby panes go.
+    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> lobbyLine;
     // Ticks of the session's timers that live outside the engine: the
     // ready report after a hand and the spectator's waiting dots.
     std::function<void()> onTimerKibic;
@@ -92,6 +94,11 @@ public:
     void PlaySoundFile(const QString& fileName) override;
     void BringToFront() override;
     void AddTableChatLine(const QString& text, bool bold) override;
+    void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override
+    {
+        if (lobbyLine)
+            lobbyLine(text, colour, italic, bold, size, pane);
+    }
     void FocusChatInput() override;
     void ShowPopupMenu(SeatMenu menu) override;
     void AnimateCardLift(int index) override;

@@ -359,6 +359,17 @@ int PracticeServer::seatWithPartners(const QStringList& members, int bule, int r
     return partners_->seatWithPartners(members, bule, refe);
 }
 
+bool PracticeServer::dropMember(const QString& name)
+{
+    for (const auto& c : clients_) {
+        if (c->name == name) {
+            drop(c.get(), QStringLiteral("cut by the test"));
+            return true;
+        }
+    }
+    return false;
+}
+
 void PracticeServer::closeAllConnections()
 {
     while (!clients_.empty())

@@ -63,6 +63,9 @@ public:
     const QStringList& received() const { return received_; }
     // The server ends every connection (as after a crash or a restart).
     void closeAllConnections();
+    // The server ends the connection of the member `name` (as a cut line
+    // would); false when he is not connected.
+    bool dropMember(const QString& name);
     // A server or administrator notice: kinds "0" and "2" go to every member
     // logged in, "1" and "3" to the member `name` only.
     void sendServerNotice(const QString& kind, const QString& text, const QString& name = QString());
