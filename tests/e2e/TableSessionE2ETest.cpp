@@ -20,7 +20,7 @@ void screenshot(QWidget* w, const QString& name)
     const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
     if (dir.isEmpty() || !w)
         return;
-    kvtest::spinEventsFor(300);  // the slides end
+    kvtest::spinEventsFor(700);  // the slides end, the waiting dots tick
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
