@@ -491,3 +491,30 @@ TEST(TableOptions, SpreadTestAtExactlyThreeHundredTimesTheScale)
     EXPECT_EQ(r.view.chat, QStringList{"Promena nije moguća god kupovine karata!"});
     EXPECT_TRUE(r.settings->ReadIniValue(QStringLiteral("Pref"), QStringLiteral("RasiriK")).isEmpty());
 }
+
+// ---------------------------------------------------------------------------
+// The window's background takes the mouse back.
+
+TEST(FormMouseMove, HoverLooksGoAndLiftedCardsComeDownOnlyInPlay)
+{
+    for (int phase : {16, 4}) {
+        StartRig r;
+        auto& t = *r.engine;
+        t.Phase = phase;
+        t.P[3].Top = t.HandCardTop - 400;
+        t.P[11].Top = t.HandCardTop - 400;  // beyond the ten of play
+        t.CardLifted = 3;
+        t.HoverFlags[2] = true;
+        t.PicL[2].Face = kv::ButtonFace::Hover;
+        t.L[2].FontBold = true;
+        t.Igrac1[2].BackStyle = 1;
+        t.Form_MouseMove();
+        EXPECT_FALSE(t.HoverFlags[2]);
+        EXPECT_EQ(t.PicL[2].Face, kv::ButtonFace::Normal);
+        EXPECT_FALSE(t.L[2].FontBold);
+        EXPECT_EQ(t.Igrac1[2].BackStyle, 0);
+        EXPECT_EQ(t.P[3].Top, phase == 16 ? t.HandCardTop : t.HandCardTop - 400) << phase;
+        EXPECT_EQ(t.P[11].Top, t.HandCardTop - 400);
+        EXPECT_EQ(t.CardLifted, phase == 16 ? 0 : 3);
+    }
+}
