@@ -197,7 +197,7 @@ public:
     std::array<LabelState, 4> Igrac4;
     std::array<LabelState, 4> LicDo1;        // each seat's final call of the bidding 1..3
     std::array<PictureState, 2> imgTalon;    // small talon cards (strip k1: code − 48)
-    PictureState Frame2{false};              // the interruption panel
+    PictureState Frame2{false};              // the reminder panel
     QStringList ListKon;                     // players the table waits for
     QString SnapshotMark;                    // not empty: the table was rebuilt from a snapshot
     QString SnapshotText;                    // a snapshot received and not yet consumed

@@ -193,8 +193,9 @@ void TableStart::HandleSpectatorWait(const QString& body)
     if (hooks.DockLobbyPanel)
         hooks.DockLobbyPanel();
     t_.Status.Caption = QStringLiteral("Sačekajte podatke");
-    Label4Left = 5000;
-    Label4Visible = true;
+    // The dots stand right of the status line, at a fixed place.
+    t_.Label4[2].Left = 5000;
+    t_.Label4[2].Top = t_.Status.Top;
     t_.Label4[2].Visible = true;
     t_.view().Repaint();
     t_.view().AddTableChatLine(QStringLiteral("Server: čekate da igrači završe tekuću ruku!"), true);

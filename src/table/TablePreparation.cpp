@@ -43,7 +43,8 @@ void TableStart::PrepareTable(bool playing)
     t_.Frame22.Visible = false;
     t_.Text11.Text.clear();
     t_.ListKon.clear();
-    DisconnectSeq = 0;
+    if (hooks.ResetDisconnectSeq)
+        hooks.ResetDisconnectSeq();
     t_.timerOdbrojava.Enabled = false;
 
     // 2. Seated or watching.

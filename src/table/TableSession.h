@@ -88,7 +88,6 @@ public:
     QString ServerAddress;
     int TrickPauseMs = 0;
     bool NotSeatOneAtLoad = false;
-    bool ShowPlayerPictures = false;
     int WindowLeft = 0;  // twips
     int WindowTop = 0;
     int CardWidth = 1350;  // every hand card P(1..12) and trick card P1(1..3)

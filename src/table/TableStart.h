@@ -72,6 +72,8 @@ struct TableStartHooks {
     std::function<void()> HideServerMessages;
     // The table chat input gets the focus when it is enabled and in view.
     std::function<void()> FokusTekstC;
+    // The running number of the disconnection panel's entries back at 0.
+    std::function<void()> ResetDisconnectSeq;
 };
 
 class TableStart {
@@ -92,15 +94,12 @@ public:
     std::array<Indicator, 4> LkKr;
     int Image6Face = kPickerFaceEnabled;  // smiley picker face
     int Image8Face = kPickerFaceEnabled;  // sound-smiley picker face
-    bool Label4Visible = false;           // the spectator's wait label Label4(2)
-    int Label4Left = 0;
 
     // State of the session start.
     int JoinWaitTicks = 0;
     bool ResumingGame = false;
     int PendingBule = 0;
     int PendingRefe = 0;
-    int DisconnectSeq = 0;
     bool ProposalAccepted = false;
     int ResponseQueryTime = 0;
     int ConnectTicks = 0;  // the waiting dots' counter

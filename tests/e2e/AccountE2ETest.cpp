@@ -16,6 +16,7 @@
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
 #include "shell/ui/PictureButton.h"
+#include "E2EInput.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
@@ -46,24 +47,8 @@ struct NoBrowser final : kv::UrlOpener {
     bool openUrl(const QString&) override { return false; }
 };
 
-void type(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
-
-void click(kv::PictureButton* button)
-{
-    const QPointF at(button->width() / 2.0, button->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &release);
-}
+using kvtest::click;
+using kvtest::type;
 
 class AccountE2ETest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // drives them: each client with its own data folder, registered through its
 // login dialog, pressing and releasing the mouse on the table window's call
 // buttons and hand cards. Shared by the end-to-end tests of the table.
+#include "E2EInput.h"
 #include "app/client/Client.h"
 #include "app/client/PlaceholderLobbyWindow.h"
 #include "engine/TableEngine.h"
@@ -45,23 +46,8 @@ struct NoBrowser final : kv::UrlOpener {
     bool openUrl(const QString&) override { return false; }
 };
 
-inline void type(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
-
-// A press and a release of the mouse button in the middle of the widget.
-inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
+using kvtest::click;
+using kvtest::type;
 
 inline const QString kPassword = QStringLiteral("tajna12");
 

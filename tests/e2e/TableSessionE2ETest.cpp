@@ -19,6 +19,16 @@ protected:
     Member watcher;
 };
 
+// With KV_SCREENSHOT_DIR set, the window as a member sees it goes to a PNG.
+void screenshot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !w)
+        return;
+    kvtest::spinEventsFor(300);  // the slides end
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // The deals and the card plays of the relay log, split into hands.
 struct LoggedHand {
     int dealer = 0;
@@ -88,6 +98,9 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
         bool spectatorLeft = false;
         QElapsedTimer clock;
         clock.start();
+        if (hand == 1)
+            screenshot(players[2].table(), QStringLiteral("table-seat2-bidding"));
+        bool shotInPlay = false;
         // Play until the three are offered the hand's "OK".
         while (!(offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]))) {
             ASSERT_LT(clock.elapsed(), 60000) << "the hand did not end\n" << trace();
@@ -95,6 +108,14 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
             if (hand == 3 && !spectatorLeft && players[1].engine().TricksPlayed >= 1) {
                 watcher.press(watcher.table()->closeButton());
                 spectatorLeft = true;
+            }
+            if (!shotInPlay && players[1].engine().Phase == 16 && players[1].engine().TricksPlayed == 1
+                && players[1].engine().HandState[1] == 2) {
+                screenshot(players[1].table(), QStringLiteral("table-seat1-in-play"));
+                screenshot(players[3].table(), QStringLiteral("table-seat3-in-play"));
+                if (hand == 2)
+                    screenshot(watcher.table(), QStringLiteral("table-spectator-seat2"));
+                shotInPlay = true;
             }
             if (!act(rng, h))
                 kvtest::spinEventsFor(10);
@@ -142,6 +163,7 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
             EXPECT_EQ(watcher.g().session.MySeat, 5);
             EXPECT_TRUE(watcher.table()->isVisible());
             EXPECT_EQ(watcher.engine().Status.Caption, "Sačekajte podatke");
+            screenshot(watcher.table(), QStringLiteral("table-spectator-waiting"));
         }
 
         // Every player confirms; the dealer of this hand deals the next.

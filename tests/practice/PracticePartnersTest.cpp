@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace kv::practice;
 using kv::Chr;
 using kvtest::RawMember;
@@ -214,6 +216,20 @@ TEST_F(PracticePartnersTest, APartnerSurvivesWhatItDoesNotExpect)
     bora.send(QStringLiteral("}J21") + Chr(3) + QStringLiteral("Bora"));
     EXPECT_GE(bora.waitFor([](const QString& m) { return m.startsWith(QString(Chr(223)) + Chr(3)) && m.size() == 34; }), 0);
     EXPECT_EQ(server->connectionCount(), 3);
+
+    // Random table messages in the middle of the hand: short and long, every
+    // code, any characters.
+    std::mt19937 rng(4711);
+    std::uniform_int_distribution<int> code(0, 60), length(0, 40), ch(0, 254);
+    for (int i = 0; i < 400; ++i) {
+        QString m = QStringLiteral("}") + Chr(code(rng));
+        for (int n = length(rng); n > 0; --n)
+            m += Chr(ch(rng));
+        (i % 2 ? ana : bora).send(m);
+    }
+    kvtest::spinEventsFor(500);
+    EXPECT_EQ(server->connectionCount(), 3);
+    EXPECT_EQ(server->tables().tableState(game).players.at(2), server->partners().partnersOf(game).at(0)->name());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 //   practice-server [--port N] [--accounts FILE] [--ping-interval MS] [--refuse KIND]
 //                   [--registration-answer CODE] [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N]
 //                   [--partners] [--partner-delay MS]
+#include "lib/PracticePartner.h"
 #include "lib/PracticeServer.h"
 
 #include <QCommandLineParser>

@@ -50,6 +50,10 @@ void Client::wireTableStart(TableModels& m)
     h.CloseServerMessages = [&sw] { sw.CloseServerMessages(); };
     h.HideServerMessages = [&m] { m.form3->hide(); };
     h.FokusTekstC = [&sw] { sw.FokusTekstC(); };
+    h.ResetDisconnectSeq = [&m] {
+        if (m.events)
+            m.events->DisconnectSeq = 0;
+    };
 }
 
 }  // namespace kv

@@ -53,8 +53,9 @@ void WidgetWindowPort::resize(int width, int height)
 
 PlaceholderLobbyPort::PlaceholderLobbyPort(std::function<PlaceholderLobbyWindow*()> lobby, QByteArray& regionData,
                                            int& regionDataSize, const double& dpiScale)
-    : lobby_(std::move(lobby)), port_([this] { return static_cast<QWidget*>(lobby_()); }, dpiScale),
-      regionData_(regionData), regionDataSize_(regionDataSize)
+    : ForwardingPort(port_), lobby_(std::move(lobby)),
+      port_([this] { return static_cast<QWidget*>(lobby_()); }, dpiScale), regionData_(regionData),
+      regionDataSize_(regionDataSize)
 {
 }
 

@@ -45,23 +45,35 @@ private:
     const double& dpiScale_;
 };
 
+// A port of another kind that places its window through a plain port.
+template <typename Port>
+class ForwardingPort : public Port {
+public:
+    explicit ForwardingPort(WindowPort& to) : to_(to) {}
+    bool isVisible() const override { return to_.isVisible(); }
+    bool isMinimized() const override { return to_.isMinimized(); }
+    bool isNormal() const override { return to_.isNormal(); }
+    void showNormal() override { to_.showNormal(); }
+    void show() override { to_.show(); }
+    void hide() override { to_.hide(); }
+    int left() const override { return to_.left(); }
+    int top() const override { return to_.top(); }
+    int width() const override { return to_.width(); }
+    int height() const override { return to_.height(); }
+    void move(int left, int top) override { to_.move(left, top); }
+    void resize(int width, int height) override { to_.resize(width, height); }
+
+private:
+    WindowPort& to_;
+};
+
 // The lobby until the club lobby window is built.
-class PlaceholderLobbyPort final : public LobbyPort {
+class PlaceholderLobbyPort final : public ForwardingPort<LobbyPort> {
 public:
     PlaceholderLobbyPort(std::function<PlaceholderLobbyWindow*()> lobby, QByteArray& regionData, int& regionDataSize,
                          const double& dpiScale);
-    bool isVisible() const override { return port_.isVisible(); }
-    bool isMinimized() const override { return port_.isMinimized(); }
-    bool isNormal() const override { return port_.isNormal(); }
-    void showNormal() override { port_.showNormal(); }
     void show() override;
     void hide() override;
-    int left() const override { return port_.left(); }
-    int top() const override { return port_.top(); }
-    int width() const override { return port_.width(); }
-    int height() const override { return port_.height(); }
-    void move(int left, int top) override { port_.move(left, top); }
-    void resize(int width, int height) override { port_.resize(width, height); }
     void setPanelShape(bool panel) override;
     void setChatInputEnabled(bool enabled) override;
     void focusChatInputIfVisible() override;
@@ -107,21 +119,9 @@ private:
 };
 
 // The port the switch takes: the window above as a ServerMessagesPort.
-class ServerMessagesAdapter final : public ServerMessagesPort {
+class ServerMessagesAdapter final : public ForwardingPort<ServerMessagesPort> {
 public:
-    explicit ServerMessagesAdapter(ServerMessagesWindowPort& p) : p_(p) {}
-    bool isVisible() const override { return p_.isVisible(); }
-    bool isMinimized() const override { return p_.isMinimized(); }
-    bool isNormal() const override { return p_.isNormal(); }
-    void showNormal() override { p_.showNormal(); }
-    void show() override { p_.show(); }
-    void hide() override { p_.hide(); }
-    int left() const override { return p_.left(); }
-    int top() const override { return p_.top(); }
-    int width() const override { return p_.width(); }
-    int height() const override { return p_.height(); }
-    void move(int left, int top) override { p_.move(left, top); }
-    void resize(int width, int height) override { p_.resize(width, height); }
+    explicit ServerMessagesAdapter(ServerMessagesWindowPort& p) : ForwardingPort(p), p_(p) {}
     bool isLoaded() const override { return p_.isLoaded(); }
     void load() override { p_.load(); }
     void unload() override { p_.unload(); }

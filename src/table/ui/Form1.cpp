@@ -279,6 +279,9 @@ void Form1::build()
     Status_->setMouseTracking(true);
     Status_->onMove = formMove;
     Status_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
+    Label4_ = new QLabel(this);
+    Label4_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
+    Label4_->hide();
     Kraj_ = new QLabel(this);
     Kraj_->setAlignment(Qt::AlignCenter);
     Kraj_->setStyleSheet(QStringLiteral("color: #ffff00; background: #802020; font-weight: bold; font-size: 16px;"));
@@ -403,8 +406,12 @@ void Form1::render()
     for (int i = 1; i <= 3; ++i) {
         label(Igrac_[i], t_.Igrac[i], layout::kIgrac[i]);
         label(Igrac1_[i], t_.Igrac1[i], layout::kIgrac1[i]);
-        Igrac1_[i]->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;")
-                                      .arg(vbColour(t_.Igrac1[i].ForeColor).name()));
+        // A name under the mouse stands on an opaque back.
+        Igrac1_[i]->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;%2")
+                                      .arg(vbColour(t_.Igrac1[i].ForeColor).name(),
+                                           t_.Igrac1[i].BackStyle == 1
+                                               ? QStringLiteral(" background: %1;").arg(vbColour(kNameHoverBack).name())
+                                               : QString()));
         label(Igrac2_[i], s_.Igrac2[i], layout::kIgrac2[i]);
         label(Konrez_[i], t_.Konrez[i], layout::kKonrez[i]);
         label(Vreme_[i], t_.Vreme[i], layout::kVreme[i]);
@@ -465,6 +472,8 @@ void Form1::render()
 
     label(Status_, t_.Status, layout::kStatus);
     label(Kraj_, t_.Kraj, layout::kKraj);
+    label(Label4_, t_.Label4[2], layout::kStatus);
+    Label4_->setVisible(t_.Label4[2].Visible && t_.TimerKibic1.Enabled);
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
     Text2_->setPlainText(t_.Text2.Text);
     Text1_->setEnabled(t_.Text1.Enabled);

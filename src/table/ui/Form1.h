@@ -148,6 +148,7 @@ private:
     std::array<QTableWidget*, 4> Grid2_{};
     ClickLabel* Status_ = nullptr;
     QLabel* Kraj_ = nullptr;
+    QLabel* Label4_ = nullptr;  // the spectator's waiting dots
     QLabel* IgraSe_ = nullptr;
     ClickLabel* FMin_ = nullptr;
     ClickLabel* FKraj_ = nullptr;

@@ -175,14 +175,16 @@ void PracticePartner::onMessage(const QString& message)
     const QChar kind = message.at(0);
     const QString body = message.mid(1);
     idleActs_ = 0;  // something arrived: the partner may act again
+    if (kind == QLatin1Char('M')) {
+        sendRaw(QStringLiteral("K"));
+        return;
+    }
     if (!loggedIn_) {
         if (kind == QLatin1Char('3'))
             loggedIn_ = true;
         return;
     }
-    if (kind == QLatin1Char('M')) {
-        sendRaw(QStringLiteral("K"));
-    } else if (kind == QLatin1Char('Y')) {
+    if (kind == QLatin1Char('Y')) {
         onGameStart(body);
     } else if (kind == QLatin1Char('V')) {
         onTableReady();

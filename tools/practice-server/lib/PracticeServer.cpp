@@ -1,5 +1,6 @@
 #include "PracticeServer.h"
 
+#include "PracticePartner.h"
 #include "PracticeProtocol.h"
 #include "platform/Text.h"
 #include "protocol/MessageFramer.h"
@@ -362,6 +363,11 @@ bool PracticeServer::dropMember(const QString& name)
         }
     }
     return false;
+}
+
+int PracticeServer::seatWithPartners(const QStringList& members, int bule, int refe)
+{
+    return partners_->seatWithPartners(members, bule, refe);
 }
 
 void PracticeServer::closeAllConnections()

@@ -6,7 +6,6 @@
 #include "PracticeAccounts.h"
 #include "PracticeResume.h"
 #include "PracticeTables.h"
-#include "PracticePartner.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -19,6 +18,8 @@ class QTcpServer;
 class QTcpSocket;
 
 namespace kv::practice {
+
+class PracticePartners;
 
 struct PracticeOptions {
     quint16 port = 10000;  // 0 picks a free port
@@ -87,10 +88,7 @@ public:
     // Seats the one or two named members (seats 1, 2) with practice partners
     // in the other seats; the partners log in over loopback like members, so
     // the server must be listening. Returns the game number or 0.
-    int seatWithPartners(const QStringList& members, int bule, int refe)
-    {
-        return partners_->seatWithPartners(members, bule, refe);
-    }
+    int seatWithPartners(const QStringList& members, int bule, int refe);
     PracticePartners& partners() { return *partners_; }
 
 private:
