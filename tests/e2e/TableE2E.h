@@ -3,6 +3,7 @@
 // drives them: each client with its own data folder, registered through its
 // login dialog, pressing and releasing the mouse on the table window's call
 // buttons and hand cards. Shared by the end-to-end tests of the table.
+#include "E2EInput.h"
 #include "app/client/Client.h"
 #include "app/client/PlaceholderLobbyWindow.h"
 #include "engine/TableEngine.h"

@@ -14,6 +14,11 @@ using kv::Chr;
 using kv::practice::RelayEntry;
 using namespace kvtest::e2e;
 
+class TableSessionE2E : public TableE2EBase {
+protected:
+    Member watcher;
+};
+
 // With KV_SCREENSHOT_DIR set, the window as a member sees it goes to a PNG.
 void screenshot(QWidget* w, const QString& name)
 {
@@ -23,11 +28,6 @@ void screenshot(QWidget* w, const QString& name)
     kvtest::spinEventsFor(700);  // the slides end, the waiting dots tick
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
-
-class TableSessionE2E : public TableE2EBase {
-protected:
-    Member watcher;
-};
 
 // The deals and the card plays of the relay log, split into hands.
 struct LoggedHand {

@@ -2,9 +2,12 @@
 // to the table's TableEvents, and its hooks reach the lobby and the windows.
 #include "app/client/Client.h"
 #include "app/client/ClientServerHandlers.h"
+#include "app/client/TableLobbySwitch.h"
 #include "app/client/TableModels.h"
 #include "table/GameRecord.h"
 #include "table/TableEvents.h"
+
+#include <QWidget>
 
 namespace kv {
 
@@ -14,6 +17,11 @@ void Client::WireTableEvents(TableEvents& events)
     h.Form1uF9Igrac = [this] { serverHandlers.Form1uF9Igrac(); };
     h.ObrisiGrid2 = [this](const QString& game) { serverHandlers.ObrisiGrid2(game); };
     h.SaveP1 = [this](int mode) { tableEngine().SaveP1(mode); };
+    h.PrepareTableView = [this] {
+        tableWindow();
+        lobbySwitch().PrepareTableView();
+    };
+    h.TableWindowMinimized = [this] { return tableWindow_ && tableWindow_->isMinimized(); };
 }
 
 void ClientServerHandlers::HandleGameFinished(const QString& payload)

@@ -354,11 +354,6 @@ int PracticeServer::seatTable(const QStringList& names, int bule, int refe, Game
     return tables_->seatTable(names, terms);
 }
 
-int PracticeServer::seatWithPartners(const QStringList& members, int bule, int refe)
-{
-    return partners_->seatWithPartners(members, bule, refe);
-}
-
 bool PracticeServer::dropMember(const QString& name)
 {
     for (const auto& c : clients_) {
@@ -368,6 +363,11 @@ bool PracticeServer::dropMember(const QString& name)
         }
     }
     return false;
+}
+
+int PracticeServer::seatWithPartners(const QStringList& members, int bule, int refe)
+{
+    return partners_->seatWithPartners(members, bule, refe);
 }
 
 void PracticeServer::closeAllConnections()
