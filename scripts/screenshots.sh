@@ -8,6 +8,8 @@
 #   password-change.png                    the password change over the lobby
 #   review-list.png, review-replay.png     the saved-games review: its list, a hand of a saved game
 #   table-replay.png                       the previous-hands view at the live table
+#   a table session through the practice server: a seated game in bidding and in play,
+#   a spectator waiting and watching, the table waiting for players who lost the connection
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -25,4 +27,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_RECORDS_SCREENSHOTS="$out" \
   "$build/tests/test_records" --gtest_filter=RecordsWindow.Screenshots
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='TableSessionE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
+  KV_SCREENSHOT_DIR="$out" "$build/tests/test_table" --gtest_filter=DisconnectionPanel.*
 echo "wrote the pictures into $out"

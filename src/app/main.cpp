@@ -1,6 +1,7 @@
 // The Kvirol client: one Client, its start window first.
 #include "app/FirstPaintProbe.h"
 #include "app/client/Client.h"
+#include "app/client/DisplayPlatform.h"
 #include "session/ServerConfig.h"
 #include "session/ui/Form2.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
 {
     // Window outlines are pixel data: the program scales its windows itself.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Window placement needs X11 (XWayland under a Wayland session).
+    kv::PreferX11Platform();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kvirol"));
     app.setQuitOnLastWindowClosed(false);

@@ -110,10 +110,12 @@ void TableEngine::CompleteTable(bool again)
         LoadPhotoWindows();
 
     TimerV.Enabled = true;
+    // The wait for a lost player is over: its panel Frame22 goes, with its
+    // log and the list of awaited players.
     if (timerOdbrojava.Enabled) {
         timerOdbrojava.Enabled = false;
-        Frame2.Visible = false;
-        Text1.Text.clear();
+        Frame22.Visible = false;
+        Text11.Text.clear();
         ListKon.clear();
     }
     // An announcement on a table that was complete already (a player back

@@ -200,7 +200,7 @@ public:
     std::array<LabelState, 4> Igrac4;
     std::array<LabelState, 4> LicDo1;        // each seat's final call of the bidding 1..3
     std::array<PictureState, 2> imgTalon;    // small talon cards (strip k1: code − 48)
-    PictureState Frame2{false};              // the interruption panel
+    PictureState Frame2{false};              // the reminder panel
     QStringList ListKon;                     // players the table waits for
     QString SnapshotMark;                    // not empty: the table was rebuilt from a snapshot
     QString SnapshotText;                    // a snapshot received and not yet consumed
@@ -280,6 +280,10 @@ public:
     void Igrac_Change(int index);
     void Igrac1_MouseMove(int index);
     void Igrac1_MouseDown(int index, int button);
+    // A mouse move over the window's background (or passed on by the seat
+    // call labels and the status line): hover looks taken back, lifted
+    // cards lowered during play.
+    void Form_MouseMove();
 
     // Score sheet.
     void WriteScoreRecord(int mode);

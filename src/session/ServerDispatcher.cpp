@@ -75,7 +75,7 @@ const std::array<ServerDispatcher::Row, ServerDispatcher::kRowCount>& ServerDisp
     {'w', "FriendsGames", &D::FriendsGames},
     {'k', "LastLoggedOut", &D::LastLoggedOut},
     {'l', "CreditDebts", &D::CreditDebts},
-    {'r', "InterruptedGameInfo", &D::InterruptedGameInfo},
+    {'r', "NextGameStatusAnswer", &D::NextGameStatusAnswer},
     {'q', "GameCountStatistics", &D::GameCountStatistics},
     {':', "BulaStatistics", &D::BulaStatistics},
     {'1', "LobbyPlayerIcon", &D::LobbyPlayerIcon},
@@ -352,7 +352,7 @@ void ServerDispatcher::FriendsTable(const QString& p) { handlers_.ShowFriendsTab
 void ServerDispatcher::FriendsGames(const QString& p) { handlers_.ShowFriendsGames(p); }
 void ServerDispatcher::LastLoggedOut(const QString& p) { handlers_.HandleLastLoggedOut(p); }
 void ServerDispatcher::CreditDebts(const QString& p) { handlers_.ShowCreditDebts(p); }
-void ServerDispatcher::InterruptedGameInfo(const QString& p) { handlers_.ShowInterruptedGames(p); }
+void ServerDispatcher::NextGameStatusAnswer(const QString& p) { handlers_.ShowNextGameStatus(p); }
 void ServerDispatcher::GameCountStatistics(const QString& p) { handlers_.ShowGameStatistics(p); }
 void ServerDispatcher::BulaStatistics(const QString& p) { handlers_.ShowBulaStatistics(p); }
 void ServerDispatcher::LobbyPlayerIcon(const QString& p) { handlers_.SetLobbyPlayerIcon(Mid(p, 1, 1), Mid(p, 2)); }

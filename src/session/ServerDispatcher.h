@@ -109,7 +109,7 @@ private:
     void FriendsGames(const QString& p);
     void LastLoggedOut(const QString& p);
     void CreditDebts(const QString& p);
-    void InterruptedGameInfo(const QString& p);
+    void NextGameStatusAnswer(const QString& p);
     void GameCountStatistics(const QString& p);
     void BulaStatistics(const QString& p);
     void LobbyPlayerIcon(const QString& p);

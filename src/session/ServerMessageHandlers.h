@@ -74,6 +74,8 @@ public:
     virtual void BeginGameStart() {}
     virtual void HandleGameStart(const QString& payload) {}
     virtual void HandleGameReturnNotice(const QString& payload) {}
+    // "r": the answer to the next-game status request "m".
+    virtual void ShowNextGameStatus(const QString& payload) {}
     // "f", called only while spectating: SnapshotText, RestoreTableSnapshot,
     // the seat names shown and the spectator's ready report.
     virtual void HandleTableSnapshot(const QString& payload) {}

@@ -40,6 +40,14 @@ inline constexpr Place kIgraSe{1470, 9750, 7500, 300};
 // The previous-hands frame and its grids.
 inline constexpr Place kFrame3{300, 450, 8700, 6300};
 inline constexpr int kGridR1Width = 1560;
+// Per seat in the frame (index 1..3): the small grids stand in one row
+// (middle, right, left); the card grids and their labels are stacked
+// (bottom, middle, top).
+inline constexpr Place kGridR1[4] = {{}, {3420, 300, 1560, 600}, {5040, 300, 1560, 600}, {1800, 300, 1560, 600}};
+inline constexpr Place kGrid4[4] = {{}, {1800, 4800, 5400, 600}, {1800, 3900, 5400, 600}, {1800, 3000, 5400, 600}};
+inline constexpr Place kLicDo[4] = {{}, {7260, 4800, 1200, 300}, {7260, 3900, 1200, 300}, {7260, 3000, 1200, 300}};
+inline constexpr Place kIgrac3[4] = {{}, {120, 4800, 1560, 300}, {120, 3900, 1560, 300}, {120, 3000, 1560, 300}};
+inline constexpr Place kOdnRuke[4] = {{}, {120, 5100, 1560, 300}, {120, 4200, 1560, 300}, {120, 3300, 1560, 300}};
 
 // The saved-games frame and its grid.
 inline constexpr Place kFrame4{600, 600, 7200, 7800};

@@ -199,8 +199,9 @@ TableSession::LoadResult TableSession::Form_Load()
         WindowLeft = int(Val(settings_.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Left2"))));
     }
     // 9, 10
+    // "Slike" "1": the other players' photos are not loaded.
     if (pref("Slike") == QLatin1String("1"))
-        ShowPlayerPictures = true;
+        t_.PlayerPicturesOff = true;
     if (pref("VidiKarte") == QLatin1String("1"))
         t_.frmMenu.dm2.Checked = false;
     // 11, 12: deck style and card widths.

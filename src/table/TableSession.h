@@ -90,7 +90,6 @@ public:
     QString ServerAddress;
     int TrickPauseMs = 0;
     bool NotSeatOneAtLoad = false;
-    bool ShowPlayerPictures = false;
     int WindowLeft = 0;  // twips
     int WindowTop = 0;
     // Whether the settings held a place for the window (else it is centred).

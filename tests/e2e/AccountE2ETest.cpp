@@ -17,6 +17,7 @@
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
 #include "shell/ui/PictureButton.h"
+#include "E2EInput.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>

@@ -12,6 +12,7 @@
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
 #include "shell/ui/PictureButton.h"
+#include "E2EInput.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -38,25 +39,6 @@ protected:
 struct NoBrowser final : kv::UrlOpener {
     bool openUrl(const QString&) override { return false; }
 };
-
-inline void type(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
-
-inline void click(kv::PictureButton* button)
-{
-    const QPointF at(button->width() / 2.0, button->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &release);
-}
 
 class ClientE2ETest : public ::testing::Test {
 protected:

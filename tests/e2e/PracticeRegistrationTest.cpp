@@ -68,8 +68,8 @@ TEST_F(PracticeRegistrationTest, AnswersDoneTakenSecondMemberAndAlreadyRegistere
     EXPECT_EQ(c.next(), "00");  // the name is taken
     c.send(reg(QStringLiteral("Ana"), QStringLiteral("tajna12")));
     EXPECT_EQ(c.next(), "01");
-    // Chr(1) "0" on the way to the lobby brings the welcome, once.
-    c.send(kv::Chr(1) + QStringLiteral("0"));
+    // The welcome follows the registration at once, and only once: the
+    // client's way to a lobby in view sends nothing.
     EXPECT_TRUE(c.next().startsWith(QStringLiteral("x01Ana")));
     EXPECT_TRUE(c.next().startsWith(QLatin1Char('3')));
     c.send(kv::Chr(1) + QStringLiteral("0"));
@@ -80,6 +80,8 @@ TEST_F(PracticeRegistrationTest, AnswersDoneTakenSecondMemberAndAlreadyRegistere
     EXPECT_EQ(d.next(), "0H");  // the computer's second member
     d.send(reg(QStringLiteral("Bojan"), QStringLiteral("tajna34")));
     EXPECT_EQ(d.next(), "01");  // sent again after "0H": done
+    EXPECT_TRUE(d.next().startsWith(QStringLiteral("x01Bojan")));
+    EXPECT_TRUE(d.next().startsWith(QLatin1Char('3')));
     d.send(reg(QStringLiteral("Ceca"), QStringLiteral("tajna56")));
     EXPECT_EQ(d.next(), QStringLiteral("04") + kv::padRight(QStringLiteral("Ana"), 10) + kv::padRight(QStringLiteral("tajna12"), 10));
     EXPECT_EQ(server->accounts().find(QStringLiteral("Ceca")), nullptr);

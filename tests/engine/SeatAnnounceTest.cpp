@@ -134,17 +134,21 @@ TEST(SeatAnnounce, NoReportWhileAwaitingReconnectAndNoneFromOtherSeats)
     formTable(back);
     back.g.session.AwaitingReconnect = true;
     back->timerOdbrojava.Enabled = true;
-    back->Frame2.Visible = true;
+    back->Frame22.Visible = true;
+    back->Frame2.Visible = true;  // the reminder panel is not the wait's
     back->ListKon << QStringLiteral("Boris");
+    back->Text11.Text = QStringLiteral("Boris. Sačekajte da se vrati u partiju...");
     back->Text1.Text = QStringLiteral("čekamo");
     back.relay(announce(2, 1, 4, QStringLiteral("Boris")));
     back.relay(announce(3, 1, 4, QStringLiteral("Ceca")));
     EXPECT_TRUE(back.sink.requests.isEmpty());
     EXPECT_FALSE(back.g.session.AwaitingReconnect);
     EXPECT_FALSE(back->timerOdbrojava.Enabled);
-    EXPECT_FALSE(back->Frame2.Visible);
+    EXPECT_FALSE(back->Frame22.Visible);
+    EXPECT_TRUE(back->Frame2.Visible);
     EXPECT_TRUE(back->ListKon.isEmpty());
-    EXPECT_TRUE(back->Text1.Text.isEmpty());
+    EXPECT_TRUE(back->Text11.Text.isEmpty());
+    EXPECT_EQ(back->Text1.Text, "čekamo");  // the chat input keeps what the user typed
 
     for (int seat : {2, 3}) {
         RelayRig r(seat);

@@ -93,7 +93,7 @@ TEST_F(DispatcherTest, EveryHandedOverKindReachesItsHandlerWithItsPayload)
         {"w" + p, "ShowFriendsGames(ab c)"},
         {"k" + p, "HandleLastLoggedOut(ab c)"},
         {"l" + p, "ShowCreditDebts(ab c)"},
-        {"r" + p, "ShowInterruptedGames(ab c)"},
+        {"r" + p, "ShowNextGameStatus(ab c)"},
         {"q" + p, "ShowGameStatistics(ab c)"},
         {":" + p, "ShowBulaStatistics(ab c)"},
         {"1" + p, "SetLobbyPlayerIcon(a,b c)"},

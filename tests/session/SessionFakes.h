@@ -146,6 +146,7 @@ public:
     void HandleSpectatorLeft(const QString& p, bool q) override { add("HandleSpectatorLeft", p + (q ? QStringLiteral(",1") : QStringLiteral(",0"))); }
     void HandleImportantTableLine(const QString& p) override { add("HandleImportantTableLine", p); }
     void ShowInterruptedGames(const QString& p) override { add("ShowInterruptedGames", p); }
+    void ShowNextGameStatus(const QString& p) override { add("ShowNextGameStatus", p); }
     void SaveP1(int mode) override { add("SaveP1", QString::number(mode)); }
     void ShowHandComplaint(const QString& p) override { add("ShowHandComplaint", p); }
     void ShowComplaintForJudging(const QString& p, int m) override

@@ -32,7 +32,7 @@ TEST(TableStartup, DefaultsWithoutPrefIni)
     EXPECT_EQ(r.g.settings.Notifications, QStringLiteral("00"));
     EXPECT_EQ(s.WindowLeft, kv::layout::kWindow.Left);
     EXPECT_EQ(s.WindowTop, kv::layout::kWindow.Top);
-    EXPECT_FALSE(s.ShowPlayerPictures);
+    EXPECT_FALSE(r.engine->PlayerPicturesOff);
 
     // Hand and trick places.
     EXPECT_EQ(t.P[2].Left, 1810);
@@ -119,8 +119,8 @@ TEST(TableStartup, SettingCases)
              EXPECT_EQ(r.session->WindowTop, 1200);
              EXPECT_EQ(r.session->WindowLeft, 3000);
          }},
-        {"Slike 1", {{Pref, "Slike", "1"}}, [](const TableRig& r) { EXPECT_TRUE(r.session->ShowPlayerPictures); }},
-        {"Slike 2", {{Pref, "Slike", "2"}}, [](const TableRig& r) { EXPECT_FALSE(r.session->ShowPlayerPictures); }},
+        {"Slike 1", {{Pref, "Slike", "1"}}, [](const TableRig& r) { EXPECT_TRUE(r.engine->PlayerPicturesOff); }},
+        {"Slike 2", {{Pref, "Slike", "2"}}, [](const TableRig& r) { EXPECT_FALSE(r.engine->PlayerPicturesOff); }},
         {"VidiKarte 1", {{Pref, "VidiKarte", "1"}}, [](const TableRig& r) { EXPECT_FALSE(r.engine->frmMenu.dm2.Checked); }},
         {"Uput 1", {{Pref, "Uput", "1"}}, [](const TableRig& r) { EXPECT_TRUE(r.engine->frmMenu.mnUputstva.Checked); }},
         {"Zvuk empty", {{Pref, "Zvuk", ""}},

@@ -34,7 +34,10 @@ class Form2;
 class LazySoundOutput;
 class SkinPictures;
 class TableEngine;
+class TableEvents;
+class TableLobbySwitch;
 class TableSession;
+class TableStart;
 
 // What a client is made of; an empty member takes the real thing.
 struct ClientOptions {
@@ -108,6 +111,13 @@ public:
     // table session's start-up state.
     TableEngine& tableEngine();
     TableSession& tableSession();
+    // The table session's handlers of the end, break and return of games and
+    // its timers (pause clock, countdown, leave).
+    TableEvents& tableEvents();
+    // The table session's start and options, and the switch between the
+    // table and the lobby.
+    TableStart& tableStart();
+    TableLobbySwitch& lobbySwitch();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
     // "Pregled partija..." of the club menu: the saved-games review, unless
@@ -143,6 +153,8 @@ private:
 
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
+    // What the table session's handlers ask of the lobby and the windows.
+    void WireTableEvents(TableEvents& events);
 
     bool isZvuk1Enabled() const override { return menus.frmMenu.Zvuk1.Enabled; }
     void disableSoundItems() override;
@@ -165,6 +177,8 @@ private:
     struct TableModels;
     std::unique_ptr<TableModels> tableModels_;
     TableModels& tableModels();
+    // The table session's start and the switch, wired to the windows.
+    void wireTableStart(TableModels& m);
 };
 
 }  // namespace kv

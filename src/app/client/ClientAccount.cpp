@@ -201,20 +201,6 @@ void ClientServerHandlers::ShowWelcome(const QString& p) { client_.account().Sho
 void ClientServerHandlers::ShowServerNotice(const QString& p) { client_.account().ShowServerNotice(p); }
 void ClientServerHandlers::HandlePasswordChangeReply(const QString& p) { client_.account().HandlePasswordChangeReply(p); }
 
-void ClientServerHandlers::Form1uF9()
-{
-    client_.server.connection().SaljiS(Chr(1) + QStringLiteral("0"));
-    if (QWidget* table = client_.existingTableWindow())
-        table->hide();
-    PlaceholderLobbyWindow* lobby = client_.accountView.lobbyWindow();
-    lobby->show();
-    lobby->raise();
-    client_.F9().Visible = true;
-}
-
-void ClientServerHandlers::Form1uF9Igrac() { Form1uF9(); }
-void ClientServerHandlers::Form1uF9Kibic() { Form1uF9(); }
-
 // The club lobby's lists are filled by the lobby once it exists.
 void ClientServerHandlers::FillOnlinePlayersGrid(const QString&) {}
 void ClientServerHandlers::FillOpenTablesGrid(const QString&) {}

@@ -47,6 +47,25 @@ public:
     void ObrisiGrid2(const QString& gameNumber) override;
     void HandleLobbyFlash(const QString& payload) override;
     void HandlePrivateTargetLeft(const QString& payload) override;
+    // The end, break and return of games at the table, and the game record
+    // of the connection loss (ClientTableEvents.cpp).
+    void HandleGameFinished(const QString& payload) override;
+    void HandleGameInterrupted(const QString& payload) override;
+    void HandleConnectionInterruption(const QString& payload) override;
+    void HandlePlayerDisconnectedAtTable(const QString& payload) override;
+    void HandleGameReturnNotice(const QString& payload) override;
+    void HandleSpectatedGameInterrupted(const QString& payload) override;
+    void ShowNextGameStatus(const QString& payload) override;
+    void SaveP1(int mode) override;
+    // The table session's start, the spectators and the highlighted line.
+    void BeginGameStart() override;
+    void HandleGameStart(const QString& payload) override;
+    void HandleTableReady(const QString& payload) override;
+    void HandleSpectatorWait(const QString& payload) override;
+    void HandleSpectatorJoined(const QString& payload, bool quiet) override;
+    void HandleSpectatorLeft(const QString& payload, bool quiet) override;
+    void HandleImportantTableLine(const QString& payload) override;
+    void HandleTableSnapshot(const QString& payload) override;
 
 private:
     ClubDispatch& club();

@@ -6,8 +6,14 @@
 #include "protocol/MessageSink.h"
 #include "records/ReplayModel.h"
 #include "records/ReviewModel.h"
+#include "table/TableEvents.h"
+#include "table/GameRecord.h"
 #include "table/TableSession.h"
+#include "table/TableStart.h"
+#include "app/client/TableLobbySwitch.h"
+#include "app/client/WindowPorts.h"
 
+#include <functional>
 #include <memory>
 
 namespace kv {
@@ -33,14 +39,39 @@ public:
     }
 };
 
+// The hand engine as the client runs it: the game record is written by the
+// table's record writer, and the way back to the lobby is the client's.
+class ClientTableEngine final : public TableEngine {
+public:
+    using TableEngine::TableEngine;
+    std::function<void()> toLobby;
+    // The record-sum addend and the rest of what the record writer needs.
+    GameRecordOptions recordOptions;
+    void SaveP1(int mode) override { kv::SaveP1(*this, mode, recordOptions); }
+    void Form1uF9Igrac() override
+    {
+        if (toLobby)
+            toLobby();
+    }
+};
+
 struct Client::TableModels {
     TableSink sink;
     NullTableView view;
-    std::unique_ptr<TableEngine> engine;
+    std::unique_ptr<ClientTableEngine> engine;
     std::unique_ptr<TableSession> session;
     // The hand records: the previous-hands view and the saved-games review.
     std::unique_ptr<ReplayModel> replay;
     std::unique_ptr<ReviewModel> review;
+    std::unique_ptr<TableEvents> events;
+    // The session's start, spectators and options, and the switch between
+    // table and lobby with its window ports.
+    std::unique_ptr<TableStart> start;
+    std::unique_ptr<WidgetWindowPort> tablePort;
+    std::unique_ptr<PlaceholderLobbyPort> lobbyPort;
+    std::unique_ptr<ServerMessagesWindowPort> form3;
+    std::unique_ptr<ServerMessagesAdapter> form3Port;
+    std::unique_ptr<TableLobbySwitch> lobbySwitch;
 };
 
 }  // namespace kv

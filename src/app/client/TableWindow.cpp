@@ -4,10 +4,13 @@
 #include "app/client/PlaceholderLobbyWindow.h"
 #include "app/client/TableModels.h"
 #include "records/ui/RecordsWindowParts.h"
+#include "session/ProtocolSettings.h"
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
 #include "table/TableSession.h"
+#include "table/ui/DisconnectionPanel.h"
 #include "table/ui/Form1.h"
+#include "table/ui/TableTimerDriver.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -19,8 +22,13 @@ Client::TableModels& Client::tableModels()
     if (!tableModels_) {
         tableModels_ = std::make_unique<TableModels>();
         TableModels& m = *tableModels_;
-        m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, *clock_, *random_, &menus.frmMenu);
+        m.engine = std::make_unique<ClientTableEngine>(g, m.sink, m.view, *clock_, *random_, &menus.frmMenu);
+        m.engine->toLobby = [this] { serverHandlers.Form1uF9Igrac(); };
         m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
+        m.engine->recordOptions.sumAddend = RecordSumAddend(*settings_);
+        m.events = std::make_unique<TableEvents>(*m.engine);
+        m.events->recordOptions = m.engine->recordOptions;
+        WireTableEvents(*m.events);
         // The table talks to the server through the one connection, and the
         // talon flip's hold flag is the flag the connection's framer reads.
         m.sink.target = &server.connection();
@@ -55,11 +63,13 @@ Client::TableModels& Client::tableModels()
             QCoreApplication::processEvents();
             endProgram();
         };
+        wireTableStart(m);
     }
     return *tableModels_;
 }
 
 TableEngine& Client::tableEngine() { return *tableModels().engine; }
+TableEvents& Client::tableEvents() { return *tableModels().events; }
 
 void Client::PregledPartijaIzIgre()
 {
@@ -102,9 +112,38 @@ QWidget* Client::createTableWindow()
         if (StartServerConnection)
             StartServerConnection();
     };
-    w->onKraj = [this] { SaveAndQuit(); };
+    // The close button is the table's end command: a spectator leaves the
+    // table; without a connection, or away from a table, the program ends.
+    w->onKraj = [this] { serverHandlers.Meni3_Click(); };
+    w->onTimerKibic = [this] { tableStart().TimerKibic_Timer(); };
+    w->onTimerKibic1 = [this] { tableStart().TimerKibic1_Timer(); };
+    w->seatMenuItems = [this](SeatMenu menu) {
+        const TableMenuItems& items = tableStart().menu;
+        const FrmMenuModel& f = tableEngine().frmMenu;
+        QStringList captions;
+        const auto add = [&captions](const MenuItemState& item) {
+            if (item.Visible && !item.Caption.isEmpty())
+                captions << item.Caption;
+        };
+        if (menu == SeatMenu::PrefJa) {
+            add(items.mnMojaSlika);
+            add(items.mnMojOdziv);
+        } else {
+            add(f.mnSlikaIgraca2);
+            add(f.mnSlikaIgraca3);
+        }
+        return captions;
+    };
     w->onLobbyChatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
         lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+    };
+    // The disconnection panel and the session's timers follow the model.
+    auto* panel = new DisconnectionPanel(*m.engine, *m.events, w);
+    auto* timers = new TableTimerDriver(*m.engine, *m.events, w);
+    timers->afterTick = [w] { w->render(); };
+    w->onRender = [panel, timers] {
+        panel->render();
+        timers->sync();
     };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.

@@ -100,7 +100,12 @@ RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEng
 {
     auto* parts = new RecordsWindowParts(window, g, table, session, replay, review, programFolder);
     parts->onChanged = [&window] { window.render(); };
-    window.onRender = [parts] { parts->render(); };
+    // Drawn after whatever else the window draws at the end of a render.
+    window.onRender = [parts, before = window.onRender] {
+        if (before)
+            before();
+        parts->render();
+    };
     return parts;
 }
 

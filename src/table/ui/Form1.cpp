@@ -10,6 +10,7 @@
 #include "table/DeckStyle.h"
 #include "table/TableLayout.h"
 #include "table/TableSession.h"
+#include "table/ui/CardAnimator.h"
 #include "table/ui/TalonFlipPainter.h"
 
 #include <QApplication>
@@ -17,7 +18,10 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QCursor>
+#include <QMenu>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -72,11 +76,27 @@ void setGridText(QTableWidget* grid, int row, int col, const QString& text, int 
 
 }  // namespace
 
+void ClickLabel::mousePressEvent(QMouseEvent* e)
+{
+    if (onPress)
+        onPress(e->button());
+    QLabel::mousePressEvent(e);
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (onRelease)
+        onRelease(e->button());
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
         onClick();
     QLabel::mouseReleaseEvent(e);
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMove)
+        onMove();
+    QLabel::mouseMoveEvent(e);
 }
 
 void ClickLabel::paintEvent(QPaintEvent* e)
@@ -94,6 +114,7 @@ Form1::Form1(Globals& g, TableEngine& table, TableSession& session, QString prog
 {
     setWindowTitle(QStringLiteral("Kvirol"));
     setFixedSize(layout::kWindow.Width / 15, layout::kWindow.Height / 15);
+    setMouseTracking(true);
     loadPictures();
     build();
 }
@@ -165,21 +186,66 @@ void Form1::build()
 {
     flipTimer_ = new QTimer(this);
     connect(flipTimer_, &QTimer::timeout, this, &Form1::flipStep);
+    timerKibic_ = new QTimer(this);
+    connect(timerKibic_, &QTimer::timeout, this, [this] {
+        if (onTimerKibic)
+            onTimerKibic();
+        render();
+    });
+    timerKibic1_ = new QTimer(this);
+    connect(timerKibic1_, &QTimer::timeout, this, [this] {
+        if (onTimerKibic1)
+            onTimerKibic1();
+        render();
+    });
+    animator_ = new CardAnimator(this);
+    // The background's mouse moves, and those the seat call labels and the
+    // status line pass on.
+    const auto formMove = [this] {
+        t_.Form_MouseMove();
+        render();
+    };
     const QString labelStyle = QStringLiteral("color: #ffff00; font-weight: bold; font-size: 12px;");
     for (int i = 1; i <= 12; ++i) {
-        P_[i] = new QLabel(this);
+        P_[i] = new ClickLabel(this);
         P_[i]->hide();
+        // Lifting, playing and choosing the discard.
+        P_[i]->onPress = [this, i](Qt::MouseButton b) {
+            if (b != Qt::LeftButton)
+                return;
+            liftFrom_ = i;
+            liftFromPos_ = P_[i]->pos();
+            t_.P_MouseDown(i);
+            render();
+        };
+        P_[i]->onRelease = [this, i](Qt::MouseButton b) {
+            if (b != Qt::LeftButton)
+                return;
+            t_.P_MouseUp(i);
+            render();
+        };
     }
     for (int i = 1; i <= 3; ++i) {
         P1_[i] = new QLabel(this);
         P1_[i]->hide();
-        Igrac_[i] = new QLabel(this);
-        Igrac1_[i] = new QLabel(this);
+        Igrac_[i] = new ClickLabel(this);
+        Igrac_[i]->setMouseTracking(true);
+        Igrac_[i]->onMove = formMove;
+        Igrac1_[i] = new ClickLabel(this);
+        Igrac1_[i]->setMouseTracking(true);
+        Igrac1_[i]->onMove = [this, i] {
+            t_.Igrac1_MouseMove(i);
+            render();
+        };
+        Igrac1_[i]->onPress = [this, i](Qt::MouseButton b) {
+            t_.Igrac1_MouseDown(i, b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4);
+            render();
+        };
         Igrac2_[i] = new QLabel(this);
         Konrez_[i] = new QLabel(this);
         Vreme_[i] = new QLabel(this);
         Faca1_[i] = new QLabel(this);
-        for (QLabel* l : {Igrac_[i], Igrac1_[i], Vreme_[i]})
+        for (QLabel* l : {static_cast<QLabel*>(Igrac_[i]), static_cast<QLabel*>(Igrac1_[i]), Vreme_[i]})
             l->setStyleSheet(labelStyle);
         for (QLabel* l : {Igrac2_[i], Konrez_[i]}) {
             l->setAlignment(Qt::AlignCenter);
@@ -192,14 +258,31 @@ void Form1::build()
         }
     }
     for (int i = 0; i <= 5; ++i) {
+        // The call button and its face are one widget: press, release and
+        // hover all reach the model.
         L_[i] = new ClickLabel(this);
         L_[i]->setAlignment(Qt::AlignCenter);
-        L_[i]->onClick = [this, i] {
+        L_[i]->setMouseTracking(true);
+        L_[i]->onPress = [this, i](Qt::MouseButton b) {
+            if (b != Qt::LeftButton)
+                return;
+            t_.L_MouseDown(i);
+            render();
+        };
+        L_[i]->onRelease = [this, i](Qt::MouseButton b) {
+            if (b != Qt::LeftButton)
+                return;
             t_.L_MouseUp(i);
             render();
         };
+        L_[i]->onMove = [this, i] {
+            t_.L_MouseMove(i);
+            render();
+        };
     }
-    Status_ = new QLabel(this);
+    Status_ = new ClickLabel(this);
+    Status_->setMouseTracking(true);
+    Status_->onMove = formMove;
     Status_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
     Kraj_ = new QLabel(this);
     Kraj_->setAlignment(Qt::AlignCenter);
@@ -297,9 +380,20 @@ void Form1::render()
             return;
         }
         label->setPixmap(pm);
-        label->setGeometry(px(p.Left), px(p.Top), px(s_.CardWidth), pm.height());
+        if (animator_->isSliding(label))
+            label->resize(px(s_.CardWidth), pm.height());
+        else
+            label->setGeometry(px(p.Left), px(p.Top), px(s_.CardWidth), pm.height());
         label->show();
     };
+    // A hand card the model has just lifted slides up from where it was.
+    if (liftFrom_ >= 1 && liftFrom_ <= 12) {
+        const int i = liftFrom_;
+        liftFrom_ = 0;
+        const QPoint to(px(t_.P[i].Left), px(t_.P[i].Top));
+        if (P_[i]->isVisible() && to != liftFromPos_ && to.x() == liftFromPos_.x())
+            animator_->slide(P_[i], liftFromPos_, to, 80);
+    }
     for (int i = 1; i <= 12; ++i)
         card(P_[i], t_.P[i]);
     for (int i = 1; i <= 3; ++i) {
@@ -314,6 +408,8 @@ void Form1::render()
     }
     if (t_.TimerFlip.Enabled && !flipTimer_->isActive())
         flipTimer_->start(t_.TimerFlip.Interval);
+    syncTimer(timerKibic_, t_.TimerKibic.Enabled, t_.TimerKibic.Interval);
+    syncTimer(timerKibic1_, t_.TimerKibic1.Enabled, t_.TimerKibic1.Interval);
     for (int i : s_.HandCardStacking)
         if (i >= 1 && i <= 12)
             P_[i]->raise();
@@ -329,8 +425,12 @@ void Form1::render()
     for (int i = 1; i <= 3; ++i) {
         label(Igrac_[i], t_.Igrac[i], layout::kIgrac[i]);
         label(Igrac1_[i], t_.Igrac1[i], layout::kIgrac1[i]);
-        Igrac1_[i]->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;")
-                                      .arg(vbColour(t_.Igrac1[i].ForeColor).name()));
+        // A name under the mouse stands on an opaque back.
+        Igrac1_[i]->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;%2")
+                                      .arg(vbColour(t_.Igrac1[i].ForeColor).name(),
+                                           t_.Igrac1[i].BackStyle == 1
+                                               ? QStringLiteral(" background: %1;").arg(vbColour(kNameHoverBack).name())
+                                               : QString()));
         label(Igrac2_[i], s_.Igrac2[i], layout::kIgrac2[i]);
         label(Konrez_[i], t_.Konrez[i], layout::kKonrez[i]);
         label(Vreme_[i], t_.Vreme[i], layout::kVreme[i]);
@@ -429,9 +529,21 @@ void Form1::mouseMoveEvent(QMouseEvent* e)
     // A move over the background takes the title buttons' hover faces back.
     FMin_->resetHover();
     FKraj_->resetHover();
-    if ((e->buttons() & Qt::LeftButton) && !dragFrom_.isNull())
+    if ((e->buttons() & Qt::LeftButton) && !dragFrom_.isNull()) {
         move(e->globalPosition().toPoint() - dragFrom_);
+    } else {
+        t_.Form_MouseMove();
+        render();
+    }
     QWidget::mouseMoveEvent(e);
+}
+
+void Form1::syncTimer(QTimer* timer, bool enabled, int interval)
+{
+    if (enabled && !timer->isActive())
+        timer->start(interval > 0 ? interval : 500);
+    else if (!enabled && timer->isActive())
+        timer->stop();
 }
 
 // ---------------------------------------------------------------------------
@@ -441,11 +553,23 @@ void Form1::Pause(int ms)
 {
     render();
     repaint();
-    if (ms > 0) {
-        if (sleep)
-            sleep(ms);
-        else
-            QThread::msleep(ulong(ms));
+    ms = int(ms * pauseFactor);
+    if (ms <= 0)
+        return;
+    if (sleep) {
+        sleep(ms);
+        return;
+    }
+    // No event is handled during the pause; the slides move on between the
+    // repaints.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (animator_->busy()) {
+            animator_->step();
+            repaint();
+        }
+        QThread::msleep(ulong(qMin<qint64>(15, ms - clock.elapsed() > 0 ? ms - clock.elapsed() : 0)));
     }
 }
 
@@ -498,9 +622,68 @@ void Form1::AddLobbyChatLine(const QString& text, int colour, bool italic, bool 
         onLobbyChatLine(text, colour, italic, bold, size, pane);
 }
 
-void Form1::ShowPopupMenu(SeatMenu)
+void Form1::ShowPopupMenu(SeatMenu which)
 {
-    // The seat menus belong to the menu holder window.
+    // The items (and what they do) belong to the menu holder; the window
+    // shows them at the pointer.
+    if (!seatMenuItems)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString& caption : seatMenuItems(which))
+        menu->addAction(caption);
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->popup(QCursor::pos());
+}
+
+QPoint Form1::screenPlacePoint(int screenPos) const
+{
+    // Off the table towards the player sitting there.
+    switch (screenPos) {
+    case 1: return QPoint(px(layout::kIgrac1[3].Left), px(layout::kIgrac1[3].Top));
+    case 3: return QPoint(px(layout::kIgrac1[2].Left), px(layout::kIgrac1[2].Top));
+    default: return QPoint(px(layout::kHandCard1.Left + 3000), px(layout::kHandCard1.Top));
+    }
+}
+
+void Form1::AnimateCardLift(int index)
+{
+    // The model lifts the card right after this; render() starts the slide.
+    if (index >= 1 && index <= 12 && liftFrom_ == 0) {
+        liftFrom_ = index;
+        liftFromPos_ = P_[index]->pos();
+    }
+}
+
+void Form1::AnimateCardFlight(int seat, int screenPos, int fromLeft, int fromTop)
+{
+    if (seat < 1 || seat > 3)
+        return;
+    const QPoint from = screenPos == 2 && (fromLeft || fromTop) ? QPoint(px(fromLeft), px(fromTop))
+                                                                : screenPlacePoint(screenPos);
+    render();
+    const QPoint to(px(t_.P1[seat].Left), px(t_.P1[seat].Top));
+    if (P1_[seat]->isVisible())
+        animator_->slide(P1_[seat], from, to, 180);
+}
+
+void Form1::AnimateTrickCollection(int winnerScreenPos)
+{
+    // The model hides the trick pictures next; stand-ins slide off.
+    const QPoint to = screenPlacePoint(winnerScreenPos);
+    for (int i = 1; i <= 3; ++i) {
+        if (!P1_[i]->isVisible() || P1_[i]->pixmap().isNull())
+            continue;
+        auto* ghost = new QLabel(this);
+        ghost->setPixmap(P1_[i]->pixmap());
+        ghost->setGeometry(P1_[i]->geometry());
+        ghost->show();
+        ghost->raise();
+        animator_->slide(ghost, P1_[i]->pos(), to, 220, true);
+    }
 }
 
 }  // namespace kv

@@ -24,19 +24,27 @@ class TableSession;
 class TitleButton;
 struct Globals;
 
-// A label that reports a released left click.
+// A label that reports its mouse events: a released left click inside it
+// (onClick), and every press, release and move with the button.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
     std::function<void()> onClick;
+    std::function<void(Qt::MouseButton)> onPress;
+    std::function<void(Qt::MouseButton)> onRelease;
+    std::function<void()> onMove;
     // A picture drawn under the caption (a button face); none when null.
     QPixmap face;
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
+
+class CardAnimator;
 
 class Form1 : public QWidget, public TableView {
     Q_OBJECT
@@ -72,6 +80,21 @@ public:
     std::function<void()> onRender;
     // The wait of Pause; default: the thread sleeps (the fuzzer waits for nothing).
     std::function<void(int)> sleep;
+    // Ticks of the session's timers that live outside the engine: the
+    // ready report after a hand and the spectator's waiting dots.
+    std::function<void()> onTimerKibic;
+    std::function<void()> onTimerKibic1;
+    // The seat pop-up menus' items (caption, visible) as the menu holder
+    // keeps them; the window pops them up.
+    std::function<QStringList(SeatMenu)> seatMenuItems;
+
+    // The widgets a member's mouse reaches (for the end-to-end tests).
+    QWidget* callButton(int index) const { return L_[index]; }
+    QWidget* handCard(int index) const { return P_[index]; }
+    QWidget* nameLabel(int seat) const { return Igrac1_[seat]; }
+
+    // The model's pauses last this share of their time (tests shorten them).
+    double pauseFactor = 1.0;
 
     // TableView
     void Pause(int ms) override;
@@ -83,6 +106,9 @@ public:
     void ShowPopupMenu(SeatMenu menu) override;
     bool IsTableWindowInView() const override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
+    void AnimateCardLift(int index) override;
+    void AnimateCardFlight(int seat, int screenPos, int fromLeft, int fromTop) override;
+    void AnimateTrickCollection(int winnerScreenPos) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -101,6 +127,11 @@ private:
     // talon place painted narrowed about its centre while it runs.
     void flipStep();
     QPixmap flipPicture(int place) const;
+    // Keeps a window timer running while its model timer is enabled.
+    void syncTimer(QTimer* timer, bool enabled, int interval);
+    // Where a card comes from and goes to for a screen place (1 left,
+    // 2 bottom, 3 right), in pixels.
+    QPoint screenPlacePoint(int screenPos) const;
 
     Globals& g_;
     TableEngine& t_;
@@ -113,10 +144,10 @@ private:
     std::array<PicClip, 2> smallDecks_;
     int loadedDeck_ = -1;
 
-    std::array<QLabel*, 13> P_{};
+    std::array<ClickLabel*, 13> P_{};
     std::array<QLabel*, 4> P1_{};
-    std::array<QLabel*, 4> Igrac_{};
-    std::array<QLabel*, 4> Igrac1_{};
+    std::array<ClickLabel*, 4> Igrac_{};
+    std::array<ClickLabel*, 4> Igrac1_{};
     std::array<QLabel*, 4> Igrac2_{};
     std::array<QLabel*, 4> Konrez_{};
     std::array<QLabel*, 4> Vreme_{};
@@ -124,9 +155,9 @@ private:
     std::array<ClickLabel*, 6> L_{};
     std::array<QTableWidget*, 4> Grid1_{};
     std::array<QTableWidget*, 4> Grid2_{};
-    QLabel* Status_ = nullptr;
-    QLabel* Label4_ = nullptr;  // the connect and wait dots
+    ClickLabel* Status_ = nullptr;
     QLabel* Kraj_ = nullptr;
+    QLabel* Label4_ = nullptr;  // the connect and the spectator's waiting dots
     QLabel* IgraSe_ = nullptr;
     TitleButton* FMin_ = nullptr;
     TitleButton* FKraj_ = nullptr;
@@ -135,6 +166,12 @@ private:
     QLineEdit* Text1_ = nullptr;
     QPoint dragFrom_;
     QTimer* flipTimer_ = nullptr;
+    QTimer* timerKibic_ = nullptr;
+    QTimer* timerKibic1_ = nullptr;
+    CardAnimator* animator_ = nullptr;
+    // A hand card to slide from its old place once the model has lifted it.
+    int liftFrom_ = 0;
+    QPoint liftFromPos_;
 };
 
 }  // namespace kv

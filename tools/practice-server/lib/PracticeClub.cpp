@@ -90,9 +90,10 @@ bool PracticeClub::onMessage(const QString& from, const QString& message)
         // The practice club keeps no credits.
         send(from, QStringLiteral("Aj"));
     } else if (kind == 'S') {
+        // Kept here as an upload; the game side checks it and confirms it.
         uploads << message;
         log(QStringLiteral("    game record received from %1 (%2 characters)").arg(from).arg(rest.size()));
-        send(from, Chr(204) + QStringLiteral("S"));
+        return false;
     } else if (kind == 1 && rest.startsWith(QLatin1Char('6'))) {
         uploads << message;
         log(QStringLiteral("    hand record received from %1 (%2 characters)").arg(from).arg(rest.size() - 1));

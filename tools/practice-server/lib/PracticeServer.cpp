@@ -48,6 +48,14 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                     send(c.get(), message);
         },
         [this](const QString& line) { log(line); });
+    resume_ = std::make_unique<PracticeResume>(
+        *tables_, [this](const QString& name, const QString& message) { return sendTo(name, message); },
+        [this](const QString& message) {
+            for (const auto& c : clients_)
+                if (!c->name.isEmpty())
+                    send(c.get(), message);
+        },
+        [this](const QString& line) { log(line); });
     partners_ = std::make_unique<PracticePartners>(*this);
 }
 
@@ -138,6 +146,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onReturnToLobby(c);
     } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
         return;
+    } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {
         log(QStringLiteral("#%1    (not handled here)").arg(c->id));
@@ -193,6 +202,7 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     parts.members = membersList(options_.club ? account.name : QString());
     send(c, WelcomeMessage(kind, parts));
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
+    resume_->memberLoggedIn(c->name);
     if (options_.club)
         club_.memberArrived(account.name);
 }
@@ -216,6 +226,10 @@ void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
         return;
     }
     send(c, AccountReplyMessage(answer));
+    // A member registered here goes straight on to the lobby: the client
+    // tells nothing more when it leaves the dialog for a lobby in view.
+    if (answer == QLatin1String("1"))
+        onReturnToLobby(c);
 }
 
 QString PracticeServer::registrationAnswer(ClientConnection* c, const QString& name, const QString& password,
@@ -337,8 +351,10 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     log(QStringLiteral("#%1 dropped: %2").arg(c->id).arg(why));
     std::unique_ptr<ClientConnection> gone = std::move(*it);
     clients_.erase(it);
-    if (!gone->name.isEmpty())
+    if (!gone->name.isEmpty()) {
+        resume_->connectionLost(gone->name);
         tables_->memberGone(gone->id);
+    }
     if (options_.club && !gone->name.isEmpty())
         club_.memberLeft(gone->name, why == QLatin1String("closed by the client"));
     if (gone->socket) {
@@ -354,6 +370,17 @@ int PracticeServer::seatTable(const QStringList& names, int bule, int refe, Game
     terms.bule = bule;
     terms.refe = refe;
     return tables_->seatTable(names, terms);
+}
+
+bool PracticeServer::dropMember(const QString& name)
+{
+    for (const auto& c : clients_) {
+        if (c->name == name) {
+            drop(c.get(), QStringLiteral("cut by the test"));
+            return true;
+        }
+    }
+    return false;
 }
 
 int PracticeServer::seatWithPartners(const QStringList& members, int bule, int refe)

@@ -4,6 +4,7 @@
 // club's server does, welcomes the member, pings every connection and
 // expects the keep-alive reply. It trusts nothing it receives.
 #include "PracticeAccounts.h"
+#include "PracticeResume.h"
 #include "PracticeTables.h"
 #include "PracticeClub.h"
 
@@ -69,6 +70,9 @@ public:
     const QStringList& received() const { return received_; }
     // The server ends every connection (as after a crash or a restart).
     void closeAllConnections();
+    // The server ends the connection of the member `name` (as a cut line
+    // would); false when he is not connected.
+    bool dropMember(const QString& name);
     // A server or administrator notice: kinds "0" and "2" go to every member
     // logged in, "1" and "3" to the member `name` only.
     void sendServerNotice(const QString& kind, const QString& text, const QString& name = QString());
@@ -86,6 +90,8 @@ public:
     int seatTable(const QStringList& names, int bule, int refe, GameTerms terms = {});
     QList<RelayEntry> relayLog(int gameNumber) const { return tables_->relayLog(gameNumber); }
     PracticeTables& tables() { return *tables_; }
+    // Games that outlive a lost connection (see PracticeResume.h).
+    PracticeResume& resume() { return *resume_; }
     // Seats the one or two named members (seats 1, 2) with practice partners
     // in the other seats; the partners log in over loopback like members, so
     // the server must be listening. Returns the game number or 0.
@@ -120,6 +126,7 @@ private:
     std::function<void(const QString&)> log_;
     QStringList received_;
     std::unique_ptr<PracticeTables> tables_;
+    std::unique_ptr<PracticeResume> resume_;
     std::unique_ptr<PracticePartners> partners_;
     int logins_ = 0;
     int nextId_ = 1;

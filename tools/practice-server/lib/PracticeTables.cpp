@@ -454,4 +454,37 @@ QList<RelayEntry> PracticeTables::relayLog(int gameNumber) const
     return t ? t->relays : QList<RelayEntry>();
 }
 
+bool PracticeTables::rejoin(int gameNumber, const std::function<QString(int seat)>& startMessage)
+{
+    Table* t = tableByNumber(gameNumber);
+    if (!t || !t->started || t->finished())
+        return false;
+    int connections[3];
+    for (int i = 0; i < 3; ++i) {
+        connections[i] = t->connections[i];
+        if (!connections[i]) {
+            const Member* m = memberNamed(t->names[i]);
+            if (!m || tableOfPlayer(m->connection))
+                return false;
+            connections[i] = m->connection;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        t->connections[i] = connections[i];
+        t->tableDone[i] = false;
+    }
+    t->ready = false;
+    for (int i = 0; i < 3; ++i)
+        send(t->connections[i], startMessage(i + 1));
+    log(QStringLiteral("game %1 resumed").arg(sixDigits(gameNumber)));
+    return true;
+}
+
+QString PracticeTables::competition(int gameNumber) const
+{
+    const Table* t = tableByNumber(gameNumber);
+    const QString c = t ? t->terms.competition : QString();
+    return c.size() == 1 && c.at(0).isDigit() ? c : QStringLiteral("0");
+}
+
 }  // namespace kv::practice

@@ -80,6 +80,14 @@ public:
     // The "Y" message that went (or will go) to a seat 1..3, without Chr(255).
     QString gameStartMessage(int gameNumber, int seat) const;
 
+    // A game that lost a player goes on: every empty seat takes its member's
+    // new connection, each seat gets `startMessage`(seat) (the resumed "Y")
+    // and the table waits for the three "T" again. False when the game has no
+    // seated player left or a member of an empty seat is not logged in.
+    bool rejoin(int gameNumber, const std::function<QString(int seat)>& startMessage);
+    // The game's competition digit, as "Y" carries it ("0" when unknown).
+    QString competition(int gameNumber) const;
+
 signals:
     // A member logged in (after the tables waiting for him have started).
     void memberArrived(const QString& name);

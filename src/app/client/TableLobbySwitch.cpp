@@ -1,0 +1,148 @@
+#include "app/client/TableLobbySwitch.h"
+
+#include "engine/TableEngine.h"
+#include "platform/Text.h"
+#include "protocol/MessageSink.h"
+#include "session/Globals.h"
+#include "session/Settings.h"
+#include "table/TableStart.h"
+
+namespace kv {
+
+TableLobbySwitch::TableLobbySwitch(Globals& g, TableEngine& table, TableStart& start, Settings& settings,
+                                   MessageSink& sink, WindowPort& tableWindow, LobbyPort& lobby,
+                                   ServerMessagesPort& form3)
+    : g_(g), t_(table), start_(start), settings_(settings), sink_(sink), table_(tableWindow), lobby_(lobby),
+      form3_(form3)
+{
+}
+
+int TableLobbySwitch::scaled(int twips) const { return int(bankersRound(twips * g_.window.DpiScale)); }
+
+void TableLobbySwitch::PrepareTableView()
+{
+    if (!lobby_.isNormal()) {
+        lobby_.showNormal();
+        lobby_.show();
+    }
+    if (table_.isNormal())
+        table_.move(lobby_.left(), lobby_.top());
+    lobby_.closeReportPane();
+    lobby_.hideQuestionPanel();
+    if (hooks.SetLabel7)
+        hooks.SetLabel7(lobby_.label2());
+    table_.show();
+    lobby_.setChatInputEnabled(false);
+    lobby_.hide();
+    start_.menu.mnPorServer.Visible = true;
+    if (settings_.ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")) == QLatin1String("1")) {
+        ShowServerMessagesAboveTable();
+        start_.menu.mnPorServer.Checked = true;
+    }
+}
+
+void TableLobbySwitch::ShowServerMessagesAboveTable()
+{
+    if (!form3_.isLoaded()) {
+        form3_.load();
+        form3Scaled_ = false;
+    }
+    // Scaled once per load: a window only hidden keeps its size.
+    if (!form3Scaled_) {
+        form3_.resize(int(bankersRound(form3_.width() * g_.window.DpiScale)),
+                      int(bankersRound(form3_.height() * g_.window.DpiScale)));
+        form3Scaled_ = true;
+    }
+    form3_.show();
+    if (table_.top() < form3_.height())
+        table_.move(table_.left(), form3_.height());
+    form3_.move(table_.left() + scaled(kMessagesRight), table_.top() - scaled(kMessagesAbove));
+}
+
+void TableLobbySwitch::CloseServerMessages()
+{
+    if (form3_.isLoaded())
+        form3_.unload();
+    form3Scaled_ = false;
+}
+
+void TableLobbySwitch::DockLobbyPanel()
+{
+    lobby_.setPanelShape(true);
+    if (lobby_.isNormal())
+        lobby_.move(table_.left() + scaled(kPanelOffset), table_.top());
+    lobby_.show();
+}
+
+void TableLobbySwitch::ShowLobbyBesideTable()
+{
+    lobby_.show();
+    lobby_.showNormal();
+    lobby_.move(table_.left() + scaled(kPanelOffset), table_.top());
+}
+
+void TableLobbySwitch::Form1uF9Igrac()
+{
+    lobby_.setPanelShape(false);
+    g_.session.CurrentGameId.clear();
+    Form1uF9();
+}
+
+void TableLobbySwitch::Form1uF9Kibic()
+{
+    lobby_.setPanelShape(false);
+    Form1uF9();
+    g_.session.IsSpectating = false;
+    g_.session.CurrentGameId.clear();
+}
+
+void TableLobbySwitch::Form1uF9()
+{
+    SessionGlobals& s = g_.session;
+    if (!s.CurrentGameId.isEmpty() && !s.IsSpectating && hooks.ObrisiGrid2)
+        hooks.ObrisiGrid2(QString::number(Left(s.CurrentGameId, 6).toInt()));
+    t_.HandState = {};
+    for (int i = 1; i <= 3; ++i)
+        g_.table.PlayerNames[i].clear();
+    for (TableStart::Indicator& k : start_.LkKr) {
+        k.HasPicture = false;
+        k.Visible = false;
+    }
+    t_.Kraj.Visible = false;
+    start_.ProposalAccepted = false;
+    g_.lobby.ProposalFrom.clear();
+    g_.lobby.ProposalPartner.clear();
+    g_.lobby.InvitedPlayers = {};
+    t_.TimerV.Enabled = false;
+    // The ready-report timer belongs to the table session it was started in.
+    t_.TimerKibic.Enabled = false;
+    g_.lobby.IdleTicks = 0;
+    s.IsAtTable = false;
+    if (table_.isMinimized()) {
+        table_.showNormal();
+        table_.show();
+    }
+    if (lobby_.isNormal()) {
+        lobby_.move(table_.left(), table_.top());
+        lobby_.show();
+    } else if (!s.IsSpectating) {
+        sink_.SaljiS(QString(Chr(1)) + QStringLiteral("0"));
+    }
+    if (hooks.ClosePhotoWindows)
+        hooks.ClosePhotoWindows();
+    table_.hide();
+    if (form3_.isLoaded() && form3_.isVisible())
+        CloseServerMessages();
+    t_.Grid2[2].Visible = false;
+    t_.Grid2[3].Visible = false;
+    lobby_.resetSoundPicker();
+    lobby_.focusChatInputIfVisible();
+}
+
+void TableLobbySwitch::FokusTekstC()
+{
+    if (table_.isVisible() && hooks.ChatInputEnabled && hooks.ChatInputEnabled() && hooks.FocusChatInput)
+        hooks.FocusChatInput();
+}
+
+}  // namespace kv

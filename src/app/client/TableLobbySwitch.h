@@ -1,0 +1,118 @@
+#pragma once
+// The switch between the game table window and the lobby: the table takes
+// the lobby's place and the lobby becomes the narrow panel beside it; on the
+// way back the lobby gets its full shape at the table's place and the table
+// session's state is cleared. The windows are reached through small ports,
+// so the lobby window of the day (the placeholder, later the club lobby)
+// only has to implement LobbyPort, and tests use fakes.
+#include <QString>
+
+#include <functional>
+
+namespace kv {
+
+class MessageSink;
+class Settings;
+class TableEngine;
+class TableStart;
+struct Globals;
+
+// A top-level window as the switch moves it; places in twips.
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
+    virtual bool isVisible() const = 0;
+    virtual bool isMinimized() const = 0;
+    // Neither minimised nor maximised.
+    virtual bool isNormal() const = 0;
+    virtual void showNormal() = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    virtual int left() const = 0;
+    virtual int top() const = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void move(int left, int top) = 0;
+    virtual void resize(int width, int height) = 0;
+};
+
+// What the switch asks of the lobby window besides placing it.
+class LobbyPort : public WindowPort {
+public:
+    // The full window (skin P2, 576-byte outline) or the narrow panel beside
+    // a table (skin p4, 416-byte outline).
+    virtual void setPanelShape(bool panel) = 0;
+    // The report pane Rt1(2) emptied and hidden with its frame Picture10,
+    // when it is shown.
+    virtual void closeReportPane() {}
+    virtual void hideQuestionPanel() {}  // Picture8
+    virtual QString label2() const { return {}; }
+    virtual void setChatInputEnabled(bool enabled) = 0;
+    // The chat input, when visible, enabled and focused.
+    virtual void focusChatInputIfVisible() {}
+    // The sound-smiley palette hidden, its button's normal face, disabled.
+    virtual void resetSoundPicker() {}
+};
+
+// The separate server-messages window, loaded on first use.
+class ServerMessagesPort : public WindowPort {
+public:
+    virtual bool isLoaded() const = 0;
+    // Loads it with its design size.
+    virtual void load() = 0;
+    virtual void unload() = 0;
+};
+
+struct TableLobbySwitchHooks {
+    // The user's table removed from the lobby's tables grid.
+    std::function<void(const QString& gameNumber)> ObrisiGrid2;
+    // The three player photo windows closed.
+    std::function<void()> ClosePhotoWindows;
+    // Label7 of the table takes the lobby's Label2.
+    std::function<void(const QString&)> SetLabel7;
+    // The table chat input: enabled, and focused.
+    std::function<bool()> ChatInputEnabled;
+    std::function<void()> FocusChatInput;
+};
+
+class TableLobbySwitch {
+public:
+    TableLobbySwitch(Globals& g, TableEngine& table, TableStart& start, Settings& settings, MessageSink& sink,
+                     WindowPort& tableWindow, LobbyPort& lobby, ServerMessagesPort& form3);
+
+    TableLobbySwitchHooks hooks;
+
+    void PrepareTableView();
+    void DockLobbyPanel();
+    void Form1uF9Igrac();
+    void Form1uF9Kibic();
+    void Form1uF9();
+    void FokusTekstC();
+
+    // The server-messages window above the table (shared by the switch and
+    // the option "Odvoj poruke Servera"); scaled once per load.
+    void ShowServerMessagesAboveTable();
+    void CloseServerMessages();
+    // The lobby beside the table (the option "Prikazi Online igrače i partije").
+    void ShowLobbyBesideTable();
+
+    // Fixed offsets, twips (times DpiScale).
+    static constexpr int kPanelOffset = 2950;
+    static constexpr int kMessagesAbove = 900;
+    static constexpr int kMessagesRight = 4000;
+
+private:
+    int scaled(int twips) const;
+
+    Globals& g_;
+    TableEngine& t_;
+    TableStart& start_;
+    Settings& settings_;
+    MessageSink& sink_;
+    WindowPort& table_;
+    LobbyPort& lobby_;
+    ServerMessagesPort& form3_;
+    bool form3Scaled_ = false;
+};
+
+}  // namespace kv

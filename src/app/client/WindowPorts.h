@@ -1,0 +1,133 @@
+#pragma once
+// The switch's ports over real widgets: a window that may not exist yet (the
+// table window before its first use), the placeholder lobby window, and the
+// separate server-messages window. Places are in twips of the screen
+// (15 × DpiScale per pixel).
+#include "app/client/TableLobbySwitch.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QTextEdit;
+
+namespace kv {
+
+class PlaceholderLobbyWindow;
+
+class WidgetWindowPort : public WindowPort {
+public:
+    WidgetWindowPort(std::function<QWidget*()> widget, const double& dpiScale)
+        : widget_(std::move(widget)), dpiScale_(dpiScale)
+    {
+    }
+    bool isVisible() const override;
+    bool isMinimized() const override;
+    bool isNormal() const override;
+    void showNormal() override;
+    void show() override;
+    void hide() override;
+    int left() const override;
+    int top() const override;
+    int width() const override;
+    int height() const override;
+    void move(int left, int top) override;
+    void resize(int width, int height) override;
+
+protected:
+    QWidget* w() const { return widget_(); }
+    int twips(int px) const;
+    int pixels(int twips) const;
+
+private:
+    std::function<QWidget*()> widget_;
+    const double& dpiScale_;
+};
+
+// A port of another kind that places its window through a plain port.
+template <typename Port>
+class ForwardingPort : public Port {
+public:
+    explicit ForwardingPort(WindowPort& to) : to_(to) {}
+    bool isVisible() const override { return to_.isVisible(); }
+    bool isMinimized() const override { return to_.isMinimized(); }
+    bool isNormal() const override { return to_.isNormal(); }
+    void showNormal() override { to_.showNormal(); }
+    void show() override { to_.show(); }
+    void hide() override { to_.hide(); }
+    int left() const override { return to_.left(); }
+    int top() const override { return to_.top(); }
+    int width() const override { return to_.width(); }
+    int height() const override { return to_.height(); }
+    void move(int left, int top) override { to_.move(left, top); }
+    void resize(int width, int height) override { to_.resize(width, height); }
+
+private:
+    WindowPort& to_;
+};
+
+// The lobby until the club lobby window is built.
+class PlaceholderLobbyPort final : public ForwardingPort<LobbyPort> {
+public:
+    PlaceholderLobbyPort(std::function<PlaceholderLobbyWindow*()> lobby, QByteArray& regionData, int& regionDataSize,
+                         const double& dpiScale);
+    void show() override;
+    void hide() override;
+    void setPanelShape(bool panel) override;
+    void setChatInputEnabled(bool enabled) override;
+    void focusChatInputIfVisible() override;
+
+    // Whether the lobby is shown as the narrow panel beside a table.
+    bool isPanel() const { return panel_; }
+    // Called when the lobby's visibility changes (the model mirrors it).
+    std::function<void(bool)> onVisible;
+
+private:
+    std::function<PlaceholderLobbyWindow*()> lobby_;
+    WidgetWindowPort port_;
+    QByteArray& regionData_;
+    int& regionDataSize_;
+    bool panel_ = false;
+};
+
+// The separate window for the server's lines at the table.
+class ServerMessagesWindow final : public QWidget {
+    Q_OBJECT
+public:
+    ServerMessagesWindow();
+    void appendLine(const QString& line);
+
+private:
+    QTextEdit* pane_;
+};
+
+class ServerMessagesWindowPort final : public WidgetWindowPort {
+public:
+    explicit ServerMessagesWindowPort(const double& dpiScale)
+        : WidgetWindowPort([this] { return window_.data(); }, dpiScale)
+    {
+    }
+    ~ServerMessagesWindowPort() override;
+    bool isLoaded() const { return !window_.isNull(); }
+    void load();
+    void unload();
+    ServerMessagesWindow* window() const { return window_.data(); }
+
+private:
+    QPointer<ServerMessagesWindow> window_;
+};
+
+// The port the switch takes: the window above as a ServerMessagesPort.
+class ServerMessagesAdapter final : public ForwardingPort<ServerMessagesPort> {
+public:
+    explicit ServerMessagesAdapter(ServerMessagesWindowPort& p) : ForwardingPort(p), p_(p) {}
+    bool isLoaded() const override { return p_.isLoaded(); }
+    void load() override { p_.load(); }
+    void unload() override { p_.unload(); }
+
+private:
+    ServerMessagesWindowPort& p_;
+};
+
+}  // namespace kv

@@ -1,0 +1,232 @@
+// The table in a clean state for one table session, seated or watching.
+#include "table/TableStart.h"
+
+#include "engine/TableEngine.h"
+#include "platform/RandomSource.h"
+#include "protocol/MessageSink.h"
+#include "session/Globals.h"
+#include "session/Settings.h"
+#include "table/TableLayout.h"
+#include "table/TableSession.h"
+
+namespace kv {
+
+TableStart::TableStart(Globals& g, TableEngine& table, TableSession& session, Settings& settings, MessageSink& sink,
+                       RandomSource& random)
+    : g_(g), t_(table), s_(session), settings_(settings), sink_(sink), random_(random)
+{
+    PlaceFrameControlsAtDesign();
+}
+
+void TableStart::PlaceFrameControlsAtDesign()
+{
+    using namespace layout;
+    for (int s = 1; s <= 3; ++s) {
+        GridR1[s] = {kGridR1[s].Left, kGridR1[s].Top};
+        Grid4[s] = {kGrid4[s].Left, kGrid4[s].Top};
+        LicDo[s] = {kLicDo[s].Left, kLicDo[s].Top};
+        OdnRuke[s] = {kOdnRuke[s].Left, kOdnRuke[s].Top};
+        t_.Igrac3[s].Left = kIgrac3[s].Left;
+        t_.Igrac3[s].Top = kIgrac3[s].Top;
+    }
+}
+
+void TableStart::PrepareTable(bool playing)
+{
+    SessionGlobals& s = g_.session;
+    TableGlobals& tg = g_.table;
+    FrmMenuModel& m = t_.frmMenu;
+
+    // 1. A table that completes late must not report a break: the return
+    // countdown stops here (the reconnect flag stays for the later steps).
+    tg.PendingSortOrder = 2;
+    t_.Frame22.Visible = false;
+    t_.Text11.Text.clear();
+    t_.ListKon.clear();
+    if (hooks.ResetDisconnectSeq)
+        hooks.ResetDisconnectSeq();
+    t_.timerOdbrojava.Enabled = false;
+
+    // 2. Seated or watching.
+    if (playing) {
+        s.IsSpectating = false;
+        if (s.MyStatus == 3) {
+            m.mnSlikaIgraca2.Caption = QStringLiteral("Veća slika");
+            m.mnSlikaIgraca3.Caption = QStringLiteral("Veća slika");
+            menu.mnMojaSlika.Caption = QStringLiteral("Moja slika");
+            m.mnSlikaIgraca2.Enabled = false;
+            m.mnSlikaIgraca3.Enabled = false;
+            menu.mnMojaSlika.Enabled = true;
+            m.mnVratiPotez.Visible = true;
+            m.mnVratiPotez.Enabled = false;
+            menu.mnCVratiPotez.Visible = true;
+            t_.Picture1.Visible = true;
+            t_.Image4.Picture = 1;
+            for (int i = 0; i <= 2; ++i)
+                t_.PicF[i].Visible = true;
+        }
+        s.IsAtTable = true;
+        m.mnIstorija.Enabled = false;
+        t_.PicF[0].Enabled = false;
+        t_.lblF[0].Enabled = false;
+        t_.lblF[0].FontBold = false;
+        m.Meni3.Caption = QStringLiteral("Prekid partije");
+        m.mnZavPart.Visible = true;
+        m.mnBrisanjePartije.Visible = true;
+        m.mnBrisanjePartije.Enabled = true;
+        menu.mnCrtaBris.Visible = true;
+        m.mnPrethodneRuke.Enabled = false;
+        t_.PicF[2].Enabled = false;
+        t_.lblF[2].Enabled = false;
+        t_.lblF[2].FontBold = false;
+    } else {
+        m.Meni3.Caption = QStringLiteral("Prekid kibicovanja");
+    }
+
+    // 3. Every seat's controls emptied and back at their design places.
+    const auto& lay = s_.SeatLayout;
+    for (int i = 1; i <= 3; ++i) {
+        t_.Igrac1[i].ForeColor = kYellow;
+        t_.Faca1[i].Picture = -1;
+        t_.FaceShownAt[i] = 0;
+        t_.Igrac1[i].Visible = false;
+        tg.PlayerNames[i].clear();
+        t_.Vreme[i].Caption.clear();
+        t_.Vreme[i].Visible = false;
+        t_.Igrac[i].Caption.clear();
+        t_.Igrac1[i].Caption.clear();
+        t_.Konrez[i].Caption.clear();
+        t_.TrickCards[i].clear();
+        tg.PausePermitted[i] = false;
+        t_.PendingSpectators[i].clear();
+        t_.P1[i].Left = lay[1][1][i];
+        t_.P1[i].Top = lay[1][2][i];
+        t_.Igrac[i].Left = lay[2][1][i];
+        t_.Igrac[i].Top = lay[2][2][i];
+        t_.Igrac1[i].Left = lay[3][1][i];
+        t_.Igrac1[i].Top = lay[3][2][i];
+        s_.Faca1Box[i].Left = lay[4][1][i];
+        s_.Faca1Box[i].Top = lay[4][2][i];
+        s_.Igrac2[i].Left = lay[5][1][i];
+        s_.Igrac2[i].Top = lay[5][2][i];
+        t_.Konrez[i].Left = lay[6][1][i];
+        t_.Konrez[i].Top = lay[6][2][i];
+        s_.Grid1Box[i].Left = lay[7][1][i];
+        s_.Grid1Box[i].Top = lay[7][2][i];
+        t_.Grid1[i].Clear();
+        t_.Vreme[i].Left = lay[8][1][i];
+        t_.Vreme[i].Top = lay[8][2][i];
+        if (i >= 2) {
+            s_.Grid2Box[i].Left = lay[9][1][i];
+            s_.Grid2Box[i].Top = lay[9][2][i];
+            t_.Grid2[i].Clear();
+        }
+        t_.P1[i].Visible = false;
+        t_.P1[i].Face = -1;
+    }
+    // The frame's controls, which the layout table does not record, start
+    // from their design places too, so every preparation gives one layout.
+    PlaceFrameControlsAtDesign();
+
+    // 4. The viewer's seat at the bottom.
+    if (s.MySeat == 2 || s.MySeat == 5)
+        RotateSeatsForward();
+    else if (s.MySeat == 3 || s.MySeat == 6)
+        RotateSeatsBackward();
+
+    // 5. Status line and panels.
+    t_.Status.Caption = t_.GetStatusText(38);
+    t_.Frame3.Visible = false;
+    t_.PendingSpectators[0].clear();
+    t_.PendingSpectators[4].clear();
+    t_.PKrajP.Visible = false;
+    menu.IgraciPartije.Visible = true;
+    m.mnPreuzmiPad.Enabled = false;
+    t_.Text1.Enabled = false;
+    DisSmajli();
+    t_.FallTakenOver = QStringLiteral("0");
+    ResumingGame = false;
+    g_.lobby.InvitedPlayers = {};
+    if (!s.AwaitingReconnect) {
+        t_.Text1.Text.clear();
+        t_.Text2.Text.clear();
+    }
+    t_.SnapshotText.clear();
+
+    // 6. Table options.
+    menu.mnZabKibic.Visible = true;
+    menu.mnZabKibic.Checked = false;
+    menu.mnZabSmajli.Visible = true;
+    if (settings_.ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Smiley")) == QLatin1String("1"))
+        menu.mnZabSmajli.Checked = true;
+    menu.mnRezZavPart.Visible = true;
+    const int filter = s.FinishedGamesFilter;
+    if (filter >= 0 && filter <= 2)
+        menu.mnRezZavPart1[filter].Checked = true;
+    menu.mnMojOdziv.Visible = true;
+    menu.mnZabKibic.Enabled = playing && s.MyStatus == 3;
+
+    // 7. Counters.
+    t_.MoveCounter = 0;
+    tg.HandNumber = 0;
+    t_.picFilm.Visible = false;
+    t_.HandState = {};
+
+    // 8. Hand card pictures.
+    for (int i = 1; i <= 12; ++i) {
+        t_.P[i].Top = t_.HandCardTop;
+        t_.P[i].Visible = false;
+        t_.P[i].Active = true;
+        t_.P[i].Face = -1;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        t_.SeatCallText[i].clear();
+        t_.FinalCalls[i].clear();
+        t_.ScoreRowSeatFlags[i] = false;
+    }
+
+    // 9. Report and trick panels.
+    for (int i = 0; i <= 5; ++i)
+        t_.Izvestaj[i].Caption.clear();
+    t_.Izvestaj[6].Caption = QStringLiteral("0");
+    for (int r = 0; r <= 9; ++r) {
+        t_.Odneto.cell(r, 0).Text.clear();
+        for (int c = 1; c <= 3; ++c)
+            t_.Odneto.cell(r, c).Picture = -1;
+    }
+    t_.TrickRecords = TableEngine::EmptyTrickRecords();
+    t_.Kraj.Visible = false;
+    t_.Odneto.Visible = false;
+    m.Meni1.Checked = false;
+    t_.Igra_se.Caption.clear();
+
+    // 10. Proposals and questions.
+    tg.EndGameProposed = false;
+    tg.DeleteGameProposed = false;
+    g_.lobby.ProposalFrom.clear();
+    g_.lobby.ProposalPartner.clear();
+    ProposalAccepted = false;
+    tg.EndGameAccepts = 0;
+    tg.DeleteGameAccepts = 0;
+    t_.Frame2.Visible = false;
+    ResponseQueryTime = 0;
+    t_.UndoRequestSeat = 0;
+    t_.DefenderOrder.clear();
+    t_.FollowState = {};
+
+    // 11.
+    t_.EnableUndoControls(false);
+    t_.TricksPlayed = 0;
+    t_.CallButtonState[1] = 0;
+    t_.CallButtonState[2] = 0;
+    t_.CallButtonFlags[1] = false;
+
+    // 12. Action buttons.
+    for (int k = 0; k <= 5; ++k) {
+        t_.L[k].Caption.clear();
+        t_.L[k].Enabled = false;
+        t_.PicL[k].Enabled = false;
+    }
+}
+
+}  // namespace kv

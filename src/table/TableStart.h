@@ -1,0 +1,167 @@
+#pragma once
+// The table session's beginning: the game start "Y" and the table-ready "V",
+// the spectator's entry "L" and the spectator notices "g", ".", "h", ",", the
+// highlighted table line "i", the table preparation for playing or watching,
+// the seat view rotation and the table options of the menus. Headless: it
+// writes the table's models (TableEngine, TableSession) and the menu items
+// below; what concerns other windows goes out through hooks.
+#include "shell/MenuHolder.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace kv {
+
+class MessageSink;
+class RandomSource;
+class Settings;
+class TableEngine;
+class TableSession;
+struct Globals;
+
+// The items of the table's pop-up menus that the session start and the
+// options set (the engine keeps its own in TableEngine::frmMenu).
+struct TableMenuItems {
+    MenuItemState mnZabKibic{QStringLiteral("Zabrani kibicere")};
+    MenuItemState mnZabSmajli{QStringLiteral("Zabrani smajlije")};
+    MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
+    MenuItemState mnPorServer{QStringLiteral("Odvoj poruke Servera"), true, false};
+    MenuItemState mnRezZavPart{QStringLiteral("Rezultati završenih partija")};
+    std::array<MenuItemState, 3> mnRezZavPart1{MenuItemState{QStringLiteral("Prikazuj sve")},
+                                               MenuItemState{QStringLiteral("Samo Liga i Kup")},
+                                               MenuItemState{QStringLiteral("Ne prikazuj")}};
+    MenuItemState mnMojOdziv{QStringLiteral("Odziv")};
+    MenuItemState mnDozPauza{QStringLiteral("Dozvola pauziranja")};
+    MenuItemState mnMojaSlika{QStringLiteral("Moja slika")};
+    MenuItemState mnCVratiPotez{QString(), true, false};
+    MenuItemState mnCrtaBris{QString(), true, false};
+};
+
+// Faces of the two picker buttons: frmMenu.Slika(0) enabled, Slika(9) disabled.
+inline constexpr int kPickerFaceEnabled = 0;
+inline constexpr int kPickerFaceDisabled = 9;
+
+// The places of the previous-hands frame's per-seat controls (twips, inside
+// the frame); the rotation moves them with the table.
+struct FramePlace {
+    int Left = 0;
+    int Top = 0;
+};
+
+struct TableStartHooks {
+    // The table window takes the lobby's place / the lobby becomes the narrow
+    // panel beside it (the switch between table and lobby).
+    std::function<void()> PrepareTableView;
+    std::function<void()> DockLobbyPanel;
+    std::function<bool()> TableWindowVisible;
+    // Sets up a new game from an empty SnapshotText, or rebuilds the resumed
+    // game or the watched table from it.
+    std::function<void()> RestoreTableSnapshot;
+    // The lobby's session timer off and on again (its join ticks start anew).
+    std::function<void()> RestartLobbySessionTimer;
+    // The lobby window beside the table: whether it is shown and not
+    // minimised; show it there; hide it.
+    std::function<bool()> LobbyShownNormal;
+    std::function<void()> ShowLobbyBesideTable;
+    std::function<void()> HideLobby;
+    // The separate server-messages window.
+    std::function<bool()> ServerMessagesShown;
+    std::function<void()> ShowServerMessages;
+    std::function<void()> CloseServerMessages;
+    std::function<void()> HideServerMessages;
+    // The table chat input gets the focus when it is enabled and in view.
+    std::function<void()> FokusTekstC;
+    // The running number of the disconnection panel's entries back at 0.
+    std::function<void()> ResetDisconnectSeq;
+};
+
+class TableStart {
+public:
+    TableStart(Globals& g, TableEngine& table, TableSession& session, Settings& settings, MessageSink& sink,
+               RandomSource& random);
+
+    TableStartHooks hooks;
+    TableMenuItems menu;
+
+    // The game-kind indicators LkKr(0..3): cup, league, friends, credit; lit
+    // shows Ledz(0), unlit Ledz(1).
+    struct Indicator {
+        bool Visible = false;
+        bool Lit = false;
+        bool HasPicture = false;
+    };
+    std::array<Indicator, 4> LkKr;
+    int Image6Face = kPickerFaceEnabled;  // smiley picker face
+    int Image8Face = kPickerFaceEnabled;  // sound-smiley picker face
+
+    // State of the session start.
+    int JoinWaitTicks = 0;
+    bool ResumingGame = false;
+    int PendingBule = 0;
+    int PendingRefe = 0;
+    bool ProposalAccepted = false;
+    int ResponseQueryTime = 0;
+    int ConnectTicks = 0;  // the waiting dots' counter
+    // The league and cup periods (MMYY at characters 9..12) and the weekly
+    // league's number (characters 9..12), kept from the league state message.
+    QString LeagueCupPeriods;
+    QString WeeklyLeagueNumber;
+
+    // Places of the previous-hands frame's controls, 1..3.
+    std::array<FramePlace, 4> GridR1;
+    std::array<FramePlace, 4> Grid4;
+    std::array<FramePlace, 4> LicDo;
+    std::array<FramePlace, 4> OdnRuke;
+    // Their design places, set once at construction.
+    void PlaceFrameControlsAtDesign();
+
+    // Server messages (bodies without the kind character).
+    void BeginGameStart();
+    void HandleGameStart(const QString& body);
+    void HandleTableReady();
+    void HandleSpectatorWait(const QString& body);
+    void HandleSpectatorJoined(const QString& body, bool quiet);
+    void HandleSpectatorLeft(const QString& body, bool quiet);
+    void HandleImportantTableLine(const QString& body);
+
+    // The table in a clean state for a session; MySeat set before.
+    void PrepareTable(bool playing);
+
+    // The seat view rotation of the thirteen per-seat control arrays.
+    void RotateSeatsForward();
+    void RotateSeatsBackward();
+
+    // Table options.
+    void EnaSmajli();
+    void DisSmajli();
+    void ZabraniKibicere();
+    void ZabraniSmajlije();
+    void PrikaziOnLinePartije();
+    void OdvojPoruke();
+    // The menu command "Raširi karte" (refuses while the talon is in the hand).
+    void mnRasKarte_Click();
+    void RasiriKarte();
+
+    // The spectator's waiting dots, one tick.
+    void TimerKibic1_Timer();
+    // The ready report after a hand, one tick (waits for announced spectators).
+    void TimerKibic_Timer();
+
+private:
+    void ShowGameKindNotices();
+    void ClearPreparedState();
+    QString FormatPeriod() const;
+
+    Globals& g_;
+    TableEngine& t_;
+    TableSession& s_;
+    Settings& settings_;
+    MessageSink& sink_;
+    RandomSource& random_;
+};
+
+// A seat digit "1".."3" at the start of a field; 0 for anything else.
+int SeatDigit(const QString& field);
+
+}  // namespace kv

@@ -1,0 +1,64 @@
+#include "table/ui/DisconnectionPanel.h"
+
+#include "engine/TableEngine.h"
+#include "table/TableEvents.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTextEdit>
+
+namespace kv {
+
+namespace {
+constexpr int kWidth = 360;
+constexpr int kHeight = 190;
+}  // namespace
+
+DisconnectionPanel::DisconnectionPanel(TableEngine& table, TableEvents& events, QWidget* parent)
+    : QFrame(parent), t_(table), ev_(events)
+{
+    setFrameShape(QFrame::Box);
+    setLineWidth(2);
+    setObjectName(QStringLiteral("Frame22"));
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#Frame22 { background: #1e4620; border: 2px solid #ffff00; }"
+                                 "QLabel { color: #ffff00; font-weight: bold; }"));
+    resize(kWidth, kHeight);
+    auto* caption = new QLabel(QStringLiteral("Prekid konekcije igrača:"), this);
+    caption->setGeometry(10, 6, 240, 20);
+    Text11_ = new QTextEdit(this);
+    Text11_->setReadOnly(true);
+    Text11_->setGeometry(10, 30, 240, 150);
+    lblOdbrojava_ = new QLabel(this);
+    lblOdbrojava_->setAlignment(Qt::AlignCenter);
+    lblOdbrojava_->setStyleSheet(QStringLiteral("font-size: 28px; color: #ff4040; font-weight: bold;"));
+    lblOdbrojava_->setGeometry(260, 30, 90, 40);
+    ListKon_ = new QListWidget(this);
+    ListKon_->setGeometry(260, 80, 90, 100);
+    hide();
+}
+
+void DisconnectionPanel::render()
+{
+    setVisible(t_.Frame22.Visible);
+    if (!t_.Frame22.Visible)
+        return;
+    // Over the middle of the table's felt, left of the score sheet.
+    if (parentWidget())
+        move((parentWidget()->width() * 2 / 3 - width()) / 2, (parentWidget()->height() - height()) / 2 - 60);
+    if (Text11_->toPlainText() != t_.Text11.Text) {
+        Text11_->setPlainText(t_.Text11.Text);
+        Text11_->moveCursor(QTextCursor::End);
+    }
+    lblOdbrojava_->setText(ev_.lblOdbrojava.Caption);
+    QStringList shown;
+    for (int i = 0; i < ListKon_->count(); ++i)
+        shown << ListKon_->item(i)->text();
+    if (shown != t_.ListKon) {
+        ListKon_->clear();
+        ListKon_->addItems(t_.ListKon);
+    }
+    raise();
+}
+
+}  // namespace kv

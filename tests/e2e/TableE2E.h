@@ -1,0 +1,260 @@
+#pragma once
+// Real clients at a table of the practice server, driven the way a member
+// drives them: each client with its own data folder, registered through its
+// login dialog, pressing and releasing the mouse on the table window's call
+// buttons and hand cards. Shared by the end-to-end tests of the table.
+#include "E2EInput.h"
+#include "app/client/Client.h"
+#include "app/client/PlaceholderLobbyWindow.h"
+#include "engine/TableEngine.h"
+#include "platform/Text.h"
+#include "platform/TrayIcon.h"
+#include "platform/UrlOpener.h"
+#include "practice-server/lib/PracticeServer.h"
+#include "session/ServerSession.h"
+#include "session/ui/FilteredLineEdit.h"
+#include "session/ui/Form2.h"
+#include "session/ui/Form8.h"
+#include "shell/ui/PictureButton.h"
+#include "E2EInput.h"
+#include "support/TestSupport.h"
+#include "shell/ui/TitleButton.h"
+#include "table/ui/Form1.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace kvtest::e2e {
+
+using kv::practice::PracticeOptions;
+using kv::practice::PracticeServer;
+
+struct NoTray final : kv::TrayIcon {
+protected:
+    void addIcon(const QString&, const QString&) override {}
+    void removeIcon() override {}
+    void showBalloon(const QString&, const QString&, int) override {}
+};
+
+struct NoBrowser final : kv::UrlOpener {
+    bool openUrl(const QString&) override { return false; }
+};
+
+using kvtest::click;
+using kvtest::type;
+
+inline const QString kPassword = QStringLiteral("tajna12");
+
+struct Member {
+    QString name;
+    kvtest::ScratchDir dir;
+    std::unique_ptr<kv::Client> client;
+    QElapsedTimer lastPress;
+
+    kv::Form1* table() const { return qobject_cast<kv::Form1*>(client->existingTableWindow()); }
+    kv::TableEngine& engine() const { return client->tableEngine(); }
+    const kv::Globals& g() const { return client->g; }
+    QString lobbyText() const
+    {
+        kv::PlaceholderLobbyWindow* lobby = client->accountView.existingLobbyWindow();
+        return lobby ? lobby->chatPane()->toPlainText() : QString();
+    }
+    // The call buttons ignore a press that follows the last release too soon,
+    // as a member's double click would be.
+    void press(QWidget* w)
+    {
+        if (lastPress.isValid())
+            while (lastPress.elapsed() < 90)
+                kvtest::spinEventsFor(10);
+        click(w);
+        lastPress.start();
+    }
+};
+
+class TableE2EBase : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        PracticeOptions o;
+        o.port = 0;
+        o.pingIntervalMs = 0;
+        o.membersPerComputer = 10;
+        server = std::make_unique<PracticeServer>(o);
+        server->setLog([this](const QString& line) {
+            log << line;
+            if (qEnvironmentVariableIsSet("KV_PRACTICE_LOG"))
+                std::fprintf(stderr, "%s\n", qPrintable(line));
+        });
+        ASSERT_TRUE(server->listen());
+    }
+
+    std::string trace() const { return log.mid(std::max<qsizetype>(0, log.size() - 60)).join('\n').toStdString(); }
+
+    // Starts a client on an empty data folder and registers `name` through
+    // the login dialog; it ends in the lobby.
+    void join(Member& m, const QString& name, std::uint64_t seed)
+    {
+        m.name = name;
+        launch(m, seed);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.client->accountView.loginDialog() != nullptr; })) << trace();
+        kv::Form8* dialog = m.client->accountView.loginDialog();
+        type(dialog->Text1(0), name);
+        type(dialog->Text1(1), kPassword);
+        click(dialog->okButton());
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return dialog->statusBox()->toPlainText().startsWith(QStringLiteral("Uspešno ste se registrovali!"));
+        })) << trace();
+        click(dialog->okButton());
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.lobbyText().contains(QStringLiteral("Dobrodošli")); })) << trace();
+        EXPECT_EQ(m.g().session.UserName, name);
+    }
+
+    // A client on the member's data folder, started with the start window's OK.
+    void launch(Member& m, std::uint64_t seed)
+    {
+        kv::ClientOptions o;
+        o.dataFolder = m.dir.file(QStringLiteral("Kvirol"));
+        o.programFolder = kvtest::assetsDir();
+        o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
+        o.tray = std::make_unique<NoTray>();
+        o.urlOpener = std::make_unique<NoBrowser>();
+        o.random = std::make_unique<kv::SeededRandom>(seed);
+        o.endProgram = [] {};
+        m.client = std::make_unique<kv::Client>(std::move(o));
+        // Four computers, one member each.
+        m.client->server.connection().setMachineIdProvider([seed] { return QString::number(3000000000ull + seed); });
+        m.client->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.table() != nullptr; })) << trace();
+        m.table()->pauseFactor = 0.02;
+    }
+
+    // The first visible and enabled call button of a member, or -1.
+    static int liveButton(const Member& m, std::mt19937& rng)
+    {
+        std::vector<int> live;
+        for (int i = 0; i <= 5; ++i) {
+            QWidget* b = m.table()->callButton(i);
+            if (b->isVisible() && b->isEnabled())
+                live.push_back(i);
+        }
+        if (live.empty())
+            return -1;
+        // Passing two times in three keeps the auctions short; otherwise the
+        // lowest call (a bid with the talon, following, a suit).
+        if (live.size() > 1 && std::uniform_int_distribution<int>(0, 2)(rng) == 0)
+            return live[1];
+        return live[0];
+    }
+
+    // Whether the member's "OK" after a finished hand is on offer.
+    static bool offersHandEnd(const Member& m)
+    {
+        const kv::TableEngine& e = m.engine();
+        QWidget* ok = m.table()->callButton(0);
+        return e.HandState[6] == 4 && ok->isVisible() && ok->isEnabled();
+    }
+
+    struct HandLog {
+        bool cardsPlayed = false;
+        bool discarded = false;
+        bool talonConfirmed = false;
+    };
+    // One step of whoever can act; false when nobody can.
+    bool act(std::mt19937& rng, HandLog& hand);
+    bool actNow(std::mt19937& rng, HandLog& hand) { return act(rng, hand); }
+
+    std::unique_ptr<PracticeServer> server;
+    QStringList log;
+    Member players[4];  // 1..3
+};
+
+inline bool TableE2EBase::act(std::mt19937& rng, HandLog& hand)
+{
+    for (int s = 1; s <= 3; ++s) {
+        Member& m = players[s];
+        kv::Form1* w = m.table();
+        const kv::TableEngine& e = m.engine();
+        // The declarer's discard: two of the twelve cards, then "OK".
+        if (e.HandState[6] == 3 && w->handCard(12)->isVisible()) {
+            QWidget* ok = w->callButton(0);
+            if (!ok->isEnabled()) {
+                for (int i = 1; i <= 12 && !ok->isEnabled(); ++i) {
+                    m.press(w->handCard(i));
+                    kvtest::spinEventsFor(5);
+                }
+            }
+            m.press(ok);
+            hand.discarded = true;
+            return true;
+        }
+        if (offersHandEnd(m))
+            continue;  // the hand's end is confirmed by the test itself
+        const int b = liveButton(m, rng);
+        if (b >= 0) {
+            if (m.table()->callButton(b)->property("text").toString() == QLatin1String("OK")
+                && (e.HandState[6] == 1 || e.HandState[6] == 2))
+                hand.talonConfirmed = true;
+            m.press(w->callButton(b));
+            return true;
+        }
+        // Card play: the member tries the cards from the left until one goes.
+        if (e.Phase == 16 && e.SeatToAct == s && !e.TimerFlip.Enabled) {
+            const qint64 moves = e.MoveCounter;
+            const int step = e.HandState[1];
+            for (int i = 1; i <= 10; ++i) {
+                QWidget* card = w->handCard(i);
+                if (!card->isVisible())
+                    continue;
+                m.press(card);
+                if (e.SeatToAct != s || e.HandState[1] != step || e.MoveCounter != moves || e.Phase != 16) {
+                    hand.cardsPlayed = true;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// What every table must hold alike after a hand; the first difference.
+inline QString difference(const Member& a, const Member& b, bool handState)
+{
+    const kv::TableEngine& x = a.engine();
+    const kv::TableEngine& y = b.engine();
+    const auto& ga = a.g().table;
+    const auto& gb = b.g().table;
+    auto differs = [&](const char* what) { return b.name + QStringLiteral(" differs from ") + a.name + QStringLiteral(" in ") + QLatin1String(what); };
+    if (ga.ScoreSheet != gb.ScoreSheet)
+        return differs("ScoreSheet");
+    if (ga.SeatBule != gb.SeatBule)
+        return differs("SeatBule");
+    if (ga.RefeMarks != gb.RefeMarks)
+        return differs("RefeMarks");
+    if (x.DealerSeat != y.DealerSeat)
+        return differs("DealerSeat");
+    if (!handState)
+        return {};
+    for (int i : {1, 3, 4, 5, 9, 10, 12, 15, 16})
+        if (x.HandState[i] != y.HandState[i])
+            return differs("HandState");
+    if (x.TrickRecords != y.TrickRecords)
+        return differs("TrickRecords");
+    if (x.DealRecord != y.DealRecord)
+        return differs("DealRecord");
+    if (x.TricksPlayed != y.TricksPlayed)
+        return differs("TricksPlayed");
+    for (int i = 1; i <= 3; ++i)
+        if (x.Igrac[i].Caption != y.Igrac[i].Caption)
+            return differs("Igrac");
+    return {};
+}
+
+}  // namespace kvtest::e2e

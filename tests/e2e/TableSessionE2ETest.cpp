@@ -1,0 +1,216 @@
+// A whole table session over loopback: four clients, each with its own empty
+// data folder, register through their login dialogs; the practice server
+// seats three of them, who play three hands through their table windows by
+// pressing and releasing the mouse on the call buttons and the hand cards as
+// a member would. The fourth watches seat 2 from the second hand on and
+// leaves in the third. After every hand the tables agree, and the server's
+// relay log holds each move once.
+#include "TableE2E.h"
+#include "table/TableStart.h"
+
+namespace {
+
+using kv::Chr;
+using kv::practice::RelayEntry;
+using namespace kvtest::e2e;
+
+class TableSessionE2E : public TableE2EBase {
+protected:
+    Member watcher;
+};
+
+// With KV_SCREENSHOT_DIR set, the window as a member sees it goes to a PNG.
+void screenshot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !w)
+        return;
+    kvtest::spinEventsFor(700);  // the slides end, the waiting dots tick
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The deals and the card plays of the relay log, split into hands.
+struct LoggedHand {
+    int dealer = 0;
+    QStringList cards;
+    QList<int> readySeats;
+};
+
+QList<LoggedHand> handsOf(const QList<RelayEntry>& log)
+{
+    QList<LoggedHand> hands;
+    for (const RelayEntry& e : log) {
+        if (e.text.isEmpty())
+            continue;
+        const int code = kv::Asc(e.text[0]);
+        if (code == 3 || code == 9) {
+            hands.append(LoggedHand{});
+            hands.last().dealer = e.seat;
+        } else if (code == 7 && !hands.isEmpty()) {
+            hands.last().cards << e.text.mid(1, 1);
+        } else if (code == 8 && !hands.isEmpty()) {
+            hands.last().readySeats << e.seat;
+        }
+    }
+    return hands;
+}
+
+}  // namespace
+
+TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
+{
+    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
+    for (int s = 1; s <= 3; ++s)
+        ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 1000 + s));
+    ASSERT_NO_FATAL_FAILURE(join(watcher, QStringLiteral("Dule"), 1004));
+
+    const int game = server->seatTable(names, 100, 3);
+    ASSERT_GT(game, 0);
+    // Each is seated, its table window takes the lobby's place, and the first
+    // hand is dealt once the three have announced themselves.
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        for (int s = 1; s <= 3; ++s)
+            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[1].isEmpty())
+                return false;
+        return true;
+    }, 15000)) << trace();
+    for (int s = 1; s <= 3; ++s) {
+        const Member& m = players[s];
+        EXPECT_EQ(m.g().session.MySeat, s);
+        EXPECT_TRUE(m.table()->isVisible());
+        EXPECT_EQ(m.g().table.PlayerNames[1], "Ana");
+        EXPECT_EQ(m.g().table.PlayerNames[3], "Ceca");
+        // The lobby is the narrow panel beside the table.
+        EXPECT_TRUE(m.client->accountView.existingLobbyWindow()->isVisible());
+        EXPECT_EQ(m.g().table.SeatBule[1], -100);
+    }
+
+    std::mt19937 rng(7);
+    const QString gameId = players[1].g().session.CurrentGameId;
+    int played = 0;
+    bool discarded = false;
+    bool talonConfirmed = false;
+    int dealers[4] = {};
+    for (int hand = 1; hand <= 3; ++hand) {
+        SCOPED_TRACE(hand);
+        dealers[hand] = players[1].engine().DealerSeat;
+        HandLog h;
+        bool spectatorLeft = false;
+        QElapsedTimer clock;
+        clock.start();
+        if (hand == 1)
+            screenshot(players[2].table(), QStringLiteral("table-seat2-bidding"));
+        bool shotInPlay = false;
+        // Play until the three are offered the hand's "OK".
+        while (!(offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]))) {
+            ASSERT_LT(clock.elapsed(), 60000) << "the hand did not end\n" << trace();
+            // In the third hand the spectator leaves after a few tricks.
+            if (hand == 3 && !spectatorLeft && players[1].engine().TricksPlayed >= 1) {
+                watcher.press(watcher.table()->closeButton());
+                spectatorLeft = true;
+            }
+            if (!shotInPlay && players[1].engine().Phase == 16 && players[1].engine().TricksPlayed == 1
+                && players[1].engine().HandState[1] == 2) {
+                screenshot(players[1].table(), QStringLiteral("table-seat1-in-play"));
+                screenshot(players[3].table(), QStringLiteral("table-seat3-in-play"));
+                if (hand == 2)
+                    screenshot(watcher.table(), QStringLiteral("table-spectator-seat2"));
+                shotInPlay = true;
+            }
+            if (!act(rng, h))
+                kvtest::spinEventsFor(10);
+            kvtest::spinEventsFor(2);
+        }
+        kvtest::spinEventsFor(50);
+        played += h.cardsPlayed ? 1 : 0;
+        discarded = discarded || h.discarded;
+        talonConfirmed = talonConfirmed || h.talonConfirmed;
+        for (int s = 2; s <= 3; ++s) {
+            const QString d = difference(players[1], players[s], true);
+            EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+        }
+        if (hand == 2) {
+            const QString d = difference(players[1], watcher, true);
+            EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+        }
+        if (hand == 3) {
+            // The spectator left: the players were told, the server let him go.
+            if (!spectatorLeft) {
+                watcher.press(watcher.table()->closeButton());
+                spectatorLeft = true;
+            }
+            ASSERT_TRUE(kvtest::waitUntil([&] { return !server->tables().tableState(game).spectators.contains("Dule"); }))
+                << trace();
+            ASSERT_TRUE(kvtest::waitUntil([&] {
+                return players[2].engine().Text2.Text.contains(QStringLiteral("Server: Dule prekida kibicovanje!"));
+            })) << trace();
+            break;
+        }
+
+        if (hand == 1) {
+            // The spectator asks to watch seat 2 (the lobby's spectate
+            // command), is told to wait, and the players register him.
+            kv::Client& c = *watcher.client;
+            c.g.session.IsSpectating = true;
+            c.g.lobby.SpectatorViewSeat = QStringLiteral("2");
+            c.server.connection().SaljiS(QStringLiteral("D") + gameId + QStringLiteral("2"));
+            // The watched seat's player registers him and waits for him.
+            ASSERT_TRUE(kvtest::waitUntil([&] {
+                const auto& waiting = players[2].engine().PendingSpectators;
+                return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end()
+                       && watcher.engine().TimerKibic1.Enabled;
+            })) << trace();
+            EXPECT_EQ(watcher.g().session.MySeat, 5);
+            EXPECT_TRUE(watcher.table()->isVisible());
+            EXPECT_EQ(watcher.engine().Status.Caption, "Sačekajte podatke");
+            screenshot(watcher.table(), QStringLiteral("table-spectator-waiting"));
+        }
+
+        // Every player confirms; the dealer of this hand deals the next.
+        const int dealer = players[1].engine().DealerSeat;
+        for (int s = 1; s <= 3; ++s)
+            players[s].press(players[s].table()->callButton(0));
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            for (int s = 1; s <= 3; ++s)
+                if (players[s].engine().DealerSeat != dealer % 3 + 1 || players[s].engine().Phase < 2)
+                    return false;
+            return true;
+        }, 20000)) << trace();
+        if (hand == 1) {
+            // The spectator got the table's summary and follows from this deal on.
+            ASSERT_TRUE(kvtest::waitUntil([&] { return !watcher.engine().TimerKibic1.Enabled; })) << trace();
+            EXPECT_TRUE(server->tables().tableState(game).watching.contains(QStringLiteral("Dule")));
+            EXPECT_TRUE(players[1].engine().Text2.Text.contains(QStringLiteral("Server: Dule kibicuje igrača Bora")));
+            const QString d = difference(players[1], watcher, false);
+            EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+            EXPECT_EQ(watcher.engine().SeatRotation, "123");
+        }
+    }
+    // The hands went through the talon, the discard and card play.
+    EXPECT_GE(played, 1) << "no hand was played with cards";
+    EXPECT_TRUE(talonConfirmed);
+    EXPECT_TRUE(discarded);
+
+    // The relay log: three deals, each later one sent by the seat that dealt
+    // the hand before (it moves the dealer on), every card of a hand played
+    // once, and each player's ready report sent once per hand.
+    const QList<LoggedHand> hands = handsOf(server->relayLog(game));
+    ASSERT_EQ(hands.size(), 3) << trace();
+    EXPECT_EQ(hands[0].dealer, dealers[1]);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        if (i > 0) {
+            EXPECT_EQ(hands[i].dealer, dealers[i]);
+            EXPECT_EQ(dealers[i + 1], dealers[i] % 3 + 1);
+        }
+        QStringList unique = hands[i].cards;
+        unique.removeDuplicates();
+        EXPECT_EQ(unique.size(), hands[i].cards.size());
+        EXPECT_LE(hands[i].cards.size(), 30);
+        if (i < 2) {
+            QList<int> ready = hands[i].readySeats;
+            std::sort(ready.begin(), ready.end());
+            EXPECT_EQ(ready, (QList<int>{1, 2, 3}));
+        }
+    }
+}

@@ -1,0 +1,158 @@
+// The practice server keeps a game over a lost connection: the others are
+// told, their records kept, the game resumed when the player is back, or
+// broken off when their countdown runs out; it also takes a member's pending
+// record and announces the end and the break of games.
+#include "PracticeSupport.h"
+#include "practice-server/lib/PracticeServer.h"
+#include "protocol/Codecs.h"
+#include "protocol/ProtocolConstants.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv::practice;
+using kv::Chr;
+using kvtest::RawMember;
+
+namespace {
+
+class PracticeResumeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server = kvtest::startPracticeServer({}, {"Ana", "Bora", "Ceca", "Dule"});
+        ASSERT_TRUE(server);
+        GameTerms terms;
+        terms.gameNumber = 123456;
+        terms.competition = QStringLiteral("2");
+        game = server->seatTable({"Ana", "Bora", "Ceca"}, 100, 3, terms);
+        for (int i = 0; i < 3; ++i)
+            p[i] = login(QStringList{"Ana", "Bora", "Ceca"}.at(i));
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_GE(p[i]->waitForKind("Y"), 0);
+            p[i]->send(QStringLiteral("T%1").arg(i + 1));
+        }
+        for (auto& m : p)
+            ASSERT_GE(m->waitFor([](const QString& s) { return s == "V"; }), 0);
+    }
+    std::unique_ptr<RawMember> login(const QString& name)
+    {
+        auto m = std::make_unique<RawMember>(server->port(), name);
+        EXPECT_TRUE(m->loggedIn()) << name.toStdString();
+        return m;
+    }
+    // Ceca's connection is cut; the other two are told.
+    void loseCeca()
+    {
+        p[2].reset();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_GE(p[i]->waitFor([](const QString& m) { return m == Chr(20) + QStringLiteral("3Ceca"); }), 0);
+    }
+
+    // A full record as the clients write it: seat digit, counters (pause
+    // totals 1, 22, 333), refe marks, the sheet, the hand section.
+    static QString Record(int seat)
+    {
+        const QString counters = QStringLiteral("123456" "000077" "0003" "0001" "0022" "0333" "004" "0");
+        return QString::number(seat) + kv::PackDigitPairs(counters) + QStringLiteral("x") + Chr(238) + QStringLiteral("sheet")
+               + Chr(239) + QStringLiteral("hand");
+    }
+
+    std::unique_ptr<PracticeServer> server;
+    std::unique_ptr<RawMember> p[3];
+    int game = 0;
+};
+
+TEST_F(PracticeResumeTest, LostPlayerComesBackAndAllThreeGetTheResumedStart)
+{
+    loseCeca();
+    p[0]->send(QStringLiteral("w1") + Record(3));
+    p[1]->send(QStringLiteral("w1") + Record(3));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); }));
+    EXPECT_EQ(server->resume().awaited(game), QStringList{"Ceca"});
+
+    const int before[2] = {int(p[0]->all().size()), int(p[1]->all().size())};
+    p[2] = login("Ceca");
+    const QString record = Record(3).mid(4);
+    for (int i = 0; i < 3; ++i) {
+        const int y = p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; });
+        ASSERT_GE(y, 0) << i;
+        const QString start = p[i]->all().at(y);
+        EXPECT_EQ(start.mid(1, 1), QString::number(i + 1));
+        const QString d = kv::UnpackDigitPairs(start.mid(2, 7));
+        EXPECT_EQ(d.left(1), QStringLiteral("1"));           // a resumed game
+        EXPECT_EQ(d.mid(3, 6), QStringLiteral("123456"));
+        EXPECT_EQ(kv::UnpackDigitPairs(start.mid(9, 6)), QStringLiteral("000100220333"));
+        EXPECT_EQ(start.mid(15), record);
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GE(p[i]->waitFor([](const QString& m) { return m == "yCeca"; }, before[i]), 0);
+    // The table runs again: three "T" and the table is ready.
+    for (int i = 0; i < 3; ++i)
+        p[i]->send(QStringLiteral("T%1").arg(i + 1));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    EXPECT_TRUE(server->resume().awaited(game).isEmpty());
+}
+
+TEST_F(PracticeResumeTest, CountdownReportBreaksTheGameOffForEveryMember)
+{
+    auto dule = login("Dule");
+    loseCeca();
+    p[0]->send(QString(Chr(8)) + kv::PackDigitPairs(QStringLiteral("123456")) + QStringLiteral("Ceca"));
+    p[1]->send(QString(Chr(8)) + kv::PackDigitPairs(QStringLiteral("123456")) + QStringLiteral("Ceca"));
+    const int o = dule->waitForKind("O");
+    ASSERT_GE(o, 0);
+    const QString body = dule->all().at(o).mid(1);
+    EXPECT_EQ(kv::UnpackDigitPairs(body.left(3)), QStringLiteral("123456"));
+    EXPECT_EQ(body.mid(3, 30), QStringLiteral("Ana       Bora      Ceca      "));
+    EXPECT_EQ(body.mid(42, 10), QStringLiteral("Ceca      "));
+    EXPECT_EQ(body.mid(52, 1), QStringLiteral("2"));
+    kvtest::spinEventsFor(50);
+    EXPECT_EQ(dule->count("O"), 1);  // the second report changes nothing
+    // Back later: no resume.
+    p[2] = login("Ceca");
+    kvtest::spinEventsFor(50);
+    EXPECT_EQ(p[2]->count("Y"), 0);
+}
+
+TEST_F(PracticeResumeTest, PendingRecordIsTakenAndConfirmed)
+{
+    const QString record = Record(1);
+    qint64 sum = kv::kDefaultRecordSumAddend;
+    for (QChar c : record)
+        sum += kv::Asc(c);
+    p[0]->send(QStringLiteral("S") + record + QString::number(sum).rightJustified(9, QLatin1Char('0')));
+    EXPECT_GE(p[0]->waitFor([](const QString& m) { return m == Chr(204) + QStringLiteral("S"); }), 0);
+    EXPECT_EQ(server->resume().pendingRecords(), QStringList{record});
+    // A wrong sum is confirmed too (the member's file goes), but not kept.
+    p[1]->send(QStringLiteral("S") + record + QStringLiteral("000000001"));
+    EXPECT_GE(p[1]->waitFor([](const QString& m) { return m == Chr(204) + QStringLiteral("S"); }), 0);
+    EXPECT_EQ(server->resume().pendingRecords().size(), 1);
+}
+
+TEST_F(PracticeResumeTest, BreakByAPlayerAndTheGamesEndAreAnnounced)
+{
+    auto dule = login("Dule");
+    p[0]->send(QStringLiteral("B") + kv::PackDigitPairs(QStringLiteral("0100")) + kv::EncodeInt16(12)
+               + kv::EncodeInt16(-30) + kv::EncodeInt16(18) + kv::PackDigitPairs(QStringLiteral("0008")));
+    p[1]->send(QStringLiteral("}") + Chr(15) + Chr(23));  // seat 2 breaks the game off
+    const int j = dule->waitForKind("J");
+    ASSERT_GE(j, 0);
+    const QString body = dule->all().at(j).mid(1);
+    EXPECT_EQ(kv::DecodeInt16(body.mid(33, 3)), QStringLiteral("12"));
+    EXPECT_EQ(kv::DecodeInt16(body.mid(36, 3)), QStringLiteral("-30"));
+    EXPECT_EQ(body.mid(42, 10), QStringLiteral("Bora      "));
+    EXPECT_EQ(body.mid(52), QStringLiteral("2"));
+
+    // The final score report: "H" with the league figures and competition.
+    p[0]->send(QStringLiteral("B") + QString(2, Chr(0)) + kv::EncodeInt16(1) + kv::EncodeInt16(2) + kv::EncodeInt16(-3)
+               + QString(10, Chr(0)));
+    const int h = dule->waitForKind("H");
+    ASSERT_GE(h, 0);
+    const QString hb = dule->all().at(h).mid(1);
+    EXPECT_EQ(hb.size(), 46);
+    EXPECT_EQ(kv::DecodeInt16(hb.mid(39, 3)), QStringLiteral("-3"));
+    EXPECT_EQ(hb.mid(45), QStringLiteral("2"));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The disconnection panel drawn over the table window, and the window timers
+// that run the countdown, the pause clock and the leave timer.
+#include "TableRig.h"
+#include "support/TestSupport.h"
+#include "table/TableEvents.h"
+#include "table/ui/DisconnectionPanel.h"
+#include "table/ui/Form1.h"
+#include "table/ui/TableTimerDriver.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using kvtest::TableRig;
+
+namespace {
+
+TEST(TableTimerDriver, RunsTheCountdownToItsReportAndStops)
+{
+    TableRig r;
+    r.g.session.CurrentGameId = QStringLiteral("123456");
+    r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Ceca")};
+    kv::TableEvents ev(*r.engine);
+    ev.hooks.SaveP1 = [](int) {};
+    kv::TableTimerDriver driver(*r.engine, ev);
+    int ticks = 0;
+    driver.afterTick = [&] { ++ticks; };
+    ev.CountdownStart = 3;
+    r.engine->timerOdbrojava.Interval = 10;
+    ev.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ceca"));
+    driver.sync();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !r.engine->timerOdbrojava.Enabled; }, 2000));
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(r.sink.requests.last(), QString(kv::Chr(8)) + QString(kv::Chr(12)) + kv::Chr(34) + kv::Chr(56)
+                                          + QStringLiteral("Ceca"));
+    kvtest::spinEventsFor(50);
+    EXPECT_EQ(ticks, 3);  // stopped with the model's timer
+}
+
+TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
+{
+    TableRig r;
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.engine->setView(r.view);
+    w.load();
+    w.move(0, 0);
+    kv::TableEvents ev(*r.engine);
+    ev.hooks.SaveP1 = [](int) {};
+    auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
+    w.onRender = [panel] { panel->render(); };
+    w.render();
+    EXPECT_FALSE(panel->isVisible());
+
+    r.g.session.CurrentGameId = QStringLiteral("123456");
+    r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boško"), QStringLiteral("Ćira")};
+    for (int s = 1; s <= 3; ++s)
+        r.engine->Igrac1[s].Caption = r.g.table.PlayerNames[s];
+    ev.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ćira"));
+    for (int i = 0; i < 27; ++i)
+        ev.timerOdbrojava_Timer();
+    ev.HandlePlayerDisconnectedAtTable(QStringLiteral("2Boško"));
+    w.show();
+    w.render();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->countdown()->text(), QStringLiteral("63"));
+    EXPECT_EQ(panel->awaited()->count(), 2);
+    EXPECT_EQ(panel->awaited()->item(1)->text(), QStringLiteral("01Boško"));
+    EXPECT_TRUE(panel->log()->toPlainText().contains(QStringLiteral("Ćira. Sačekajte da se vrati u partiju...")));
+
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    kvtest::spinEventsFor(300);
+    QPixmap shot;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && w.screen())
+        shot = w.screen()->grabWindow(0, 0, 0, w.width(), w.height());
+    else
+        shot = w.grab();
+    ASSERT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("table-disconnection-panel.png"))));
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The switch between table and lobby over fake windows: where each window
+// goes, what the way back clears and tells the server, and the X11 choice.
+#include "TableRig.h"
+
+#include "app/client/DisplayPlatform.h"
+#include "app/client/TableLobbySwitch.h"
+#include "table/TableStart.h"
+
+#include <gtest/gtest.h>
+
+using kv::Chr;
+
+namespace {
+
+// A window's state behind any of the switch's ports.
+template <typename Port>
+struct Fake : Port {
+    bool visible = false, minimized = false, maximized = false;
+    int l = 0, t = 0, w = 900, h = 600;
+    bool isVisible() const override { return visible; }
+    bool isMinimized() const override { return minimized; }
+    bool isNormal() const override { return !minimized && !maximized; }
+    void showNormal() override { minimized = maximized = false; }
+    void show() override { visible = true; }
+    void hide() override { visible = false; }
+    int left() const override { return l; }
+    int top() const override { return t; }
+    int width() const override { return w; }
+    int height() const override { return h; }
+    void move(int left, int top) override
+    {
+        l = left;
+        t = top;
+    }
+    void resize(int width, int height) override
+    {
+        w = width;
+        h = height;
+    }
+};
+
+using FakeWindow = Fake<kv::WindowPort>;
+
+struct FakeLobby final : Fake<kv::LobbyPort> {
+    bool panel = false;
+    bool chatEnabled = true;
+    int focused = 0;
+    void setPanelShape(bool p) override { panel = p; }
+    void setChatInputEnabled(bool e) override { chatEnabled = e; }
+    void focusChatInputIfVisible() override { ++focused; }
+};
+
+struct FakeMessages final : Fake<kv::ServerMessagesPort> {
+    bool loaded = false;
+    int loads = 0;
+    bool isLoaded() const override { return loaded; }
+    void load() override
+    {
+        loaded = true;
+        ++loads;
+        w = 6000;
+        h = 930;
+    }
+    void unload() override
+    {
+        loaded = false;
+        visible = false;
+    }
+};
+
+struct SwitchRig : kvtest::TableRig {
+    SwitchRig()
+    {
+        load();
+        start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random);
+        sw = std::make_unique<kv::TableLobbySwitch>(g, *engine, *start, *settings, sink, table, lobby, messages);
+    }
+    FakeWindow table;
+    FakeLobby lobby;
+    FakeMessages messages;
+    std::unique_ptr<kv::TableStart> start;
+    std::unique_ptr<kv::TableLobbySwitch> sw;
+};
+
+}  // namespace
+
+TEST(TableLobbySwitch, IntoTheTableWithPanelAndMessagesWindow)
+{
+    SwitchRig r;
+    r.g.window.DpiScale = 1.2;
+    r.lobby.minimized = true;
+    r.lobby.l = 3000;
+    r.lobby.t = 500;
+    r.pref(QStringLiteral("Pref"), QStringLiteral("Poruke"), QStringLiteral("1"));
+    r.sw->PrepareTableView();
+    EXPECT_TRUE(r.table.visible);
+    EXPECT_FALSE(r.lobby.minimized);          // restored first
+    EXPECT_FALSE(r.lobby.visible);
+    EXPECT_FALSE(r.lobby.chatEnabled);
+    EXPECT_EQ(r.table.l, 3000);
+    // The messages window is scaled, the table moves down under it, the
+    // window stands 900 above and 4000 right of the table (times the scale).
+    EXPECT_EQ(r.messages.h, 1116);
+    EXPECT_EQ(r.table.t, 1116);
+    EXPECT_EQ(r.messages.t, 1116 - 1080);
+    EXPECT_EQ(r.messages.l, 3000 + 4800);
+    EXPECT_TRUE(r.start->menu.mnPorServer.Checked);
+
+    r.sw->DockLobbyPanel();
+    EXPECT_TRUE(r.lobby.panel);
+    EXPECT_TRUE(r.lobby.visible);
+    EXPECT_EQ(r.lobby.l, 3000 + 3540);  // 2950 × 1.2
+    EXPECT_EQ(r.lobby.t, r.table.t);
+
+    // Hidden (not unloaded) and shown again: scaled once per load.
+    r.messages.hide();
+    r.sw->ShowServerMessagesAboveTable();
+    EXPECT_EQ(r.messages.h, 1116);
+    EXPECT_EQ(r.messages.loads, 1);
+}
+
+TEST(TableLobbySwitch, BackToTheLobby)
+{
+    struct Case {
+        bool spectator;
+        bool lobbyMinimized;
+        bool expectAway;
+    };
+    for (const Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, true, false}}) {
+        SwitchRig r;
+        r.g.session.IsAtTable = !c.spectator;
+        r.g.session.IsSpectating = c.spectator;
+        r.g.session.CurrentGameId = QStringLiteral("123456");
+        r.lobby.minimized = c.lobbyMinimized;
+        r.table.visible = true;
+        r.table.minimized = true;
+        r.table.l = 1500;
+        r.table.t = 450;
+        r.engine->HandState[5] = 2;
+        r.g.table.PlayerNames[2] = QStringLiteral("Bora");
+        r.start->LkKr[0].Visible = true;
+        r.engine->TimerV.Enabled = true;
+        r.lobby.panel = true;
+        if (c.spectator)
+            r.sw->Form1uF9Kibic();
+        else
+            r.sw->Form1uF9Igrac();
+        const QStringList away = c.expectAway ? QStringList{QString(Chr(1)) + QStringLiteral("0")} : QStringList{};
+        EXPECT_EQ(r.sink.requests, away) << c.spectator << c.lobbyMinimized;
+        EXPECT_FALSE(r.lobby.panel);
+        EXPECT_FALSE(r.table.visible);
+        EXPECT_FALSE(r.table.minimized);
+        EXPECT_EQ(r.lobby.visible, !c.lobbyMinimized);
+        if (!c.lobbyMinimized) {
+            EXPECT_EQ(r.lobby.l, 1500);
+            EXPECT_EQ(r.lobby.t, 450);
+        }
+        EXPECT_EQ(r.engine->HandState[5], 0);
+        EXPECT_TRUE(r.g.table.PlayerNames[2].isEmpty());
+        EXPECT_FALSE(r.start->LkKr[0].Visible);
+        EXPECT_FALSE(r.engine->TimerV.Enabled);
+        EXPECT_FALSE(r.g.session.IsAtTable);
+        EXPECT_FALSE(r.g.session.IsSpectating);
+        EXPECT_TRUE(r.g.session.CurrentGameId.isEmpty());
+    }
+}
+
+TEST(TableLobbySwitch, FocusOnlyWhenTheTableIsInView)
+{
+    SwitchRig r;
+    int focus = 0;
+    r.sw->hooks.ChatInputEnabled = [] { return true; };
+    r.sw->hooks.FocusChatInput = [&] { ++focus; };
+    r.sw->FokusTekstC();
+    EXPECT_EQ(focus, 0);
+    r.table.visible = true;
+    r.sw->FokusTekstC();
+    EXPECT_EQ(focus, 1);
+}
+
+TEST(DisplayPlatform, X11UnderWaylandWhenNothingWasChosen)
+{
+    EXPECT_EQ(kv::ChooseQtPlatform("", "wayland-0", ":0"), "xcb");
+    EXPECT_EQ(kv::ChooseQtPlatform("wayland", "wayland-0", ":0"), "");  // the user's choice stands
+    EXPECT_EQ(kv::ChooseQtPlatform("", "wayland-0", ""), "");           // no X server to ask for
+    EXPECT_EQ(kv::ChooseQtPlatform("", "", ":0"), "");                  // X11 already
+}

@@ -1,0 +1,227 @@
+#include "PracticeResume.h"
+
+#include "PracticeProtocol.h"
+#include "platform/Text.h"
+#include "protocol/Codecs.h"
+#include "protocol/ProtocolConstants.h"
+
+namespace kv::practice {
+
+namespace {
+
+QString sixDigits(int number) { return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')); }
+
+// A full game record's header and sections as far as this server reads them.
+bool looksLikeRecord(const QString& record)
+{
+    return record.size() > 17 && record.at(0) >= u'1' && record.at(0) <= u'3' && record.indexOf(Chr(238), 17) > 0;
+}
+
+}  // namespace
+
+struct PracticeResume::Game {
+    QString names[3];          // as seated
+    QString lost[3];           // the players the table waits for, by seat
+    QString record;            // the latest full record (seat digit first)
+    QString lastScore;         // the latest "B" report, without its kind
+    bool broken = false;
+};
+
+PracticeResume::PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, LogFn log,
+                               QObject* parent)
+    : QObject(parent), tables_(tables), sendTo_(std::move(sendTo)), sendToAll_(std::move(sendToAll)),
+      log_(std::move(log))
+{
+    connect(&tables_, &PracticeTables::relayed, this, &PracticeResume::onRelayed);
+}
+
+PracticeResume::~PracticeResume() = default;
+
+void PracticeResume::log(const QString& line) const
+{
+    if (log_)
+        log_(QStringLiteral("resume: ") + line);
+}
+
+PracticeResume::Game& PracticeResume::game(int number)
+{
+    auto& g = owned_[number];
+    if (!g) {
+        g = std::make_unique<Game>();
+        const TableState s = tables_.tableState(number);
+        for (int i = 0; i < 3 && i < s.players.size(); ++i)
+            g->names[i] = s.players.at(i);
+    }
+    return *g;
+}
+
+PracticeResume::Game* PracticeResume::gameOf(const QString& player)
+{
+    for (auto& [number, g] : owned_)
+        for (int i = 0; i < 3; ++i)
+            if (!g->broken && g->lost[i] == player)
+                return g.get();
+    return nullptr;
+}
+
+QString PracticeResume::resumeRecord(int gameNumber) const
+{
+    const auto it = owned_.find(gameNumber);
+    return it == owned_.end() ? QString() : it->second->record.mid(4);
+}
+
+QStringList PracticeResume::awaited(int gameNumber) const
+{
+    QStringList names;
+    const auto it = owned_.find(gameNumber);
+    if (it != owned_.end())
+        for (const QString& n : it->second->lost)
+            if (!n.isEmpty())
+                names << n;
+    return names;
+}
+
+void PracticeResume::connectionLost(const QString& name)
+{
+    const int number = tables_.tableOf(name);
+    const TableState s = tables_.tableState(number);
+    if (!number || !s.ready)
+        return;  // not in a running game: the tables let him go
+    const int seat = int(s.players.indexOf(name)) + 1;
+    if (seat < 1)
+        return;
+    Game& g = game(number);
+    g.lost[seat - 1] = name;
+    for (int i = 0; i < 3; ++i)
+        if (i != seat - 1 && !s.players.at(i).isEmpty())
+            sendTo_(s.players.at(i), QString(Chr(20)) + QString::number(seat) + name);
+    log(QStringLiteral("game %1 waits for %2 (seat %3)").arg(sixDigits(number), name).arg(seat));
+}
+
+void PracticeResume::memberLoggedIn(const QString& name)
+{
+    Game* g = gameOf(name);
+    if (!g)
+        return;
+    int number = 0;
+    for (const auto& [n, p] : owned_)
+        if (p.get() == g)
+            number = n;
+    for (int i = 0; i < 3; ++i)
+        if (g->lost[i] == name)
+            g->lost[i].clear();
+    for (int i = 0; i < 3; ++i)
+        if (g->names[i] != name && g->lost[i].isEmpty())
+            sendTo_(g->names[i], QStringLiteral("y") + name.left(10));
+    if (awaited(number).isEmpty())
+        resume(number);
+}
+
+void PracticeResume::resume(int number)
+{
+    Game& g = game(number);
+    if (!looksLikeRecord(g.record)) {
+        log(QStringLiteral("game %1 has no record to resume from").arg(sixDigits(number)));
+        return;
+    }
+    // The pause totals of the record's counters: digits 17..28 of its header.
+    const QString header = UnpackDigitPairs(g.record.mid(1, 16));
+    const QString pauses = header.mid(16, 12);
+    const QString record = g.record.mid(4);
+    const bool ok = tables_.rejoin(number, [&](int seat) {
+        const QString start = tables_.gameStartMessage(number, seat);
+        QString d = UnpackDigitPairs(start.mid(2, 7));
+        d[0] = QLatin1Char('1');
+        return start.left(2) + PackDigitPairs(d) + PackDigitPairs(pauses) + record;
+    });
+    log(QStringLiteral("game %1 %2").arg(sixDigits(number), ok ? "resumed" : "could not be resumed"));
+    if (ok)
+        emit gameResumed(number);
+}
+
+QString PracticeResume::summary(int number, const QString& tail) const
+{
+    QString s = PackDigitPairs(sixDigits(number));
+    const auto it = owned_.find(number);
+    const TableState st = tables_.tableState(number);
+    for (int i = 0; i < 3; ++i) {
+        QString n = it != owned_.end() ? it->second->names[i] : QString();
+        if (n.isEmpty() && i < st.players.size())
+            n = st.players.at(i);
+        s += padRight(n, 10);
+    }
+    // The results of the latest score report (its characters 3..11), or none.
+    const QString score = it != owned_.end() ? it->second->lastScore : QString();
+    s += score.size() >= 11 ? score.mid(2, 9) : EncodeInt16(0).repeated(3);
+    return s + tail;
+}
+
+bool PracticeResume::handle(const QString& name, const QString& message)
+{
+    if (message.isEmpty())
+        return false;
+    const QChar kind = message.at(0);
+    const QString body = message.mid(1);
+    const int number = tables_.tableOf(name);
+
+    if (kind == QLatin1Char('w') && number && (body.startsWith(QLatin1Char('0')) || body.startsWith(QLatin1Char('1')))) {
+        if (looksLikeRecord(body.mid(1)))
+            game(number).record = body.mid(1);
+        return false;  // the tables log it too
+    }
+    if (kind == QLatin1Char('B') && number) {
+        game(number).lastScore = body;
+        if (body.size() == 21) {
+            // The final report: the game is over.
+            const TableState s = tables_.tableState(number);
+            Q_UNUSED(s);
+            sendToAll_(QStringLiteral("H") + summary(number, PackDigitPairs(QStringLiteral("000000"))
+                                                                  + tables_.competition(number)));
+        }
+        return false;
+    }
+    if (kind == QLatin1Char('S')) {
+        // The outbox: the record and its nine-digit sum.
+        const QString record = body.left(body.size() - 9);
+        qint64 sum = kDefaultRecordSumAddend;
+        for (QChar c : record)
+            sum += Asc(c);
+        const bool ok = body.size() > 9 && body.right(9) == QString::number(sum).rightJustified(9, QLatin1Char('0'));
+        log(QStringLiteral("%1 sent a pending record (%2)").arg(name, ok ? "sum right" : "sum wrong"));
+        if (ok) {
+            pendingRecords_ << record;
+            if (Game* g = gameOf(name); g && g->record.isEmpty() && looksLikeRecord(record))
+                g->record = record;
+        }
+        sendTo_(name, QString(Chr(204)) + QStringLiteral("S"));
+        return true;
+    }
+    if (kind == Chr(8) && body.size() >= 3) {
+        // A waiting client's countdown ran out: the game is broken off, charged to the named player.
+        const int game = int(Val(UnpackDigitPairs(body.left(3))));
+        auto it = owned_.find(game);
+        if (it == owned_.end() || it->second->broken)
+            return true;
+        it->second->broken = true;
+        const QString charged = body.mid(3);
+        sendToAll_(QStringLiteral("O") + summary(game, padRight(charged, 10) + tables_.competition(game)));
+        log(QStringLiteral("game %1 broken off, charged to %2").arg(sixDigits(game), charged));
+        emit gameBroken(game, charged);
+        return true;
+    }
+    return false;
+}
+
+void PracticeResume::onRelayed(int number, const RelayEntry& e)
+{
+    // A player breaks the game off (Chr(15) with event 3) or his pause did.
+    const bool breakOff = e.seat >= 1 && e.text == QString(Chr(15)) + Chr(10 * e.seat + 3);
+    const bool pauseBreak = e.seat >= 1 && e.text == QStringLiteral("K") + QString::number(e.seat);
+    if (!breakOff && !pauseBreak)
+        return;
+    sendToAll_(QStringLiteral("J") + summary(number, padRight(e.from, 10) + tables_.competition(number)));
+    for (const QString& spectator : tables_.tableState(number).watching)
+        sendTo_(spectator, QStringLiteral("W"));
+}
+
+}  // namespace kv::practice

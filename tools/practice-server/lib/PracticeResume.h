@@ -1,0 +1,68 @@
+#pragma once
+// Games that outlive a lost connection, on the practice server: a seated
+// player whose connection is lost is announced to the other two (Chr(20)),
+// who send their game records ("w1") and count down; when he logs in again
+// the game is resumed from the latest record with a resumed "Y" to all three;
+// when a waiting client reports the countdown's end (Chr(8)) the game is
+// broken off ("O" to every member). It also takes the pending record "S" of a
+// member's outbox (answered Chr(204) "S") and tells every member of a game's
+// end ("H") and of a break by a player ("J", and "W" to its spectators).
+#include "PracticeTables.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace kv::practice {
+
+class PracticeResume final : public QObject {
+    Q_OBJECT
+public:
+    using SendToName = std::function<bool(const QString& name, const QString& message)>;
+    using SendToAll = std::function<void(const QString& message)>;
+    using LogFn = std::function<void(const QString& line)>;
+
+    PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, LogFn log,
+                   QObject* parent = nullptr);
+    ~PracticeResume() override;
+
+    // The server's hooks. A member's connection is lost (called before the
+    // tables forget it).
+    void connectionLost(const QString& name);
+    // A member logged in (after the tables were told).
+    void memberLoggedIn(const QString& name);
+    // A message of a logged-in member; true when it was consumed here.
+    bool handle(const QString& name, const QString& message);
+
+    // What a test can see: the record a game would resume from, and the
+    // members a game waits for.
+    QString resumeRecord(int gameNumber) const;
+    QStringList awaited(int gameNumber) const;
+    // Pending records received through "S" (record without its sum), in order.
+    const QStringList& pendingRecords() const { return pendingRecords_; }
+
+signals:
+    void gameResumed(int gameNumber);
+    void gameBroken(int gameNumber, const QString& charged);
+
+private:
+    struct Game;
+    Game& game(int number);
+    Game* gameOf(const QString& player);
+    int seatOf(const TableState& s, const Game& g, const QString& name) const;
+    QString summary(int number, const QString& tail) const;
+    void onRelayed(int number, const RelayEntry& e);
+    void resume(int number);
+    void log(const QString& line) const;
+
+    PracticeTables& tables_;
+    SendToName sendTo_;
+    SendToAll sendToAll_;
+    LogFn log_;
+    std::map<int, std::unique_ptr<Game>> owned_;
+    QStringList pendingRecords_;
+};
+
+}  // namespace kv::practice
