@@ -186,6 +186,8 @@ void TableEvents::HandleConnectionInterruption(const QString& body)
                              + EncodeInt16(t_.SeatResults[2]) + EncodeInt16(t_.SeatResults[3])
                              + PackDigitPairs(four(t_.HandValue)) + PackDigitPairs(pauses));
         }
+        t_.timerOdbrojava.Enabled = false;
+        g.session.AwaitingReconnect = false;
         t_.sink().SaljiS(QStringLiteral("A"));
         Form1uF9Igrac();
         return;
@@ -199,6 +201,10 @@ void TableEvents::HandleConnectionInterruption(const QString& body)
     }
     if (own) {
         if (t_.Frame22.Visible) {
+            // The break is decided: a countdown still running here would
+            // report it again, without a game, after the user left.
+            t_.timerOdbrojava.Enabled = false;
+            g.session.AwaitingReconnect = false;
             t_.sink().SaljiS(QStringLiteral("A"));
             Form1uF9Igrac();
         } else {

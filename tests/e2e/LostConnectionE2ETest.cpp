@@ -184,6 +184,10 @@ TEST_F(LostConnectionE2E, TheCountdownRunsOutAndTheServerBreaksTheGameOff)
         EXPECT_FALSE(players[s].engine().timerOdbrojava.Enabled);
     }
     EXPECT_TRUE(log.join('\n').contains(QStringLiteral("charged to Ceca")));
+    // No client reports the break again, without its game, after leaving.
+    kvtest::spinEventsFor(1500);
+    for (const QString& line : log)
+        EXPECT_FALSE(line.endsWith(QStringLiteral(" <- <8>Ceca"))) << line.toStdString();
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ TEST(ConnectionInterruption, OutsideTheLastHandPlayersLeaveOrTheLobbyWaits)
                                  {0, 0, 0}, kv::padRight(QStringLiteral("Ceca"), 10) + QStringLiteral("3"));
     EventsRig waiting(1);
     waiting->Frame22.Visible = true;
+    waiting->timerOdbrojava.Enabled = true;
     waiting.g.session.UserName = QStringLiteral("ana");
     waiting.ev.HandleConnectionInterruption(body);
     EXPECT_EQ(waiting.view.lobby, QStringList({QStringLiteral("! Prekinuta je partija 777 -M.liga:"),
@@ -176,6 +177,7 @@ TEST(ConnectionInterruption, OutsideTheLastHandPlayersLeaveOrTheLobbyWaits)
                                                QStringLiteral("* Konekcija: Ceca")}));
     EXPECT_EQ(waiting.sink.requests, QStringList{QStringLiteral("A")});
     EXPECT_EQ(waiting.toLobby, 1);
+    EXPECT_FALSE(waiting->timerOdbrojava.Enabled);  // no second report after leaving
     EXPECT_EQ(waiting.removed, QStringList{QStringLiteral("000777")});
 
     EventsRig inLobby(2);
