@@ -5,7 +5,7 @@
 // arrives in reads of input-chosen sizes, with the talon-flip hold, the
 // connection's timer and the event loop run in between. No input may crash
 // the client.
-#include "NullSocket.h"
+#include "NullEnds.h"
 #include "app/client/Client.h"
 #include "engine/TableEngine.h"
 #include "table/TableSession.h"

@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "shell/MenuHolder.h"
-#include "NullSocket.h"
+#include "NullEnds.h"
 #include "session/Globals.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/ServerSession.h"
@@ -20,6 +20,8 @@
 #include <cstdint>
 
 using kvfuzz::NullSocket;
+
+using kvfuzz::NullSink;
 
 namespace {
 
@@ -70,12 +72,6 @@ public:
     kv::ClubDispatch club;
 };
 
-class NullSink final : public kv::MessageSink {
-public:
-    void SaljiS(const QString&) override {}
-    void Salji(const QString&) override {}
-    void SaljiGresku(const QString&) override {}
-};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Any bytes as a game's hand record file: counting, reading every record
 // and drawing each one in the previous-hands view, with both seat rotations
 // and card orders. No content may crash the client or read outside the file.
+#include "NullEnds.h"
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "platform/Clock.h"
@@ -17,16 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+using kvfuzz::NullSink;
 
-class NullSink final : public kv::MessageSink {
-public:
-    void SaljiS(const QString&) override {}
-    void Salji(const QString&) override {}
-    void SaljiGresku(const QString&) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -2,6 +2,7 @@
 // a resume record, a spectator's summary, and the bodies of "H", "J", "O",
 // Chr(20), "y" and "r". The first byte chooses the reader and the seat; no
 // input may crash the client or read outside a text.
+#include "NullEnds.h"
 #include "engine/TableEngine.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
@@ -15,16 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+using kvfuzz::NullSink;
 
-class NullSink final : public kv::MessageSink {
-public:
-    void SaljiS(const QString&) override {}
-    void Salji(const QString&) override {}
-    void SaljiGresku(const QString&) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

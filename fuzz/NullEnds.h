@@ -1,6 +1,8 @@
 #pragma once
-// A socket that goes nowhere: the fuzz targets feed the received side
-// themselves and drop what the client sends.
+// The ends the fuzz targets drop what the client sends into: a socket that
+// goes nowhere (the targets feed the received side themselves) and a message
+// sink that takes everything.
+#include "protocol/MessageSink.h"
 #include "session/ServerSocket.h"
 
 namespace kvfuzz {
@@ -12,6 +14,13 @@ public:
     bool isClosed() const override { return closed; }
     bool write(const QByteArray&) override { return !closed; }
     bool closed = false;
+};
+
+class NullSink final : public kv::MessageSink {
+public:
+    void SaljiS(const QString&) override {}
+    void Salji(const QString&) override {}
+    void SaljiGresku(const QString&) override {}
 };
 
 }  // namespace kvfuzz
