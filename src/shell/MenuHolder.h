@@ -20,6 +20,10 @@ struct MenuHolderState {
     // The tips item of the table menu: the account information shows or
     // hides it; its check mark means the user does not want tips.
     MenuItemState mnUputstva;
+    // The busy mark of the club menu ("Zauzetost"), and the table menu's item
+    // that shows the lobby beside the table.
+    MenuItemState mnZauzetost{QStringLiteral("Zauzetost")};
+    MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
 };
 
 } // namespace kv

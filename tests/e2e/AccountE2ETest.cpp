@@ -3,7 +3,7 @@
 // in with the remembered password; a wrong password is refused and the
 // dialog says so; notices and password changes reach the client.
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/ui/F9.h"
 #include "platform/Text.h"
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
@@ -97,8 +97,11 @@ protected:
 
     QString lobbyText(kv::Client& c)
     {
-        kv::PlaceholderLobbyWindow* lobby = c.accountView.existingLobbyWindow();
-        return lobby ? lobby->chatPane()->toPlainText() : QString();
+        kv::F9* lobby = c.accountView.existingLobbyWindow();
+        if (!lobby)
+            return {};
+        // The club chat pane and the personal pane.
+        return lobby->chatPane(0)->toPlainText() + QLatin1Char('\n') + lobby->chatPane(1)->toPlainText();
     }
     bool welcomed(kv::Client& c) { return lobbyText(c).contains(QStringLiteral("Dobrodošli u Kvirol!")); }
     QString pref(const char* key) const
@@ -212,6 +215,9 @@ TEST_F(AccountE2ETest, NoticesWelcomeVariantsAndAPasswordChange)
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyText(*client).contains(QStringLiteral("Ograničen pristup.")); }));
     EXPECT_TRUE(client->server.state.NoReconnect);
     EXPECT_EQ(client->g.session.MyStatus, 4);
+    kv::F9* lobby = client->accountView.existingLobbyWindow();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(lobby->menuLabel(i)->isEnabled(), i == 3) << i;
 
     // Change the password: Form10 from the lobby's menu.
     client->account().passwords.PromenaSifre_Click();

@@ -29,6 +29,7 @@ class QWidget;
 
 namespace kv {
 
+class ClientLobby;
 class Form2;
 class SkinPictures;
 class TableEngine;
@@ -86,6 +87,8 @@ public:
 
     // The lobby's model, loaded on first use the way the lobby's start-up does.
     LobbyModel& F9();
+    // The lobby window with its model, created on first use.
+    ClientLobby& lobby() { return *lobby_window_; }
 
     // The start window: created, loaded and shown; `commandLine` is the
     // program's argument text (a start argument confirms the start at once).
@@ -147,6 +150,7 @@ private:
     std::function<void()> endProgram_;
     std::unique_ptr<SkinPictures> pictures_;
     std::unique_ptr<LobbyModel> lobby_;
+    std::unique_ptr<ClientLobby> lobby_window_;
     QPointer<Form2> startWindow_;
     QPointer<QWidget> tableWindow_;
     struct TableModels;

@@ -1,8 +1,10 @@
-// The client's wiring of the account side: the dialogs' windows, the
-// placeholder lobby with its chat pane, and the handlers the dispatcher
-// calls for the account answers, welcome and notices.
+// The client's wiring of the account side: the dialogs' windows, the lobby's
+// password items and chat pane, and the handlers the dispatcher calls for the
+// account answers, welcome and notices.
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "app/client/ClientLobby.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
@@ -20,22 +22,25 @@ ClientAccountView::~ClientAccountView()
     delete form19_.data();
     delete form16_.data();
     delete form10_.data();
-    delete lobby_.data();
 }
 
 Form8* ClientAccountView::loginDialog() const { return form8_.data(); }
-PlaceholderLobbyWindow* ClientAccountView::existingLobbyWindow() const { return lobby_.data(); }
+F9* ClientAccountView::existingLobbyWindow() const { return client_.lobby().existingWindow(); }
 
 void ClientAccountView::PlaySoundFile(const QString& name) { client_.PlaySoundFile(name); }
 void ClientAccountView::ShowTrayBalloon(const QString& text) { client_.trayIcon().ShowTrayBalloon(text); }
 bool ClientAccountView::OpenUrl(const QString& address) { return client_.openUrl(address); }
 
-bool ClientAccountView::IsLobbyMinimized() const { return lobby_ && lobby_->isMinimized(); }
+bool ClientAccountView::IsLobbyMinimized() const
+{
+    const F9* lobby = existingLobbyWindow();
+    return lobby && lobby->isMinimized();
+}
 
 void ClientAccountView::SetLobbyWindowEnabled(bool enabled)
 {
-    if (lobby_)
-        lobby_->setEnabled(enabled);
+    if (F9* lobby = existingLobbyWindow())
+        lobby->setEnabled(enabled);
 }
 
 Form8* ClientAccountView::showLoginDialog()
@@ -119,30 +124,18 @@ void ClientAccountView::UnloadPasswordDialog(PasswordDialogKind kind)
 
 void ClientAccountView::RunConnectLoop() { client_.server.connection().StartConnectLoop(); }
 
-PlaceholderLobbyWindow* ClientAccountView::lobbyWindow()
-{
-    if (!lobby_) {
-        lobby_ = new PlaceholderLobbyWindow;
-        PasswordDialogLogic& passwords = client_.account().passwords;
-        QObject::connect(lobby_->BrisiSifru(), &QAction::triggered, lobby_, [&passwords] { passwords.BrisiSifru_Click(); });
-        QObject::connect(lobby_->PromenaSifre(), &QAction::triggered, lobby_,
-                         [&passwords] { passwords.PromenaSifre_Click(); });
-        lobby_->onClose = [this] { client_.SaveAndQuit(); };
-        passwords.UpdatePasswordMenu();
-        renderPasswordMenu();
-    }
-    return lobby_;
-}
+F9* ClientAccountView::lobbyWindow() { return client_.lobby().window(); }
 
 void ClientAccountView::renderPasswordMenu()
 {
-    if (!lobby_)
+    F9* lobby = existingLobbyWindow();
+    if (!lobby)
         return;
     const PasswordMenuState& menu = client_.account().ctx.dialogs.frmMenu;
-    lobby_->BrisiSifru()->setText(menu.BrisiSifru.Caption);
-    lobby_->BrisiSifru()->setEnabled(menu.BrisiSifru.Enabled);
-    lobby_->PromenaSifre()->setText(menu.PromenaSifre.Caption);
-    lobby_->PromenaSifre()->setEnabled(menu.PromenaSifre.Enabled);
+    lobby->menus().BrisiSifru()->setText(menu.BrisiSifru.Caption);
+    lobby->menus().BrisiSifru()->setEnabled(menu.BrisiSifru.Enabled);
+    lobby->menus().PromenaSifre()->setText(menu.PromenaSifre.Caption);
+    lobby->menus().PromenaSifre()->setEnabled(menu.PromenaSifre.Enabled);
 }
 
 LobbyChatPane* Client::lobbyChatPane() { return accountView.lobbyWindow(); }
@@ -182,10 +175,7 @@ void ClientServerHandlers::Form1uF9()
     client_.server.connection().SaljiS(Chr(1) + QStringLiteral("0"));
     if (QWidget* table = client_.existingTableWindow())
         table->hide();
-    PlaceholderLobbyWindow* lobby = client_.accountView.lobbyWindow();
-    lobby->show();
-    lobby->raise();
-    client_.F9().Visible = true;
+    client_.lobby().show();
 }
 
 void ClientServerHandlers::Form1uF9Igrac() { Form1uF9(); }
@@ -196,7 +186,11 @@ void ClientServerHandlers::FillOnlinePlayersGrid(const QString&) {}
 void ClientServerHandlers::FillOpenTablesGrid(const QString&) {}
 void ClientServerHandlers::FillRunningGamesGrid(const QString&) {}
 
-void ClientServerHandlers::StartLobbySessionTimer() { client_.F9().Timer1Enabled = true; }
+void ClientServerHandlers::StartLobbySessionTimer()
+{
+    client_.F9().Timer1Enabled = true;
+    client_.lobby().render();
+}
 
 void ClientServerHandlers::Meni3_Click()
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The client's side of the account dialogs and answers: the dialogs' windows,
-// the placeholder lobby window with its chat pane, the tray icon, sounds and
+// the lobby window's password items and chat pane, the tray icon, sounds and
 // the browser.
 #include "session/AccountView.h"
 
@@ -11,7 +11,7 @@ namespace kv {
 class Client;
 class Form8;
 class PasswordDialogWindow;
-class PlaceholderLobbyWindow;
+class F9;
 
 class ClientAccountView final : public AccountView {
 public:
@@ -37,10 +37,9 @@ public:
     Form8* loginDialog() const;
     PasswordDialogWindow* passwordDialog(PasswordDialogKind kind) const;
 
-    // The lobby window (a placeholder until the club lobby exists), created on
-    // first use.
-    PlaceholderLobbyWindow* lobbyWindow();
-    PlaceholderLobbyWindow* existingLobbyWindow() const;
+    // The lobby window, created on first use.
+    F9* lobbyWindow();
+    F9* existingLobbyWindow() const;
     void renderPasswordMenu();
 
     // What the payment report dialog would show (the dialog comes later).
@@ -52,7 +51,6 @@ private:
     Client& client_;
     QPointer<Form8> form8_;
     QPointer<PasswordDialogWindow> form19_, form16_, form10_;
-    QPointer<PlaceholderLobbyWindow> lobby_;
 };
 
 }  // namespace kv
