@@ -15,6 +15,9 @@ constexpr quint32 kWhite = 0xFFFFFFFFu;
 // rounding mode), for values that always fit an int here.
 inline int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// The blue byte in bits 0-7 and the red byte in bits 32-39.
+inline quint64 blueRed(quint32 p) { return quint64(p & 0xFF) | (quint64(p & 0xFF0000u) << 16); }
+
 } // namespace
 
 void FireworksFade(quint32* pixels, int width, int height)
@@ -31,16 +34,15 @@ void FireworksFade(quint32* pixels, int width, int height)
         // In place: the left neighbour is already new, the pixel above and
         // the right neighbour are old; right of the last pixel is the first
         // pixel of the next memory row.
+        // Each channel becomes (189 x (192 C + 64 C(up)) + 64 x 128 x
+        // (C(right) + C(left))) div 65536; blue and red are worked out side
+        // by side in the two halves of a 64-bit number.
         for (int k = 1; k < width; ++k) {
             const quint32 p = row[k], u = up[k], l = row[k - 1], r = row[k + 1];
-            const quint32 b = 192 * (p & 0xFF) + 64 * (u & 0xFF);
-            const quint32 b2 = 128 * (r & 0xFF) + 128 * (l & 0xFF);
-            const quint32 g = 192 * ((p >> 8) & 0xFF) + 64 * ((u >> 8) & 0xFF);
-            const quint32 g2 = 128 * ((r >> 8) & 0xFF) + 128 * ((l >> 8) & 0xFF);
-            const quint32 rr = 192 * ((p >> 16) & 0xFF) + 64 * ((u >> 16) & 0xFF);
-            const quint32 r2 = 128 * ((r >> 16) & 0xFF) + 128 * ((l >> 16) & 0xFF);
-            row[k] = (((189 * g + 64 * g2) >> 8) & 0xFF00u) + ((189 * rr + 64 * r2) & 0xFF0000u)
-                     + ((189 * b + 64 * b2) >> 16);
+            const quint64 rb = 36288 * blueRed(p) + 12096 * blueRed(u) + 8192 * (blueRed(r) + blueRed(l));
+            const quint32 g = 36288 * ((p >> 8) & 0xFF) + 12096 * ((u >> 8) & 0xFF)
+                              + 8192 * (((r >> 8) & 0xFF) + ((l >> 8) & 0xFF));
+            row[k] = quint32((rb >> 16) & 0xFF) | quint32((rb >> 32) & 0xFF0000u) | ((g >> 8) & 0xFF00u);
         }
     }
 }
