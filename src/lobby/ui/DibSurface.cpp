@@ -45,13 +45,7 @@ void GSDIB_lite::PaintTo(QPainter& painter, int x, int y) const
 {
     if (!HasBitmap())
         return;
-    // Bottom-up storage: the last memory row is the picture's top row.
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.translate(x, y + height_);
-    painter.scale(1, -1);
-    painter.drawImage(0, 0, memory_);
-    painter.restore();
+    painter.drawImage(x, y, picture());
 }
 
 void GSDIB_lite::Cls()
@@ -64,6 +58,7 @@ void GSDIB_lite::Destroy()
 {
     Cls();
     memory_ = QImage();
+    shown_ = QImage();
 }
 
 QByteArray GSDIB_lite::DIBits() const
@@ -85,6 +80,21 @@ uchar* GSDIB_lite::MapBitsArray() { return HasBitmap() ? memory_.bits() : nullpt
 
 quint32* GSDIB_lite::MapPixels() { return reinterpret_cast<quint32*>(MapBitsArray()); }
 
-QImage GSDIB_lite::picture() const { return HasBitmap() ? memory_.mirrored(false, true) : QImage(); }
+QImage GSDIB_lite::picture() const
+{
+    if (!HasBitmap())
+        return {};
+    // The last memory row is the picture's top row; the unused fourth byte
+    // (0 in the owner's pixels) becomes the opaque alpha that Qt expects.
+    if (shown_.size() != memory_.size())
+        shown_ = QImage(width_, height_, QImage::Format_RGB32);
+    for (int y = 0; y < height_; ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(memory_.constScanLine(height_ - 1 - y));
+        auto* to = reinterpret_cast<quint32*>(shown_.scanLine(y));
+        for (int x = 0; x < width_; ++x)
+            to[x] = from[x] | 0xFF000000u;
+    }
+    return shown_;
+}
 
 } // namespace kv

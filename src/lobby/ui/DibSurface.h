@@ -74,6 +74,7 @@ public:
 private:
     // Memory row m is image row m: the picture's row Height - 1 - m.
     QImage memory_;
+    mutable QImage shown_;  // the picture as painted, kept between frames
     int width_ = 0;
     int height_ = 0;
 };

@@ -49,7 +49,7 @@ const QRect kChatInput(14, 626, 724, 24);
 const QRect kPlayersGrid(764, 58, 382, 300);
 const QRect kTablesGrid(764, 390, 382, 322);
 const QRect kYesNoPanel(196, 496, 380, 100);
-const QRect kNoticePanel(150, 180, 460, 150);
+const QRect kNoticePanel(140, 180, 480, 150);
 // The fireworks picture: 5925 x 8985 twips at Left 2880, Top 810.
 const QRect kPicture7(192, 54, 395, 599);
 
@@ -304,7 +304,7 @@ void F9::buildNoticePanel()
     const char* link = "color: #0000c0; background: transparent; font-weight: bold; text-decoration: underline;";
     caption(Picture1_, QStringLiteral("Kliknite"), QRect(16, 16, 60, 20), text);
     Label3_ = caption(Picture1_, QStringLiteral("ovde"), QRect(76, 16, 34, 20), link);
-    caption(Picture1_, QStringLiteral("za preuzimanje instalacije nove verzije programa!!"), QRect(112, 16, 340, 20),
+    caption(Picture1_, QStringLiteral("za preuzimanje instalacije nove verzije programa!!"), QRect(112, 16, 360, 20),
             text);
     caption(Picture1_, QStringLiteral("Web stranica za preuzimanje:"), QRect(16, 52, 420, 20), text);
     Label11_ = caption(Picture1_, host_.WebSiteAddress() + QStringLiteral("/download.htm"), QRect(16, 74, 420, 20),

@@ -1,0 +1,199 @@
+// Draws the lobby window's pictures into assets/:
+//   P2.png              the lobby background, 1159 x 735, drawn to the lobby
+//                       outline (two tabs over a body with a rounded
+//                       upper-left corner and rounded lower corners)
+//   Slika3..Slika5.png  the minimise title button: normal, hover, pressed
+//   Slika6..Slika8.png  the close title button: normal, hover, pressed
+//
+// Usage: gen_lobby [assets folder]          (default: ./assets)
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cstdio>
+
+namespace {
+
+const QColor kGold(0xe9, 0xc4, 0x6a);
+const QColor kGoldLight(0xf8, 0xe3, 0xa3);
+const QColor kGoldDark(0x8a, 0x64, 0x1f);
+const QColor kParchment(0xf3, 0xe7, 0xc4);
+
+QFont font(const char* family, double px, bool bold = false)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(static_cast<int>(px));
+    f.setBold(bold);
+    return f;
+}
+
+// A tab standing up from the body: slanted left side, rounded top right.
+QPainterPath tabPath(double left, double right, double top, double bottom, bool slantedRight)
+{
+    QPainterPath p;
+    p.moveTo(left, bottom);
+    p.cubicTo(left + 8, bottom - 2, left + 14, top + 1, left + 24, top);
+    if (slantedRight) {
+        p.lineTo(right - 24, top);
+        p.cubicTo(right - 14, top + 1, right - 8, bottom - 2, right, bottom);
+    } else {
+        p.lineTo(right - 8, top);
+        p.quadTo(right, top, right, top + 8);
+        p.lineTo(right, bottom);
+    }
+    p.closeSubpath();
+    return p;
+}
+
+// The body: rounded upper-left and lower corners, a straight upper right
+// that runs on from the right tab.
+QPainterPath bodyPath(double inset)
+{
+    const double l = 1 + inset, t = 11 + inset, r = 1158 - inset, b = 734 - inset;
+    QPainterPath p;
+    p.moveTo(l, t + 9);
+    p.quadTo(l, t, l + 9, t);
+    p.lineTo(r, t);
+    p.lineTo(r, b - 9);
+    p.quadTo(r, b, r - 10, b);
+    p.lineTo(l + 10, b);
+    p.quadTo(l, b, l, b - 9);
+    p.closeSubpath();
+    return p;
+}
+
+QImage lobbyBackground()
+{
+    QImage img(1159, 735, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Felt over the whole body, lighter in the middle of the chat.
+    const QPainterPath body = bodyPath(0);
+    QRadialGradient felt(QPointF(380, 330), 700);
+    felt.setColorAt(0, QColor(0x2f, 0x7a, 0x4f));
+    felt.setColorAt(0.55, QColor(0x1f, 0x5a, 0x3a));
+    felt.setColorAt(1, QColor(0x0c, 0x2b, 0x1b));
+    p.fillPath(body, felt);
+    p.save();
+    p.setClipPath(body);
+    for (int y = 0; y < 735; y += 2) {
+        p.setPen(QColor(255, 255, 255, (y / 2) % 2 ? 6 : 0));
+        p.drawLine(0, y, 1159, y);
+    }
+    p.setFont(font("DejaVu Sans", 220));
+    p.setPen(QColor(255, 255, 255, 9));
+    p.drawText(QRectF(830, 420, 300, 300), Qt::AlignCenter, QString::fromUtf8("♠"));
+    p.restore();
+
+    // The two tabs: the menu bar's (parchment, for black captions) and the
+    // title buttons'.
+    const QPainterPath left = tabPath(41, 531, 1, 14, true);
+    const QPainterPath right = tabPath(1084, 1158, 1, 14, false);
+    QLinearGradient paper(0, 1, 0, 26);
+    paper.setColorAt(0, QColor(0xfb, 0xf2, 0xd6));
+    paper.setColorAt(1, kParchment);
+    p.fillPath(left, paper);
+    p.fillRect(QRectF(41, 12, 490, 16), paper);
+    QLinearGradient wood(0, 1, 0, 22);
+    wood.setColorAt(0, QColor(0x6a, 0x3e, 0x22));
+    wood.setColorAt(1, QColor(0x4a, 0x2a, 0x16));
+    p.fillPath(right, wood);
+    p.fillRect(QRectF(1084, 12, 74, 10), wood);
+
+    // The menu bar's strip under the left tab, framed in gold.
+    p.setPen(QPen(kGoldDark, 1.5));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath strip = left.united([] {
+        QPainterPath s;
+        s.addRect(QRectF(41, 12, 490, 16));
+        return s;
+    }());
+    p.drawPath(strip);
+
+    // The gold frame along the outline, with a thin inner line.
+    p.setPen(QPen(kGoldDark, 4));
+    p.drawPath(bodyPath(2));
+    p.setPen(QPen(kGold, 1.5));
+    p.drawPath(bodyPath(2));
+    p.drawPath(right);
+    p.setPen(QPen(QColor(0xe9, 0xc4, 0x6a, 90), 1));
+    p.drawPath(bodyPath(7));
+
+    // The club's name in the band between the tabs.
+    p.setFont(font("DejaVu Serif", 17, true));
+    p.setPen(QColor(0, 0, 0, 120));
+    p.drawText(QRectF(561, 13, 500, 22), Qt::AlignCenter, QStringLiteral("Kvirol  ·  Preferans klub"));
+    p.setPen(kGoldLight);
+    p.drawText(QRectF(560, 12, 500, 22), Qt::AlignCenter, QStringLiteral("Kvirol  ·  Preferans klub"));
+
+    // Wells behind the chat and behind the lists; the lists' well is the
+    // panel that stays visible beside the table (right of x = 751).
+    const auto well = [&p](const QRectF& r) {
+        p.setPen(QPen(QColor(0xe9, 0xc4, 0x6a, 110), 1));
+        p.setBrush(QColor(0, 0, 0, 55));
+        p.drawRoundedRect(r, 7, 7);
+    };
+    well(QRectF(8, 32, 736, 626));
+    well(QRectF(8, 658, 736, 30));
+    well(QRectF(757, 32, 395, 686));
+    p.setPen(QPen(QColor(0xe9, 0xc4, 0x6a, 70), 1));
+    p.drawLine(QPointF(750.5, 40), QPointF(750.5, 712));
+    return img;
+}
+
+// A title-button face, 15 x 19: `kind` 0 minimise, 1 close; `state` 0 normal,
+// 1 hover, 2 pressed.
+QImage titleFace(int kind, int state)
+{
+    QImage img(15, 19, QImage::Format_ARGB32_Premultiplied);
+    const QColor base = state == 1 ? QColor(0x8a, 0x52, 0x2c) : state == 2 ? QColor(0x3a, 0x20, 0x10)
+                                                                         : QColor(0x5a, 0x32, 0x1e);
+    QLinearGradient g(0, 0, 0, 19);
+    g.setColorAt(0, base.lighter(125));
+    g.setColorAt(1, base.darker(115));
+    QPainter p(&img);
+    p.fillRect(img.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(state == 1 ? kGoldLight : kGold, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 14, 18));
+    const double dy = state == 2 ? 1 : 0;
+    p.setPen(QPen(state == 1 ? Qt::white : kGoldLight, 2, Qt::SolidLine, Qt::RoundCap));
+    if (kind == 0) {
+        p.drawLine(QPointF(4, 13 + dy), QPointF(11, 13 + dy));
+    } else {
+        p.drawLine(QPointF(4.5, 6 + dy), QPointF(10.5, 12 + dy));
+        p.drawLine(QPointF(10.5, 6 + dy), QPointF(4.5, 12 + dy));
+    }
+    return img;
+}
+
+bool save(const QImage& img, const QString& path)
+{
+    if (!img.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const QString dir = args.isEmpty() ? QStringLiteral("assets") : args.first();
+    QDir().mkpath(dir);
+    bool ok = save(lobbyBackground(), dir + QStringLiteral("/P2.png"));
+    for (int kind = 0; kind < 2; ++kind)
+        for (int state = 0; state < 3; ++state)
+            ok &= save(titleFace(kind, state), dir + QStringLiteral("/Slika%1.png").arg(3 + 3 * kind + state));
+    return ok ? 0 : 1;
+}
