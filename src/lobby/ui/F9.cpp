@@ -445,6 +445,7 @@ void F9::paintEvent(QPaintEvent*)
 
 void F9::mousePressEvent(QMouseEvent* e)
 {
+    pressedAt_ = e->globalPosition().toPoint();
     model_.Form_MouseDown(vbButton(e->button()), int(e->position().y() * 15));
     QWidget::mousePressEvent(e);
 }
@@ -474,7 +475,7 @@ void F9::StartWindowDrag()
     // (no window manager), the window follows the mouse itself.
     if (windowHandle() && windowHandle()->startSystemMove())
         return;
-    dragFrom_ = QCursor::pos() - frameGeometry().topLeft();
+    dragFrom_ = pressedAt_ - frameGeometry().topLeft();
 }
 
 void F9::changeEvent(QEvent* e)

@@ -175,6 +175,7 @@ private:
     QTimer* Timer1_ = nullptr;
     QTimer* Timer2_ = nullptr;
     QPoint dragFrom_;
+    QPoint pressedAt_;
     bool shownOnce_ = false;
     bool closing_ = false;
 };
