@@ -35,7 +35,7 @@ protected:
     {
         PracticeOptions o;
         o.port = 0;
-        o.pingIntervalMs = 200;
+        o.pingIntervalMs = 1000;
         server = std::make_unique<PracticeServer>(o);
         server->setLog([this](const QString& line) { log << line; });
         server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0")});
@@ -52,7 +52,7 @@ protected:
         c.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
         c.endProgram = [this] { ++ends; };
         client = std::make_unique<kv::Client>(std::move(c));
-        client->lobby().timer1IntervalMs = 100;
+        client->lobby().timer1IntervalMs = 250;
         client->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
     }
 
