@@ -97,7 +97,8 @@ TEST_F(LobbyE2ETest, TheMemberMovesMinimisesRestoresAndIsLoggedOutWhenIdle)
     send(minimise, QEvent::MouseButtonRelease, QPointF(7, 9), Qt::NoButton);
     EXPECT_FALSE(lobby->isVisible());
     ASSERT_TRUE(kvtest::waitUntil([&] { return received(QStringLiteral("<1>0")) == away + 1; })) << trace();
-    lobby->showNormal();
+    client->trayIcon().onLeftClick();  // a left click on the tray icon
+    EXPECT_TRUE(lobby->isVisible());
     ASSERT_TRUE(kvtest::waitUntil([&] { return received(QStringLiteral("<1>1")) == 1; })) << trace();
 
     // Idle for 119 minutes 50 seconds, the session timer logs him out; the

@@ -22,6 +22,23 @@ ClientLobby::ClientLobby(Client& client) : client_(client)
 {
     clock_.start();
     tickCount = [this] { return clock_.elapsed(); };
+    client_.trayIcon().onLeftClick = [this] { RestoreFromTray(); };
+}
+
+void ClientLobby::RestoreFromTray()
+{
+    // The table window first, then the lobby: a minimised window comes back;
+    // the lobby is brought forward only while the table window is hidden.
+    QWidget* table = client_.existingTableWindow();
+    if (table && table->isMinimized())
+        table->showNormal();
+    else if (table && table->isVisible())
+        table->show();
+    F9* lobby = window_.data();
+    if (lobby && lobby->isMinimized())
+        lobby->showNormal();
+    else if (lobby && lobby->isVisible() && !(table && table->isVisible()))
+        lobby->show();
 }
 
 ClientLobby::~ClientLobby() { delete window_.data(); }

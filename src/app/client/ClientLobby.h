@@ -27,6 +27,8 @@ public:
     void show();
     // Draws the model's state again, when the window exists.
     void render();
+    // A left click on the tray icon: minimised windows come back.
+    void RestoreFromTray();
 
     // The fireworks' millisecond clock; tests set it before the window exists.
     std::function<qint64()> tickCount;
