@@ -187,25 +187,20 @@ void LobbyWindowModel::Label5_MouseMove(int index)
         Label5[i].Opaque = int(i) == index;
 }
 
-void LobbyWindowModel::Label5_MouseDown(int index, int button)
+void LobbyWindowModel::pressLabel(int index, int button, bool down)
 {
     if (index < 0 || index >= int(Label5.size()))
         return;
+    // The left button draws the border while it is held; any button leaves
+    // the background transparent.
     MenuBarLabel& l = Label5[size_t(index)];
     if (button == kLeftButton)
-        l.Border = true;
+        l.Border = down;
     l.Opaque = false;
 }
 
-void LobbyWindowModel::Label5_MouseUp(int index, int button)
-{
-    if (index < 0 || index >= int(Label5.size()))
-        return;
-    MenuBarLabel& l = Label5[size_t(index)];
-    if (button == kLeftButton)
-        l.Border = false;
-    l.Opaque = false;
-}
+void LobbyWindowModel::Label5_MouseDown(int index, int button) { pressLabel(index, button, true); }
+void LobbyWindowModel::Label5_MouseUp(int index, int button) { pressLabel(index, button, false); }
 
 void LobbyWindowModel::Label5_Click(int index)
 {

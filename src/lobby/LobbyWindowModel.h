@@ -146,6 +146,7 @@ public:
 
 private:
     void answer(bool yes);
+    void pressLabel(int index, int button, bool down);
     void titleMove(int flag, int& face, int hover);
     void resetHover();
 
