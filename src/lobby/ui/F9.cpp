@@ -169,6 +169,11 @@ void F9::build()
     Rt1_[2]->setParent(Picture10_);
     Rt1_[2]->setGeometry(4, 4, kInfoPane.width() - 8, kInfoPane.height() - 8);
     Picture10_->hide();
+    Picture2_ = new QFrame(this);
+    Picture2_->setObjectName(QStringLiteral("Picture2"));
+    Picture2_->setGeometry(kInfoPane);
+    Picture2_->setStyleSheet(QStringLiteral("QFrame#Picture2 { background: #fbf7e9; border: 2px solid #8a641f; }"));
+    Picture2_->hide();
     Label4_ = caption(this, QStringLiteral("Slanje poruke svim igračima"), kTargetCaption);
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName(QStringLiteral("lobbyChatInput"));
@@ -334,8 +339,6 @@ void F9::showLobby()
         shownOnce_ = true;
         model_.Form_Resize(false, height(), true);
     }
-    lobby_.Visible = true;
-    storePosition();
     render();
 }
 
@@ -489,8 +492,6 @@ void F9::resized()
 {
     const bool minimized = windowState() & Qt::WindowMinimized;
     model_.Form_Resize(minimized, minimized ? 0 : height(), isVisible());
-    if (!minimized && isVisible())
-        lobby_.Visible = true;
     render();
 }
 
@@ -509,6 +510,19 @@ void F9::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     storePosition();
+}
+
+void F9::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    lobby_.Visible = true;
+    storePosition();
+}
+
+void F9::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    lobby_.Visible = false;
 }
 
 void F9::storePosition()

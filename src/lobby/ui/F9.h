@@ -85,6 +85,8 @@ public:
     QWidget* yesNoPanel() const { return Picture8_; }
     QWidget* fireworksPicture() const { return Picture7_; }
     QWidget* infoPanel() const { return Picture10_; }
+    // The place of the report tables and charts (hidden until a report comes).
+    QWidget* reportPane() const { return Picture2_; }
     QTableWidget* playersGrid() const { return Grid1_; }
     QTableWidget* tablesGrid() const { return Grid2_; }
     QLabel* downloadPageLink() const { return Label11_; }
@@ -126,6 +128,8 @@ protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -161,6 +165,7 @@ private:
     std::array<QTextEdit*, 3> Rt1_{};
     QLineEdit* Text1_ = nullptr;
     QFrame* Picture10_ = nullptr;
+    QFrame* Picture2_ = nullptr;
     QTableWidget* Grid1_ = nullptr;
     QTableWidget* Grid2_ = nullptr;
     QFrame* Picture8_ = nullptr;
