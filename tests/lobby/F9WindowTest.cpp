@@ -116,8 +116,9 @@ TEST(F9Window, TitleButtonsMinimiseAndClose)
     EXPECT_FALSE(r.client->F9().Visible);
 
     // Back from the tray, then the close button ends in order.
-    w.showNormal();
+    r.client->trayIcon().onLeftClick();
     EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(r.client->F9().Visible);  // the orderly exit stores its position again
     click(w.closeButton());
     EXPECT_EQ(r.steps, QStringList({"tray", "socket", "end"}));
 }

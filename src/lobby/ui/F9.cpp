@@ -449,7 +449,8 @@ void F9::paintEvent(QPaintEvent*)
 void F9::mousePressEvent(QMouseEvent* e)
 {
     pressedAt_ = e->globalPosition().toPoint();
-    model_.Form_MouseDown(vbButton(e->button()), int(e->position().y() * 15));
+    // Y in twips of the screen: 15 x DpiScale to a pixel.
+    model_.Form_MouseDown(vbButton(e->button()), int(e->position().y() * 15 * g_.window.DpiScale));
     QWidget::mousePressEvent(e);
 }
 
