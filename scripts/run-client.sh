@@ -4,6 +4,10 @@
 #   run-client.sh BUILD_DIR [client arguments]
 # KV_PRACTICE_ACCOUNTS may name a members file for the server
 # (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log.
+# KV_PRACTICE_PARTNERS (default 1) seats the member who logs in with two
+# practice partners of the server; 0 leaves him in the lobby.
+# KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as
+# soon as all three are logged in (three clients against this server).
 set -euo pipefail
 build=$1; shift
 port=10000
@@ -11,6 +15,12 @@ port=10000
 server_args=(--port "$port")
 if [[ -n "${KV_PRACTICE_ACCOUNTS:-}" ]]; then
   server_args+=(--accounts "$KV_PRACTICE_ACCOUNTS")
+fi
+if [[ -n "${KV_PRACTICE_TABLE:-}" ]]; then
+  server_args+=(--table "$KV_PRACTICE_TABLE")
+fi
+if [[ "${KV_PRACTICE_PARTNERS:-1}" != 0 ]]; then
+  server_args+=(--partners)
 fi
 "$build/tools/practice-server/practice-server" "${server_args[@]}" >"$build/practice-server.log" 2>&1 &
 server=$!

@@ -93,8 +93,6 @@ using HandGridState = GridState<10, 1>;
 // position of the trick.
 using TricksGridState = GridState<10, 4>;
 
-// MenuItemState: one definition for every model that holds menu items.
-
 // A timer of the window as the engine sees it.
 struct TimerState {
     bool Enabled = false;
@@ -108,28 +106,6 @@ struct TextBoxState {
     bool Visible = true;
     QString Text;
     quint32 BackColor = kChatBack;
-};
-
-// The items of the pop-up menu holder window that the engine reads and writes.
-struct FrmMenuModel {
-    MenuItemState mnZavPart{QStringLiteral("Predloži ZAVRŠETAK partije")};
-    MenuItemState mnBrisanjePartije{QStringLiteral("Predloži BRISANJE partije")};
-    MenuItemState mnPreuzmiPad{QStringLiteral("Preuzmi pad")};
-    MenuItemState Meni3{QStringLiteral(" Kraj")};
-    MenuItemState mnVratiPotez;
-    MenuItemState mnPredajRuku;
-    MenuItemState mnIstorija{QStringLiteral("Podsetnik")};
-    MenuItemState Meni1{QStringLiteral("Moji štihovi")};
-    MenuItemState mnPrethodneRuke;
-    MenuItemState dm2{QStringLiteral("Vidi karte igraca kada ne pratite")};
-    MenuItemState mnUputstva;
-    std::array<MenuItemState, 2> mnSortKart1{
-        MenuItemState{QStringLiteral("Od manjih prema većim")},
-        MenuItemState{QStringLiteral("Od većih prema manjim")}};
-    MenuItemState Zvuk1;
-    MenuItemState mnZvuk;
-    MenuItemState mnSlikaIgraca2{QStringLiteral(" Veća slika")};
-    MenuItemState mnSlikaIgraca3{QStringLiteral(" Veća slika")};
 };
 
 }  // namespace kv

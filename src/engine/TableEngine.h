@@ -78,7 +78,10 @@ struct TableRelayHooks {
 
 class TableEngine {
 public:
-    TableEngine(Globals& g, MessageSink& sink, TableView& view, const Clock& clock, RandomSource& random);
+    // `menus`: the client's menu holder model; without one the engine keeps
+    // its own (headless runs).
+    TableEngine(Globals& g, MessageSink& sink, TableView& view, const Clock& clock, RandomSource& random,
+                FrmMenuModel* menus = nullptr);
     virtual ~TableEngine() = default;
     TableEngine(const TableEngine&) = delete;
     TableEngine& operator=(const TableEngine&) = delete;
@@ -128,7 +131,7 @@ public:
     TimerState TimerFlip{false, 25, {}};
     TimerState TimerKibic1;                  // the spectator-wait notice
     std::array<LabelState, 3> Label4;        // (2) the spectator-wait notice label
-    FrmMenuModel frmMenu;
+    FrmMenuModel& frmMenu;                   // the menu holder's items
 
     // ---------------------------------------------------------------
     // State of the table window.
@@ -509,6 +512,9 @@ public:
     int OpenHandGridOf(int seat) const;
     // Seconds as "mm:ss".
     static QString FormatMinutesSeconds(int seconds);
+
+private:
+    FrmMenuModel ownFrmMenu_;
 
 protected:
     // A length of the window's design in twips, times the screen scale factor.

@@ -40,7 +40,7 @@ LobbyMenu menuOfLabel(int index)
     }
 }
 
-LobbyWindowModel::LobbyWindowModel(Globals& g, LobbyModel& lobby, MenuHolderState& frmMenu, Settings& settings,
+LobbyWindowModel::LobbyWindowModel(Globals& g, LobbyModel& lobby, FrmMenuModel& frmMenu, Settings& settings,
                                    LobbyWindowHost& host, LobbyWindowView& view, RandomSource& random,
                                    std::function<qint64()> tickCount)
     : fireworks(g.lobby.FireworksActive, random, std::move(tickCount), view, host), g_(g), lobby_(lobby),

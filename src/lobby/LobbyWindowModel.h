@@ -14,7 +14,7 @@ namespace kv {
 
 struct Globals;
 class LobbyModel;
-struct MenuHolderState;
+struct FrmMenuModel;
 class Settings;
 
 // What the model asks of its own window.
@@ -66,7 +66,7 @@ public:
     // The session timer's counters are 16-bit: they stop at their limit.
     static constexpr int kTickLimit = 32767;
 
-    LobbyWindowModel(Globals& g, LobbyModel& lobby, MenuHolderState& frmMenu, Settings& settings,
+    LobbyWindowModel(Globals& g, LobbyModel& lobby, FrmMenuModel& frmMenu, Settings& settings,
                      LobbyWindowHost& host, LobbyWindowView& view, RandomSource& random,
                      std::function<qint64()> tickCount);
 
@@ -152,7 +152,7 @@ private:
 
     Globals& g_;
     LobbyModel& lobby_;
-    MenuHolderState& frmMenu_;
+    FrmMenuModel& frmMenu_;
     Settings& settings_;
     LobbyWindowHost& host_;
     LobbyWindowView& view_;

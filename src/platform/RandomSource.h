@@ -12,7 +12,8 @@ public:
     // A uniformly distributed value in [0, bound), or nothing when the source
     // failed (the caller must then give up rather than loop).
     virtual std::optional<std::uint32_t> below(std::uint32_t bound) = 0;
-    // A value in [0, 1) as the original's Rnd gives.
+    // A uniformly distributed value in [0, 1), for the draws that scale a
+    // fraction rather than pick among a count.
     virtual double Rnd() = 0;
 };
 

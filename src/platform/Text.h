@@ -30,7 +30,9 @@ inline QChar MsgEnd() { return Chr(255); }       // ends every message
 inline QChar RelayPrefix() { return Chr(223); }   // a relayed table message
 inline QChar ListSeparator() { return Chr(254); } // separates parts of a list
 
-// Half-to-even rounding, as the original number conversions do.
+// Half-to-even rounding: every conversion of a fraction to a whole number
+// rounds this way, so that the three clients of a table and the files they
+// share always agree on the same figure.
 long long bankersRound(double value);
 
 // Blank-padded to `width` characters on the right, cut when longer.

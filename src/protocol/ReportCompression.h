@@ -9,8 +9,8 @@ namespace kv {
 // Every occurrence of `phrase` in `text` replaced by `replacement`, the search
 // starting again from the front after each replacement (so that an occurrence
 // made by a replacement is replaced too). An empty phrase leaves the text as
-// it was. When the replacement itself contains the phrase, the occurrences of
-// the original text are replaced once each (a repeated search would never end).
+// it was. When the replacement itself contains the phrase, the occurrences in
+// the text as given are replaced once each (a repeated search would never end).
 QString ReplaceAllText(const QString& text, const QString& phrase, const QString& replacement);
 
 // Names of seats 1..3 at index 0..2.

@@ -151,6 +151,7 @@ void AccountAnswers::ServerBreaksGame()
 void AccountAnswers::ShowWelcome(const QString& payload)
 {
     SessionGlobals& s = ctx_.g.session;
+    ctx_.state.ReconnectLogin = false;
     if (!s.IsAtTable && !s.AwaitingReconnect)
         ctx_.handlers.Form1uF9Igrac();
     if (s.IsSpectating)

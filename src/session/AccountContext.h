@@ -5,6 +5,7 @@
 #include "protocol/ProtocolConstants.h"
 #include "session/ProtocolSettings.h"
 #include "session/Settings.h"
+#include "shell/MenuHolder.h"
 
 #include <QString>
 #include <functional>
@@ -25,7 +26,8 @@ struct PasswordDialogs {
     PasswordDialogState Form19;
     PasswordDialogState Form16;
     PasswordDialogState Form10;
-    PasswordMenuState frmMenu;
+    // The new password of a change request sent ("Z"), until its answer.
+    QString PendingNewPassword;
 };
 
 struct AccountContext {
@@ -33,6 +35,8 @@ struct AccountContext {
     SessionState& state;
     LoginDialogState& Form8;
     PasswordDialogs dialogs;
+    // The menu holder's items (the password items BrisiSifru, PromenaSifre).
+    FrmMenuModel& frmMenu;
     MessageSink& sink;
     ConnectionControl* connection;
     ServerMessageHandlers& handlers;

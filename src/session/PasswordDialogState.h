@@ -22,15 +22,4 @@ struct PasswordDialogState {
     int FocusedField = 0;
 };
 
-struct MenuItemCaption {
-    QString Caption;
-    bool Enabled = true;
-};
-
-// The menu items BrisiSifru and PromenaSifre of the pop-up menu holder.
-struct PasswordMenuState {
-    MenuItemCaption BrisiSifru{QStringLiteral("Zapamti lozinku..."), true};
-    MenuItemCaption PromenaSifre{QStringLiteral("Promeni lozinku..."), false};
-};
-
 }  // namespace kv

@@ -71,7 +71,7 @@ void PasswordDialogLogic::load(PasswordDialogKind kind)
         break;
     case PasswordDialogKind::Form16:
         d.Status = form16Status();
-        if (ctx_.dialogs.frmMenu.BrisiSifru.Caption.startsWith(QLatin1Char('O'))) {
+        if (ctx_.frmMenu.BrisiSifru.Caption.startsWith(QLatin1Char('O'))) {
             d.Label2 = QStringLiteral("Brisanje Lozinke");
         } else {
             d.Label2 = QStringLiteral("Pamćenje Lozinke");
@@ -173,7 +173,7 @@ void PasswordDialogLogic::refuse(PasswordDialogKind kind, const QString& text)
 void PasswordDialogLogic::okForm16()
 {
     PasswordDialogState& d = ctx_.dialogs.Form16;
-    PasswordMenuState& menu = ctx_.dialogs.frmMenu;
+    FrmMenuModel& menu = ctx_.frmMenu;
     const SessionGlobals& s = ctx_.g.session;
     if (d.Text1[0].Text != s.UserPassword) {
         refuse(PasswordDialogKind::Form16, QStringLiteral("Pogrešna lozinka! Pokušajte ponovo..."));
@@ -203,6 +203,9 @@ void PasswordDialogLogic::okForm10()
         return;
     }
     ctx_.sink.SaljiS(BuildPasswordChangeRequest(s.UserName, d.Text1[0].Text, d.Text1[1].Text));
+    // The answer may come after the dialog was closed: the new password is
+    // kept until then, so that what is stored matches what the server has.
+    ctx_.dialogs.PendingNewPassword = d.Text1[1].Text;
     d.Status = QStringLiteral("Sačekajte...");
 }
 
@@ -229,7 +232,7 @@ void PasswordDialogLogic::PromenaSifre_Click()
 void PasswordDialogLogic::UpdatePasswordMenu()
 {
     const bool remembered = !ctx_.readPref("Lozinka").isEmpty();
-    PasswordMenuState& menu = ctx_.dialogs.frmMenu;
+    FrmMenuModel& menu = ctx_.frmMenu;
     menu.BrisiSifru.Caption = remembered ? QStringLiteral("Obriši lozinku...") : QStringLiteral("Zapamti lozinku...");
     menu.PromenaSifre.Enabled = remembered;
 }
@@ -238,20 +241,22 @@ void PasswordDialogLogic::HandlePasswordChangeReply(const QString& payload)
 {
     PasswordDialogState& d = ctx_.dialogs.Form10;
     const QString code = payload.left(1);
-    // Only the open change dialog knows the new password; an answer without
-    // it changes nothing.
-    if (!d.Loaded || (code != QLatin1String("0") && code != QLatin1String("1")))
+    // Only a change this client asked for is applied.
+    const QString newPassword = ctx_.dialogs.PendingNewPassword;
+    if (newPassword.isEmpty() || (code != QLatin1String("0") && code != QLatin1String("1")))
         return;
+    ctx_.dialogs.PendingNewPassword.clear();
     if (code == QLatin1String("0")) {
-        const QString newPassword = d.Text1[1].Text;
-        d.Status = QStringLiteral("Uspešna promena lozinke! Zapamtite je dobro!") + backToClub();
         ctx_.writePref("Lozinka", ScramblePassword(newPassword, ctx_.keys()));
         ctx_.g.session.SavedPassword = newPassword;
         // A reconnection must log in with the password the server now has.
         ctx_.g.session.UserPassword = newPassword;
-    } else {
-        d.Status = QStringLiteral("Promena lozinke nije izvršena!") + backToClub();
     }
+    if (!d.Loaded)
+        return;
+    d.Status = code == QLatin1String("0")
+                   ? QStringLiteral("Uspešna promena lozinke! Zapamtite je dobro!") + backToClub()
+                   : QStringLiteral("Promena lozinke nije izvršena!") + backToClub();
     changed(PasswordDialogKind::Form10);
 }
 

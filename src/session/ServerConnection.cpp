@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "session/Globals.h"
+#include "session/LoginDialogState.h"
 #include "session/LoginRequest.h"
 #include "session/MachineId.h"
 #include "protocol/ProtocolConstants.h"
@@ -115,6 +116,17 @@ void ServerConnection::CloseServerSocket()
 
 void ServerConnection::StopConnectLoop() { enableTimerServer(false); }
 
+void ServerConnection::EndFailedConnection()
+{
+    CloseServerSocket();
+    g_.session.IsConnected = false;
+    view_.ShowStatusCode(38);
+    view_.SetConnectDots(false, QString());
+    enableTimerServer(false);
+    view_.ShowMessageBox(QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije..."));
+    view_.SaveAndQuit();
+}
+
 void ServerConnection::StartServerConnection()
 {
     view_.SetStatusCaption(QStringLiteral("Povezivanje na Server"));
@@ -154,12 +166,7 @@ void ServerConnection::TimerServer_Timer()
     view_.SetConnectDots(true, QString(state_.ConnectTicks % 5 + 1, QLatin1Char('.')));
 
     if (state_.ConnectTicks >= kConnectTicksMax) {
-        CloseServerSocket();
-        view_.ShowStatusCode(38);
-        view_.SetConnectDots(false, QString());
-        enableTimerServer(false);
-        view_.ShowMessageBox(QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije..."));
-        view_.SaveAndQuit();
+        EndFailedConnection();
         return;
     }
     if (state_.ConnectTicks == 1) {
@@ -216,7 +223,19 @@ void ServerConnection::connectedTick()
         // Nothing is sent: the fields of the request hold ten characters.
         CloseServerSocket();
         s.IsConnected = false;
-        view_.SetStatusCaption(QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!"));
+        const QString message = QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!");
+        view_.SetStatusCaption(message);
+        // No retry follows, so the login dialog says so too; with nothing to
+        // send it offers only "Izlaz".
+        if (loginDialog_) {
+            LoginDialogState& d = *loginDialog_;
+            d.Loaded = d.Shown = true;
+            d.Status = message;
+            d.CmdOK.Enabled = d.c1.Enabled = false;
+            d.CmdSysInfo.Enabled = d.c2.Enabled = true;
+            view_.SetTableWindowEnabled(false);
+            view_.ShowLoginDialog();
+        }
         return;
     }
     if (s.MessageGender != QLatin1String("0") && s.MessageGender != QLatin1String("1"))
@@ -303,6 +322,7 @@ void ServerConnection::HandleConnectionLost()
     handlers_.ResetLobbyCounters();
 
     s.AwaitingReconnect = true;
+    state_.ReconnectLogin = true;
     state_.ConnectTicks = 0;
     g_.lobby.ServerSilenceTicks = 0;
     handlers_.StopLobbySessionTimer();

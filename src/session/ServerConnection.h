@@ -15,6 +15,7 @@
 namespace kv {
 
 struct Globals;
+struct LoginDialogState;
 struct SessionState;
 class ServerMessageHandlers;
 class SessionView;
@@ -40,6 +41,8 @@ public:
     void setBatchHandler(std::function<void(const QString&)> handler) { batchHandler_ = std::move(handler); }
     // Who computes MachineId; by default this computer's identity.
     void setMachineIdProvider(std::function<QString()> provider) { machineId_ = std::move(provider); }
+    // The login dialog's state, where a login that cannot be sent is told.
+    void setLoginDialog(LoginDialogState* dialog) { loginDialog_ = dialog; }
     // The flag that holds received batches back while the talon flip runs;
     // by default SessionState::HoldIncoming. The client points it at the
     // table model's flag, so that one flag serves both.
@@ -56,6 +59,7 @@ public:
     // ConnectionControl.
     void CloseServerSocket() override;
     void StopConnectLoop() override;
+    void EndFailedConnection() override;
 
     void StartServerConnection();
     // Enables TimerServer and runs its first tick at once (also what the
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<ServerSocket> socket_;
     std::function<void(const QString&)> batchHandler_;
     std::function<QString()> machineId_;
+    LoginDialogState* loginDialog_ = nullptr;
     MessageFramer framer_;
     QTimer timerServer_;
     QTimer timerSaljiPod_;

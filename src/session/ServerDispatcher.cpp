@@ -168,8 +168,20 @@ void ServerDispatcher::AccountInfo(const QString& p)
     g_.session.UserName = Mid(p, 3);
 }
 
+bool ServerDispatcher::EndRefusedReconnect()
+{
+    if (!state_.ReconnectLogin || !connection_)
+        return false;
+    state_.ReconnectLogin = false;
+    state_.NoReconnect = true;
+    connection_->EndFailedConnection();
+    return true;
+}
+
 void ServerDispatcher::LoginRefusedComputerTaken(const QString& p)
 {
+    if (EndRefusedReconnect())
+        return;
     LoginDialogState& d = dialog();
     d.Status = QStringLiteral("Sa Vašeg računara već postoji registrovan korisnik '") + p.trimmed()
                + QStringLiteral("'. Ne možete pristupiti Serveru...");
@@ -182,6 +194,8 @@ void ServerDispatcher::LoginRefusedComputerTaken(const QString& p)
 
 void ServerDispatcher::LoginRefusedTwoLogins(const QString&)
 {
+    if (EndRefusedReconnect())
+        return;
     LoginDialogState& d = dialog();
     d.Status = QStringLiteral("Već imate dve prijave sa vašeg računara. Ne može nova prijava!");
     d.CmdSysInfo.Enabled = true;
@@ -214,6 +228,8 @@ void ServerDispatcher::WelcomeLimited(const QString& p)
 
 void ServerDispatcher::LoginRefusedBadName(const QString&)
 {
+    if (EndRefusedReconnect())
+        return;
     LoginDialogState& d = dialog();
     d.Shown = true;
     d.Status = QStringLiteral("Pogrešno korisničko ime! Ukucajte Vaše Korisničko ime i Lozinku!");
@@ -245,6 +261,8 @@ void ServerDispatcher::WelcomeNoCredit(const QString& p)
 
 void ServerDispatcher::LoginRefusedBadPassword(const QString&)
 {
+    if (EndRefusedReconnect())
+        return;
     LoginDialogState& d = dialog();
     d.Shown = true;
     d.Status = QStringLiteral("Pogrešna Lozinka! Ukucajte Vašu ispravnu lozinku!");

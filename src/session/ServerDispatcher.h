@@ -23,6 +23,9 @@ public:
     virtual ~ConnectionControl();
     virtual void CloseServerSocket() = 0;
     virtual void StopConnectLoop() = 0;
+    // Ends as a failed connection attempt ends: the member is told that no
+    // connection can be made, and the program saves and ends.
+    virtual void EndFailedConnection() = 0;
 };
 
 class ServerDispatcher {
@@ -115,6 +118,9 @@ private:
 
     // The login dialog is loaded (not shown) by any reference to it.
     LoginDialogState& dialog();
+    // A refusal of the login that follows a lost connection: the client ends
+    // as a failed connection attempt ends. True when it did.
+    bool EndRefusedReconnect();
 
     Globals& g_;
     SessionState& state_;

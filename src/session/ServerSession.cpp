@@ -9,6 +9,7 @@ ServerSession::ServerSession(Globals& g, std::function<QString()> dataFolder, Se
     : connection_(g, state, std::move(dataFolder), view, handlers, std::move(socket)),
       dispatcher_(g, state, loginDialog, connection_, handlers, view, &connection_)
 {
+    connection_.setLoginDialog(&loginDialog);
     connection_.setBatchHandler([this](const QString& batch) { dispatcher_.DispatchServerMessages(batch); });
 }
 

@@ -15,6 +15,10 @@ struct SessionState {
     bool TipsEnabled = false;
     // True while the talon flip runs: complete batches wait in the buffer.
     bool HoldIncoming = false;
+    // Set when a lost connection starts the connect loop again, cleared by the
+    // welcome: a refused login then ends the client as a failed connection
+    // does (whatever AwaitingReconnect holds for the table).
+    bool ReconnectLogin = false;
     // Ticks of the connect loop since it was (re)started.
     int ConnectTicks = 0;
     // Where the game server listens (configuration; the start argument "!"

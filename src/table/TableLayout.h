@@ -32,6 +32,8 @@ inline constexpr Place kGrid2[4] = {{}, {}, {7500, 2460, 660, 3600}, {300, 2460,
 
 // The status line and the end-of-game label.
 inline constexpr Place kStatus{1470, 9330, 7500, 330};
+// The dots label Label4(2): after the status text while connecting or waiting.
+inline constexpr Place kLabel4{3900, 9330, 900, 330};
 inline constexpr Place kKraj{3000, 3300, 3000, 450};
 inline constexpr Place kIgraSe{1470, 9750, 7500, 300};
 

@@ -93,6 +93,8 @@ void TableSession::PlaceDesignControls()
     }
     t_.Status.Left = kStatus.Left;
     t_.Status.Top = kStatus.Top;
+    t_.Label4[2].Left = kLabel4.Left;
+    t_.Label4[2].Top = kLabel4.Top;
     t_.Kraj.Left = kKraj.Left;
     t_.Kraj.Top = kKraj.Top;
     t_.Igra_se.Left = kIgraSe.Left;
@@ -192,6 +194,7 @@ TableSession::LoadResult TableSession::Form_Load()
     // 8: the window's stored place.
     const QString top2 = settings_.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Top2"));
     if (Val(top2) > 0) {
+        HasStoredPlace = true;
         WindowTop = int(Val(top2));
         WindowLeft = int(Val(settings_.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Left2"))));
     }
@@ -225,10 +228,6 @@ TableSession::LoadResult TableSession::Form_Load()
     const bool soundChecked = g_.settings.SoundSetting != QLatin1String("3");
     t_.frmMenu.Zvuk1.Checked = t_.frmMenu.Zvuk1.Checked && soundChecked;
     t_.frmMenu.mnZvuk.Checked = t_.frmMenu.mnZvuk.Checked && soundChecked;
-    if (menuHolder) {
-        menuHolder->Zvuk1.Checked = soundChecked;
-        menuHolder->mnZvuk.Checked = soundChecked;
-    }
     // 19
     if (pref("Uput") == QLatin1String("1"))
         t_.frmMenu.mnUputstva.Checked = true;
@@ -362,7 +361,7 @@ bool TableSession::ReadMonthNames()
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("Fajl 'Meseci.txt' ne postoji!");
     } else {
-        // Lines end with CR LF, LF or CR, as the text reader of the original takes them.
+        // A line ends with CR LF, LF or CR: the file may come from any editor.
         const QString text = decodeCp1250(file.readAll());
         file.close();
         QStringList lines;

@@ -47,7 +47,8 @@ struct TableSessionHooks {
     std::function<void(const QByteArray& regionData)> ApplyRegion;
     std::function<void()> ShowWindow;
     std::function<void(const QString& iconFile, const QString& tip)> AddTrayIcon;
-    // An information box with an OK button (system-modal in the original).
+    // An information box with an OK button; it blocks every window of the
+    // program until the member closes it.
     std::function<void(const QString& text, const QString& title)> MessageBox;
     // The table's end command; before a connection it saves and ends the program.
     std::function<void()> Meni3_Click;
@@ -64,9 +65,6 @@ public:
     TableSession(Globals& g, TableEngine& table, Settings& settings, QString programFolder);
 
     TableSessionHooks hooks;
-    // The menu holder's own sound items, when the client keeps them apart
-    // from the table's: the start-up's sound setting checks both.
-    MenuHolderState* menuHolder = nullptr;
 
     enum class LoadResult { Connecting, Review, Quit };
     // Runs once, on the first use of the window.
@@ -91,6 +89,8 @@ public:
     bool ShowPlayerPictures = false;
     int WindowLeft = 0;  // twips
     int WindowTop = 0;
+    // Whether the settings held a place for the window (else it is centred).
+    bool HasStoredPlace = false;
     int CardWidth = 1350;  // every hand card P(1..12) and trick card P1(1..3)
     QString CardStrip;     // the picture strip k (program-folder relative)
     QString SmallStrip;    // k1

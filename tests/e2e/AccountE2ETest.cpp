@@ -2,6 +2,7 @@
 // server, is welcomed into the lobby, quits and on the next start is logged
 // in with the remembered password; a wrong password is refused and the
 // dialog says so; notices and password changes reach the client.
+#include "ClientE2EFixture.h"
 #include "app/client/Client.h"
 #include "lobby/ui/F9.h"
 #include "platform/Text.h"
@@ -29,94 +30,12 @@
 
 namespace {
 
-using kv::practice::PracticeOptions;
-using kv::practice::PracticeServer;
+using kvtest::click;
+using kvtest::PracticeOptions;
+using kvtest::PracticeServer;
+using kvtest::type;
 
-struct Balloons final : kv::TrayIcon {
-    QStringList* shown;
-    explicit Balloons(QStringList* s) : shown(s) {}
-
-protected:
-    void addIcon(const QString&, const QString&) override {}
-    void removeIcon() override {}
-    void showBalloon(const QString& text, const QString&, int) override { *shown << text; }
-};
-
-struct NoBrowser final : kv::UrlOpener {
-    bool openUrl(const QString&) override { return false; }
-};
-
-void type(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &press);
-    }
-}
-
-void click(kv::PictureButton* button)
-{
-    const QPointF at(button->width() / 2.0, button->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(button, &release);
-}
-
-class AccountE2ETest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        PracticeOptions o;
-        o.port = 0;
-        o.pingIntervalMs = 0;
-        server = std::make_unique<PracticeServer>(o);
-        server->setLog([this](const QString& line) { log << line; });
-        server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0")});
-        ASSERT_TRUE(server->listen());
-        folder = scratch.file(QStringLiteral("Kvirol"));  // not there yet: the first run
-    }
-
-    std::unique_ptr<kv::Client> startClient()
-    {
-        kv::ClientOptions o;
-        o.dataFolder = folder;
-        o.programFolder = kvtest::assetsDir();
-        o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-        o.tray = std::make_unique<Balloons>(&balloons);
-        o.urlOpener = std::make_unique<NoBrowser>();
-        o.endProgram = [this] { ++ends; };
-        auto client = std::make_unique<kv::Client>(std::move(o));
-        // The start window's OK: the data folder, then the table window, which
-        // connects.
-        client->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
-        return client;
-    }
-
-    QString lobbyText(kv::Client& c)
-    {
-        kv::F9* lobby = c.accountView.existingLobbyWindow();
-        if (!lobby)
-            return {};
-        // The club chat pane and the personal pane.
-        return lobby->chatPane(0)->toPlainText() + QLatin1Char('\n') + lobby->chatPane(1)->toPlainText();
-    }
-    bool welcomed(kv::Client& c) { return lobbyText(c).contains(QStringLiteral("Dobrodošli u Kvirol!")); }
-    QString pref(const char* key) const
-    {
-        return kv::Settings(folder).ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
-    }
-    std::string trace() const { return log.join(QLatin1Char('\n')).toStdString(); }
-
-    kvtest::ScratchDir scratch;
-    QString folder;
-    std::unique_ptr<PracticeServer> server;
-    QStringList log;
-    QStringList balloons;
-    int ends = 0;
-};
+class AccountE2ETest : public kvtest::ClientE2ETest {};
 
 TEST_F(AccountE2ETest, RegisterThroughTheDialogQuitAndComeBackWithTheRememberedPassword)
 {
@@ -213,11 +132,11 @@ TEST_F(AccountE2ETest, NoticesWelcomeVariantsAndAPasswordChange)
     // The limited welcome keeps its menu-bar label 3 and forbids reconnecting.
     server->sendTo(QStringLiteral("Pera"), kv::practice::WelcomeMessage(QStringLiteral("e"), {QStringLiteral("Ograničen pristup.")}));
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyText(*client).contains(QStringLiteral("Ograničen pristup.")); }));
-    EXPECT_TRUE(client->server.state.NoReconnect);
-    EXPECT_EQ(client->g.session.MyStatus, 4);
     kv::F9* lobby = client->accountView.existingLobbyWindow();
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(lobby->menuLabel(i)->isEnabled(), i == 3) << i;
+    EXPECT_TRUE(client->server.state.NoReconnect);
+    EXPECT_EQ(client->g.session.MyStatus, 4);
 
     // Change the password: Form10 from the lobby's menu.
     client->account().passwords.PromenaSifre_Click();

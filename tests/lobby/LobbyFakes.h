@@ -136,7 +136,7 @@ struct LobbyRig {
     ScratchDir dir;
     kv::Globals g;
     kv::LobbyModel lobby;
-    kv::MenuHolderState frmMenu;
+    kv::FrmMenuModel frmMenu;
     FakeLobbyHost host;
     FakeLobbyView view;
     kv::SeededRandom random;

@@ -4,6 +4,7 @@
 #include "platform/ui/QtTrayIcon.h"
 
 #include <QStringList>
+#include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,10 +48,22 @@ TEST(TrayIcon, BalloonsAreTitledKvirolAndCutTo255Characters)
 
 TEST(TrayIcon, WithoutANotificationAreaEverythingIsQuietlySkipped)
 {
-    // The offscreen platform has no system tray.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop has a notification area";
     kv::QtTrayIcon tray;
+    QStringList balloons;
+    tray.onBalloonShown = [&](const QString& title, const QString& text) { balloons << title + "|" + text; };
     tray.AddTrayIcon(QStringLiteral("/nowhere/icon16.png"), QStringLiteral("Kvirol"));
+    EXPECT_TRUE(tray.isAdded());     // the program counts it as added...
+    EXPECT_FALSE(tray.iconShown());  // ...though there is nowhere to show it
     tray.ShowTrayBalloon(QStringLiteral("Imate poruku od Servera!"));
+    EXPECT_TRUE(balloons.isEmpty());
     tray.RemoveTrayIcon();
-    SUCCEED();
+    EXPECT_FALSE(tray.isAdded());
+    EXPECT_FALSE(tray.iconShown());
+    // Removed, a balloon still reaches nothing, and nothing breaks.
+    tray.ShowTrayBalloon(QStringLiteral("posle"));
+    tray.RemoveTrayIcon();
+    EXPECT_TRUE(balloons.isEmpty());
+    EXPECT_FALSE(tray.isAdded());
 }

@@ -77,7 +77,8 @@ class FakeConnectionControl final : public kv::ConnectionControl {
 public:
     void CloseServerSocket() override { ++closes; }
     void StopConnectLoop() override { ++stops; }
-    int closes = 0, stops = 0;
+    void EndFailedConnection() override { ++failedEnds; }
+    int closes = 0, stops = 0, failedEnds = 0;
 };
 
 struct AccountFixture {
@@ -109,7 +110,8 @@ struct AccountFixture {
     ChatView view;
     FakeAccountView accountView;
     kv::ManualClock clock;
-    kv::AccountSession session{kv::AccountContext{g, state, form8, kv::PasswordDialogs{}, sink, &connection, handlers,
+    kv::FrmMenuModel menus;
+    kv::AccountSession session{kv::AccountContext{g, state, form8, kv::PasswordDialogs{}, menus, sink, &connection, handlers,
                                                   view, accountView, clock, [this] { return dir.path(); }}};
     kv::PasswordDialogs& dialogs = session.ctx.dialogs;
 };

@@ -1,8 +1,14 @@
 #include "app/client/Client.h"
+#include "lobby/ui/F9.h"
 #include "session/ui/Form2.h"
+#include "session/ui/Form8.h"
+#include "session/ui/PasswordDialogWindow.h"
+#include "shell/ui/PictureButton.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -75,9 +81,57 @@ TEST(ClientWindows, SoundFailureSwitchesTheMenuItemsOff)
     o.sound = std::make_unique<FailingOutput>();
     Client client(std::move(o));
     client.PlaySoundFile("s1.wav");
-    EXPECT_TRUE(client.frmMenu.Zvuk1.Enabled);  // sound off: nothing played
+    EXPECT_TRUE(client.menus.frmMenu.Zvuk1.Enabled);  // sound off: nothing played
     client.g.settings.SoundSetting = "1";
     client.PlaySoundFile("s1.wav");
-    EXPECT_FALSE(client.frmMenu.Zvuk1.Enabled);
-    EXPECT_FALSE(client.frmMenu.mnZvuk.Enabled);
+    EXPECT_FALSE(client.menus.frmMenu.Zvuk1.Enabled);
+    EXPECT_FALSE(client.menus.frmMenu.mnZvuk.Enabled);
+}
+
+namespace {
+
+// A client whose table window is up but does not connect.
+std::unique_ptr<Client> tableOnlyClient(const kvtest::ScratchDir& home, int* ended)
+{
+    auto client = makeClient(home, ended);
+    client->StartServerConnection = [] {};
+    client->tableWindow();
+    return client;
+}
+
+}  // namespace
+
+TEST(ClientWindows, DialogsOpenCentredOnTheirOwnerInTheSkinsLook)
+{
+    kvtest::ScratchDir home;
+    int ended = 0;
+    auto client = tableOnlyClient(home, &ended);
+    QWidget* table = client->existingTableWindow();
+    table->setEnabled(false);  // as the server's login request leaves it
+    Form8* login = client->accountView.showLoginDialog();
+    EXPECT_EQ(login->owner(), table);
+    EXPECT_LE((login->geometry().center() - table->frameGeometry().center()).manhattanLength(), 2);
+    ASSERT_NE(login->windowHandle(), nullptr);
+    EXPECT_EQ(login->windowHandle()->transientParent(), table->windowHandle());
+    EXPECT_TRUE(login->isEnabled());  // usable although its owner is disabled
+    // The buttons keep their design size, so the caption sits where the
+    // design puts it (60 twips, 4 pixels, below the top).
+    EXPECT_EQ(login->okButton()->size(), QSize(73, 27));
+    EXPECT_EQ(login->exitButton()->size(), QSize(73, 27));
+    EXPECT_EQ(login->okButton()->caption()->y(), 4);
+    // Drawn on the dialog picture P1.
+    const QImage shot = login->grab().toImage();
+    const QImage p1(kvtest::assetsDir() + QStringLiteral("/P1.png"));
+    ASSERT_EQ(p1.size(), QSize(600, 440));
+    for (const QPoint at : {QPoint(30, 30), QPoint(300, 180), QPoint(580, 420)})
+        EXPECT_EQ(shot.pixel(at), p1.pixel(at)) << at.x() << "," << at.y();
+
+    // From the lobby, the password change belongs to the lobby window.
+    client->serverHandlers.Form1uF9();
+    client->account().passwords.PromenaSifre_Click();
+    PasswordDialogWindow* change = client->accountView.passwordDialog(PasswordDialogKind::Form10);
+    ASSERT_NE(change, nullptr);
+    QWidget* lobby = client->accountView.existingLobbyWindow();
+    EXPECT_EQ(change->owner(), lobby);
+    EXPECT_LE((change->geometry().center() - lobby->frameGeometry().center()).manhattanLength(), 2);
 }

@@ -19,8 +19,10 @@ class FakeControl final : public kv::ConnectionControl {
 public:
     void CloseServerSocket() override { ++closes; }
     void StopConnectLoop() override { ++stops; }
+    void EndFailedConnection() override { ++failedEnds; }
     int closes = 0;
     int stops = 0;
+    int failedEnds = 0;
 };
 
 class DispatcherTest : public ::testing::Test {

@@ -12,6 +12,18 @@ using namespace kv;
 using kvtest::AccountFixture;
 using K = kv::PasswordDialogKind;
 
+namespace {
+
+// "Ana" signed in with the password "tajna12", which is also remembered.
+void signInWithStoredPassword(AccountFixture& f)
+{
+    f.g.session.UserName = QStringLiteral("Ana");
+    f.g.session.UserPassword = QStringLiteral("tajna12");
+    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+}
+
+}  // namespace
+
 TEST(PasswordKeyFilter, AcceptsBlankTo122ExceptAt)
 {
     const std::pair<int, bool> cases[] = {{8, true},    {31, false}, {32, true},  {33, true},   {38, true},
@@ -60,13 +72,11 @@ TEST(PasswordPrompt, ExitRunsTheEndCommand)
 TEST(RememberPassword, ForgetModeComparesWithThePasswordOfThisRun)
 {
     AccountFixture f;
-    f.g.session.UserName = QStringLiteral("Ana");
-    f.g.session.UserPassword = QStringLiteral("tajna12");
-    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    signInWithStoredPassword(f);
     PasswordDialogLogic& p = f.session.passwords;
     p.UpdatePasswordMenu();
-    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Obriši lozinku...");
-    EXPECT_TRUE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+    EXPECT_EQ(f.menus.BrisiSifru.Caption, "Obriši lozinku...");
+    EXPECT_TRUE(f.menus.PromenaSifre.Enabled);
     p.BrisiSifru_Click();
     const PasswordDialogState& d = f.dialogs.Form16;
     EXPECT_EQ(d.Label2, "Brisanje Lozinke");
@@ -86,8 +96,8 @@ TEST(RememberPassword, ForgetModeComparesWithThePasswordOfThisRun)
     p.CmdOK_MouseUp(K::Form16);
     EXPECT_EQ(d.Status, "Lozinka je obrisana! Pritisnite 'Izlaz' za povratak u Klub...");
     EXPECT_EQ(f.pref("Lozinka"), "");
-    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Zapamti lozinku...");
-    EXPECT_FALSE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+    EXPECT_EQ(f.menus.BrisiSifru.Caption, "Zapamti lozinku...");
+    EXPECT_FALSE(f.menus.PromenaSifre.Enabled);
     EXPECT_FALSE(d.CmdOK.Enabled);  // stays open, OK off until an edit
 
     p.CmdSysInfo_MouseUp(K::Form16);
@@ -102,7 +112,7 @@ TEST(RememberPassword, RememberModeRewordsTheTextAndStoresNameAndPassword)
     f.g.session.UserPassword = QStringLiteral("tajna12");
     PasswordDialogLogic& p = f.session.passwords;
     p.UpdatePasswordMenu();
-    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Zapamti lozinku...");
+    EXPECT_EQ(f.menus.BrisiSifru.Caption, "Zapamti lozinku...");
     p.BrisiSifru_Click();
     const PasswordDialogState& d = f.dialogs.Form16;
     EXPECT_EQ(d.Label2, "Pamćenje Lozinke");
@@ -114,16 +124,14 @@ TEST(RememberPassword, RememberModeRewordsTheTextAndStoresNameAndPassword)
     EXPECT_EQ(d.Status, "Lozinka je zapamćena! Pritisnite 'Izlaz' za povratak u Klub...");
     EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
     EXPECT_EQ(f.pref("KorIme"), "Ana");
-    EXPECT_EQ(f.dialogs.frmMenu.BrisiSifru.Caption, "Obriši lozinku...");
-    EXPECT_TRUE(f.dialogs.frmMenu.PromenaSifre.Enabled);
+    EXPECT_EQ(f.menus.BrisiSifru.Caption, "Obriši lozinku...");
+    EXPECT_TRUE(f.menus.PromenaSifre.Enabled);
 }
 
 TEST(ChangePassword, SendsZAndStoresTheNewPasswordOnlyAfterTheServerAgrees)
 {
     AccountFixture f;
-    f.g.session.UserName = QStringLiteral("Ana");
-    f.g.session.UserPassword = QStringLiteral("tajna12");
-    f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+    signInWithStoredPassword(f);
     PasswordDialogLogic& p = f.session.passwords;
     p.PromenaSifre_Click();
     const PasswordDialogState& d = f.dialogs.Form10;
@@ -153,7 +161,14 @@ TEST(ChangePassword, SendsZAndStoresTheNewPasswordOnlyAfterTheServerAgrees)
     EXPECT_EQ(d.Status, "Promena lozinke nije izvršena! Pritisnite 'Izlaz' za povratak u Klub...");
     EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
     EXPECT_EQ(f.g.session.UserPassword, "tajna12");
+    // An answer belongs to one request: a second one changes nothing.
+    f.session.HandlePasswordChangeReply(QStringLiteral("0"));
+    EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
 
+    p.SetFieldText(K::Form10, 0, QString());
+    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
+    p.CmdOK_MouseUp(K::Form10);  // asked again
+    ASSERT_EQ(f.sink.sent.size(), 2);
     f.session.HandlePasswordChangeReply(QStringLiteral("0"));
     EXPECT_EQ(d.Status, "Uspešna promena lozinke! Zapamtite je dobro! Pritisnite 'Izlaz' za povratak u Klub...");
     EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("novaaa1")));
@@ -180,7 +195,24 @@ TEST(ChangePassword, NeverAcceptsWhenNothingIsStored)
     EXPECT_TRUE(f.sink.sent.isEmpty());
 }
 
-TEST(ChangePassword, AnAnswerWithoutTheDialogChangesNothing)
+TEST(ChangePassword, TheAnswerCountsAfterTheDialogWasClosed)
+{
+    AccountFixture f;
+    signInWithStoredPassword(f);
+    PasswordDialogLogic& p = f.session.passwords;
+    p.PromenaSifre_Click();
+    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
+    p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa1"));
+    p.CmdOK_MouseUp(K::Form10);
+    p.CmdSysInfo_MouseUp(K::Form10);  // closed before the answer
+    EXPECT_FALSE(f.dialogs.Form10.Loaded);
+    f.session.HandlePasswordChangeReply(QStringLiteral("0"));
+    EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("novaaa1")));
+    EXPECT_EQ(f.g.session.UserPassword, "novaaa1");
+    EXPECT_FALSE(f.dialogs.Form10.Loaded);  // the dialog stays closed
+}
+
+TEST(ChangePassword, AnAnswerWithoutARequestChangesNothing)
 {
     AccountFixture f;
     f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));

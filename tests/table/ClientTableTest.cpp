@@ -34,7 +34,9 @@ TEST(ClientTable, ClubModeStartsTheConnectionOnce)
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(client->tableEngine().Status.Caption, QStringLiteral("Prijavljivanje igrača..."));
-    EXPECT_TRUE(client->frmMenu.Zvuk1.Checked);  // the menu holder's sound items follow the setting
+    EXPECT_TRUE(client->menus.frmMenu.Zvuk1.Checked);  // the menu holder's sound items follow the setting
+    // The table model works on the client's one menu model.
+    EXPECT_EQ(&client->tableEngine().frmMenu, &client->menus.frmMenu);
     EXPECT_EQ(client->g.settings.SoundSetting, QStringLiteral("1"));
     client->showTableWindow();
     EXPECT_EQ(connects, 1);  // loaded once

@@ -2,6 +2,7 @@
 #include "table/DeckStyle.h"
 #include "table/ui/Form1.h"
 #include "table/ui/PicClip.h"
+#include "shell/ui/TitleButton.h"
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
@@ -9,11 +10,20 @@
 #include <QLabel>
 #include <QSet>
 #include <QTableWidget>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using kvtest::TableRig;
 
 namespace {
+
+// A mouse event of `type` at `at` of `w`, with `button` changing.
+void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
 
 QByteArray hashOf(const QImage& img)
 {
@@ -149,6 +159,76 @@ TEST(Form1, ReviewShowsTheSavedGames)
     EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("000123"));
     EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("Boško     "));
     EXPECT_EQ(r.connects, 0);
+}
+
+TEST(Form1, TitleButtonsShowTheirFacesAndAct)
+{
+    TableRig r;
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    int closes = 0;
+    w.onKraj = [&] { ++closes; };
+    w.load();
+    const kv::SkinPictures skin(kvtest::assetsDir());
+    struct Case {
+        kv::TitleButton* button;
+        int firstFace;
+    };
+    for (const Case& c : {Case{w.closeButton(), 6}, Case{w.minimiseButton(), 3}}) {
+        kv::TitleButton* b = c.button;
+        const auto shows = [&](int face) { return b->pixmap().toImage() == skin.Slika(face).toImage(); };
+        ASSERT_FALSE(skin.Slika(c.firstFace).isNull());
+        EXPECT_EQ(b->size(), QSize(15, 19));
+        EXPECT_TRUE(shows(c.firstFace));
+        mouse(b, QEvent::MouseMove, QPoint(7, 9));
+        EXPECT_TRUE(shows(c.firstFace + 1));  // hover
+        mouse(b, QEvent::MouseButtonPress, QPoint(7, 9), Qt::LeftButton);
+        EXPECT_TRUE(shows(c.firstFace + 2));  // pressed
+        mouse(b, QEvent::MouseButtonRelease, QPoint(7, 9), Qt::LeftButton);
+        EXPECT_TRUE(shows(c.firstFace));
+        mouse(b, QEvent::MouseMove, QPoint(7, 9));
+        mouse(&w, QEvent::MouseMove, QPoint(400, 300));  // the background takes the hover back
+        EXPECT_TRUE(shows(c.firstFace));
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(w.isMinimized());
+}
+
+TEST(Form1, AFirstStartCentresTheWindowAndAStoredPlaceIsKept)
+{
+    {
+        TableRig r;
+        kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+        w.load();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE((w.geometry().center() - screen.center()).manhattanLength(), 2);
+    }
+    TableRig r;
+    r.pref("PrefC", "Top2", "1200");
+    r.pref("PrefC", "Left2", "3000");
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    w.load();
+    EXPECT_EQ(w.pos(), QPoint(200, 80));
+}
+
+TEST(Form1, AnswersWhetherItIsInViewAndPassesLobbyLinesOn)
+{
+    TableRig r;
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    QStringList lines;
+    w.onLobbyChatLine = [&](const QString& text, int, bool, bool, int, int pane) {
+        lines << QStringLiteral("%1|%2").arg(pane).arg(text);
+    };
+    const kv::TableView& view = w;
+    EXPECT_FALSE(view.IsTableWindowInView());  // not shown yet
+    w.load();
+    EXPECT_TRUE(view.IsTableWindowInView());
+    w.showMinimized();
+    EXPECT_TRUE(view.IsTableWindowInView());
+    w.showNormal();
+    w.hide();  // the member went to the lobby
+    EXPECT_FALSE(view.IsTableWindowInView());
+    w.AddLobbyChatLine(QStringLiteral("Server: kraj"), 2, false, true, 10, 1);
+    EXPECT_EQ(lines, QStringList{"1|Server: kraj"});
 }
 
 // Not a check: draws a table with cards of both designs and saves a picture

@@ -2,10 +2,11 @@
 //   P2.png              the lobby background, 1159 x 735, drawn to the lobby
 //                       outline (two tabs over a body with a rounded
 //                       upper-left corner and rounded lower corners)
-//   Slika3..Slika5.png  the minimise title button: normal, hover, pressed
-//   Slika6..Slika8.png  the close title button: normal, hover, pressed
 //
+// The title-button faces it shares with the table come from gen_dialog.
 // Usage: gen_lobby [assets folder]          (default: ./assets)
+#include "FeltFrame.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,9 +18,9 @@
 
 namespace {
 
-const QColor kGold(0xe9, 0xc4, 0x6a);
+using assets::kGold;
+using assets::kGoldDark;
 const QColor kGoldLight(0xf8, 0xe3, 0xa3);
-const QColor kGoldDark(0x8a, 0x64, 0x1f);
 const QColor kParchment(0xf3, 0xe7, 0xc4);
 
 QFont font(const char* family, double px, bool bold = false)
@@ -75,17 +76,8 @@ QImage lobbyBackground()
 
     // Felt over the whole body, lighter in the middle of the chat.
     const QPainterPath body = bodyPath(0);
-    QRadialGradient felt(QPointF(380, 330), 700);
-    felt.setColorAt(0, QColor(0x2f, 0x7a, 0x4f));
-    felt.setColorAt(0.55, QColor(0x1f, 0x5a, 0x3a));
-    felt.setColorAt(1, QColor(0x0c, 0x2b, 0x1b));
-    p.fillPath(body, felt);
     p.save();
-    p.setClipPath(body);
-    for (int y = 0; y < 735; y += 2) {
-        p.setPen(QColor(255, 255, 255, (y / 2) % 2 ? 6 : 0));
-        p.drawLine(0, y, 1159, y);
-    }
+    assets::paintFelt(p, body, QPointF(380, 330), 700, img.size());
     p.setFont(font("DejaVu Sans", 220));
     p.setPen(QColor(255, 255, 255, 9));
     p.drawText(QRectF(830, 420, 300, 300), Qt::AlignCenter, QString::fromUtf8("♠"));
@@ -116,14 +108,11 @@ QImage lobbyBackground()
     }());
     p.drawPath(strip);
 
-    // The gold frame along the outline, with a thin inner line.
-    p.setPen(QPen(kGoldDark, 4));
-    p.drawPath(bodyPath(2));
+    // The gold frame along the outline, with a thin inner line, and the
+    // right tab's edge.
+    assets::paintGoldFrame(p, bodyPath(2), bodyPath(7));
     p.setPen(QPen(kGold, 1.5));
-    p.drawPath(bodyPath(2));
     p.drawPath(right);
-    p.setPen(QPen(QColor(0xe9, 0xc4, 0x6a, 90), 1));
-    p.drawPath(bodyPath(7));
 
     // The club's name in the band between the tabs.
     p.setFont(font("DejaVu Serif", 17, true));
@@ -147,33 +136,6 @@ QImage lobbyBackground()
     return img;
 }
 
-// A title-button face, 15 x 19: `kind` 0 minimise, 1 close; `state` 0 normal,
-// 1 hover, 2 pressed.
-QImage titleFace(int kind, int state)
-{
-    QImage img(15, 19, QImage::Format_ARGB32_Premultiplied);
-    const QColor base = state == 1 ? QColor(0x8a, 0x52, 0x2c) : state == 2 ? QColor(0x3a, 0x20, 0x10)
-                                                                         : QColor(0x5a, 0x32, 0x1e);
-    QLinearGradient g(0, 0, 0, 19);
-    g.setColorAt(0, base.lighter(125));
-    g.setColorAt(1, base.darker(115));
-    QPainter p(&img);
-    p.fillRect(img.rect(), g);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(state == 1 ? kGoldLight : kGold, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, 14, 18));
-    const double dy = state == 2 ? 1 : 0;
-    p.setPen(QPen(state == 1 ? Qt::white : kGoldLight, 2, Qt::SolidLine, Qt::RoundCap));
-    if (kind == 0) {
-        p.drawLine(QPointF(4, 13 + dy), QPointF(11, 13 + dy));
-    } else {
-        p.drawLine(QPointF(4.5, 6 + dy), QPointF(10.5, 12 + dy));
-        p.drawLine(QPointF(10.5, 6 + dy), QPointF(4.5, 12 + dy));
-    }
-    return img;
-}
-
 bool save(const QImage& img, const QString& path)
 {
     if (!img.save(path, "PNG")) {
@@ -191,9 +153,5 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     const QString dir = args.isEmpty() ? QStringLiteral("assets") : args.first();
     QDir().mkpath(dir);
-    bool ok = save(lobbyBackground(), dir + QStringLiteral("/P2.png"));
-    for (int kind = 0; kind < 2; ++kind)
-        for (int state = 0; state < 3; ++state)
-            ok &= save(titleFace(kind, state), dir + QStringLiteral("/Slika%1.png").arg(3 + 3 * kind + state));
-    return ok ? 0 : 1;
+    return save(lobbyBackground(), dir + QStringLiteral("/P2.png")) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // settings template Pref.ini. Everything is made here from scratch.
 //
 //   gen_start [assets folder]      (default: ./assets)
+#include "FeltFrame.h"
 #include "platform/Text.h"
 
 #include <QDir>
@@ -40,9 +41,9 @@ QFont font(const char* family, double px, bool bold = false)
     return f;
 }
 
-const QColor kGold(0xe9, 0xc4, 0x6a);
+using assets::kGold;
+using assets::kGoldDark;
 const QColor kGoldLight(0xf8, 0xe3, 0xa3);
-const QColor kGoldDark(0x8a, 0x64, 0x1f);
 
 // The start window outline as a path: rounded corners that follow the
 // window's shape (corner inset 9 at the top and bottom rows).
@@ -88,33 +89,14 @@ QImage startBackground()
     p.setRenderHint(QPainter::TextAntialiasing);
 
     // Felt: a deep green with light in the middle and darker edges.
-    QRadialGradient felt(QPointF(240, 150), 330);
-    felt.setColorAt(0, QColor(0x2f, 0x7a, 0x4f));
-    felt.setColorAt(0.55, QColor(0x1f, 0x5a, 0x3a));
-    felt.setColorAt(1, QColor(0x0c, 0x2b, 0x1b));
-    p.fillPath(windowPath(0), felt);
-
-    // A fine weave so the felt does not look flat.
-    p.setClipPath(windowPath(0));
-    for (int y = 0; y < 350; y += 2) {
-        p.setPen(QColor(255, 255, 255, (y / 2) % 2 ? 6 : 0));
-        p.drawLine(0, y, 480, y);
-    }
+    assets::paintFelt(p, windowPath(0), QPointF(240, 150), 330, img.size());
     // Large faint suit marks in the background.
     p.setFont(font("DejaVu Sans", 150));
     p.setPen(QColor(255, 255, 255, 10));
     p.drawText(QRectF(-20, 120, 200, 200), Qt::AlignCenter, QString::fromUtf8("♣"));
     p.drawText(QRectF(300, 150, 200, 200), Qt::AlignCenter, QString::fromUtf8("♦"));
-    p.setClipping(false);
-
     // Gold frame along the outline, with a thin inner line.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kGoldDark, 4));
-    p.drawPath(windowPath(2));
-    p.setPen(QPen(kGold, 1.5));
-    p.drawPath(windowPath(2));
-    p.setPen(QPen(QColor(0xe9, 0xc4, 0x6a, 90), 1));
-    p.drawPath(windowPath(8));
+    assets::paintGoldFrame(p, windowPath(2), windowPath(8));
 
     // The club's name with a soft shadow.
     QFont title = font("DejaVu Serif", 46, true);

@@ -1,6 +1,8 @@
 // The practice server: a local stand-in for the club's game server.
 //   practice-server [--port N] [--accounts FILE] [--ping-interval MS] [--refuse KIND]
-//                   [--registration-answer CODE]
+//                   [--registration-answer CODE] [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N]
+//                   [--partners] [--partner-delay MS]
+#include "lib/PracticePartner.h"
 #include "lib/PracticeServer.h"
 
 #include <QCommandLineParser>
@@ -34,7 +36,24 @@ int main(int argc, char** argv)
                                              QStringLiteral("Answer every registration with CODE: 0 (name taken), "
                                                             "2 (old client), 4 (already registered), C or H."),
                                              QStringLiteral("CODE"));
-    parser.addOptions({portOpt, accountsOpt, pingOpt, refuseOpt, registrationOpt});
+    const QCommandLineOption tableOpt(QStringLiteral("table"),
+                                      QStringLiteral("Seat these three members (seats 1, 2, 3) at a table and start "
+                                                     "their game as soon as all three are logged in. May be repeated."),
+                                      QStringLiteral("NAME1,NAME2,NAME3"));
+    const QCommandLineOption buleOpt(QStringLiteral("bule"), QStringLiteral("Bule of the games started here, 1..999 (default 100)."),
+                                     QStringLiteral("N"), QStringLiteral("100"));
+    const QCommandLineOption refeOpt(QStringLiteral("refe"), QStringLiteral("Refe of the games started here, 0..9 (default 3)."),
+                                     QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption partnersOpt(QStringLiteral("partners"),
+                                         QStringLiteral("Seat every member who logs in (and has no seat) with two "
+                                                        "practice partners of the server, so one person can play a "
+                                                        "whole game alone."));
+    const QCommandLineOption partnerDelayOpt(QStringLiteral("partner-delay"),
+                                             QStringLiteral("Milliseconds a practice partner waits before each move "
+                                                            "(default 700)."),
+                                             QStringLiteral("MS"), QStringLiteral("700"));
+    parser.addOptions({portOpt, accountsOpt, pingOpt, refuseOpt, registrationOpt, tableOpt, buleOpt, refeOpt,
+                       partnersOpt, partnerDelayOpt});
     parser.process(app);
 
     PracticeOptions options;
@@ -54,7 +73,15 @@ int main(int argc, char** argv)
     options.refuseKind = parser.value(refuseOpt);
     options.registrationAnswer = parser.value(registrationOpt);
 
+    const int partnerDelay = parser.value(partnerDelayOpt).toInt(&ok);
+    if (!ok || partnerDelay < 0) {
+        std::fprintf(stderr, "practice-server: bad --partner-delay\n");
+        return 2;
+    }
+    options.partners = parser.isSet(partnersOpt);
+
     PracticeServer server(options);
+    server.partners().options().moveDelayMs = partnerDelay;
     if (parser.isSet(accountsOpt)) {
         QStringList problems;
         if (!server.accounts().load(parser.value(accountsOpt), &problems)) {
@@ -63,6 +90,25 @@ int main(int argc, char** argv)
         }
         for (const QString& p : problems)
             std::fprintf(stderr, "practice-server: %s\n", qPrintable(p));
+    }
+    const int bule = parser.value(buleOpt).toInt(&ok);
+    if (!ok || bule < 1 || bule > 999) {
+        std::fprintf(stderr, "practice-server: bad --bule\n");
+        return 2;
+    }
+    const int refe = parser.value(refeOpt).toInt(&ok);
+    if (!ok || refe < 0 || refe > 9) {
+        std::fprintf(stderr, "practice-server: bad --refe\n");
+        return 2;
+    }
+    server.options().partnerBule = bule;
+    server.options().partnerRefe = refe;
+    for (const QString& names : parser.values(tableOpt)) {
+        if (!server.seatTable(names.split(QLatin1Char(',')), bule, refe)) {
+            std::fprintf(stderr, "practice-server: cannot seat --table %s (three different names, each at one table)\n",
+                         qPrintable(names));
+            return 2;
+        }
     }
     if (!server.listen())
         return 1;

@@ -50,11 +50,12 @@ Client::Client(ClientOptions options, QObject* parent)
     RemoveTrayIcon = [this] { tray_->RemoveTrayIcon(); };
     closeServerSocket = [this] { server.connection().CloseServerSocket(); };
     account_ = std::make_unique<AccountSession>(AccountContext{
-        g, server.state, server.loginDialog, PasswordDialogs{}, server.connection(), &server.connection(), serverHandlers, sessionView,
+        g, server.state, server.loginDialog, PasswordDialogs{}, menus.frmMenu, server.connection(), &server.connection(), serverHandlers, sessionView,
         accountView, *clock_, [this] { return g.window.DataFolder; }});
     endProgram_ = options.endProgram ? std::move(options.endProgram) : [] {
-        // Like the original's End: no handler runs any more and no window is
-        // asked; whatever was saved is already on disk.
+        // The process stops here: no handler runs any more and no window is
+        // asked, so nothing can change what was saved; the callers saved
+        // what they keep before calling it.
         std::fflush(nullptr);
         std::_Exit(0);
     };
@@ -121,8 +122,8 @@ void Client::PlaySoundFile(const QString& name) { sound_->PlaySoundFile(name); }
 
 void Client::disableSoundItems()
 {
-    frmMenu.Zvuk1.Enabled = false;
-    frmMenu.mnZvuk.Enabled = false;
+    menus.frmMenu.Zvuk1.Enabled = false;
+    menus.frmMenu.mnZvuk.Enabled = false;
 }
 
 void Client::SaveAndQuit()
@@ -133,7 +134,8 @@ void Client::SaveAndQuit()
         settings_->WriteIniValue(keys::RefeiK, lobby.Label10.Caption);
     });
     attempt([&] {
-        const LobbyModel& lobby = F9();
+        LobbyModel& lobby = F9();
+        accountView.copyLobbyPlace(lobby);
         if (lobby.Visible) {
             settings_->WriteIniValue(keys::Top2, SignedText(lobby.Top));
             settings_->WriteIniValue(keys::Left2, SignedText(lobby.Left));

@@ -81,8 +81,9 @@ public:
     RandomSource& random() { return *random_; }
     const QString& programFolder() const { return programFolder_; }
 
-    // The menu holder `frmMenu`: its item states and its shared pictures.
-    MenuHolderState frmMenu;
+    // The menu holders' items, one model for every subsystem and window, and
+    // the pictures that `frmMenu` shares.
+    MenuHolderModel menus;
     const SkinPictures& frmMenuPictures();
 
     // The lobby's model, loaded on first use the way the lobby's start-up does.
@@ -137,7 +138,7 @@ private:
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
 
-    bool isZvuk1Enabled() const override { return frmMenu.Zvuk1.Enabled; }
+    bool isZvuk1Enabled() const override { return menus.frmMenu.Zvuk1.Enabled; }
     void disableSoundItems() override;
 
     QString programFolder_;

@@ -3,11 +3,13 @@
 // account answers, welcome and notices.
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
+#include "lobby/LobbyModel.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
+#include "shell/ui/MenuMirror.h"
 
 #include <QAction>
 #include <QWidget>
@@ -22,6 +24,17 @@ ClientAccountView::~ClientAccountView()
     delete form19_.data();
     delete form16_.data();
     delete form10_.data();
+}
+
+QWidget* ClientAccountView::dialogOwner() const
+{
+    // The window the member is looking at: the lobby when it is shown, else
+    // the table window (which is there, if disabled, while the client
+    // connects).
+    F9* lobby = existingLobbyWindow();
+    if (lobby && lobby->isVisible())
+        return lobby;
+    return client_.existingTableWindow();
 }
 
 Form8* ClientAccountView::loginDialog() const { return form8_.data(); }
@@ -48,6 +61,7 @@ Form8* ClientAccountView::showLoginDialog()
     if (!form8_) {
         AccountSession& a = client_.account();
         form8_ = new Form8(client_.g, client_.frmMenuPictures(), a.Form8, a.ctx.Form8);
+        form8_->setOwner(dialogOwner());
     }
     form8_->render();
     form8_->show();
@@ -97,8 +111,10 @@ PasswordDialogWindow* ClientAccountView::passwordDialog(PasswordDialogKind kind)
 void ClientAccountView::ShowPasswordDialog(PasswordDialogKind kind)
 {
     QPointer<PasswordDialogWindow>& w = slot(kind);
-    if (!w)
+    if (!w) {
         w = new PasswordDialogWindow(client_.g, client_.frmMenuPictures(), client_.account().passwords, kind);
+        w->setOwner(dialogOwner());
+    }
     w->render();
     w->show();
     w->raise();
@@ -126,16 +142,26 @@ void ClientAccountView::RunConnectLoop() { client_.server.connection().StartConn
 
 F9* ClientAccountView::lobbyWindow() { return client_.lobby().window(); }
 
+void ClientAccountView::copyLobbyPlace(LobbyModel& lobby) const
+{
+    const F9* window = existingLobbyWindow();
+    if (!window)
+        return;
+    const double scale = client_.g.window.DpiScale > 0 ? client_.g.window.DpiScale : 1.0;
+    const auto twips = [scale](int pixels) { return int(bankersRound(pixels * 15.0 * scale)); };
+    lobby.Visible = window->isVisible();
+    lobby.Top = twips(window->pos().y());
+    lobby.Left = twips(window->pos().x());
+}
+
 void ClientAccountView::renderPasswordMenu()
 {
     F9* lobby = existingLobbyWindow();
     if (!lobby)
         return;
-    const PasswordMenuState& menu = client_.account().ctx.dialogs.frmMenu;
-    lobby->menus().BrisiSifru()->setText(menu.BrisiSifru.Caption);
-    lobby->menus().BrisiSifru()->setEnabled(menu.BrisiSifru.Enabled);
-    lobby->menus().PromenaSifre()->setText(menu.PromenaSifre.Caption);
-    lobby->menus().PromenaSifre()->setEnabled(menu.PromenaSifre.Enabled);
+    const FrmMenuModel& menu = client_.menus.frmMenu;
+    mirrorMenuItem(*lobby->menus().BrisiSifru(), menu.BrisiSifru);
+    mirrorMenuItem(*lobby->menus().PromenaSifre(), menu.PromenaSifre);
 }
 
 LobbyChatPane* Client::lobbyChatPane() { return accountView.lobbyWindow(); }

@@ -6,10 +6,13 @@
 
 #include <QPointer>
 
+class QWidget;
+
 namespace kv {
 
 class Client;
 class Form8;
+class LobbyModel;
 class PasswordDialogWindow;
 class F9;
 
@@ -40,6 +43,8 @@ public:
     // The lobby window, created on first use.
     F9* lobbyWindow();
     F9* existingLobbyWindow() const;
+    // Puts the lobby window's visibility and place (twips) into its model.
+    void copyLobbyPlace(LobbyModel& lobby) const;
     void renderPasswordMenu();
 
     // What the payment report dialog would show (the dialog comes later).
@@ -47,6 +52,8 @@ public:
 
 private:
     QPointer<PasswordDialogWindow>& slot(PasswordDialogKind kind);
+    // The window a dialog opening now belongs to.
+    QWidget* dialogOwner() const;
 
     Client& client_;
     QPointer<Form8> form8_;

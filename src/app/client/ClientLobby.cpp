@@ -47,7 +47,7 @@ F9* ClientLobby::window()
 {
     if (window_)
         return window_;
-    window_ = new F9(F9Parts{client_.g, client_.F9(), client_.frmMenu, client_.settings(), *this,
+    window_ = new F9(F9Parts{client_.g, client_.F9(), client_.menus.frmMenu, client_.settings(), *this,
                              client_.frmMenuPictures(), client_.programFolder(), client_.random(),
                              [this] { return tickCount(); }});
     window_->setTimer1Interval(timer1IntervalMs);

@@ -1,7 +1,7 @@
 #pragma once
-// What the server session shows, for the real client: message boxes, the
-// orderly exit, the tips menu item, and (until their windows exist) nothing
-// else.
+// What the server session shows, for the real client: the table window's
+// status line, connect dots and chat, message boxes, the orderly exit and the
+// tips menu item.
 #include "session/SessionView.h"
 
 #include <functional>
@@ -14,6 +14,10 @@ class ClientSessionView final : public SessionView {
 public:
     explicit ClientSessionView(Client& client) : client_(client) {}
 
+    void SetStatusCaption(const QString& text) override;
+    void ShowStatusCode(int code) override;
+    void SetConnectDots(bool visible, const QString& dots) override;
+    void AddTableChatLine(const QString& text, bool bold) override;
     void ShowMessageBox(const QString& text) override;
     void SaveAndQuit() override;
     void SetTipsMenuItemVisible(bool visible) override;

@@ -15,9 +15,8 @@ Client::TableModels& Client::tableModels()
     if (!tableModels_) {
         tableModels_ = std::make_unique<TableModels>();
         TableModels& m = *tableModels_;
-        m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, *clock_, *random_);
+        m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, *clock_, *random_, &menus.frmMenu);
         m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
-        m.session->menuHolder = &frmMenu;
         // The table talks to the server through the one connection, and the
         // talon flip's hold flag is the flag the connection's framer reads.
         m.sink.target = &server.connection();
@@ -69,6 +68,9 @@ QWidget* Client::createTableWindow()
             StartServerConnection();
     };
     w->onKraj = [this] { SaveAndQuit(); };
+    w->onLobbyChatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
+        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+    };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
     tableWindow_ = w;

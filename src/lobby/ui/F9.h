@@ -34,7 +34,7 @@ class SkinPictures;
 struct F9Parts {
     Globals& g;
     LobbyModel& lobby;
-    MenuHolderState& frmMenu;
+    FrmMenuModel& frmMenu;
     Settings& settings;
     LobbyWindowHost& host;
     const SkinPictures& pictures;
@@ -143,7 +143,7 @@ private:
 
     Globals& g_;
     LobbyModel& lobby_;
-    MenuHolderState& frmMenu_;
+    FrmMenuModel& frmMenu_;
     LobbyWindowHost& host_;
     const SkinPictures& pictures_;
     QString programFolder_;

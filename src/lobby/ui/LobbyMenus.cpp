@@ -1,6 +1,7 @@
 #include "lobby/ui/LobbyMenus.h"
 
 #include "shell/MenuHolder.h"
+#include "shell/ui/MenuMirror.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -14,15 +15,6 @@ QAction* item(QMenu* menu, const QString& caption, bool enabled = true)
     QAction* a = menu->addAction(caption);
     a->setEnabled(enabled);
     return a;
-}
-
-void apply(QAction* action, const MenuItemState& state)
-{
-    if (!state.Caption.isEmpty())
-        action->setText(state.Caption);
-    action->setEnabled(state.Enabled);
-    action->setVisible(state.Visible);
-    action->setChecked(state.Checked);
 }
 
 } // namespace
@@ -100,11 +92,13 @@ QMenu* LobbyMenus::menu(LobbyMenu which) const
     return Meni10_;
 }
 
-void LobbyMenus::render(const MenuHolderState& frmMenu)
+void LobbyMenus::render(const FrmMenuModel& frmMenu)
 {
-    apply(mnZauzetost_, frmMenu.mnZauzetost);
-    apply(mnUputstva_, frmMenu.mnUputstva);
-    apply(mnZvuk_, frmMenu.mnZvuk);
+    mirrorMenuItem(*mnZauzetost_, frmMenu.mnZauzetost);
+    mirrorMenuItem(*mnUputstva_, frmMenu.mnUputstva);
+    mirrorMenuItem(*mnZvuk_, frmMenu.mnZvuk);
+    mirrorMenuItem(*BrisiSifru_, frmMenu.BrisiSifru);
+    mirrorMenuItem(*PromenaSifre_, frmMenu.PromenaSifre);
 }
 
 } // namespace kv

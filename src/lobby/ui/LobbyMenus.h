@@ -14,7 +14,7 @@ class QWidget;
 
 namespace kv {
 
-struct MenuHolderState;
+struct FrmMenuModel;
 
 class LobbyMenus : public QObject {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
 
     QMenu* menu(LobbyMenu which) const;
     // Check marks, captions and enabled states from the menu holder.
-    void render(const MenuHolderState& frmMenu);
+    void render(const FrmMenuModel& frmMenu);
 
     QAction* mnZauzetost() const { return mnZauzetost_; }
     QAction* BrisiSifru() const { return BrisiSifru_; }

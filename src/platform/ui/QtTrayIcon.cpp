@@ -25,6 +25,8 @@ QIcon fallbackIcon()
 QtTrayIcon::QtTrayIcon() = default;
 QtTrayIcon::~QtTrayIcon() = default;
 
+bool QtTrayIcon::iconShown() const { return icon_ && icon_->isVisible(); }
+
 void QtTrayIcon::addIcon(const QString& iconFile, const QString& tip)
 {
     if (!QSystemTrayIcon::isSystemTrayAvailable())
@@ -56,6 +58,8 @@ void QtTrayIcon::showBalloon(const QString& text, const QString& title, int icon
         return;
     const auto kind = iconFlags == kInfoIcon ? QSystemTrayIcon::Information : QSystemTrayIcon::NoIcon;
     icon_->showMessage(title, text, kind);
+    if (onBalloonShown)
+        onBalloonShown(title, text);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 // has no tray the icon is never shown and balloons are skipped.
 #include "platform/TrayIcon.h"
 
+#include <functional>
 #include <memory>
 
 class QSystemTrayIcon;
@@ -13,6 +14,11 @@ class QtTrayIcon final : public TrayIcon {
 public:
     QtTrayIcon();
     ~QtTrayIcon() override;
+
+    // Whether the desktop shows the icon now.
+    bool iconShown() const;
+    // Told of every balloon handed to the desktop (title, text).
+    std::function<void(const QString& title, const QString& text)> onBalloonShown;
 
 protected:
     void addIcon(const QString& iconFile, const QString& tip) override;

@@ -40,7 +40,6 @@ Form8::Form8(Globals& g, const SkinPictures& pictures, LoginDialog& logic, Login
     text1_[1]->setEchoMode(QLineEdit::Password);
     check1_ = new QCheckBox(QStringLiteral("Zapamti lozinku"), this);
     check1_->setGeometry(170, 140, 220, 24);
-    check1_->setStyleSheet(QStringLiteral("color: #f3e7c4;"));
     connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
         state_.Check1.Value = on;
         logic_.Check1_Click();

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QWindow>
 
@@ -24,11 +25,24 @@ SmallDialog::SmallDialog(Globals& g, const SkinPictures& pictures, QWidget* pare
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setStyleSheet(QStringLiteral("SmallDialog, QWidget#dialogBack { background: #23563b; } QLabel { color: #f3e7c4; }"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x23, 0x56, 0x3b));
-    setPalette(pal);
+    // Labels, fields and the message box in the colours of the felt and its
+    // gold frame.
+    setStyleSheet(QStringLiteral(
+        "QLabel { color: #f3e7c4; background: transparent; }"
+        "QLineEdit, QPlainTextEdit { background: #10281b; color: #f8e3a3; border: 1px solid #8a641f;"
+        " border-radius: 3px; selection-background-color: #8a641f; selection-color: #fff6dc; }"
+        "QLineEdit { padding: 1px 4px; }"
+        "QLineEdit:focus { border-color: #e9c46a; }"
+        "QLineEdit[readOnly=\"true\"] { color: #c8b27a; }"
+        "QPlainTextEdit { padding: 2px; }"
+        "QScrollBar:vertical { background: #0c2015; width: 11px; margin: 0; border: none; }"
+        "QScrollBar::handle:vertical { background: #8a641f; min-height: 18px; border-radius: 4px; margin: 1px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"
+        "QCheckBox { color: #f3e7c4; background: transparent; }"
+        "QCheckBox::indicator { width: 13px; height: 13px; border: 1px solid #8a641f; border-radius: 2px;"
+        " background: #10281b; }"
+        "QCheckBox::indicator:checked { background: #e9c46a; }"));
 
     title_ = addLabel(QString(), 20, 14, 560, 26);
     QFont tf = title_->font();
@@ -45,15 +59,46 @@ SmallDialog::SmallDialog(Globals& g, const SkinPictures& pictures, QWidget* pare
     status_->viewport()->installEventFilter(this);
 
     ok_ = new PictureButton(QStringLiteral("OK"), this);
-    ok_->setGeometry(150, 370, 120, 40);
+    ok_->setGeometry(200, 384, kButtonWidth, kButtonHeight);
     exit_ = new PictureButton(QStringLiteral("Izlaz"), this);
-    exit_->setGeometry(330, 370, 120, 40);
+    exit_->setGeometry(327, 384, kButtonWidth, kButtonHeight);
     wireButton(ok_, true);
     wireButton(exit_, false);
 
     applyOutline(this, Outline::Dialog, g_.window.RegionData, g_.window.RegionDataSize);
     if (g_.window.DpiScale != 1.0)
         ScaleFormForDpi(this, g_.window.DpiScale);
+}
+
+void SmallDialog::setOwner(QWidget* owner)
+{
+    owner_ = owner;
+    placed_ = false;
+}
+
+void SmallDialog::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!owner_)
+        return;
+    if (QWindow* own = owner_->window()->windowHandle(); own && windowHandle())
+        windowHandle()->setTransientParent(own);
+    // Centred on the owner when it opens; later the member may drag it.
+    if (!placed_) {
+        placed_ = true;
+        const QRect o = owner_->window()->frameGeometry();
+        move(o.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void SmallDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap& back = pictures_.P1();
+    if (!back.isNull())
+        p.drawPixmap(0, 0, back);
+    else
+        p.fillRect(rect(), QColor(0x23, 0x56, 0x3b));
 }
 
 QLabel* SmallDialog::addLabel(const QString& text, int x, int y, int w, int h)

@@ -19,4 +19,11 @@ const QPixmap& SkinPictures::Slika(int index) const
     return it->second;
 }
 
+const QPixmap& SkinPictures::P1() const
+{
+    if (!p1_)
+        p1_ = QPixmap(folder_ + QStringLiteral("/P1.png"));
+    return *p1_;
+}
+
 } // namespace kv

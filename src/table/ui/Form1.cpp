@@ -3,6 +3,7 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "session/Globals.h"
+#include "shell/ui/TitleButton.h"
 #include "shell/ui/WindowOutline.h"
 #include "table/DeckStyle.h"
 #include "table/TableLayout.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QThread>
@@ -26,7 +28,7 @@ namespace kv {
 
 namespace {
 
-// Colours of the original are &HBBGGRR.
+// The models keep colours as &HBBGGRR (blue in the high byte).
 QColor vbColour(quint32 c)
 {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -202,28 +204,10 @@ void Form1::build()
     IgraSe_ = new QLabel(this);
     IgraSe_->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 11px;"));
 
-    // Title buttons on the right tab: minimise and close.
-    FMin_ = new ClickLabel(QStringLiteral("_"), this);
-    FKraj_ = new ClickLabel(QStringLiteral("x"), this);
-    for (ClickLabel* b : {FMin_, FKraj_}) {
-        b->setAlignment(Qt::AlignCenter);
-        b->setStyleSheet(QStringLiteral("color: #f0dcaa; font-weight: bold; background: #5a321e;"));
-    }
-    FMin_->setGeometry(898, 1, 15, 19);
-    FKraj_->setGeometry(917, 1, 15, 19);
-    FMin_->onClick = [this] { showMinimized(); };
-    FKraj_->onClick = [this] {
-        if (onKraj)
-            onKraj();
-    };
-
-    // Table chat: the pane and the input below the score sheet.
-    Text2_ = new QTextEdit(this);
-    Text2_->setReadOnly(true);
-    Text2_->setGeometry(628, 616, 304, 74);
-    Text1_ = new QLineEdit(this);
-    Text1_->setGeometry(628, 692, 304, 18);
-    Text1_->setEnabled(false);
+    Label4_ = new QLabel(this);
+    Label4_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
+    buildTitleButtons();
+    buildChat();
 
     // The previous-hands frame and the saved-games frame.
     Frame3_ = new QFrame(this);
@@ -243,12 +227,62 @@ void Form1::build()
     Frame4_->hide();
 }
 
+void Form1::buildTitleButtons()
+{
+    // On the right tab, with the faces of the menu holder: Slika(3..5) for
+    // minimise, Slika(6..8) for close (normal, hover, pressed).
+    const auto faces = [this](int first) {
+        return std::array<QPixmap, 3>{skin_.Slika(first), skin_.Slika(first + 1), skin_.Slika(first + 2)};
+    };
+    FMin_ = new TitleButton(faces(SkinPictures::kMinimiseFace), this);
+    FKraj_ = new TitleButton(faces(SkinPictures::kCloseFace), this);
+    FMin_->setGeometry(898, 1, 15, 19);
+    FKraj_->setGeometry(917, 1, 15, 19);
+    FMin_->onRelease = [this] { showMinimized(); };
+    FKraj_->onRelease = [this] {
+        if (onKraj)
+            onKraj();
+    };
+}
+
+void Form1::buildChat()
+{
+    // The chat pane and its input sit on the score sheet's paper, below the
+    // score grids, in the sheet's colours and lines.
+    Text2_ = new QTextEdit(this);
+    Text2_->setReadOnly(true);
+    Text2_->setGeometry(628, 614, 304, 64);
+    Text2_->setFrameShape(QFrame::NoFrame);
+    Text2_->setStyleSheet(QStringLiteral(
+        "QTextEdit { background: #f5f0dc; color: #402010; border: 1px solid #b4aa96; font-size: 11px; }"
+        "QScrollBar:vertical { background: #ebe3c8; width: 10px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #b4aa96; min-height: 16px; border-radius: 3px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
+    Text1_ = new QLineEdit(this);
+    Text1_->setGeometry(628, 680, 304, 17);
+    Text1_->setEnabled(false);
+    Text1_->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: #fffaf0; color: #402010; border: 1px solid #b4aa96; font-size: 11px; padding: 0 2px; }"
+        "QLineEdit:disabled { background: #ebe3c8; }"));
+}
+
+QPoint Form1::startPlace() const
+{
+    if (s_.HasStoredPlace)
+        return QPoint(px(s_.WindowLeft), px(s_.WindowTop));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QPoint(px(s_.WindowLeft), px(s_.WindowTop));
+    const QRect area = screen->availableGeometry();
+    return area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2);
+}
+
 int Form1::load()
 {
     TableSessionHooks& h = s_.hooks;
     h.ApplyRegion = [this](const QByteArray& data) { setMask(regionFromData(data)); };
     h.ShowWindow = [this] {
-        move(px(s_.WindowLeft), px(s_.WindowTop));
+        move(startPlace());
         render();
         show();
     };
@@ -368,6 +402,7 @@ void Form1::render()
     }
 
     label(Status_, t_.Status, layout::kStatus);
+    label(Label4_, t_.Label4[2], layout::kLabel4);
     label(Kraj_, t_.Kraj, layout::kKraj);
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
     Text2_->setPlainText(t_.Text2.Text);
@@ -427,6 +462,9 @@ void Form1::mousePressEvent(QMouseEvent* e)
 
 void Form1::mouseMoveEvent(QMouseEvent* e)
 {
+    // A move over the background takes the title buttons' hover faces back.
+    FMin_->resetHover();
+    FKraj_->resetHover();
     if ((e->buttons() & Qt::LeftButton) && !dragFrom_.isNull())
         move(e->globalPosition().toPoint() - dragFrom_);
     QWidget::mouseMoveEvent(e);
@@ -469,6 +507,14 @@ void Form1::AddTableChatLine(const QString& text, bool bold)
 void Form1::FocusChatInput()
 {
     Text1_->setFocus();
+}
+
+bool Form1::IsTableWindowInView() const { return isVisible() || isMinimized(); }
+
+void Form1::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
+{
+    if (onLobbyChatLine)
+        onLobbyChatLine(text, colour, italic, bold, size, pane);
 }
 
 void Form1::ShowPopupMenu(SeatMenu)

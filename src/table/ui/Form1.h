@@ -21,6 +21,7 @@ namespace kv {
 
 class TableEngine;
 class TableSession;
+class TitleButton;
 struct Globals;
 
 // A label that reports a released left click.
@@ -59,6 +60,14 @@ public:
 
     // What the window's close button asks for (the table's end command).
     std::function<void()> onKraj;
+    // Where lobby chat lines go (the lobby's chat); dropped when unset.
+    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> onLobbyChatLine;
+
+    // The title buttons (minimise, close) and the chat pane and input.
+    TitleButton* minimiseButton() const { return FMin_; }
+    TitleButton* closeButton() const { return FKraj_; }
+    QTextEdit* chatPane() const { return Text2_; }
+    QLineEdit* chatInput() const { return Text1_; }
 
     // TableView
     void Pause(int ms) override;
@@ -68,6 +77,8 @@ public:
     void AddTableChatLine(const QString& text, bool bold) override;
     void FocusChatInput() override;
     void ShowPopupMenu(SeatMenu menu) override;
+    bool IsTableWindowInView() const override;
+    void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -78,6 +89,10 @@ private:
     void build();
     void loadPictures();
     void placeLabel(QLabel* label, int left, int top, int width, int height);
+    void buildTitleButtons();
+    void buildChat();
+    // Where the window shows itself: its stored place, else the screen's centre.
+    QPoint startPlace() const;
     // The talon flip: the model's TimerFlip stepped by a window timer, and a
     // talon place painted narrowed about its centre while it runs.
     void flipStep();
@@ -106,10 +121,11 @@ private:
     std::array<QTableWidget*, 4> Grid1_{};
     std::array<QTableWidget*, 4> Grid2_{};
     QLabel* Status_ = nullptr;
+    QLabel* Label4_ = nullptr;  // the connect and wait dots
     QLabel* Kraj_ = nullptr;
     QLabel* IgraSe_ = nullptr;
-    ClickLabel* FMin_ = nullptr;
-    ClickLabel* FKraj_ = nullptr;
+    TitleButton* FMin_ = nullptr;
+    TitleButton* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     QFrame* Frame3_ = nullptr;

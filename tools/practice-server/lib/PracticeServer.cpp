@@ -1,5 +1,6 @@
 #include "PracticeServer.h"
 
+#include "PracticePartner.h"
 #include "PracticeProtocol.h"
 #include "platform/Text.h"
 #include "protocol/MessageFramer.h"
@@ -20,6 +21,7 @@ struct PracticeServer::ClientConnection {
     QString name;             // the member once logged in
     QString registered;       // a member registered here, welcomed on the way to the lobby
     bool awaitingReply = false;  // a ping went out and no "K" came yet
+    bool invisible = false;      // logged in invisibly
 };
 
 PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
@@ -28,6 +30,14 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
     log_ = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); };
     connect(server_, &QTcpServer::newConnection, this, &PracticeServer::onNewConnection);
     connect(&pingTimer_, &QTimer::timeout, this, &PracticeServer::onPingTick);
+    tables_ = std::make_unique<PracticeTables>(
+        [this](int id, const QString& message) {
+            for (const auto& c : clients_)
+                if (c->id == id)
+                    send(c.get(), message);
+        },
+        [this](const QString& line) { log(line); });
+    partners_ = std::make_unique<PracticePartners>(*this);
 }
 
 PracticeServer::~PracticeServer()
@@ -115,6 +125,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onPasswordChange(c, message);
     } else if (message == Chr(1) + QStringLiteral("0")) {
         onReturnToLobby(c);
+    } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {
         log(QStringLiteral("#%1    (not handled here)").arg(c->id));
     }
@@ -132,6 +143,7 @@ void PracticeServer::onLogin(ClientConnection* c, const QString& message)
         return;
     }
     const QString& name = login.fields.UserName;
+    c->invisible = login.fields.InvisibleLogin == QLatin1String("1");
     const QString& refuse = options_.refuseKind;
     if (IsRefusalKind(refuse)) {
         send(c, RefusalMessage(refuse, name));
@@ -167,6 +179,7 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     parts.notice = options_.notice;
     parts.members = membersList();
     send(c, WelcomeMessage(kind, parts));
+    tables_->memberLoggedIn(c->id, c->name, c->invisible);
 }
 
 void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
@@ -308,12 +321,26 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     log(QStringLiteral("#%1 dropped: %2").arg(c->id).arg(why));
     std::unique_ptr<ClientConnection> gone = std::move(*it);
     clients_.erase(it);
+    if (!gone->name.isEmpty())
+        tables_->memberGone(gone->id);
     if (gone->socket) {
         gone->socket->disconnect(this);
         gone->socket->flush();
         gone->socket->disconnectFromHost();
         gone->socket->deleteLater();
     }
+}
+
+int PracticeServer::seatTable(const QStringList& names, int bule, int refe, GameTerms terms)
+{
+    terms.bule = bule;
+    terms.refe = refe;
+    return tables_->seatTable(names, terms);
+}
+
+int PracticeServer::seatWithPartners(const QStringList& members, int bule, int refe)
+{
+    return partners_->seatWithPartners(members, bule, refe);
 }
 
 void PracticeServer::closeAllConnections()

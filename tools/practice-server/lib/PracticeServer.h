@@ -4,6 +4,7 @@
 // club's server does, welcomes the member, pings every connection and
 // expects the keep-alive reply. It trusts nothing it receives.
 #include "PracticeAccounts.h"
+#include "PracticeTables.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -16,6 +17,8 @@ class QTcpServer;
 class QTcpSocket;
 
 namespace kv::practice {
+
+class PracticePartners;
 
 struct PracticeOptions {
     quint16 port = 10000;  // 0 picks a free port
@@ -31,6 +34,11 @@ struct PracticeOptions {
     // Members one computer may register; the next registration from it is
     // answered with the first member's name and password ("0" "4").
     int membersPerComputer = 2;
+    // Every member who logs in without a seat is seated with two practice
+    // partners (see PracticePartner.h) at a game of these bule and refe.
+    bool partners = false;
+    int partnerBule = 100;
+    int partnerRefe = 3;
 };
 
 class PracticeServer final : public QObject {
@@ -61,6 +69,22 @@ public:
     // variants and answers the practice server never sends by itself).
     bool sendTo(const QString& name, const QString& message);
 
+    // Tables (see PracticeTables.h). seatTable() seats the three named
+    // members (seats 1..3) at a new game of `bule` and `refe` and starts it as
+    // soon as all three are logged in, at once if they are; it returns the
+    // game number, 0 when the names cannot be seated. The table's state
+    // (tables().tableState(game)) shows whether "Y" and "V" went out, and its
+    // relay log (relayLog(game)) every relayed "}" message in order; the
+    // signals of tables() tell when each happens.
+    int seatTable(const QStringList& names, int bule, int refe, GameTerms terms = {});
+    QList<RelayEntry> relayLog(int gameNumber) const { return tables_->relayLog(gameNumber); }
+    PracticeTables& tables() { return *tables_; }
+    // Seats the one or two named members (seats 1, 2) with practice partners
+    // in the other seats; the partners log in over loopback like members, so
+    // the server must be listening. Returns the game number or 0.
+    int seatWithPartners(const QStringList& members, int bule, int refe);
+    PracticePartners& partners() { return *partners_; }
+
 private:
     struct ClientConnection;
 
@@ -87,6 +111,8 @@ private:
     std::vector<std::unique_ptr<ClientConnection>> clients_;
     std::function<void(const QString&)> log_;
     QStringList received_;
+    std::unique_ptr<PracticeTables> tables_;
+    std::unique_ptr<PracticePartners> partners_;
     int logins_ = 0;
     int nextId_ = 1;
 };

@@ -1,0 +1,235 @@
+// Practice partners: a member who logs in is seated with two partners of the
+// server, and the three play hand after hand through the server's relay.
+#include "PracticeSupport.h"
+#include "practice-server/lib/PracticePartner.h"
+#include "practice-server/lib/PracticeServer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace kv::practice;
+using kv::Chr;
+using kvtest::RawMember;
+
+namespace {
+
+using kvtest::kMemberPassword;
+
+class PracticePartnersTest : public ::testing::Test {
+protected:
+    void start(bool partnersAtLogin, quint64 seed = 17)
+    {
+        PracticeOptions o;
+        o.partners = partnersAtLogin;
+        o.partnerBule = 30;
+        o.partnerRefe = 2;
+        server = kvtest::startPracticeServer(o, {"Ana", "Bora"});
+        ASSERT_TRUE(server);
+        server->partners().options().seed = seed;
+    }
+    // The hands each seat confirmed, counted from its ready reports in the relay log.
+    std::array<int, 4> readyReports(int game) const
+    {
+        std::array<int, 4> n{};
+        for (const RelayEntry& e : server->relayLog(game))
+            if (e.seat >= 1 && e.seat <= 3 && e.text.startsWith(Chr(8)))
+                ++n[e.seat];
+        return n;
+    }
+    std::unique_ptr<PracticeServer> server;
+};
+
+TEST_F(PracticePartnersTest, AMemberWhoLogsInIsSeatedWithTwoPartnersWhoTakeTheirSeats)
+{
+    start(true);
+    RawMember ana(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    ASSERT_TRUE(ana.loggedIn());
+    const int y = ana.waitForKind("Y");
+    ASSERT_GE(y, 0);
+    EXPECT_EQ(ana.all().at(y).left(2), "Y1");
+    const int game = server->tables().tableOf("Ana");
+    ASSERT_GT(game, 0);
+    const TableState state = server->tables().tableState(game);
+    ASSERT_EQ(state.players.size(), 3);
+    EXPECT_EQ(state.players.at(0), "Ana");
+    EXPECT_TRUE(server->partners().isPartner(state.players.at(1)));
+    EXPECT_TRUE(server->partners().isPartner(state.players.at(2)));
+    // The game's terms: 30 bule, 2 refe.
+    EXPECT_EQ(ana.all().at(y).right(2), kvtest::chars({3, 2}));
+
+    // The partners answered "T"; Ana's makes the table ready.
+    kvtest::spinEventsFor(100);
+    EXPECT_FALSE(server->tables().tableState(game).ready);
+    ana.send("T1");
+    ASSERT_GE(ana.waitFor([](const QString& m) { return m == "V"; }), 0);
+    // Ana names herself and seat 2 as the first dealer; the partners announce
+    // themselves, and seat 2's partner deals once the table is complete.
+    ana.send(QStringLiteral("}J12") + Chr(7) + QStringLiteral("Ana"));
+    for (int seat : {2, 3}) {
+        const QString from = state.players.at(seat - 1);
+        EXPECT_GE(ana.waitFor([&](const QString& m) { return m.startsWith(Chr(223) + QStringLiteral("J%1").arg(seat)) && m.endsWith(from); }), 0);
+    }
+    const int deal = ana.waitFor([](const QString& m) { return m.startsWith(QString(Chr(223)) + Chr(3)); });
+    ASSERT_GE(deal, 0);
+    EXPECT_EQ(ana.all().at(deal).size(), 2 + 32);
+    // Seat 3 (after the dealer) calls first: a partner's legal call goes round.
+    EXPECT_GE(ana.waitFor([](const QString& m) { return m.startsWith(QString(Chr(223)) + Chr(4)); }, deal), 0);
+    // A member already seated gets no partners again, and a second member
+    // his own.
+    RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
+    ASSERT_TRUE(bora.loggedIn());
+    ASSERT_GE(bora.waitForKind("Y"), 0);
+    EXPECT_NE(server->tables().tableOf("Bora"), game);
+    EXPECT_EQ(server->tables().tables().size(), 2);
+}
+
+TEST_F(PracticePartnersTest, AMemberAndTwoPartnersPlayWholeHandsThroughTheServer)
+{
+    start(true);
+    // The member's own client: a headless player on the same engine.
+    PracticePartner ana(QStringLiteral("Ana"), kMemberPassword, server->port(), PartnerOptions{0, 99});
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableOf("Ana") != 0; }));
+    const int game = server->tables().tableOf("Ana");
+    const QList<const PracticePartner*> partners = server->partners().partnersOf(game);
+    ASSERT_EQ(partners.size(), 2);
+
+    const auto allConfirmed = [&](int hands) {
+        const std::array<int, 4> n = readyReports(game);
+        return n[1] >= hands && n[2] >= hands && n[3] >= hands;
+    };
+    ASSERT_TRUE(kvtest::waitUntil([&] { return allConfirmed(4); }, 20000))
+        << readyReports(game)[1] << " " << readyReports(game)[2] << " " << readyReports(game)[3];
+
+    // Every seat played from the same sheet and the same hands.
+    const kv::Globals* seats[3] = {&ana.globals(), &partners[0]->globals(), &partners[1]->globals()};
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return seats[0]->table.ScoreSheet == seats[1]->table.ScoreSheet
+               && seats[0]->table.ScoreSheet == seats[2]->table.ScoreSheet;
+    }));
+    // Cards were played, not only passes: some hand had a trick.
+    int cards = 0;
+    for (const RelayEntry& e : server->relayLog(game))
+        cards += e.text.startsWith(Chr(7)) ? 1 : 0;
+    EXPECT_GT(cards, 0);
+    EXPECT_GE(ana.handsConfirmed(), 4);
+    // Nothing a seat sent was refused by another seat's engine as not fitting.
+    for (const QString& line : server->received())
+        EXPECT_FALSE(line.startsWith("t7")) << line.toStdString();
+}
+
+TEST_F(PracticePartnersTest, AGameIsPlayedToItsEndAndEverySeatLeaves)
+{
+    start(false);
+    PracticePartner ana(QStringLiteral("Ana"), kMemberPassword, server->port(), PartnerOptions{0, 5});
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana.loggedIn(); }));
+    const int game = server->seatWithPartners({"Ana"}, 10, 1);
+    ASSERT_GT(game, 0);
+    std::array<int, 4> ends{};
+    ASSERT_TRUE(kvtest::waitUntil(
+        [&] {
+            const TableState t = server->tables().tableState(game);
+            return t.players == QStringList{"", "", ""};
+        },
+        60000));
+    for (const RelayEntry& e : server->relayLog(game))
+        if (e.seat >= 1 && e.seat <= 3 && e.text == QString(Chr(21)) + QString::number(e.seat))
+            ++ends[e.seat];
+    EXPECT_EQ(ends, (std::array<int, 4>{0, 1, 1, 1}));
+    ASSERT_NE(ana.engine(), nullptr);
+    EXPECT_TRUE(ana.engine()->Kraj.Visible);
+    const auto& bule = ana.globals().table.SeatBule;
+    EXPECT_EQ(bule[1] + bule[2] + bule[3], 0);
+}
+
+TEST_F(PracticePartnersTest, ASpectatorOfAPartnersSeatGetsItsSummaryAndThenTheRelays)
+{
+    start(false);
+    PracticePartner ana(QStringLiteral("Ana"), kMemberPassword, server->port(), PartnerOptions{0, 23});
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana.loggedIn(); }));
+    const int game = server->seatWithPartners({"Ana"}, 100, 3);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    const QString partner = server->tables().tableState(game).players.at(1);
+
+    RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
+    ASSERT_TRUE(bora.loggedIn());
+    bora.send(QStringLiteral("D") + QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0')) + QStringLiteral("2"));
+    // After the hand the partner of seat 2 sends the table's summary.
+    const int f = bora.waitForKind("f", 0, 20000);
+    ASSERT_GE(f, 0);
+    const QString summary = bora.all().at(f).mid(1);
+    ASSERT_GT(summary.size(), 36);
+    EXPECT_EQ(summary.left(1), "1");
+    EXPECT_EQ(summary.mid(2, 10), kv::padRight(QStringLiteral("Ana"), 10));
+    EXPECT_EQ(summary.mid(12, 10), kv::padRight(partner, 10));
+    EXPECT_TRUE(summary.contains(Chr(238)));
+    // The seat's ready report waits for the spectator (no Chr(8) from seat 2
+    // since the summary) until he joins.
+    const int reportsAtSummary = readyReports(game)[2];
+    kvtest::spinEventsFor(300);
+    EXPECT_EQ(readyReports(game)[2], reportsAtSummary);
+    bora.send("E2");
+    EXPECT_TRUE(kvtest::waitUntil([&] { return readyReports(game)[2] > reportsAtSummary; }, 5000));
+    // From then on the spectator gets the relays: the next deal and its calls.
+    EXPECT_GE(bora.waitFor([](const QString& m) { return m.startsWith(QString(Chr(223)) + Chr(9)); }, f, 10000), 0);
+}
+
+TEST_F(PracticePartnersTest, PartnersLeaveWithTheirLastMember)
+{
+    start(false);
+    auto ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    ASSERT_TRUE(ana->loggedIn());
+    EXPECT_EQ(server->tables().tableOf("Ana"), 0);  // no partners unless asked for
+    const int game = server->seatWithPartners({"Ana"}, 100, 3);
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 3 && server->tables().tableState(game).started; }));
+    ana.reset();
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 0; }));
+    EXPECT_TRUE(server->partners().partnersOf(game).isEmpty());
+}
+
+TEST_F(PracticePartnersTest, APartnerSurvivesWhatItDoesNotExpect)
+{
+    start(false);
+    RawMember ana(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
+    ASSERT_TRUE(ana.loggedIn() && bora.loggedIn());
+    const int game = server->seatWithPartners({"Ana", "Bora"}, 100, 3);
+    ASSERT_GT(game, 0);
+    ASSERT_GE(ana.waitForKind("Y"), 0);
+    ana.send("T1");
+    bora.send("T2");
+    ASSERT_GE(ana.waitFor([](const QString& m) { return m == "V"; }), 0);
+    // Garbage relays before the table is complete, a bad seat announcement,
+    // a deal of the wrong length, moves out of turn, spectator notices.
+    const QStringList junk = {"}", "}J", "}J9", "}J1" + QString(Chr(0)), QString("}") + Chr(3) + "xyz",
+                              QString("}") + Chr(7) + "Q", QString("}") + Chr(4), QString("}") + Chr(8) + "9",
+                              QString("}") + Chr(9), "}#", "}a", QString("}") + Chr(17) + "3", "}K9"};
+    for (const QString& m : junk)
+        ana.send(m);
+    kvtest::spinEventsFor(200);
+    ASSERT_EQ(server->partners().partnersOf(game).size(), 1);
+    // The partner is still there and plays: the table completes and the
+    // partner, named the first dealer, deals.
+    ana.send(QStringLiteral("}J13") + Chr(3) + QStringLiteral("Ana"));
+    bora.send(QStringLiteral("}J21") + Chr(3) + QStringLiteral("Bora"));
+    EXPECT_GE(bora.waitFor([](const QString& m) { return m.startsWith(QString(Chr(223)) + Chr(3)) && m.size() == 34; }), 0);
+    EXPECT_EQ(server->connectionCount(), 3);
+
+    // Random table messages in the middle of the hand: short and long, every
+    // code, any characters.
+    std::mt19937 rng(4711);
+    std::uniform_int_distribution<int> code(0, 60), length(0, 40), ch(0, 254);
+    for (int i = 0; i < 400; ++i) {
+        QString m = QStringLiteral("}") + Chr(code(rng));
+        for (int n = length(rng); n > 0; --n)
+            m += Chr(ch(rng));
+        (i % 2 ? ana : bora).send(m);
+    }
+    kvtest::spinEventsFor(500);
+    EXPECT_EQ(server->connectionCount(), 3);
+    EXPECT_EQ(server->tables().tableState(game).players.at(2), server->partners().partnersOf(game).at(0)->name());
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The practice server as a table server, seen by members on raw sockets:
+// game start, table ready, the relay, the spectator's entry and exit.
+#include "PracticeSupport.h"
+#include "practice-server/lib/PracticeProtocol.h"
+#include "practice-server/lib/PracticeServer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv::practice;
+using kv::Chr;
+using kvtest::RawMember;
+
+namespace {
+
+class PracticeTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server = kvtest::startPracticeServer({}, {"Ana", "Bora", "Ceca", "Dule", "Eva", "Fica", "Gaga", "Hana", "Iva", "Jova"});
+        ASSERT_TRUE(server);
+    }
+    std::unique_ptr<RawMember> login(const QString& name, bool invisible = false)
+    {
+        auto m = std::make_unique<RawMember>(server->port(), name, kvtest::kMemberPassword, invisible);
+        EXPECT_TRUE(m->loggedIn()) << name.toStdString();
+        return m;
+    }
+    // Ana, Bora, Ceca seated at game 123456 (genders 0/1/0, 100 bule, 3 refe),
+    // their tables done and "V" received.
+    void seatThree()
+    {
+        GameTerms terms;
+        terms.gameNumber = 123456;
+        terms.genders[1] = 1;
+        game = server->seatTable({"Ana", "Bora", "Ceca"}, 100, 3, terms);
+        ASSERT_EQ(game, 123456);
+        p[0] = login("Ana");
+        p[1] = login("Bora");
+        p[2] = login("Ceca");
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_GE(p[i]->waitForKind("Y"), 0);
+            p[i]->send(QStringLiteral("T%1").arg(i + 1));
+        }
+        for (auto& m : p)
+            ASSERT_GE(m->waitFor([](const QString& s) { return s == "V"; }), 0);
+    }
+    // A spectator of seat `seat` who received the watched seat's summary and
+    // joined.
+    std::unique_ptr<RawMember> watcher(const QString& name, int seat, bool invisible = false)
+    {
+        auto s = login(name, invisible);
+        s->send(QStringLiteral("D123456%1").arg(seat));
+        EXPECT_GE(s->waitFor([](const QString& m) { return m == "L"; }), 0);
+        p[seat - 1]->send(QStringLiteral("e") + QString::number(seat) + QStringLiteral("1234561summary"));
+        EXPECT_GE(s->waitFor([](const QString& m) { return m == "f1summary"; }), 0);
+        s->send(QStringLiteral("E%1").arg(seat));
+        EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).watching.contains(name); }));
+        return s;
+    }
+
+    std::unique_ptr<PracticeServer> server;
+    std::unique_ptr<RawMember> p[3];
+    int game = 0;
+};
+
+TEST_F(PracticeTablesTest, EachPlayerGetsItsGameStartAndTheTableReadyAfterTheThirdT)
+{
+    GameTerms terms;
+    terms.gameNumber = 123456;
+    terms.genders[1] = 1;
+    // Two members are in before the table is asked for, the third comes later.
+    auto ana = login("Ana");
+    auto bora = login("Bora");
+    game = server->seatTable({"Ana", "Bora", "Ceca"}, 100, 3, terms);
+    ASSERT_EQ(game, 123456);
+    kvtest::spinEventsFor(50);
+    EXPECT_EQ(ana->count("Y"), 0);
+    EXPECT_FALSE(server->tables().tableState(game).started);
+    auto ceca = login("Ceca");
+
+    RawMember* seats[3] = {ana.get(), bora.get(), ceca.get()};
+    const QString packed = kvtest::chars({0, 1, 23, 45, 60, 1, 0, 10, 3});
+    for (int s = 1; s <= 3; ++s) {
+        const int at = seats[s - 1]->waitForKind("Y");
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(seats[s - 1]->all().at(at), QStringLiteral("Y%1").arg(s) + packed) << s;
+        EXPECT_EQ(seats[s - 1]->count("Y"), 1);
+    }
+    EXPECT_TRUE(server->tables().tableState(game).started);
+
+    const auto isV = [](const QString& m) { return m == "V"; };
+    ana->send("T1");
+    bora->send("T3");  // not its seat: no table done
+    bora->send("T2");
+    kvtest::spinEventsFor(100);
+    for (RawMember* m : seats)
+        EXPECT_EQ(m->waitFor(isV, 0, 1), -1);
+    ceca->send("T3");
+    for (RawMember* m : seats)
+        EXPECT_GE(m->waitFor(isV), 0);
+    EXPECT_TRUE(server->tables().tableState(game).ready);
+    ceca->send("T3");  // a late repeat sends no second "V"
+    kvtest::spinEventsFor(100);
+    EXPECT_EQ(ana->count("V"), 1);
+}
+
+TEST_F(PracticeTablesTest, SeatingRefusesWhatCannotBeATable)
+{
+    EXPECT_EQ(server->seatTable({"Ana", "Bora"}, 100, 3), 0);
+    EXPECT_EQ(server->seatTable({"Ana", "Ana", "Ceca"}, 100, 3), 0);
+    EXPECT_EQ(server->seatTable({"Ana", "", "Ceca"}, 100, 3), 0);
+    const int first = server->seatTable({"Ana", "Bora", "Ceca"}, 100, 3);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(server->seatTable({"Dule", "Eva", "Ana"}, 100, 3), 0);  // Ana has a seat
+    const int second = server->seatTable({"Dule", "Eva", "Fica"}, 60, 2);
+    EXPECT_GT(second, 0);
+    EXPECT_NE(first, second);
+    // The terms are packed as given: 60 bule and 2 refe.
+    EXPECT_EQ(server->tables().gameStartMessage(second, 1).right(2), kvtest::chars({6, 2}));
+}
+
+TEST_F(PracticeTablesTest, TableMessagesReachTheOthersAndWatchingSpectatorsOnceAndInOrder)
+{
+    seatThree();
+    auto waiting = login("Dule");
+    waiting->send("D1234561");
+    ASSERT_GE(waiting->waitFor([](const QString& m) { return m == "L"; }), 0);
+    auto watching = watcher("Eva", 2);
+
+    const QString relayed = Chr(223) + QStringLiteral("J11") + Chr(5) + QStringLiteral("Ana");
+    p[0]->send(QStringLiteral("}J11") + Chr(5) + QStringLiteral("Ana"));
+    p[1]->send(QStringLiteral("}") + Chr(7) + QStringLiteral("A"));
+    watching->send(QStringLiteral("}") + Chr(14) + QStringLiteral("zdravo"));
+    for (RawMember* m : {p[1].get(), p[2].get(), watching.get()})
+        EXPECT_GE(m->waitFor([&](const QString& s) { return s == relayed; }), 0);
+    for (RawMember* m : {p[0].get(), p[2].get(), watching.get()})
+        EXPECT_GE(m->waitFor([&](const QString& s) { return s == QString(Chr(223)) + Chr(7) + "A"; }), 0);
+    for (RawMember* m : {p[0].get(), p[1].get(), p[2].get()})
+        EXPECT_GE(m->waitFor([&](const QString& s) { return s == QString(Chr(223)) + Chr(14) + "zdravo"; }), 0);
+    kvtest::spinEventsFor(100);
+    // Never back to the sender, never to a spectator still waiting for the table.
+    EXPECT_EQ(p[0]->count(relayed), 0);
+    EXPECT_EQ(p[1]->count(QString(Chr(223)) + Chr(7)), 0);
+    EXPECT_EQ(watching->count(QString(Chr(223)) + Chr(14)), 0);
+    EXPECT_EQ(waiting->count(Chr(223)), 0);
+    EXPECT_EQ(p[2]->count(Chr(223)), 3);
+
+    const QList<RelayEntry> log = server->relayLog(game);
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[0].seat, 1);
+    EXPECT_EQ(log[0].from, "Ana");
+    EXPECT_EQ(log[0].text, QStringLiteral("J11") + Chr(5) + QStringLiteral("Ana"));
+    EXPECT_EQ(log[1].seat, 2);
+    EXPECT_EQ(log[1].text, Chr(7) + QStringLiteral("A"));
+    EXPECT_EQ(log[2].seat, 0);
+    EXPECT_EQ(log[2].from, "Eva");
+}
+
+TEST_F(PracticeTablesTest, ASpectatorWaitsForTheWatchedSeatsSummaryJoinsAndLeaves)
+{
+    seatThree();
+    auto eva = login("Eva");
+    eva->send("D1234562");
+    ASSERT_GE(eva->waitFor([](const QString& m) { return m == "L"; }), 0);
+    // Only the watched seat's player holds its ready report for her.
+    ASSERT_GE(p[1]->waitFor([](const QString& m) { return m == "LEva"; }), 0);
+    kvtest::spinEventsFor(50);
+    EXPECT_EQ(p[0]->count("L"), 0);
+    EXPECT_EQ(p[2]->count("L"), 0);
+
+    // Seat 1's summary is not the watched seat's; a summary for another game is ignored.
+    p[0]->send("e1123456" + QStringLiteral("1sedište1"));
+    p[1]->send("e2654321" + QStringLiteral("1pogrešna"));
+    p[1]->send("e2123456" + QStringLiteral("1sedište2"));
+    ASSERT_GE(eva->waitForKind("f"), 0);
+    kvtest::spinEventsFor(50);
+    EXPECT_EQ(eva->count("f"), 1);
+    EXPECT_EQ(eva->all().at(eva->waitForKind("f")), QStringLiteral("f1sedište2"));
+
+    eva->send("E2");
+    for (auto& m : p)
+        EXPECT_GE(m->waitFor([](const QString& s) { return s == "g2Eva"; }), 0);
+    EXPECT_EQ(server->tables().tableState(game).watching, QStringList{"Eva"});
+
+    eva->send("F");
+    EXPECT_GE(eva->waitFor([](const QString& s) { return s == "AgEva"; }), 0);
+    for (auto& m : p)
+        EXPECT_GE(m->waitFor([](const QString& s) { return s == "hEva"; }), 0);
+    EXPECT_TRUE(server->tables().tableState(game).spectators.isEmpty());
+
+    // An invisible spectator comes and goes quietly.
+    auto iva = watcher("Iva", 3, true);
+    for (auto& m : p)
+        EXPECT_GE(m->waitFor([](const QString& s) { return s == ".3Iva"; }), 0);
+    iva->send("F");
+    for (auto& m : p)
+        EXPECT_GE(m->waitFor([](const QString& s) { return s == ","; }), 0);
+    EXPECT_EQ(p[0]->count("hIva"), 0);
+}
+
+TEST_F(PracticeTablesTest, SpectatorsAreRefusedWhenForbiddenOrTooMany)
+{
+    seatThree();
+    auto dule = login("Dule");
+    p[0]->send(Chr(1) + QStringLiteral("4"));
+    kvtest::spinEventsFor(50);
+    dule->send("D1234561");
+    EXPECT_GE(dule->waitFor([](const QString& m) { return m == "AZ"; }), 0);
+    p[0]->send(Chr(1) + QStringLiteral("5"));
+    kvtest::spinEventsFor(50);
+
+    std::vector<std::unique_ptr<RawMember>> five;
+    for (const char* name : {"Dule", "Eva", "Fica", "Gaga", "Hana"}) {
+        RawMember* m = name == QLatin1String("Dule") ? dule.get() : (five.push_back(login(name)), five.back().get());
+        m->send("D1234561");
+        EXPECT_GE(m->waitFor([](const QString& s) { return s == "L"; }), 0) << name;
+    }
+    auto iva = login("Iva");
+    iva->send("D1234561");
+    EXPECT_GE(iva->waitFor([](const QString& m) { return m == "AH"; }), 0);
+    EXPECT_EQ(server->tables().tableState(game).spectators.size(), 5);
+}
+
+TEST_F(PracticeTablesTest, MalformedTableMessagesAndReportsAreSurvived)
+{
+    seatThree();
+    auto dule = login("Dule");
+    const QStringList junk = {"}", "T", "T9", "D", "D12345", "D1234569", "D9999991", "Dabcdef1", "e", "e9",
+                              "E", "E2", "F", "A", "B13", "N", "w0", "S\\Part.dat", "/1", "1", "y", "tgreška",
+                              QString(Chr(8)) + "x", QString(Chr(1)) + "4"};
+    for (const QString& m : junk) {
+        dule->send(m);
+        p[0]->send(m);
+    }
+    kvtest::spinEventsFor(200);
+    EXPECT_EQ(server->connectionCount(), 4);
+    // Ana's "A" took her from the table; the others still relay to each other.
+    EXPECT_EQ(server->tables().tableState(game).players, (QStringList{"", "Bora", "Ceca"}));
+    p[1]->send("}x");
+    EXPECT_GE(p[2]->waitFor([](const QString& m) { return m == Chr(223) + QStringLiteral("x"); }), 0);
+    EXPECT_EQ(dule->count(Chr(223)), 0);
+    EXPECT_EQ(dule->count("L"), 0);
+    // The only relay from Ana, a lone "}", went out as an empty relay.
+    EXPECT_EQ(server->relayLog(game).first().text, QString());
+}
+
+TEST_F(PracticeTablesTest, APlayerWhoLosesTheConnectionFreesHisSeat)
+{
+    seatThree();
+    auto eva = watcher("Eva", 1);
+    p[2].reset();
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).players.at(2).isEmpty(); }));
+    eva.reset();
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).spectators.isEmpty(); }));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GE(p[i]->waitFor([](const QString& s) { return s == "hEva"; }), 0);
+    // Ceca can be seated again.
+    EXPECT_GT(server->seatTable({"Ceca", "Dule", "Fica"}, 100, 3), 0);
+}
+
+}  // namespace

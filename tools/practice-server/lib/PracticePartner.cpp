@@ -1,0 +1,497 @@
+#include "PracticePartner.h"
+
+#include "PracticeServer.h"
+#include "platform/Text.h"
+#include "protocol/Codecs.h"
+#include "protocol/ProtocolConstants.h"
+#include "session/LoginRequest.h"
+
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <algorithm>
+#include <cmath>
+
+namespace kv::practice {
+
+namespace {
+
+// Moves a partner makes in a row without anything received in between; more
+// means its engine does not take them, and it waits for the next message.
+constexpr int kMaxIdleActs = 8;
+// The other players leave half a second after seat 1 reports the game's end.
+constexpr int kLeaveDelayMs = 500;
+// Ticks of the ready-report timer a player waits for announced spectators.
+constexpr int kSpectatorWaitTicks = 18;
+
+QString digit(int n) { return QString::number(n); }
+
+}  // namespace
+
+// The hand engine as a partner needs it: the short summary for waiting
+// spectators, and the end of the game.
+class PracticePartner::PartnerEngine final : public TableEngine {
+public:
+    PartnerEngine(PracticePartner& owner, Globals& g, MessageSink& sink, TableView& view, const Clock& clock,
+                  RandomSource& random)
+        : TableEngine(g, sink, view, clock, random), owner_(owner)
+    {
+    }
+
+    // The summary a spectator gets before he joins; a partner keeps no game
+    // record of its own.
+    void SaveP1(int mode) override
+    {
+        if (mode < 2 || DealRecord.isEmpty())
+            return;
+        const Globals& g = globals();
+        QString text = QStringLiteral("1") + digit(DealerSeat);
+        for (int s = 1; s <= 3; ++s)
+            text += padRight(g.table.PlayerNames[s], 10).left(10);
+        text += g.table.ScrambleKey.left(1) + CompetitionKind.left(1) + CreditGame.left(1);
+        text += PackZeroRuns(g.table.RefeMarks) + Chr(238) + PackZeroRuns(g.table.ScoreSheet);
+        SavedGameRecord = text;
+    }
+    // Every seat confirmed the game's end.
+    void KrajPartije1() override { owner_.leaveTable(); }
+
+private:
+    PracticePartner& owner_;
+};
+
+PracticePartner::PracticePartner(QString name, QString password, quint16 port, PartnerOptions options,
+                                 QObject* parent)
+    : QObject(parent), name_(std::move(name)), password_(std::move(password)), options_(options),
+      socket_(new QTcpSocket(this))
+{
+    if (options_.seed)
+        random_ = std::make_unique<SeededRandom>(options_.seed);
+    else
+        random_ = std::make_unique<SystemRandom>();
+    actTimer_.setSingleShot(true);
+    connect(&actTimer_, &QTimer::timeout, this, &PracticePartner::act);
+    connect(&flipTimer_, &QTimer::timeout, this, [this] {
+        if (!engine_ || !engine_->TimerFlip.Enabled) {
+            flipTimer_.stop();
+            return;
+        }
+        engine_->TimerFlip_Timer();
+        afterEngineStep();
+    });
+    connect(&kibicTimer_, &QTimer::timeout, this, &PracticePartner::onKibicTick);
+    connect(socket_, &QTcpSocket::connected, this, &PracticePartner::onConnected);
+    connect(socket_, &QTcpSocket::readyRead, this, &PracticePartner::onData);
+    connect(socket_, &QTcpSocket::disconnected, this, &PracticePartner::gone);
+    socket_->connectToHost(QHostAddress(QHostAddress::LocalHost), port);
+}
+
+PracticePartner::~PracticePartner()
+{
+    socket_->disconnect(this);
+    socket_->abort();
+}
+
+void PracticePartner::sendRaw(const QString& message)
+{
+    if (socket_->state() == QAbstractSocket::ConnectedState)
+        socket_->write(encodeCp1250(message + MsgEnd()));
+}
+
+void PracticePartner::SaljiS(const QString& text) { sendRaw(text); }
+
+void PracticePartner::Salji(const QString& text)
+{
+    if (!globals_.session.IsAtTable)
+        return;
+    // The ready report after a hand, and the confirmation of the game's end.
+    if (text.startsWith(Chr(relay::PlayerReady)) || text.startsWith(Chr(relay::EndConfirm)))
+        ++handsConfirmed_;
+    sendRaw(QStringLiteral("}") + text);
+}
+
+void PracticePartner::leaveTable()
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    // Seat 1 reports the end first; the others leave half a second later.
+    QTimer::singleShot(globals_.session.MySeat == 1 ? 0 : kLeaveDelayMs, this, [this] {
+        sendRaw(QStringLiteral("A"));
+        globals_.session.IsAtTable = false;
+    });
+}
+
+void PracticePartner::onKibicTick()
+{
+    // The ready report waits up to 18 ticks for the spectators announced by
+    // "L" to join.
+    if (!engine_ || !engine_->TimerKibic.Enabled) {
+        kibicTimer_.stop();
+        return;
+    }
+    TableEngine& e = *engine_;
+    ++e.SpectatorWaitTicks;
+    const bool waiting = std::any_of(e.PendingSpectators.begin(), e.PendingSpectators.end(),
+                                     [](const QString& s) { return !s.isEmpty(); });
+    if (waiting && e.SpectatorWaitTicks <= kSpectatorWaitTicks)
+        return;
+    e.TimerKibic.Enabled = false;
+    kibicTimer_.stop();
+    const int me = globals_.session.MySeat;
+    Salji(QString(Chr(relay::PlayerReady)) + digit(me) + QString::number(globals_.table.PauseTotal[me]));
+    e.ActionMode() = 0;
+    if (e.ReadyReportsReceived == 2 && me == e.DealerSeat)
+        e.DealNextHand();
+    if (e.SpectatorWaitTicks > kSpectatorWaitTicks)
+        for (QString& slot : e.PendingSpectators)
+            slot.clear();
+    afterEngineStep();
+}
+
+void PracticePartner::SaljiGresku(const QString& reason) { sendRaw(QStringLiteral("t") + reason); }
+
+void PracticePartner::onConnected()
+{
+    LoginRequestFields f;
+    f.UserName = name_;
+    f.UserPassword = password_;
+    f.MachineId = QStringLiteral("0000000000");
+    sendRaw(BuildLoginRequest(f));
+}
+
+void PracticePartner::onData()
+{
+    framer_.append(decodeCp1250(socket_->readAll()));
+    const QString batch = framer_.takeComplete();
+    const QStringList messages = batch.split(MsgEnd());
+    // The batch ends with Chr(255): the last piece is empty.
+    for (qsizetype i = 0; i + 1 < messages.size(); ++i)
+        onMessage(messages.at(i));
+}
+
+void PracticePartner::onMessage(const QString& message)
+{
+    if (message.isEmpty())
+        return;
+    const QChar kind = message.at(0);
+    const QString body = message.mid(1);
+    idleActs_ = 0;  // something arrived: the partner may act again
+    if (kind == QLatin1Char('M')) {
+        sendRaw(QStringLiteral("K"));
+        return;
+    }
+    if (!loggedIn_) {
+        if (kind == QLatin1Char('3'))
+            loggedIn_ = true;
+        return;
+    }
+    if (kind == QLatin1Char('Y')) {
+        onGameStart(body);
+    } else if (kind == QLatin1Char('V')) {
+        onTableReady();
+    } else if (kind == RelayPrefix()) {
+        onRelay(body);
+    } else if (kind == QLatin1Char('L')) {
+        onSpectatorWaits(body);
+    } else if (kind == QLatin1Char('g') || kind == QLatin1Char('.')) {
+        onSpectatorJoined(body);
+    }
+    scheduleAct();
+}
+
+void PracticePartner::onGameStart(const QString& body)
+{
+    // "Y" + seat + 7 packed (14 digits) + 2 packed (bule 3, refe 1). A
+    // partner plays new games only; a resumed game is left to its members.
+    const QString seatText = body.left(1);
+    const int seat = seatText == QLatin1String("1") ? 1 : seatText == QLatin1String("2") ? 2 : seatText == QLatin1String("3") ? 3 : 0;
+    const QString d = UnpackDigitPairs(body.mid(1, 7));
+    if (seat == 0 || d.size() != 14 || d.at(0) != QLatin1Char('0') || body.size() < 10)
+        return;
+    const QString terms = UnpackDigitPairs(body.mid(8, 2));
+    const int bule = terms.left(3).toInt();
+    const int refe = terms.mid(3, 1).toInt();
+
+    // A fresh table for every game.
+    flipTimer_.stop();
+    kibicTimer_.stop();
+    held_.clear();
+    leaving_ = false;
+    engine_.reset();
+    globals_.table = TableGlobals{};
+    auto& s = globals_.session;
+    s.UserName = name_;
+    s.MySeat = seat;
+    s.IsAtTable = true;
+    s.IsSpectating = false;
+    s.MyStatus = 3;
+    s.CurrentGameId = d.mid(3, 6);
+    auto& t = globals_.table;
+    t.PlayerNames[seat] = name_;
+    for (int i = 1; i <= 3; ++i) {
+        t.SeatGender[i] = d.mid(9 + i, 1).toInt();
+        t.SeatBule[i] = -bule;
+    }
+    t.FriendsGame = d.mid(9, 1);
+    t.RefeMarks = QStringLiteral("000000") + digit(refe);
+    // The starting score sheet: every seat owes the whole bule.
+    QString row(36, QLatin1Char('0'));
+    const QString owed = QStringLiteral("1") + QStringLiteral("%1").arg(bule, 3, 10, QLatin1Char('0'));
+    for (int pos : {5, 17, 29})
+        row.replace(pos - 1, 4, owed);
+    t.ScoreSheet = row + row;
+
+    MessageSink& sink = *this;
+    engine_ = std::make_unique<PartnerEngine>(*this, globals_, sink, view_, clock_, *random_);
+    TableEngine& e = *engine_;
+    e.CreditGame = d.mid(1, 1);
+    e.CompetitionKind = d.mid(2, 1);
+    e.RefeLeft = refe;
+    e.GameRecordFlag = seat;
+    e.SeatRotation = seat == 1 ? QStringLiteral("312") : seat == 2 ? QStringLiteral("123") : QStringLiteral("231");
+    e.JoiningTable = true;
+    e.Igrac1[seat].Caption = name_;
+    // As the table's preparation leaves them: no button live before the deal.
+    for (int k = 0; k <= 5; ++k) {
+        e.L[k].Caption.clear();
+        e.L[k].Enabled = false;
+        e.PicL[k].Enabled = false;
+    }
+    SaljiS(QStringLiteral("T") + digit(seat));
+}
+
+void PracticePartner::onTableReady()
+{
+    if (!engine_)
+        return;
+    TableEngine& e = *engine_;
+    const int seat = globals_.session.MySeat;
+    globals_.table.ScrambleKey = QString(Chr(int(random_->below(20).value_or(0)) + 1));
+    if (seat == 1)
+        e.DealerSeat = int(random_->below(3).value_or(0)) + 1;
+    Salji(QStringLiteral("J") + digit(seat) + digit(e.DealerSeat) + globals_.table.ScrambleKey + name_);
+}
+
+void PracticePartner::onRelay(const QString& payload)
+{
+    if (!engine_)
+        return;
+    if (engine_->IsHoldingIncoming() || engine_->TimerFlip.Enabled || !held_.empty()) {
+        held_.push_back(payload);
+        return;
+    }
+    engine_->HandleTableRelayMessage(payload);
+    afterEngineStep();
+}
+
+void PracticePartner::onSpectatorWaits(const QString& name)
+{
+    // A spectator waits for the table: the ready report after the hand goes
+    // with the summary for him.
+    if (!engine_ || name.isEmpty())
+        return;
+    for (QString& slot : engine_->PendingSpectators)
+        if (slot.isEmpty()) {
+            slot = name;
+            return;
+        }
+}
+
+void PracticePartner::onSpectatorJoined(const QString& body)
+{
+    if (!engine_ || body.left(1) != digit(globals_.session.MySeat))
+        return;
+    for (QString& slot : engine_->PendingSpectators)
+        if (slot == body.mid(1)) {
+            slot.clear();
+            return;
+        }
+}
+
+void PracticePartner::deliverHeld()
+{
+    while (engine_ && !held_.empty() && !engine_->IsHoldingIncoming() && !engine_->TimerFlip.Enabled) {
+        const QString payload = held_.front();
+        held_.pop_front();
+        engine_->HandleTableRelayMessage(payload);
+    }
+}
+
+void PracticePartner::afterEngineStep()
+{
+    if (!engine_)
+        return;
+    if (engine_->TimerKibic.Enabled && !kibicTimer_.isActive())
+        kibicTimer_.start(std::max(1, engine_->TimerKibic.Interval));
+    if (engine_->TimerFlip.Enabled) {
+        if (!flipTimer_.isActive())
+            flipTimer_.start(std::max(1, engine_->TimerFlip.Interval));
+        return;
+    }
+    flipTimer_.stop();
+    deliverHeld();
+    if (engine_->TimerFlip.Enabled) {
+        flipTimer_.start(std::max(1, engine_->TimerFlip.Interval));
+        return;
+    }
+    scheduleAct();
+}
+
+void PracticePartner::scheduleAct()
+{
+    if (engine_ && !actTimer_.isActive())
+        actTimer_.start(options_.moveDelayMs);
+}
+
+void PracticePartner::press(int index)
+{
+    // Each press is a new click: the button's debounce has long passed.
+    clock_.setTimer(std::fmod(clock_.Timer() + 1.0, 86400.0));
+    engine_->L_MouseDown(index);
+    engine_->L_MouseUp(index);
+}
+
+bool PracticePartner::discardTwo()
+{
+    TableEngine& e = *engine_;
+    for (int i = 1; i <= 12 && e.DiscardSelected() < 2; ++i) {
+        const int before = e.DiscardSelected();
+        e.P_MouseUp(i);
+        if (e.DiscardSelected() < before)
+            e.P_MouseUp(i);  // it was chosen already: choose it again
+        if (e.DiscardSelected() == before && before == 0 && i == 12)
+            return false;
+    }
+    return e.DiscardSelected() == 2;
+}
+
+void PracticePartner::act()
+{
+    if (!engine_ || engine_->TimerFlip.Enabled || engine_->IsHoldingIncoming() || idleActs_ >= kMaxIdleActs)
+        return;
+    TableEngine& e = *engine_;
+    const int me = globals_.session.MySeat;
+    ++idleActs_;
+
+    if (e.PKrajP.Visible) {
+        e.cmdDa_MouseUp();
+        afterEngineStep();
+        return;
+    }
+    if (e.Phase == 16 && e.SeatToAct == me && !e.CardSent) {
+        for (int i = 1; i <= 10; ++i) {
+            if (e.IsCardPlayable(i)) {
+                e.P_MouseUp(i);
+                afterEngineStep();
+                return;
+            }
+        }
+    }
+    if (e.Phase == 4 && e.ActionMode() == 3 && e.SeatToAct == me && !e.L[0].Enabled) {
+        if (discardTwo())
+            scheduleAct();
+        return;
+    }
+    std::vector<int> live;
+    for (int i = 0; i <= 5; ++i)
+        if (e.L[i].Enabled)
+            live.push_back(i);
+    if (live.empty())
+        return;
+    // Any live button is a legal call; passing two times in three keeps the
+    // auctions short.
+    int index = live.at(random_->below(std::uint32_t(live.size())).value_or(0));
+    if (live.size() > 1 && live.front() == 0 && random_->below(3).value_or(0) != 0)
+        index = 0;
+    press(index);
+    afterEngineStep();
+}
+
+// ---------------------------------------------------------------------------
+
+PracticePartners::PracticePartners(PracticeServer& server, QObject* parent) : QObject(parent), server_(server)
+{
+    connect(&server_.tables(), &PracticeTables::memberArrived, this, &PracticePartners::onMemberArrived);
+    connect(&server_.tables(), &PracticeTables::playerLeft, this, &PracticePartners::onPlayerLeft);
+}
+
+PracticePartners::~PracticePartners()
+{
+    for (auto& [game, partners] : byGame_)
+        for (auto& p : partners)
+            delete p.data();
+}
+
+bool PracticePartners::isPartner(const QString& name) const
+{
+    for (const auto& [game, partners] : byGame_)
+        for (const auto& p : partners)
+            if (p && p->name() == name)
+                return true;
+    return false;
+}
+
+int PracticePartners::seatWithPartners(const QStringList& members, int bule, int refe)
+{
+    if (members.isEmpty() || members.size() > 2 || server_.port() == 0)
+        return 0;
+    QStringList names = members;
+    std::vector<std::pair<QString, QString>> accounts;
+    while (names.size() < 3) {
+        QString name;
+        do
+            name = QStringLiteral("Partner%1").arg(nextNumber_++);
+        while (server_.accounts().find(name) || names.contains(name));
+        const QString password = QStringLiteral("p%1").arg(QRandomGenerator::global()->generate() % 100000000u, 8, 10,
+                                                           QLatin1Char('0'));
+        names << name;
+        accounts.emplace_back(name, password);
+    }
+    const int game = server_.seatTable(names, bule, refe);
+    if (game == 0)
+        return 0;
+    auto& partners = byGame_[game];
+    for (const auto& [name, password] : accounts) {
+        server_.accounts().add({name, password, QStringLiteral("0"), QString()});
+        PartnerOptions o = options_;
+        if (o.seed)
+            o.seed += ++seeds_ * 7919u;
+        partners.emplace_back(new PracticePartner(name, password, server_.port(), o));
+    }
+    return game;
+}
+
+QList<const PracticePartner*> PracticePartners::partnersOf(int gameNumber) const
+{
+    QList<const PracticePartner*> out;
+    const auto it = byGame_.find(gameNumber);
+    if (it != byGame_.end())
+        for (const auto& p : it->second)
+            if (p)
+                out << p.data();
+    return out;
+}
+
+void PracticePartners::onMemberArrived(const QString& name)
+{
+    if (!server_.options().partners || isPartner(name) || server_.tables().tableOf(name) != 0)
+        return;
+    seatWithPartners({name}, server_.options().partnerBule, server_.options().partnerRefe);
+}
+
+void PracticePartners::onPlayerLeft(int gameNumber, const QString& name)
+{
+    const auto it = byGame_.find(gameNumber);
+    if (it == byGame_.end() || isPartner(name))
+        return;
+    // The partners stay while a member still sits at the table.
+    const TableState state = server_.tables().tableState(gameNumber);
+    for (const QString& player : state.players)
+        if (!player.isEmpty() && !isPartner(player))
+            return;
+    for (auto& p : it->second)
+        if (p)
+            p->deleteLater();
+    byGame_.erase(it);
+}
+
+}  // namespace kv::practice

@@ -1,0 +1,132 @@
+#pragma once
+// Practice partners: headless players of the practice server. A partner is a
+// client of its own on a loopback socket: it logs in like a member, takes the
+// seat the server's "Y" gives it, answers "T", announces itself at "V", and
+// plays with the project's hand engine: a legal call when its buttons are
+// live, the first legal card when it is its turn, two cards away after the
+// talon, "OK" after each hand, yes to every proposal. It never trusts what it
+// receives: a message it does not expect is ignored.
+#include "engine/TableEngine.h"
+#include "engine/TableView.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "protocol/MessageFramer.h"
+#include "protocol/MessageSink.h"
+#include "session/Globals.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QTcpSocket;
+
+namespace kv::practice {
+
+class PracticeServer;
+
+struct PartnerOptions {
+    // Milliseconds a partner waits before each move (0: at once).
+    int moveDelayMs = 0;
+    // Seed of the partners' choices and shuffles; 0 takes the system's source.
+    quint64 seed = 0;
+};
+
+class PracticePartner final : public QObject, private MessageSink {
+    Q_OBJECT
+public:
+    PracticePartner(QString name, QString password, quint16 port, PartnerOptions options, QObject* parent = nullptr);
+    ~PracticePartner() override;
+
+    const QString& name() const { return name_; }
+    bool loggedIn() const { return loggedIn_; }
+    // The seat of the game being played, 0 before the first "Y".
+    int seat() const { return globals_.session.MySeat; }
+    // Ready reports after a hand and the confirmation of the game's end this
+    // partner sent.
+    int handsConfirmed() const { return handsConfirmed_; }
+    // The engine of the game being played (null before the first "Y").
+    const TableEngine* engine() const { return engine_.get(); }
+    const Globals& globals() const { return globals_; }
+
+signals:
+    void gone();
+
+private:
+    class PartnerEngine;
+
+    // MessageSink
+    void SaljiS(const QString& text) override;
+    void Salji(const QString& text) override;
+    void SaljiGresku(const QString& reason) override;
+
+    void onConnected();
+    void onData();
+    void onMessage(const QString& message);
+    void onGameStart(const QString& body);
+    void onTableReady();
+    void onRelay(const QString& payload);
+    void onSpectatorWaits(const QString& name);
+    void onSpectatorJoined(const QString& body);
+    void deliverHeld();
+    void onKibicTick();
+    void leaveTable();
+    void afterEngineStep();
+    void scheduleAct();
+    void act();
+    bool discardTwo();
+    void press(int index);
+    void sendRaw(const QString& message);
+
+    QString name_;
+    QString password_;
+    PartnerOptions options_;
+    QTcpSocket* socket_;
+    MessageFramer framer_;
+    bool loggedIn_ = false;
+    bool leaving_ = false;
+    Globals globals_;
+    NullTableView view_;
+    ManualClock clock_;
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<TableEngine> engine_;
+    std::deque<QString> held_;  // relays held back while the talon flips
+    QTimer actTimer_;
+    QTimer flipTimer_;
+    QTimer kibicTimer_;
+    int idleActs_ = 0;
+    int handsConfirmed_ = 0;
+};
+
+// The partners of a practice server: seats members with partners on request
+// (and, with the server's `partners` option, every member who logs in), and
+// lets a table's partners go when its last member has left.
+class PracticePartners final : public QObject {
+    Q_OBJECT
+public:
+    explicit PracticePartners(PracticeServer& server, QObject* parent = nullptr);
+    ~PracticePartners() override;
+
+    PartnerOptions& options() { return options_; }
+    // Seats the one or two named members (seats 1 and up) with partners in
+    // the other seats. Returns the game number, 0 when they cannot be seated.
+    int seatWithPartners(const QStringList& members, int bule, int refe);
+    // The partners of a game, in seat order after the members.
+    QList<const PracticePartner*> partnersOf(int gameNumber) const;
+    bool isPartner(const QString& name) const;
+
+private:
+    void onMemberArrived(const QString& name);
+    void onPlayerLeft(int gameNumber, const QString& name);
+
+    PracticeServer& server_;
+    PartnerOptions options_;
+    std::map<int, std::vector<QPointer<PracticePartner>>> byGame_;
+    int nextNumber_ = 1;
+    quint64 seeds_ = 0;
+};
+
+}  // namespace kv::practice
