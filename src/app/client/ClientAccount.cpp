@@ -122,7 +122,8 @@ void ClientAccountView::RunConnectLoop() { client_.server.connection().StartConn
 PlaceholderLobbyWindow* ClientAccountView::lobbyWindow()
 {
     if (!lobby_) {
-        lobby_ = new PlaceholderLobbyWindow;
+        lobby_ = new PlaceholderLobbyWindow(client_.programFolder());
+        lobby_->openUrl = [this](const QString& address) { client_.openUrl(address); };
         PasswordDialogLogic& passwords = client_.account().passwords;
         QObject::connect(lobby_->BrisiSifru(), &QAction::triggered, lobby_, [&passwords] { passwords.BrisiSifru_Click(); });
         QObject::connect(lobby_->PromenaSifre(), &QAction::triggered, lobby_,

@@ -9,7 +9,8 @@
 
 namespace kv {
 
-PlaceholderLobbyWindow::PlaceholderLobbyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+PlaceholderLobbyWindow::PlaceholderLobbyWindow(const QString& programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), smileys_(programFolder)
 {
     setWindowTitle(QStringLiteral("Kvirol - Klub"));
     resize(760, 520);
@@ -21,26 +22,16 @@ PlaceholderLobbyWindow::PlaceholderLobbyWindow(QWidget* parent) : QWidget(parent
     layout->setMenuBar(bar);
     pane_ = new QTextEdit(this);
     pane_->setReadOnly(true);
+    new ChatPaneLinks(*pane_, [this](const QString& address) {
+        if (openUrl)
+            openUrl(address);
+    });
     layout->addWidget(pane_);
 }
 
 void PlaceholderLobbyWindow::appendLobbyChatLine(const LobbyChatLine& line)
 {
-    QTextCursor cursor(pane_->document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format = cursor.charFormat();
-    if (line.rgb >= 0)
-        format.setForeground(QColor::fromRgb(QRgb(line.rgb)));
-    else if (line.systemColour)
-        format.setForeground(palette().color(QPalette::Mid));
-    format.setFontItalic(line.italic);
-    format.setFontWeight(line.bold ? QFont::Bold : QFont::Normal);
-    format.setFontPointSize(line.pointSize);
-    if (!pane_->document()->isEmpty())
-        cursor.insertBlock();
-    cursor.insertText(line.text, format);
-    pane_->setTextCursor(cursor);
-    pane_->ensureCursorVisible();
+    AddLobbyChatLineTo(*pane_, line, smileys_);
 }
 
 void PlaceholderLobbyWindow::closeEvent(QCloseEvent* e)

@@ -2,6 +2,7 @@
 // A plain lobby window until the club lobby is built: one read-only chat pane
 // that the lobby chat writes into, and the two password items of the menu.
 #include "chat/LobbyChat.h"
+#include "chat/ui/ChatPaneRenderer.h"
 
 #include <QWidget>
 
@@ -15,7 +16,7 @@ namespace kv {
 class PlaceholderLobbyWindow final : public QWidget, public LobbyChatPane {
     Q_OBJECT
 public:
-    explicit PlaceholderLobbyWindow(QWidget* parent = nullptr);
+    explicit PlaceholderLobbyWindow(const QString& programFolder = QString(), QWidget* parent = nullptr);
 
     void appendLobbyChatLine(const LobbyChatLine& line) override;
     QTextEdit* chatPane() const { return pane_; }
@@ -25,12 +26,15 @@ public:
     QAction* PromenaSifre() const { return promenaSifre_; }
 
     std::function<void()> onClose;
+    // Opens a chat link in the browser.
+    std::function<void(const QString&)> openUrl;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     QTextEdit* pane_;
+    SmileyPictures smileys_;
     QAction* brisiSifru_;
     QAction* promenaSifre_;
 };

@@ -221,6 +221,10 @@ void Form1::build()
     Text2_ = new QTextEdit(this);
     Text2_->setReadOnly(true);
     Text2_->setGeometry(628, 616, 304, 74);
+    new ChatPaneLinks(*Text2_, [this](const QString& address) {
+        if (openUrl)
+            openUrl(address);
+    });
     Text1_ = new QLineEdit(this);
     Text1_->setGeometry(628, 692, 304, 18);
     Text1_->setEnabled(false);
@@ -370,7 +374,8 @@ void Form1::render()
     label(Status_, t_.Status, layout::kStatus);
     label(Kraj_, t_.Kraj, layout::kKraj);
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
-    Text2_->setPlainText(t_.Text2.Text);
+    if (t_.Text2.Text.isEmpty())
+        Text2_->clear();
     Text1_->setEnabled(t_.Text1.Enabled);
 
     Frame3_->setGeometry(px(layout::kFrame3.Left), px(layout::kFrame3.Top), px(layout::kFrame3.Width),
@@ -463,6 +468,7 @@ void Form1::BringToFront()
 void Form1::AddTableChatLine(const QString& text, bool bold)
 {
     t_.Text2.Text += (t_.Text2.Text.isEmpty() ? QString() : QStringLiteral("\n")) + text;
+    AddTableChatLineTo(*Text2_, text, bold, g_.session.UserName, g_.table.PlayerNames, g_.window.DpiScale, smileys_);
     render();
 }
 

@@ -2,6 +2,7 @@
 // The game table window: a frameless window in the table's outline that
 // renders the table model (TableEngine and TableSession) and forwards the
 // user's clicks to it. It holds no game logic.
+#include "chat/ui/ChatPaneRenderer.h"
 #include "engine/TableView.h"
 #include "shell/ui/SkinPictures.h"
 #include "table/ui/PicClip.h"
@@ -59,6 +60,8 @@ public:
 
     // What the window's close button asks for (the table's end command).
     std::function<void()> onKraj;
+    // Opens a chat link in the browser (the client's URL opener).
+    std::function<void(const QString&)> openUrl;
 
     // TableView
     void Pause(int ms) override;
@@ -89,6 +92,7 @@ private:
     QString programFolder_;
 
     SkinPictures skin_;
+    SmileyPictures smileys_{programFolder_};
     QImage background_;
     std::array<PicClip, 2> decks_;
     std::array<PicClip, 2> smallDecks_;
