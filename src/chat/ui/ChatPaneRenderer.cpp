@@ -54,6 +54,9 @@ const QImage& SmileyPictures::picture(int number) const
 void AppendChatRuns(QTextEdit& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures)
 {
     QTextDocument* doc = pane.document();
+    // The panes only grow; an undo history of every line would grow with them.
+    if (doc->isUndoRedoEnabled())
+        doc->setUndoRedoEnabled(false);
     QTextCursor c(doc);
     c.movePosition(QTextCursor::End);
     c.beginEditBlock();
