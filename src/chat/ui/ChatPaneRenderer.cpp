@@ -75,6 +75,7 @@ void AppendChatRuns(QTextEdit& pane, const QList<ChatRun>& runs, const SmileyPic
             }
             QTextImageFormat image;
             image.setName(name);
+            image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
             c.insertImage(image);
             break;
         }
