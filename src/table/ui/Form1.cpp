@@ -228,6 +228,8 @@ void Form1::build()
     Text1_ = new QLineEdit(this);
     Text1_->setGeometry(628, 692, 304, 18);
     Text1_->setEnabled(false);
+    connect(Text1_, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
+    connect(Text1_, &QLineEdit::returnPressed, this, [this] { Text1_Enter(); });
 
     // The previous-hands frame and the saved-games frame.
     Frame3_ = new QFrame(this);

@@ -2,6 +2,7 @@
 // The game table window: a frameless window in the table's outline that
 // renders the table model (TableEngine and TableSession) and forwards the
 // user's clicks to it. It holds no game logic.
+#include "chat/ChatInput.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "engine/TableView.h"
 #include "shell/ui/SkinPictures.h"
@@ -85,6 +86,9 @@ private:
     // talon place painted narrowed about its centre while it runs.
     void flipStep();
     QPixmap flipPicture(int place) const;
+    // The table chat input: hints while typing, Enter sends the line.
+    void Text1_Change();
+    void Text1_Enter();
 
     Globals& g_;
     TableEngine& t_;
@@ -93,6 +97,7 @@ private:
 
     SkinPictures skin_;
     SmileyPictures smileys_{programFolder_};
+    ChatInputHistory inputHistory_;
     QImage background_;
     std::array<PicClip, 2> decks_;
     std::array<PicClip, 2> smallDecks_;

@@ -1,0 +1,70 @@
+// The table window's chat: typed lines and commands go out, are echoed in
+// the pane with their sender's colour, and the typing hints appear.
+#include "TableRig.h"
+#include "table/ui/Form1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using kvtest::TableRig;
+
+namespace {
+
+void type(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+void enter(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
+
+TEST(Form1Chat, SeatedLinesCommandsAndHints)
+{
+    TableRig r(2);
+    r.g.session.UserName = QStringLiteral("Pera");
+    r.g.table.PlayerNames = {QString(), QStringLiteral("Mika"), QStringLiteral("Pera"), QStringLiteral("Zika")};
+    r.g.table.SeatBule = {0, 50, 30, 20};
+    r.g.table.ScoreSheet = QStringLiteral("00000050 ");
+    r.g.table.PauseCurrent[2] = 17;
+    r.engine->Vreme[2].Visible = true;
+    r.engine->Kraj.Visible = false;
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    auto* input = w.findChild<QLineEdit*>();
+    auto* pane = w.findChild<QTextEdit*>();
+    ASSERT_TRUE(input && pane);
+    input->setEnabled(true);
+
+    type(input, QStringLiteral("zdravo :)"));
+    enter(input);
+    EXPECT_EQ(r.sink.table, QStringList{QString(kv::Chr(15)) + kv::Chr(22) + QStringLiteral("zdravo :)")});
+    EXPECT_EQ(input->text(), QString());
+    EXPECT_EQ(r.g.table.PauseCurrent[2], 0);
+    EXPECT_FALSE(r.engine->Vreme[2].Visible);
+    // The own line reads "Ja" with the smiley as a picture.
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("Ja: zdravo  ") + QChar(QChar::ObjectReplacementCharacter));
+
+    type(input, QStringLiteral("SB"));
+    type(input, QStringLiteral("/"));
+    EXPECT_TRUE(pane->toPlainText().endsWith(QStringLiteral("Upišite paran broj od 2 do 32, dodajte '/' i pritisnite 'Enter'")));
+    type(input, QStringLiteral("4/"));
+    enter(input);
+    EXPECT_EQ(r.sink.table.last(), QStringLiteral("#") + kv::Chr(10) + QStringLiteral("24"));
+    EXPECT_EQ(r.engine->ProposedBuleChange, 4);
+
+    type(input, QStringLiteral("ki  "));
+    EXPECT_EQ(input->text(), "ki/");
+    type(input, QStringLiteral("Mika/dobar"));
+    enter(input);
+    EXPECT_EQ(r.sink.requests.last(), kv::Chr(1) + QStringLiteral("QMika/dobar"));
+}
