@@ -67,4 +67,18 @@ TEST(Form1Chat, SeatedLinesCommandsAndHints)
     type(input, QStringLiteral("Mika/dobar"));
     enter(input);
     EXPECT_EQ(r.sink.requests.last(), kv::Chr(1) + QStringLiteral("QMika/dobar"));
+
+    // Up and Down browse the lines entered; F7 writes "/Admin/".
+    auto key = [input](int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(input, &press);
+    };
+    key(Qt::Key_Up);
+    EXPECT_EQ(input->text(), "ki/Mika/dobar");
+    key(Qt::Key_Up);
+    EXPECT_EQ(input->text(), "SB/4/");
+    key(Qt::Key_Down);
+    EXPECT_EQ(input->text(), "ki/Mika/dobar");
+    key(Qt::Key_F7);
+    EXPECT_EQ(input->text(), "/Admin/");
 }

@@ -1,5 +1,6 @@
 #include "table/ui/Form1.h"
 
+#include "chat/ui/ChatInputKeys.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "session/Globals.h"
@@ -230,6 +231,7 @@ void Form1::build()
     Text1_->setEnabled(false);
     connect(Text1_, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
     connect(Text1_, &QLineEdit::returnPressed, this, [this] { Text1_Enter(); });
+    new ChatInputKeys(*Text1_, inputHistory_);
 
     // The previous-hands frame and the saved-games frame.
     Frame3_ = new QFrame(this);
