@@ -17,7 +17,9 @@ const QString kNotSent = QStringLiteral("Poruka nije poslata!");
 QString name10(const QString& name) { return padRight(name, 10); }
 
 // The name of "XX/name/" (`prefix` characters before it), or an error line.
-std::optional<QString> validateName(const QString& line, int prefix, ChatOutcome& out)
+// The argument of "XX/argument/" (`prefix` characters before it) without
+// its closing "/", or the format error line.
+std::optional<QString> argument(const QString& line, int prefix, ChatOutcome& out)
 {
     QString rest = line.mid(prefix);
     if (!rest.endsWith(QLatin1Char('/'))) {
@@ -25,7 +27,15 @@ std::optional<QString> validateName(const QString& line, int prefix, ChatOutcome
         return std::nullopt;
     }
     rest.chop(1);
-    if (rest.isEmpty() || rest.size() > 10) {
+    return rest;
+}
+
+std::optional<QString> validateName(const QString& line, int prefix, ChatOutcome& out)
+{
+    auto rest = argument(line, prefix, out);
+    if (!rest)
+        return std::nullopt;
+    if (rest->isEmpty() || rest->size() > 10) {
         out.line(kNameError);
         return std::nullopt;
     }
@@ -55,12 +65,10 @@ void nameCommand(const QString& line, const QString& request, ChatOutcome& out)
 
 void nextGameStatus(const QString& line, const LobbyChatContext& c, ChatOutcome& out)
 {
-    QString rest = line.mid(3);
-    if (!rest.endsWith(QLatin1Char('/'))) {
-        out.line(kFormatError);
+    const auto arg = argument(line, 3, out);
+    if (!arg)
         return;
-    }
-    rest.chop(1);
+    const QString& rest = *arg;
     if (rest.toUpper() == c.userName.toUpper())
         return;
     if (rest.size() <= 10) {
@@ -74,12 +82,10 @@ void nextGameStatus(const QString& line, const LobbyChatContext& c, ChatOutcome&
 
 void duel(const QString& line, ChatOutcome& out)
 {
-    QString rest = line.mid(3);
-    if (!rest.endsWith(QLatin1Char('/'))) {
-        out.line(kFormatError);
+    const auto arg = argument(line, 3, out);
+    if (!arg)
         return;
-    }
-    rest.chop(1);
+    const QString& rest = *arg;
     const qsizetype slash = rest.indexOf(QLatin1Char('/'));
     if (slash >= 0 && slash <= 10) {
         out.saljiS << MedjusobniDueli(rest.left(slash), rest.mid(slash + 1));
@@ -122,12 +128,10 @@ void interruptedGames(const QString& line, ChatOutcome& out)
 
 void interruptedGameComplaint(const QString& line, ChatOutcome& out)
 {
-    QString rest = line.mid(4);
-    if (!rest.endsWith(QLatin1Char('/'))) {
-        out.line(kFormatError);
+    const auto arg = argument(line, 4, out);
+    if (!arg)
         return;
-    }
-    rest.chop(1);
+    const QString& rest = *arg;
     if (rest.isEmpty() || rest.size() > 6)
         out.line(QStringLiteral("Broj partije duži od 6 karaktera! Komanda nije poslata..."));
     else if (!allDigits(rest))

@@ -51,11 +51,18 @@ int smallValue(const QString& digits) { return digits.size() > 3 ? 1000 : digits
 
 bool commandBlocked(const TableChatContext& c) { return c.isSpectating || c.countdownRunning; }
 
-void addBule(const QString& line, const TableChatContext& c, ChatOutcome& out)
+// The even number of DB/ and SB/; nothing (and no line) for a spectator or
+// while the interruption countdown runs.
+std::optional<QString> evenNumber(const QString& line, const TableChatContext& c, ChatOutcome& out)
 {
     if (commandBlocked(c))
-        return;
-    const auto number = validateNumber(line, true, out);
+        return std::nullopt;
+    return validateNumber(line, true, out);
+}
+
+void addBule(const QString& line, const TableChatContext& c, ChatOutcome& out)
+{
+    const auto number = evenNumber(line, c, out);
     if (!number)
         return;
     const int n = smallValue(*number);
@@ -73,9 +80,7 @@ void addBule(const QString& line, const TableChatContext& c, ChatOutcome& out)
 
 void removeBule(const QString& line, const TableChatContext& c, ChatOutcome& out)
 {
-    if (commandBlocked(c))
-        return;
-    const auto number = validateNumber(line, true, out);
+    const auto number = evenNumber(line, c, out);
     if (!number)
         return;
     const int most = MaxRemovableBule(c);
