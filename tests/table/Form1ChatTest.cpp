@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -81,4 +82,13 @@ TEST(Form1Chat, SeatedLinesCommandsAndHints)
     EXPECT_EQ(input->text(), "ki/Mika/dobar");
     key(Qt::Key_F7);
     EXPECT_EQ(input->text(), "/Admin/");
+
+    // A double click keeps the pane's text in the archive and empties the pane.
+    const QString shown = pane->toPlainText();
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), pane->viewport()->mapToGlobal(QPointF(5, 5)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane->viewport(), &dbl);
+    EXPECT_EQ(pane->toPlainText(), QString());
+    EXPECT_TRUE(w.TableChatArchive().startsWith(QStringLiteral("\r\nJa: zdravo  \n")));
+    EXPECT_EQ(w.TableChatArchive().size(), 2 + shown.size() - 1);  // without the picture
 }

@@ -147,6 +147,9 @@ bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
         const QString href = pane_.anchorAt(mouse->position().toPoint());
         if (!href.isEmpty() && openable(href) && open_)
             open_(href);
+    } else if (event->type() == QEvent::MouseButtonDblClick && onDoubleClick) {
+        onDoubleClick();
+        return true;
     }
     return false;
 }

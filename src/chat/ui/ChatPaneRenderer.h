@@ -53,6 +53,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // A double click on the pane (after the click has opened a link under it).
+    std::function<void()> onDoubleClick;
+
 private:
     QTextEdit& pane_;
     std::function<void(const QString&)> open_;

@@ -222,10 +222,18 @@ void Form1::build()
     Text2_ = new QTextEdit(this);
     Text2_->setReadOnly(true);
     Text2_->setGeometry(628, 616, 304, 74);
-    new ChatPaneLinks(*Text2_, [this](const QString& address) {
+    auto* links = new ChatPaneLinks(*Text2_, [this](const QString& address) {
         if (openUrl)
             openUrl(address);
     });
+    links->onDoubleClick = [this] {
+        // The pane's text goes to the archive; the pictures are not kept.
+        chatArchive_ += QStringLiteral("\r\n") + Text2_->toPlainText().remove(QChar(QChar::ObjectReplacementCharacter));
+        t_.Text2.Text.clear();
+        Text2_->clear();
+        if (Text1_->isEnabled())
+            Text1_->setFocus();
+    };
     Text1_ = new QLineEdit(this);
     Text1_->setGeometry(628, 692, 304, 18);
     Text1_->setEnabled(false);

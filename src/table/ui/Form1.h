@@ -63,6 +63,8 @@ public:
     std::function<void()> onKraj;
     // Opens a chat link in the browser (the client's URL opener).
     std::function<void(const QString&)> openUrl;
+    // The table chat taken out of the pane by a double click (RTC), as plain text.
+    const QString& TableChatArchive() const { return chatArchive_; }
 
     // TableView
     void Pause(int ms) override;
@@ -98,6 +100,7 @@ private:
     SkinPictures skin_;
     SmileyPictures smileys_{programFolder_};
     ChatInputHistory inputHistory_;
+    QString chatArchive_;
     QImage background_;
     std::array<PicClip, 2> decks_;
     std::array<PicClip, 2> smallDecks_;
