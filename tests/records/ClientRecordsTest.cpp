@@ -46,9 +46,7 @@ TEST(ClientRecords, ClubMenuReviewOnlyAwayFromATable)
     kvtest::ScratchDir home;
     int ended = 0;
     auto client = makeClient(home, &ended);
-    QDir().mkpath(kv::HandRecordFolder(client->g.window.DataFolder));
-    QFile::copy(kvtest::recordFixturesDir() + "/Part000121-Ana       -Boris     -Ceca      -006-1",
-                kv::HandRecordFolder(client->g.window.DataFolder) + "/Part000121-Ana       -Boris     -Ceca      -006-1");
+    ASSERT_TRUE(kvtest::copyRecordFixture(client->g.window.DataFolder, QStringLiteral("000121"), 1));
     QWidget* table = client->tableWindow();
     auto* list = table->findChild<kv::ReviewFrame*>();
     ASSERT_NE(list, nullptr);

@@ -37,10 +37,7 @@ struct RecordsRig : TableRig {
     // Copies the committed fixture files into the data folder.
     void copyFixtures()
     {
-        QDir().mkpath(partije());
-        const QDir fixtures(recordFixturesDir());
-        for (const QString& name : fixtures.entryList(QDir::Files))
-            QFile::copy(fixtures.filePath(name), QDir(partije()).filePath(name));
+        copyRecordFixtures(data.path());
     }
 
     std::unique_ptr<kv::ReplayModel> replay;

@@ -72,15 +72,14 @@ TEST(HandRecordRoundTrip, EveryHandReadsBackAsTheEngineHadIt)
 
 TEST(HandRecordRoundTrip, FixturesAreWhatTheToolWrites)
 {
-    const QDir fixtures(recordFixturesDir());
-    ASSERT_EQ(fixtures.entryList(QDir::Files).size(), 6);
+    ASSERT_EQ(QDir(recordFixturesDir()).entryList(QDir::Files).size(), 6);
     for (const auto& [seed, number] : {std::pair{21u, "000121"}, std::pair{25u, "000125"}}) {
         ScratchDir dir;
         RecordedGame game(seed, {QString(), dir.path(), dir.path(), dir.path()}, QString::fromLatin1(number));
         ASSERT_TRUE(game.play().finished);
         for (int s = 1; s <= 3; ++s) {
-            const QString name = GameFileNameFor(QString::fromLatin1(number), 6, s);
-            EXPECT_EQ(kvtest::fileBytes(fixtures.filePath(name)), kvtest::fileBytes(game.filePath(s))) << name.toStdString();
+            const QString fixture = recordFixtureFile(QString::fromLatin1(number), s);
+            EXPECT_EQ(kvtest::fileBytes(fixture), kvtest::fileBytes(game.filePath(s))) << fixture.toStdString();
         }
     }
 }

@@ -1,6 +1,7 @@
 // Plays seeded games through three table models and leaves each client's
-// hand record file in one folder (the file names differ by the writer's
-// seat). Usage: make-hand-records OUTPUT-FOLDER SEED:GAME [SEED:GAME ...]
+// hand record file in one folder, named game-NNNNNN-seatS.rec (the tests copy
+// them under the client's own file names).
+// Usage: make-hand-records OUTPUT-FOLDER SEED:GAME [SEED:GAME ...]
 // The files of tests/records/fixtures are made with
 //   make-hand-records tests/records/fixtures 21:000121 25:000125
 #include "records/HandRecordFile.h"
@@ -38,6 +39,16 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "game %s: %s\n", qPrintable(game), qPrintable(r.error));
             return 1;
         }
+        // Each client's file moves to its neutral name in the output folder.
+        for (int s = 1; s <= 3; ++s) {
+            const QString target = QDir(out).filePath(QStringLiteral("game-%1-seat%2.rec").arg(game).arg(s));
+            QFile::remove(target);
+            if (!QFile::rename(g.filePath(s), target)) {
+                std::fprintf(stderr, "game %s: cannot write %s\n", qPrintable(game), qPrintable(target));
+                return 1;
+            }
+        }
+        QDir().rmdir(kv::HandRecordFolder(out));
         QString marks;
         for (const auto& [n, hand] : g.hands[1])
             marks += hand.fallMark.isEmpty() ? QStringLiteral("?") : hand.fallMark;
