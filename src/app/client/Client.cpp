@@ -1,4 +1,5 @@
 #include "app/client/Client.h"
+#include "app/client/ClientReports.h"
 
 #include <QCoreApplication>
 

@@ -31,6 +31,7 @@ class QWidget;
 
 namespace kv {
 
+class ClientReports;
 class Form2;
 class LazySoundOutput;
 class SkinPictures;
@@ -83,6 +84,8 @@ public:
     // The lobby's report panes (info pane, report grid, chart pane): every
     // report writes through them; lines for panes 0 and 1 go on to the chat.
     ReportPanes reportPanes;
+    // The league and cup messages, the periods and the competitions menu.
+    ClientReports& reports();
     // The notification-area icon, added when the table window loads.
     TrayIcon& trayIcon() { return *tray_; }
 
@@ -176,6 +179,7 @@ private:
     std::function<void()> endProgram_;
     std::unique_ptr<SkinPictures> pictures_;
     std::unique_ptr<LobbyModel> lobby_;
+    std::unique_ptr<ClientReports> reports_;
     QPointer<Form2> startWindow_;
     QPointer<QWidget> tableWindow_;
     struct TableModels;

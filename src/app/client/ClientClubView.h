@@ -44,6 +44,8 @@ public:
     void CloseServerSocket() override;
     void RadiVatromet() override;
     void FokusTekstC() override;
+    // "Ah": the competition periods (ClientReports.cpp).
+    void UpdateLeagueCupMenus(const QString& text) override;
 
     // Pauses of the club messages; tests make them instant.
     std::function<void(int ms)> pause;

@@ -66,6 +66,8 @@ public:
     void HandleSpectatorLeft(const QString& payload, bool quiet) override;
     void HandleImportantTableLine(const QString& payload) override;
     void HandleTableSnapshot(const QString& payload) override;
+    // The league and cup family "d" (ClientReports.cpp).
+    void HandleLeagueMessage(const QString& payload) override;
 
 private:
     ClubDispatch& club();

@@ -36,6 +36,7 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
              [this](const QString& name, const QString& message) { return sendTo(name, message); },
              [this](const QString& name) { return accounts_.find(name) != nullptr; },
              [this](const QString& line) { log(line); }}),
+      season_([this](const QString& name, const QString& message) { return sendTo(name, message); }),
       server_(new QTcpServer(this))
 {
     log_ = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toUtf8().constData()); };
@@ -146,6 +147,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onReturnToLobby(c);
     } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
         return;
+    } else if (options_.club && !c->name.isEmpty() && season_.handle(c->name, message)) {
     } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {
@@ -203,8 +205,10 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     send(c, WelcomeMessage(kind, parts));
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
     resume_->memberLoggedIn(c->name);
-    if (options_.club)
+    if (options_.club) {
         club_.memberArrived(account.name);
+        season_.memberArrived(account.name);
+    }
 }
 
 void PracticeServer::onRegistration(ClientConnection* c, const QString& message)

@@ -7,6 +7,7 @@
 #include "PracticeResume.h"
 #include "PracticeTables.h"
 #include "PracticeClub.h"
+#include "PracticeSeason.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -57,6 +58,8 @@ public:
     PracticeOptions& options() { return options_; }
     // The club's side: presence, chat, proposals, services, reminder, uploads.
     PracticeClub& club() { return club_; }
+    // The made-up competition season (see PracticeSeason.h).
+    PracticeSeason& season() { return season_; }
     // Where each log line goes (stderr by default).
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
 
@@ -120,6 +123,7 @@ private:
     PracticeOptions options_;
     PracticeAccounts accounts_;
     PracticeClub club_;
+    PracticeSeason season_;
     QTcpServer* server_;
     QTimer pingTimer_;
     std::vector<std::unique_ptr<ClientConnection>> clients_;

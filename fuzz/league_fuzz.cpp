@@ -1,0 +1,49 @@
+// Random league and cup traffic: the input is split at Chr(255) into
+// messages; "Ah..." updates the competition periods and menu, "d..." runs
+// the league dispatch on the report panes. No input may crash the client or
+// read outside a message.
+#include "platform/Text.h"
+#include "reports/LeagueCupMenus.h"
+#include "reports/LeagueMessages.h"
+#include "reports/ReportPanes.h"
+#include "session/Globals.h"
+#include "shell/MenuHolder.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+class NullHost final : public kv::LeagueCupMenusHost {
+public:
+    bool TableShownOrMinimized() const override { return true; }
+    void AddTableChatLine(const QString&, bool) override {}
+    void AddLobbyChatLine(const QString&, int, bool, bool, int, int) override {}
+    void ShowCompetitionsLabel(bool) override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    kv::Globals g;
+    for (int m = 1; m <= 12; ++m)
+        g.window.MonthNames[size_t(m)] = QStringLiteral("M%1").arg(m);
+    g.session.MyStatus = 2;
+    kv::FrmMenu1Model menu;
+    kv::ReportPanes panes;
+    int lines = 0;
+    panes.chatLine = [&lines](const QString&, int, bool, bool, int, int) { ++lines; };
+    NullHost host;
+    kv::LeagueCupMenus periods(g, menu, host);
+    kv::LeagueMessages league(g, panes, [] { return QDate(2026, 12, 14); });
+
+    const QString text = kv::decodeCp1250(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    for (const QString& message : text.split(kv::MsgEnd())) {
+        if (message.startsWith(QLatin1String("Ah")))
+            periods.UpdateLeagueCupMenus(message.mid(2));
+        else if (message.startsWith(QLatin1Char('d')))
+            league.HandleLeagueMessage(message.mid(1));
+    }
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "reports/LeagueCupMenus.h"
+
+#include "platform/Text.h"
+#include "protocol/Codecs.h"
+#include "reports/ReportFormat.h"
+
+namespace kv {
+
+QString LeagueCupMenus::P(int start) const { return MonthPeriod(g_, g_.competition.LeagueCupPeriods, start); }
+
+QString LeagueCupMenus::W(int start) const { return WeeklyPeriod(g_.competition.WeeklyLeagueNumber, start); }
+
+bool LeagueCupMenus::statusAllowsPlay() const { return g_.session.MyStatus == 2 || g_.session.MyStatus == 3; }
+
+void LeagueCupMenus::PisiIgracu(const QString& text)
+{
+    if (host_.TableShownOrMinimized())
+        host_.AddTableChatLine(text, false);
+    host_.AddLobbyChatLine(text, 2, false, true, 11, 0);
+}
+
+void LeagueCupMenus::UpdateLeagueCupMenus(const QString& body)
+{
+    CompetitionGlobals& c = g_.competition;
+    const CompetitionGlobals old = c;
+    const QString sub = Mid(body, 1, 1);
+    // Message positions 4.. are body positions 2..
+    if (sub == QLatin1String("0")) {
+        c.LeagueCupPeriods = UnpackDigitPairs(Mid(body, 2, 7));
+        c.CupRound = UnpackDigitPairs(Mid(body, 9, 2));
+        c.WeeklyLeagueNumber = UnpackDigitPairs(Mid(body, 11, 7));
+        c.LeagueMenuFlag = Mid(body, 18, 1);
+    } else if (sub == QLatin1String("1")) {
+        c.LeagueCupPeriods = UnpackDigitPairs(Mid(body, 2, 7));
+        c.CupRound = UnpackDigitPairs(Mid(body, 9, 2));
+    } else if (sub == QLatin1String("2")) {
+        c.CupRound = UnpackDigitPairs(Mid(body, 2, 2));
+    } else if (sub == QLatin1String("3")) {
+        c.WeeklyLeagueNumber = UnpackDigitPairs(Mid(body, 2, 7));
+    } else {
+        return;
+    }
+    if (sub == QLatin1String("0")) {
+        if (c.LeagueMenuFlag == QLatin1String("0")) {
+            host_.ShowCompetitionsLabel(false);
+            return;
+        }
+        applyFlag();
+    }
+    announce(old);
+    const bool periodsChanged = c.LeagueCupPeriods != old.LeagueCupPeriods;
+    if (periodsChanged)
+        monthlyItems();
+    // The cup captions name the periods too: they follow a change of either.
+    if (c.CupRound != old.CupRound || periodsChanged)
+        cupItems();
+    if (c.WeeklyLeagueNumber != old.WeeklyLeagueNumber)
+        weeklyItems();
+}
+
+// The competitions on offer: a flag that leaves a competition out hides its
+// submenu; one that offers it shows it again, and so does the label.
+void LeagueCupMenus::applyFlag()
+{
+    const int n = int(Val(g_.competition.LeagueMenuFlag));
+    host_.ShowCompetitionsLabel(true);
+    const auto hides = [n](std::initializer_list<int> values) {
+        for (int v : values)
+            if (n == v)
+                return true;
+        return false;
+    };
+    m_.mnLiga.Visible = !hides({2, 4, 6});
+    m_.mnVLiga.Visible = !hides({1, 4, 5});
+    m_.mnKup.Visible = !hides({1, 2, 3});
+}
+
+void LeagueCupMenus::announce(const CompetitionGlobals& old)
+{
+    const CompetitionGlobals& c = g_.competition;
+    const QString server = QStringLiteral("Server: ");
+    if (!old.LeagueCupPeriods.isEmpty() && c.LeagueCupPeriods != old.LeagueCupPeriods) {
+        PisiIgracu(server + QStringLiteral("ažurirani podaci o Mesečnoj ligi i Kupu!"));
+    } else if (!old.CupRound.isEmpty() && c.CupRound != old.CupRound) {
+        // The first entry whose round digit changed decides.
+        for (int at = 1; at <= c.CupRound.size() || at <= old.CupRound.size(); at += 3) {
+            if (Mid(c.CupRound, at, 1) == Mid(old.CupRound, at, 1))
+                continue;
+            const bool finished = Mid(c.CupRound, at + 1, 2) == QLatin1String("00");
+            PisiIgracu(server + (finished ? QStringLiteral("završen je Kup ") : QStringLiteral("objavljeno je novo kolo Kupa "))
+                       + P(9));
+            break;
+        }
+    }
+    if (!old.WeeklyLeagueNumber.isEmpty() && c.WeeklyLeagueNumber != old.WeeklyLeagueNumber)
+        PisiIgracu(server + QStringLiteral("ažurirani podaci o Nedeljnoj ligi!"));
+}
+
+void LeagueCupMenus::monthlyItems()
+{
+    m_.mnLPrijavaS.Caption = QStringLiteral("Prijava za Ligu ") + P(1);
+    m_.mnLPrijavljeniS.Caption = QStringLiteral("Prijavljeni za Ligu ") + P(1);
+    m_.mnLKonacniS.Caption = QStringLiteral("Konačna tabela Lige ") + P(5);
+    m_.mnLPrijavaS1.Caption = QStringLiteral("Prijava za Ligu ") + P(9);
+    m_.mnLPrijavljeniS1.Caption = QStringLiteral("Prijavljeni za Ligu ") + P(9);
+    m_.mnLTabelaS.Caption = QStringLiteral("Pomoćna tabela Lige ") + P(9);
+    m_.mnLTabelaSBonus.Caption = QStringLiteral("Glavna tabela Lige ") + P(9);
+    m_.mnLMojePS.Caption = QStringLiteral("Moje partije Liga ") + P(9);
+    const bool r = Val(Mid(g_.competition.LeagueCupPeriods, 13, 2)) != 0;
+    m_.mnLPrijavljeniS1.Enabled = m_.mnLTabelaS.Enabled = m_.mnLTabelaSBonus.Enabled = r;
+    if (statusAllowsPlay())
+        m_.mnIgramLigu.Enabled = m_.mnLMojePS.Enabled = m_.mnLPrijavaS1.Enabled = r;
+}
+
+void LeagueCupMenus::cupItems()
+{
+    const QString& cup = g_.competition.CupRound;
+    const QString r = Mid(cup, 1, 1);
+    const bool rc = Val(r) != 0;
+    m_.mnKMojePS.Caption = QStringLiteral("Moje partije Kupa ") + P(9);
+    m_.mnKPrijavljeniS1.Enabled = m_.mnKTekuceS.Enabled = m_.mnKSledeceS.Enabled = m_.mnKTabelaS.Enabled = rc;
+    if (statusAllowsPlay())
+        m_.mnKMojePS.Enabled = m_.mnKupOnLine.Enabled = rc;
+    m_.mnKPrijavaS.Caption = QStringLiteral("Prijava za Kup ") + P(1);
+    m_.mnKPrijavljeniS.Caption = QStringLiteral("Prijavljeni za Kup ") + P(1);
+    m_.mnKKonacniS.Caption = QStringLiteral("Konačna tabela Kupa ") + P(5);
+    m_.mnKPrijavljeniS1.Caption = QStringLiteral("Prijavljeni za Kup ") + P(9);
+    m_.mnKTekuceS.Caption = QStringLiteral("Igrači u ") + r + QStringLiteral(". kolu Kupa ") + P(9);
+    m_.mnKSledeceS.Caption = QStringLiteral("Igrači u ") + QString::number(qint64(Val(r)) + 1) + QStringLiteral(". kolu Kupa ") + P(9);
+    if (Mid(cup, 2, 2) == QLatin1String("00")) {
+        m_.mnKTabelaS.Caption = QStringLiteral("Konačna tabela Kupa") + P(9);
+        m_.mnKTekuceS.Enabled = m_.mnKSledeceS.Enabled = false;
+    } else {
+        m_.mnKTabelaS.Caption = QStringLiteral("Tabela Kupa ") + P(9);
+    }
+    m_.mnRangListaS.Caption = QStringLiteral("Rang lista");
+}
+
+void LeagueCupMenus::weeklyItems()
+{
+    m_.mnVLPrijavaS.Caption = QStringLiteral("Prijava za Ligu ") + W(1);
+    m_.mnVLPrijavljeniS.Caption = QStringLiteral("Prijavljeni za Ligu ") + W(1);
+    m_.mnVLKonacniS.Caption = QStringLiteral("Konačna tabela Lige ") + W(5);
+    m_.mnVLPrijavaS1.Caption = QStringLiteral("Prijava za Ligu ") + W(9);
+    m_.mnVLPrijavljeniS1.Caption = QStringLiteral("Prijavljeni za Ligu ") + W(9);
+    m_.mnVLTabelaS.Caption = QStringLiteral("Pomoćna tabela Lige ") + W(9);
+    m_.mnVLTabelaSBonus.Caption = QStringLiteral("Glavna tabela Lige ") + W(9);
+    m_.mnVLMojePS.Caption = QStringLiteral("Moje partije Liga ") + W(9);
+    const bool rw = Val(Mid(g_.competition.WeeklyLeagueNumber, 13, 1)) != 0;
+    m_.mnVLPrijavljeniS1.Enabled = m_.mnVLTabelaS.Enabled = m_.mnVLTabelaSBonus.Enabled = rw;
+    if (statusAllowsPlay())
+        m_.mnIgramVLigu.Enabled = m_.mnVLMojePS.Enabled = m_.mnVLPrijavaS1.Enabled = rw;
+}
+
+}  // namespace kv

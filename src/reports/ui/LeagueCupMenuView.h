@@ -1,0 +1,39 @@
+#pragma once
+// The competitions menu `mnLigaKup` as a Qt pop-up menu: its submenus and
+// items mirror the menu holder's items, and a chosen item is handed to the
+// league menu's Click.
+#include "reports/LeagueMenu.h"
+
+#include <QObject>
+#include <QPoint>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace kv {
+
+class LeagueCupMenuView : public QObject {
+    Q_OBJECT
+public:
+    LeagueCupMenuView(FrmMenu1Model& model, LeagueMenu& menu, QWidget* parent = nullptr);
+    ~LeagueCupMenuView() override;
+
+    QMenu* menu() const { return root_.get(); }
+    // Shows the items' current captions and states.
+    void refresh();
+    // Pops the menu up with its top-left corner at `global`.
+    void popup(const QPoint& global);
+    // The action of an item by its name ("mnVLPrijavaS1"), for tests.
+    QAction* action(const char* name) const;
+
+private:
+    std::vector<LeagueMenuEntry> tree_;
+    std::vector<QAction*> actions_;
+    std::unique_ptr<QMenu> root_;
+    LeagueMenu& league_;
+};
+
+}  // namespace kv
