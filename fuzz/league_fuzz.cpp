@@ -30,13 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int m = 1; m <= 12; ++m)
         g.window.MonthNames[size_t(m)] = QStringLiteral("M%1").arg(m);
     g.session.MyStatus = 2;
-    kv::FrmMenu1Model menu;
+    kv::CompetitionGlobals competition;
+    kv::FrmMenu1Model frmMenu1;
+    kv::LeagueCupItems items;
     kv::ReportPanes panes;
     int lines = 0;
     panes.chatLine = [&lines](const QString&, int, bool, bool, int, int) { ++lines; };
     NullHost host;
-    kv::LeagueCupMenus periods(g, menu, host);
-    kv::LeagueMessages league(g, panes, [] { return QDate(2026, 12, 14); });
+    kv::LeagueCupMenus periods(g, competition, frmMenu1, items, host);
+    kv::LeagueMessages league(g, competition, panes, [] { return QDate(2026, 12, 14); });
 
     const QString text = kv::decodeCp1250(QByteArray(reinterpret_cast<const char*>(data), int(size)));
     for (const QString& message : text.split(kv::MsgEnd())) {

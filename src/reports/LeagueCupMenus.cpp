@@ -6,9 +6,9 @@
 
 namespace kv {
 
-QString LeagueCupMenus::P(int start) const { return MonthPeriod(g_, g_.competition.LeagueCupPeriods, start); }
+QString LeagueCupMenus::P(int start) const { return MonthPeriod(g_, c_.LeagueCupPeriods, start); }
 
-QString LeagueCupMenus::W(int start) const { return WeeklyPeriod(g_.competition.WeeklyLeagueNumber, start); }
+QString LeagueCupMenus::W(int start) const { return WeeklyPeriod(c_.WeeklyLeagueNumber, start); }
 
 bool LeagueCupMenus::statusAllowsPlay() const { return g_.session.MyStatus == 2 || g_.session.MyStatus == 3; }
 
@@ -21,7 +21,7 @@ void LeagueCupMenus::PisiIgracu(const QString& text)
 
 void LeagueCupMenus::UpdateLeagueCupMenus(const QString& body)
 {
-    CompetitionGlobals& c = g_.competition;
+    CompetitionGlobals& c = c_;
     const CompetitionGlobals old = c;
     const QString sub = Mid(body, 1, 1);
     // Message positions 4.. are body positions 2..
@@ -62,7 +62,7 @@ void LeagueCupMenus::UpdateLeagueCupMenus(const QString& body)
 // submenu; one that offers it shows it again, and so does the label.
 void LeagueCupMenus::applyFlag()
 {
-    const int n = int(Val(g_.competition.LeagueMenuFlag));
+    const int n = int(Val(c_.LeagueMenuFlag));
     host_.ShowCompetitionsLabel(true);
     const auto hides = [n](std::initializer_list<int> values) {
         for (int v : values)
@@ -77,7 +77,7 @@ void LeagueCupMenus::applyFlag()
 
 void LeagueCupMenus::announce(const CompetitionGlobals& old)
 {
-    const CompetitionGlobals& c = g_.competition;
+    const CompetitionGlobals& c = c_;
     const QString server = QStringLiteral("Server: ");
     if (!old.LeagueCupPeriods.isEmpty() && c.LeagueCupPeriods != old.LeagueCupPeriods) {
         PisiIgracu(server + QStringLiteral("ažurirani podaci o Mesečnoj ligi i Kupu!"));
@@ -106,21 +106,21 @@ void LeagueCupMenus::monthlyItems()
     m_.mnLTabelaS.Caption = QStringLiteral("Pomoćna tabela Lige ") + P(9);
     m_.mnLTabelaSBonus.Caption = QStringLiteral("Glavna tabela Lige ") + P(9);
     m_.mnLMojePS.Caption = QStringLiteral("Moje partije Liga ") + P(9);
-    const bool r = Val(Mid(g_.competition.LeagueCupPeriods, 13, 2)) != 0;
+    const bool r = Val(Mid(c_.LeagueCupPeriods, 13, 2)) != 0;
     m_.mnLPrijavljeniS1.Enabled = m_.mnLTabelaS.Enabled = m_.mnLTabelaSBonus.Enabled = r;
     if (statusAllowsPlay())
-        m_.mnIgramLigu.Enabled = m_.mnLMojePS.Enabled = m_.mnLPrijavaS1.Enabled = r;
+        f_.mnIgramLigu.Enabled = m_.mnLMojePS.Enabled = m_.mnLPrijavaS1.Enabled = r;
 }
 
 void LeagueCupMenus::cupItems()
 {
-    const QString& cup = g_.competition.CupRound;
+    const QString& cup = c_.CupRound;
     const QString r = Mid(cup, 1, 1);
     const bool rc = Val(r) != 0;
     m_.mnKMojePS.Caption = QStringLiteral("Moje partije Kupa ") + P(9);
     m_.mnKPrijavljeniS1.Enabled = m_.mnKTekuceS.Enabled = m_.mnKSledeceS.Enabled = m_.mnKTabelaS.Enabled = rc;
     if (statusAllowsPlay())
-        m_.mnKMojePS.Enabled = m_.mnKupOnLine.Enabled = rc;
+        m_.mnKMojePS.Enabled = f_.mnKupOnLine.Enabled = rc;
     m_.mnKPrijavaS.Caption = QStringLiteral("Prijava za Kup ") + P(1);
     m_.mnKPrijavljeniS.Caption = QStringLiteral("Prijavljeni za Kup ") + P(1);
     m_.mnKKonacniS.Caption = QStringLiteral("Konačna tabela Kupa ") + P(5);
@@ -146,10 +146,10 @@ void LeagueCupMenus::weeklyItems()
     m_.mnVLTabelaS.Caption = QStringLiteral("Pomoćna tabela Lige ") + W(9);
     m_.mnVLTabelaSBonus.Caption = QStringLiteral("Glavna tabela Lige ") + W(9);
     m_.mnVLMojePS.Caption = QStringLiteral("Moje partije Liga ") + W(9);
-    const bool rw = Val(Mid(g_.competition.WeeklyLeagueNumber, 13, 1)) != 0;
+    const bool rw = Val(Mid(c_.WeeklyLeagueNumber, 13, 1)) != 0;
     m_.mnVLPrijavljeniS1.Enabled = m_.mnVLTabelaS.Enabled = m_.mnVLTabelaSBonus.Enabled = rw;
     if (statusAllowsPlay())
-        m_.mnIgramVLigu.Enabled = m_.mnVLMojePS.Enabled = m_.mnVLPrijavaS1.Enabled = rw;
+        f_.mnIgramVLigu.Enabled = m_.mnVLMojePS.Enabled = m_.mnVLPrijavaS1.Enabled = rw;
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 // The competition periods announced by the club message "Ah": stores them,
 // announces a change to the member (`PisiIgracu`), and sets the captions,
 // enabled and visible states of the competitions menu.
+#include "reports/CompetitionState.h"
 #include "session/Globals.h"
 #include "shell/MenuHolder.h"
 
@@ -24,7 +25,11 @@ public:
 
 class LeagueCupMenus {
 public:
-    LeagueCupMenus(Globals& g, FrmMenu1Model& menu, LeagueCupMenusHost& host) : g_(g), m_(menu), host_(host) {}
+    LeagueCupMenus(const Globals& g, CompetitionGlobals& periods, FrmMenu1Model& frmMenu1, LeagueCupItems& items,
+                   LeagueCupMenusHost& host)
+        : g_(g), c_(periods), f_(frmMenu1), m_(items), host_(host)
+    {
+    }
 
     // `body` is the "Ah" message from its third character (the sub-type).
     void UpdateLeagueCupMenus(const QString& body);
@@ -42,8 +47,10 @@ private:
     QString P(int start) const;
     QString W(int start) const;
 
-    Globals& g_;
-    FrmMenu1Model& m_;
+    const Globals& g_;
+    CompetitionGlobals& c_;
+    FrmMenu1Model& f_;
+    LeagueCupItems& m_;
     LeagueCupMenusHost& host_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace kv {
 
-std::vector<LeagueMenuEntry> LeagueMenuTree(FrmMenu1Model& m)
+std::vector<LeagueMenuEntry> LeagueMenuTree(FrmMenu1Model& f, LeagueCupItems& m)
 {
     const auto sub = [](const char* name, MenuItemState& item) { return LeagueMenuEntry{1, name, &item, {}, false}; };
     const auto send = [](const char* name, MenuItemState& item, const QString& request) {
@@ -32,7 +32,7 @@ std::vector<LeagueMenuEntry> LeagueMenuTree(FrmMenu1Model& m)
         line("mnLCrtaS2", m.mnLCrtaS2),
         send("mnLKonacniS", m.mnLKonacniS, L("L40")),
         line("mnCrtaLK", m.mnCrtaLK),
-        send("mnIgramLigu", m.mnIgramLigu, L("LI")),
+        send("mnIgramLigu", f.mnIgramLigu, L("LI")),
         line("mnLCrtaK4", m.mnLCrtaK4),
         line("StampaLiga", m.StampaLiga),
         sub("mnVLiga", m.mnVLiga),
@@ -48,7 +48,7 @@ std::vector<LeagueMenuEntry> LeagueMenuTree(FrmMenu1Model& m)
         line("mnVLCrtaS2", m.mnVLCrtaS2),
         send("mnVLKonacniS", m.mnVLKonacniS, L("L41")),
         line("mnVLCrtaIL", m.mnVLCrtaIL),
-        send("mnIgramVLigu", m.mnIgramVLigu, L("LK")),
+        send("mnIgramVLigu", f.mnIgramVLigu, L("LK")),
         sub("mnKup", m.mnKup),
         ask("mnKPrijavaS", m.mnKPrijavaS, L("LA")),
         send("mnKPrijavljeniS", m.mnKPrijavljeniS, L("LB")),
@@ -63,7 +63,7 @@ std::vector<LeagueMenuEntry> LeagueMenuTree(FrmMenu1Model& m)
         send("mnKKonacniS", m.mnKKonacniS, L("LG")),
         send("mnRangListaS", m.mnRangListaS, L("LR")),
         line("mnCrtaLK1", m.mnCrtaLK1),
-        send("mnKupOnLine", m.mnKupOnLine, L("u")),
+        send("mnKupOnLine", f.mnKupOnLine, L("u")),
         line("mnKCrtaK4", m.mnKCrtaK4),
         line("StampaKup", m.StampaKup),
         line("mnCrtaPrijatelji2", m.mnCrtaPrijatelji2, 1),
@@ -77,12 +77,12 @@ std::vector<LeagueMenuEntry> LeagueMenuTree(FrmMenu1Model& m)
     };
 }
 
-QString SignUpQuestion(const Globals& g, const QString& code)
+QString SignUpQuestion(const Globals& g, const CompetitionGlobals& c, const QString& code)
 {
     const QString ask = QStringLiteral("Želite da se prijavite za ");
     const QString br = QStringLiteral("\r\n");
-    const QString& periods = g.competition.LeagueCupPeriods;
-    const QString& weekly = g.competition.WeeklyLeagueNumber;
+    const QString& periods = c.LeagueCupPeriods;
+    const QString& weekly = c.WeeklyLeagueNumber;
     const QString head = Left(code, 2);
     const bool monthly = Right(code, 1) == QLatin1String("0");
     if (head == QLatin1String("L0"))
@@ -111,7 +111,7 @@ void LeagueMenu::Click(const LeagueMenuEntry& entry)
 
 void LeagueMenu::ConfirmSignUp(const QString& code)
 {
-    host_.AskYesNo(SignUpQuestion(g_, code), QStringLiteral("Sigurni ste?"));
+    host_.AskYesNo(SignUpQuestion(g_, c_, code), QStringLiteral("Sigurni ste?"));
     host_.SetPendingConfirmRequest(code);
 }
 

@@ -3,6 +3,7 @@
 // the request each item sends, and the sign-up question (`ConfirmSignUp`)
 // that holds a sign-up request until the member answers on the lobby's
 // yes/no panel.
+#include "reports/CompetitionState.h"
 #include "session/Globals.h"
 #include "shell/MenuHolder.h"
 
@@ -31,14 +32,14 @@ struct LeagueMenuEntry {
 };
 
 // The tree of `mnLigaKup` over the items of `menu`, in design order.
-std::vector<LeagueMenuEntry> LeagueMenuTree(FrmMenu1Model& menu);
+std::vector<LeagueMenuEntry> LeagueMenuTree(FrmMenu1Model& frmMenu1, LeagueCupItems& items);
 
 // The question of a sign-up code ("L00", "L01", "LA", "L60", "L65").
-QString SignUpQuestion(const Globals& g, const QString& code);
+QString SignUpQuestion(const Globals& g, const CompetitionGlobals& periods, const QString& code);
 
 class LeagueMenu {
 public:
-    LeagueMenu(const Globals& g, LeagueMenuHost& host) : g_(g), host_(host) {}
+    LeagueMenu(const Globals& g, const CompetitionGlobals& periods, LeagueMenuHost& host) : g_(g), c_(periods), host_(host) {}
 
     // The Click of an item: sends its request, or asks for a sign-up.
     void Click(const LeagueMenuEntry& entry);
@@ -46,6 +47,7 @@ public:
 
 private:
     const Globals& g_;
+    const CompetitionGlobals& c_;
     LeagueMenuHost& host_;
 };
 

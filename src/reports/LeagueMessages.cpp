@@ -15,8 +15,9 @@ int countOf(const QString& s, QChar c) { return int(s.count(c)); }
 
 }  // namespace
 
-LeagueMessages::LeagueMessages(const Globals& g, ReportPanes& panes, std::function<QDate()> today)
-    : g_(g), panes_(panes), today_(std::move(today))
+LeagueMessages::LeagueMessages(const Globals& g, const CompetitionGlobals& periods, ReportPanes& panes,
+                               std::function<QDate()> today)
+    : g_(g), c_(periods), panes_(panes), today_(std::move(today))
 {
 }
 
@@ -82,9 +83,9 @@ void LeagueMessages::line(const QString& text, int colour, bool bold, int size)
     panes_.AddLobbyChatLine(text, colour, false, bold, size, 2);
 }
 
-QString LeagueMessages::P(int start) const { return MonthPeriod(g_, g_.competition.LeagueCupPeriods, start); }
+QString LeagueMessages::P(int start) const { return MonthPeriod(g_, c_.LeagueCupPeriods, start); }
 
-QString LeagueMessages::W(int start) const { return WeeklyPeriod(g_.competition.WeeklyLeagueNumber, start); }
+QString LeagueMessages::W(int start) const { return WeeklyPeriod(c_.WeeklyLeagueNumber, start); }
 
 // --- sign-up answers ----------------------------------------------------------------
 
@@ -159,8 +160,8 @@ void LeagueMessages::SignedUpList(const QString& m)
     heading(QStringLiteral("Ukupno prijavljenih: ") + SignBlank(count));
     heading(QStringLiteral(" "));
     if (p == QLatin1String("1")) {
-        const QString x = lg == QLatin1String("0") ? Mid(g_.competition.LeagueCupPeriods, 13, 2)
-                                                   : Mid(g_.competition.WeeklyLeagueNumber, 13, 1);
+        const QString x = lg == QLatin1String("0") ? Mid(c_.LeagueCupPeriods, 13, 2)
+                                                   : Mid(c_.WeeklyLeagueNumber, 13, 1);
         if (x == QLatin1String("99"))
             heading(QStringLiteral("Broj partija u Ligi će biti određen ") + QStringLiteral("10-tog u mesecu u ponoć!"));
         else
@@ -203,8 +204,8 @@ void LeagueMessages::CupRoundPlayers(const QString& m)
     const QString p = Mid(m, 3, 1);
     // The current round is the first cup entry: its digit and its day. The
     // names begin at position 4, which is never read as an entry index.
-    const QString x = Mid(g_.competition.CupRound, 1, 1);
-    const QString y = Mid(g_.competition.CupRound, 2, 2);
+    const QString x = Mid(c_.CupRound, 1, 1);
+    const QString y = Mid(c_.CupRound, 2, 2);
     const QString round = p == QLatin1String("0") ? x : QString::number(qint64(Val(x)) + 1);
     if (m.size() == 3) {
         notice(QStringLiteral("nema igrača u ") + round + QStringLiteral(". kolu Kupa") + QLatin1Char('!'));

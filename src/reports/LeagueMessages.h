@@ -3,6 +3,7 @@
 // and on-line players, play switches, tables in the report grid and results
 // in the info pane. Each message is handled on its own, completely, from its
 // characters and the competition periods last announced ("Ah").
+#include "reports/CompetitionState.h"
 #include "session/Globals.h"
 
 #include <QDate>
@@ -18,7 +19,7 @@ class ReportPanes;
 class LeagueMessages {
 public:
     // `today` gives the date of the cup round's deadline line.
-    LeagueMessages(const Globals& g, ReportPanes& panes, std::function<QDate()> today);
+    LeagueMessages(const Globals& g, const CompetitionGlobals& periods, ReportPanes& panes, std::function<QDate()> today);
 
     // `body` is the "d" message without its "d": body character k is message
     // position k + 1.
@@ -69,6 +70,7 @@ private:
     void cupTable(const QString& caption, QString data);
 
     const Globals& g_;
+    const CompetitionGlobals& c_;
     ReportPanes& panes_;
     std::function<QDate()> today_;
 };

@@ -76,7 +76,7 @@ void LeagueMessages::LeaguePlayerTable(const QString& m)
     if (m.size() < 3)
         return;  // no league selector
     const bool monthly = Mid(m, 3, 1) == QLatin1String("0");
-    const CompetitionGlobals& c = g_.competition;
+    const CompetitionGlobals& c = c_;
     if (m.size() == 3) {
         const QString rounds = monthly ? Mid(c.LeagueCupPeriods, 13, 2) : Mid(c.WeeklyLeagueNumber, 13, 1);
         const long long n = std::min<long long>(bankersRound(0.4 * Val(rounds)), 5);
@@ -112,7 +112,7 @@ void LeagueMessages::LeagueMainTable(const QString& m)
     const QString period = monthly ? P(current ? 9 : 5) : W(current ? 9 : 5);
     if (m.size() == 4) {
         if (current && monthly) {
-            const bool unfixed = Mid(g_.competition.LeagueCupPeriods, 13, 2) == QLatin1String("99");
+            const bool unfixed = Mid(c_.LeagueCupPeriods, 13, 2) == QLatin1String("99");
             notice(QStringLiteral("Glavna tabela Mesečnoj lige ") + period
                    + (unfixed ? QStringLiteral(" će biti formirana 10-tog u mesecu, u ponoć!!")
                               : QStringLiteral(" će biti formirana kada najmanje 4 igrača odigra minimalan broj partija!!")));

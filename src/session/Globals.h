@@ -106,21 +106,12 @@ struct WindowGlobals {
     std::array<QString, 13> MonthNames;
 };
 
-// The competition periods the club message "Ah" announces; empty until then.
-struct CompetitionGlobals {
-    QString LeagueCupPeriods;    // 14 digits: offered, previous, current MMYY; rounds
-    QString WeeklyLeagueNumber;  // 14 digits: offered, previous, current number; rounds
-    QString CupRound;            // three-digit entries: round digit, day of the month
-    QString LeagueMenuFlag;      // 1 monthly + 2 weekly + 4 cup; "0" none
-};
-
 struct Globals {
     SessionGlobals session;
     LobbyGlobals lobby;
     SettingsMirror settings;
     WindowGlobals window;
     TableGlobals table;
-    CompetitionGlobals competition;
 };
 
 }  // namespace kv

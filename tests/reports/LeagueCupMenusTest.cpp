@@ -41,9 +41,11 @@ QString full(const char* periods, const char* cup, const char* weekly, const cha
 
 struct MenusRig {
     Globals g;
-    FrmMenu1Model m;
+    CompetitionGlobals c;
+    FrmMenu1Model f;
+    LeagueCupItems m;
     Host host;
-    LeagueCupMenus menus{g, m, host};
+    LeagueCupMenus menus{g, c, f, m, host};
     MenusRig()
     {
         for (int i = 1; i <= 12; ++i)
@@ -57,9 +59,9 @@ TEST(LeagueCupPeriods, FirstFullUpdateSetsCaptionsQuietlyAndHidesByFlag)
 {
     MenusRig r;
     r.ah(full("01271126122610", "3152", "00120010001170", "5"));
-    EXPECT_EQ(r.g.competition.LeagueCupPeriods, QStringLiteral("01271126122610"));
-    EXPECT_EQ(r.g.competition.CupRound, QStringLiteral("3152"));
-    EXPECT_EQ(r.g.competition.LeagueMenuFlag, QStringLiteral("5"));
+    EXPECT_EQ(r.c.LeagueCupPeriods, QStringLiteral("01271126122610"));
+    EXPECT_EQ(r.c.CupRound, QStringLiteral("3152"));
+    EXPECT_EQ(r.c.LeagueMenuFlag, QStringLiteral("5"));
     EXPECT_TRUE(r.host.lobbyLines.isEmpty());
     EXPECT_TRUE(r.m.mnLiga.Visible);
     EXPECT_FALSE(r.m.mnVLiga.Visible);
@@ -73,8 +75,8 @@ TEST(LeagueCupPeriods, FirstFullUpdateSetsCaptionsQuietlyAndHidesByFlag)
     EXPECT_EQ(r.m.mnKSledeceS.Caption, QStringLiteral("Igrači u 4. kolu Kupa 'Decembar 2026'"));
     EXPECT_EQ(r.m.mnKTabelaS.Caption, QStringLiteral("Tabela Kupa 'Decembar 2026'"));
     EXPECT_EQ(r.m.mnRangListaS.Caption, QStringLiteral("Rang lista"));
-    EXPECT_TRUE(r.m.mnIgramLigu.Enabled);
-    EXPECT_TRUE(r.m.mnKupOnLine.Enabled);
+    EXPECT_TRUE(r.f.mnIgramLigu.Enabled);
+    EXPECT_TRUE(r.f.mnKupOnLine.Enabled);
     EXPECT_TRUE(r.m.mnVLMojePS.Enabled);
 
     // A later flag that offers the weekly league shows its submenu again.
@@ -88,7 +90,7 @@ TEST(LeagueCupPeriods, FlagZeroHidesTheLabelAndSetsNoCaptionUntilAFlagShowsItAga
     MenusRig r;
     r.ah(full("01271126122610", "3152", "00120010001170", "0"));
     EXPECT_EQ(r.host.labelCalls, QList<bool>{false});
-    EXPECT_EQ(r.g.competition.WeeklyLeagueNumber, QStringLiteral("00120010001170"));
+    EXPECT_EQ(r.c.WeeklyLeagueNumber, QStringLiteral("00120010001170"));
     EXPECT_EQ(r.m.mnLPrijavaS.Caption, QStringLiteral(" "));
     r.ah(full("01271126122610", "3152", "00120010001170", "3"));
     EXPECT_EQ(r.host.labelCalls, (QList<bool>{false, true}));
@@ -141,18 +143,18 @@ TEST(LeagueCupPeriods, OwnGamesItemsFollowTheRoundsOnlyForPlayingStatus)
 {
     MenusRig r;
     r.g.session.MyStatus = 1;
-    r.m.mnIgramLigu.Enabled = true;
+    r.f.mnIgramLigu.Enabled = true;
     r.m.mnLMojePS.Enabled = true;
     r.ah(full("01271126122600", "0152", "00120010001100", "7"));
     EXPECT_FALSE(r.m.mnLTabelaS.Enabled);
     EXPECT_FALSE(r.m.mnKTabelaS.Enabled);
-    EXPECT_TRUE(r.m.mnIgramLigu.Enabled);
+    EXPECT_TRUE(r.f.mnIgramLigu.Enabled);
     EXPECT_TRUE(r.m.mnLMojePS.Enabled);
     r.g.session.MyStatus = 3;
     r.ah(QStringLiteral("1") + PackDigitPairs(QStringLiteral("01271126122699")) + PackDigitPairs(QStringLiteral("0152")));
-    EXPECT_TRUE(r.m.mnIgramLigu.Enabled);  // 99 rounds: a current league
+    EXPECT_TRUE(r.f.mnIgramLigu.Enabled);  // 99 rounds: a current league
     r.ah(QStringLiteral("1") + PackDigitPairs(QStringLiteral("01271126122600")) + PackDigitPairs(QStringLiteral("0152")));
-    EXPECT_FALSE(r.m.mnIgramLigu.Enabled);
+    EXPECT_FALSE(r.f.mnIgramLigu.Enabled);
     EXPECT_FALSE(r.m.mnLPrijavaS1.Enabled);
 }
 
@@ -167,10 +169,11 @@ struct MenuHost final : LeagueMenuHost {
 TEST(LeagueMenuClicks, ItemsSendTheirRequestsAndSignUpsAskFirst)
 {
     LeagueRig rig;
-    FrmMenu1Model m;
+    FrmMenu1Model f;
+    LeagueCupItems m;
     MenuHost host;
-    LeagueMenu menu(rig.g, host);
-    const auto tree = LeagueMenuTree(m);
+    LeagueMenu menu(rig.g, rig.c, host);
+    const auto tree = LeagueMenuTree(f, m);
     const auto click = [&](const char* name) {
         for (const auto& e : tree)
             if (QLatin1String(e.name) == QLatin1String(name))
@@ -206,7 +209,7 @@ TEST(LeagueMenuClicks, ItemsSendTheirRequestsAndSignUpsAskFirst)
         EXPECT_EQ(host.pending, QLatin1String(c.code));
     }
     EXPECT_EQ(host.sent.size(), 3);  // nothing sent before the answer
-    EXPECT_TRUE(SignUpQuestion(rig.g, QStringLiteral("L9")).isEmpty());
+    EXPECT_TRUE(SignUpQuestion(rig.g, rig.c, QStringLiteral("L9")).isEmpty());
 }
 
 QString randomBody(std::mt19937& rng)
@@ -229,8 +232,9 @@ TEST(LeagueFuzz, NoBodyBreaksTheDispatchOrThePeriods)
     for (int round = 0; round < 30; ++round) {
         LeagueRig rig;
         Host host;
-        FrmMenu1Model m;
-        LeagueCupMenus menus(rig.g, m, host);
+        FrmMenu1Model f;
+        LeagueCupItems m;
+        LeagueCupMenus menus(rig.g, rig.c, f, m, host);
         for (int i = 0; i < 200; ++i) {
             menus.UpdateLeagueCupMenus(QString(QLatin1Char("0123x"[rng() % 5])) + randomBody(rng));
             for (const auto& row : LeagueMessages::table())

@@ -74,13 +74,13 @@ TEST(LeagueSignUp, DoneAndAlreadyDoneNameTheCompetitionAndPeriod)
 TEST(LeagueSignUp, PeriodTextsBeforeTheFirstAnnouncementAreEmpty)
 {
     LeagueRig rig;
-    rig.g.competition = {};
+    rig.c = {};
     rig.d(QStringLiteral("100"));
     rig.d(QStringLiteral("101"));
     EXPECT_EQ(rig.chatTexts(), (QStringList{S + QStringLiteral("uspešna prijava za Mesečnu ligu !"),
                                             S + QStringLiteral("uspešna prijava za Nedeljnu ligu !")}));
     // A weekly number of zeros is still a number.
-    rig.g.competition.WeeklyLeagueNumber = QStringLiteral("0000");
+    rig.c.WeeklyLeagueNumber = QStringLiteral("0000");
     rig.d(QStringLiteral("101"));
     EXPECT_EQ(rig.chat.last().text, S + QStringLiteral("uspešna prijava za Nedeljnu ligu 0!"));
 }
@@ -103,7 +103,7 @@ TEST(LeagueLists, SignedUpListWithoutNamesIsANoticeWithNamesAReport)
     EXPECT_EQ(rig.panes.info().lines[1].colour, 3);
     EXPECT_FALSE(rig.panes.info().lines[1].bold);
 
-    rig.g.competition.LeagueCupPeriods = QStringLiteral("01271126122699");
+    rig.c.LeagueCupPeriods = QStringLiteral("01271126122699");
     rig.d(QStringLiteral("310ana") + sep());
     EXPECT_EQ(rig.infoTexts().last(), QStringLiteral("Broj partija u Ligi će biti određen 10-tog u mesecu u ponoć!"));
     rig.d(QStringLiteral("311ana") + sep());

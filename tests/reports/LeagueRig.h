@@ -28,9 +28,10 @@ inline const QStringList& testMonths()
 
 struct LeagueRig {
     kv::Globals g;
+    kv::CompetitionGlobals c;
     kv::ReportPanes panes;
     QList<ChatLine> chat;
-    kv::LeagueMessages league{g, panes, [] { return QDate(2026, 12, 14); }};
+    kv::LeagueMessages league{g, c, panes, [] { return QDate(2026, 12, 14); }};
 
     LeagueRig()
     {
@@ -42,9 +43,9 @@ struct LeagueRig {
         };
         // Offered 01/27, previous 11/26, current 12/26, 10 rounds; weekly
         // leagues 12, 10, 11 with 7 rounds; cup round 3 until the 15th.
-        g.competition.LeagueCupPeriods = QStringLiteral("01271126122610");
-        g.competition.WeeklyLeagueNumber = QStringLiteral("00120010001170");
-        g.competition.CupRound = QStringLiteral("3152");
+        c.LeagueCupPeriods = QStringLiteral("01271126122610");
+        c.WeeklyLeagueNumber = QStringLiteral("00120010001170");
+        c.CupRound = QStringLiteral("3152");
         g.session.UserName = QStringLiteral("ana");
     }
     void d(const QString& body) { league.HandleLeagueMessage(body); }

@@ -37,7 +37,7 @@ TEST(LeagueTables, PlayerTableWithoutRecordsNamesTheGamesNeeded)
     } cases[] = {{"10", "80", 4}, {"12", "80", 5}, {"15", "80", 5}, {"99", "80", 5}, {"10", "81", 3}};
     for (const auto& c : cases) {
         LeagueRig rig;
-        rig.g.competition.LeagueCupPeriods = QStringLiteral("012711261226") + QString::fromLatin1(c.monthlyRounds);
+        rig.c.LeagueCupPeriods = QStringLiteral("012711261226") + QString::fromLatin1(c.monthlyRounds);
         rig.d(QString::fromLatin1(c.body));
         EXPECT_EQ(rig.chatTexts(), QStringList{S + QStringLiteral("Da bi igrač bio upisan u tabelu potreban broj odigranih partija je:  ")
                                                + QString::number(c.n) + QStringLiteral(" !!")})
@@ -76,7 +76,7 @@ TEST(LeagueTables, PlayerTableColoursByRoundsAndFormatsItsNumbers)
     EXPECT_EQ(rig.panes.grid().rows[2][1].rgb, 0x0000FF);
 
     // Before the periods are known every name is black.
-    rig.g.competition = {};
+    rig.c = {};
     rig.d(QStringLiteral("80") + playerRecord("000", "ana", "00000", '0'));
     EXPECT_EQ(rig.panes.grid().rows[1][1].rgb, 0x000000);
 }
@@ -109,7 +109,7 @@ TEST(LeagueTables, NoticesOfEmptyTables)
     rig.d(QStringLiteral("S2002"));
     rig.d(QStringLiteral("S3112"));
     rig.d(QStringLiteral("S31"));  // no whole period: dropped
-    rig.g.competition.LeagueCupPeriods = QStringLiteral("01271126122699");
+    rig.c.LeagueCupPeriods = QStringLiteral("01271126122699");
     rig.d(QStringLiteral("400"));
     const QString formed = QStringLiteral(" će biti formirana kada najmanje 4 igrača odigra minimalan broj partija!!");
     EXPECT_EQ(rig.chatTexts(),

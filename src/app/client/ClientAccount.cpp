@@ -2,6 +2,7 @@
 // password items and chat pane, and the handlers the dispatcher calls for the
 // account answers, welcome and notices.
 #include "app/client/Client.h"
+#include "app/client/ClientReports.h"
 #include "app/client/ClientLobby.h"
 #include "lobby/LobbyModel.h"
 #include "lobby/ui/F9.h"
@@ -164,7 +165,9 @@ void ClientAccountView::renderPasswordMenu()
     mirrorMenuItem(*lobby->menus().PromenaSifre(), menu.PromenaSifre);
 }
 
-LobbyChatPane* Client::lobbyChatPane() { return accountView.lobbyWindow(); }
+// Pane 2, the info pane, belongs to the report panes; they pass the others on
+// to the lobby window.
+LobbyChatPane* Client::lobbyChatPane() { return reports().lobbyChatPane(); }
 
 // --- the session view's account side -------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "app/client/ClientLobby.h"
 
 #include "app/client/Client.h"
+#include "app/client/ClientReports.h"
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
@@ -57,6 +58,7 @@ F9* ClientLobby::window()
     QObject::connect(menus.PromenaSifre(), &QAction::triggered, window_,
                      [&passwords] { passwords.PromenaSifre_Click(); });
     window_->load();
+    client_.reports().attachLobby(*window_);
     passwords.UpdatePasswordMenu();
     client_.accountView.renderPasswordMenu();
     return window_;
@@ -104,7 +106,16 @@ void ClientLobby::FokusTekstC()
         table->FocusChatInput();
 }
 
-void ClientLobby::PopupMenu(LobbyMenu menu, int xTwips, int yTwips) { window()->popupMenu(menu, xTwips, yTwips); }
+void ClientLobby::PopupMenu(LobbyMenu menu, int xTwips, int yTwips)
+{
+    // The competitions menu is the reports' own.
+    if (menu == LobbyMenu::mnLigaKup) {
+        window();
+        client_.reports().popupCompetitions(xTwips, yTwips);
+        return;
+    }
+    window()->popupMenu(menu, xTwips, yTwips);
+}
 
 void ClientLobby::CloseInfoPanel()
 {

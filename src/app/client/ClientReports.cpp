@@ -1,18 +1,101 @@
 #include "app/client/ClientReports.h"
 
 #include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
 #include "engine/TableEngine.h"
+#include "lobby/LobbyWindowModel.h"
+#include "lobby/ui/F9.h"
+#include "reports/ui/LeagueCupMenuView.h"
+#include "reports/ui/ReportPanesView.h"
+#include "shell/ui/SkinPictures.h"
 
+#include <QMenu>
+#include <QTextEdit>
 #include <QWidget>
+#include <cmath>
 
 namespace kv {
 
+namespace {
+// The design place of the judging label `Label5(2)` on the menu bar.
+constexpr int kJudgingLabelLeft = 4830;
+}  // namespace
+
 ClientReports::ClientReports(Client& client)
-    : league(client.g, client.reportPanes, [&client] { return client.clock().now().date(); }),
-      periods(client.g, client.menus.frmMenu1, *this),
-      menu(client.g, *this),
+    : league(client.g, competition, client.reportPanes, [&client] { return client.clock().now().date(); }),
+      periods(client.g, competition, client.menus.frmMenu1, items, *this),
+      menu(client.g, competition, *this),
       client_(client)
 {
+}
+
+ClientReports::~ClientReports() = default;
+
+void ClientReports::attachLobby(F9& lobby)
+{
+    lobby_ = &lobby;
+    const SkinPictures& pictures = client_.frmMenuPictures();
+    panesView_ = std::make_unique<ReportPanesView>(client_.reportPanes, &lobby, client_.g.window.DpiScale,
+                                                   std::array<QPixmap, 2>{pictures.Slika(0), pictures.Slika(2)});
+    panesView_->place(lobby.chatPane(0)->geometry());
+    menuView_ = std::make_unique<LeagueCupMenuView>(client_.menus.frmMenu1, items, menu, &lobby);
+    client_.reportPanes.changed = [this] {
+        if (panesView_)
+            panesView_->render();
+    };
+    askYesNo = [this](const QString& question, const QString& caption) {
+        if (!lobby_)
+            return;
+        lobby_->model().AskYesNo(question, caption);
+        lobby_->render();
+    };
+    setPendingConfirmRequest = [this](const QString& request) { client_.g.lobby.PendingConfirmRequest = request; };
+    showCompetitionsLabel = [this](bool shown) {
+        if (!lobby_)
+            return;
+        auto& labels = lobby_->model().Label5;
+        labels[1].Visible = shown;
+        labels[2].Left = shown ? kJudgingLabelLeft : labels[1].Left;
+        lobby_->render();
+    };
+    rendered = [this] { render(); };
+    render();
+}
+
+void ClientReports::render()
+{
+    if (menuView_)
+        menuView_->refresh();
+    if (panesView_)
+        panesView_->render();
+}
+
+void ClientReports::popupCompetitions(int xTwips, int yTwips)
+{
+    if (!lobby_ || !menuView_)
+        return;
+    menuView_->popup(lobby_->mapToGlobal(QPoint(F9::px(xTwips), F9::px(yTwips))));
+}
+
+LobbyChatPane* ClientReports::lobbyChatPane() { return this; }
+
+void ClientReports::appendLobbyChatLine(const LobbyChatLine& line)
+{
+    if (line.pane != 2) {
+        if (LobbyChatPane* lobby = client_.accountView.lobbyWindow())
+            lobby->appendLobbyChatLine(line);
+        return;
+    }
+    // The colour code and size the line was written with.
+    int code = 3;
+    for (int c : {2, 3, 0, 1, 5})
+        if (LobbyChatColour(c) == line.rgb) {
+            code = c;
+            break;
+        }
+    const double scale = client_.g.window.DpiScale > 0 ? client_.g.window.DpiScale : 1.0;
+    const int size = int(std::lround(line.pointSize / (scale * 1.22)));
+    client_.reportPanes.AddLobbyChatLine(line.text, code, line.italic, line.bold, size, 2);
 }
 
 bool ClientReports::TableShownOrMinimized() const

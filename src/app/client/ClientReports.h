@@ -2,20 +2,43 @@
 // The client's side of the league and cup reports: the "d" family on the
 // report panes, the periods update "Ah" on the competitions menu, and the
 // menu's clicks with their sign-up question on the lobby's yes/no panel.
+#include "chat/LobbyChat.h"
 #include "reports/LeagueCupMenus.h"
 #include "reports/LeagueMenu.h"
 #include "reports/LeagueMessages.h"
 
+#include <QPoint>
 #include <functional>
+#include <memory>
 
 namespace kv {
 
 class Client;
+class F9;
+class LeagueCupMenuView;
+class ReportPanesView;
 
-class ClientReports final : public LeagueCupMenusHost, public LeagueMenuHost {
+class ClientReports final : public LeagueCupMenusHost, public LeagueMenuHost, public LobbyChatPane {
 public:
     explicit ClientReports(Client& client);
+    ~ClientReports() override;
 
+    // Puts the report panes and the competitions menu on the lobby window,
+    // and lets the sign-up question use its yes/no panel.
+    void attachLobby(F9& lobby);
+    // Pops the competitions menu up at a point of the lobby (in twips).
+    void popupCompetitions(int xTwips, int yTwips);
+    ReportPanesView* panesView() const { return panesView_.get(); }
+    LeagueCupMenuView* menuView() const { return menuView_.get(); }
+
+    // The lobby's chat panes: pane 2 lines go to the info pane of the
+    // report panes, the others to the lobby window.
+    LobbyChatPane* lobbyChatPane();
+    void appendLobbyChatLine(const LobbyChatLine& line) override;
+
+    // The periods "Ah" announced, and the competitions menu's own items.
+    CompetitionGlobals competition;
+    LeagueCupItems items;
     LeagueMessages league;
     LeagueCupMenus periods;
     LeagueMenu menu;
@@ -39,7 +62,12 @@ public:
     void SetPendingConfirmRequest(const QString& request) override;
 
 private:
+    void render();
+
     Client& client_;
+    F9* lobby_ = nullptr;
+    std::unique_ptr<ReportPanesView> panesView_;
+    std::unique_ptr<LeagueCupMenuView> menuView_;
 };
 
 }  // namespace kv

@@ -7,11 +7,11 @@
 
 namespace kv {
 
-LeagueCupMenuView::LeagueCupMenuView(FrmMenu1Model& model, LeagueMenu& menu, QWidget* parent)
-    : QObject(parent), tree_(LeagueMenuTree(model)), root_(std::make_unique<QMenu>(parent)), league_(menu)
+LeagueCupMenuView::LeagueCupMenuView(FrmMenu1Model& frmMenu1, LeagueCupItems& items, LeagueMenu& menu, QWidget* parent)
+    : QObject(parent), tree_(LeagueMenuTree(frmMenu1, items)), root_(new QMenu(parent)), league_(menu)
 {
     root_->setObjectName(QStringLiteral("mnLigaKup"));
-    QMenu* current = root_.get();
+    QMenu* current = root_;
     actions_.reserve(tree_.size());
     for (size_t i = 0; i < tree_.size(); ++i) {
         const LeagueMenuEntry& e = tree_[i];
@@ -22,7 +22,7 @@ LeagueCupMenuView::LeagueCupMenuView(FrmMenu1Model& model, LeagueMenu& menu, QWi
             current->setObjectName(QString::fromLatin1(e.name));
             a = current->menuAction();
         } else if (e.isSeparator()) {
-            a = (e.level == 1 ? root_.get() : current)->addSeparator();
+            a = (e.level == 1 ? root_.data() : current)->addSeparator();
         } else {
             a = current->addAction(e.item->Caption);
             connect(a, &QAction::triggered, this, [this, i] { league_.Click(tree_[i]); });
@@ -33,10 +33,16 @@ LeagueCupMenuView::LeagueCupMenuView(FrmMenu1Model& model, LeagueMenu& menu, QWi
     refresh();
 }
 
-LeagueCupMenuView::~LeagueCupMenuView() = default;
+LeagueCupMenuView::~LeagueCupMenuView()
+{
+    if (root_ && !root_->parent())
+        delete root_.data();
+}
 
 void LeagueCupMenuView::refresh()
 {
+    if (!root_)
+        return;
     for (size_t i = 0; i < tree_.size(); ++i) {
         const LeagueMenuEntry& e = tree_[i];
         if (e.isSeparator()) {
@@ -50,7 +56,8 @@ void LeagueCupMenuView::refresh()
 void LeagueCupMenuView::popup(const QPoint& global)
 {
     refresh();
-    root_->popup(global);
+    if (root_)
+        root_->popup(global);
 }
 
 QAction* LeagueCupMenuView::action(const char* name) const

@@ -6,11 +6,13 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QMenu>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
 class QAction;
-class QMenu;
+
 class QWidget;
 
 namespace kv {
@@ -18,10 +20,10 @@ namespace kv {
 class LeagueCupMenuView : public QObject {
     Q_OBJECT
 public:
-    LeagueCupMenuView(FrmMenu1Model& model, LeagueMenu& menu, QWidget* parent = nullptr);
+    LeagueCupMenuView(FrmMenu1Model& frmMenu1, LeagueCupItems& items, LeagueMenu& menu, QWidget* parent = nullptr);
     ~LeagueCupMenuView() override;
 
-    QMenu* menu() const { return root_.get(); }
+    QMenu* menu() const { return root_; }
     // Shows the items' current captions and states.
     void refresh();
     // Pops the menu up with its top-left corner at `global`.
@@ -32,7 +34,8 @@ public:
 private:
     std::vector<LeagueMenuEntry> tree_;
     std::vector<QAction*> actions_;
-    std::unique_ptr<QMenu> root_;
+    // Owned by the parent window when there is one.
+    QPointer<QMenu> root_;
     LeagueMenu& league_;
 };
 

@@ -36,7 +36,7 @@ constexpr int kGridPaneBack = 0x0051831C;
 }  // namespace
 
 ReportPanesView::ReportPanesView(ReportPanes& model, QWidget* window, double dpiScale, std::array<QPixmap, 2> faces)
-    : QObject(window), model_(model), scale_(dpiScale > 0 ? dpiScale : 1.0), faces_(std::move(faces))
+    : model_(model), window_(window), scale_(dpiScale > 0 ? dpiScale : 1.0), faces_(std::move(faces))
 {
     InstallFontSubstitutions();
 
@@ -176,8 +176,20 @@ void ReportPanesView::setChartWidget(QWidget* chart)
     chart->show();
 }
 
+void ReportPanesView::place(const QRect& chatPane0)
+{
+    // The design puts the upper chat pane at 180, 810 twips; the panes keep
+    // their places relative to it, and the info pane ends where it ends.
+    const QPoint shift = chatPane0.topLeft() - QPoint(px(180), px(810));
+    for (QWidget* w : {static_cast<QWidget*>(Rt1_2_), Picture10_, Picture2_, Picture5_})
+        w->move(w->pos() + shift);
+    Rt1_2_->setFixedHeight(qMax(px(405), chatPane0.bottom() - Rt1_2_->y()));
+}
+
 void ReportPanesView::render()
 {
+    if (!window_)
+        return;
     renderInfo();
     renderGrid();
     renderChart();

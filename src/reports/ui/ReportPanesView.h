@@ -31,8 +31,11 @@ public:
     ReportPanesView(ReportPanes& model, QWidget* window, double dpiScale, std::array<QPixmap, 2> faces);
     ~ReportPanesView() override;
 
-    // Draws the model's state.
+    // Draws the model's state; nothing once the window is gone.
     void render();
+    // Moves the panes so that they keep their design places relative to the
+    // upper chat pane `Rt1(0)` where the window has put it.
+    void place(const QRect& chatPane0);
     // Puts the chart (made by the statistics) into the chart pane in place of
     // `XChart1`; the pane owns it from then on.
     void setChartWidget(QWidget* chart);
@@ -59,6 +62,7 @@ private:
     void renderChart();
 
     ReportPanes& model_;
+    QPointer<QWidget> window_;
     double scale_;
     std::array<QPixmap, 2> faces_;
     QTextEdit* Rt1_2_ = nullptr;

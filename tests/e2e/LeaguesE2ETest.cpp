@@ -1,0 +1,121 @@
+// A member in the practice club's season: from the lobby's " Takmičenja "
+// menu he signs up for the current weekly league (answering the question on
+// the yes/no panel), sees who signed up, a league table and his results.
+#include "app/client/Client.h"
+#include "app/client/ClientReports.h"
+#include "E2EInput.h"
+#include "LobbyE2E.h"
+#include "PracticeClubFixture.h"
+#include "lobby/ui/F9.h"
+#include "protocol/Codecs.h"
+#include "reports/ui/LeagueCupMenuView.h"
+#include "reports/ui/ReportPanesView.h"
+#include "session/Settings.h"
+#include "shell/ui/PictureButton.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LeaguesE2ETest : public kvtest::PracticeClubFixture {
+protected:
+    void SetUp() override { startServer({"Ana"}); }
+
+    std::unique_ptr<kv::Client> login(const QString& name, kvtest::ScratchDir& dir)
+    {
+        kv::Settings s(dir.path());
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
+        kv::ClientOptions o;
+        o.dataFolder = dir.path();
+        o.programFolder = kvtest::assetsDir();
+        o.endProgram = [] {};
+        auto client = std::make_unique<kv::Client>(std::move(o));
+        client->sessionView.messageBox = [](const QString&) {};
+        client->clubView.pause = [](int) {};
+        client->connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())});
+        return client;
+    }
+
+    // With KV_SCREENSHOT_DIR set, the lobby as the member sees it goes to a PNG.
+    static void screenshot(QWidget* w, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+        if (dir.isEmpty() || !w)
+            return;
+        kvtest::spinEventsFor(300);
+        w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+};
+
+TEST_F(LeaguesE2ETest, MemberSignsUpAndSeesListTableAndResults)
+{
+    kvtest::ScratchDir dir;
+    auto ana = login(QStringLiteral("Ana"), dir);
+    // The season's periods name the menu's items once they arrive.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->reports().items.mnVLPrijavaS1.Caption == QStringLiteral("Prijava za Ligu 11"); }))
+        << trace();
+    kv::F9* lobby = ana->accountView.existingLobbyWindow();
+    ASSERT_NE(lobby, nullptr);
+    kv::ClientReports& reports = ana->reports();
+    ASSERT_NE(reports.menuView(), nullptr);
+    ASSERT_NE(reports.panesView(), nullptr);
+
+    // " Takmičenja " pops the competitions menu up.
+    QLabel* takmicenja = lobby->menuLabel(1);
+    ASSERT_EQ(takmicenja->text(), QStringLiteral(" Takmičenja "));
+    kvtest::click(takmicenja);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return reports.menuView()->menu()->isVisible(); }));
+    QAction* signUp = reports.menuView()->action("mnVLPrijavaS1");
+    EXPECT_EQ(signUp->text(), QStringLiteral("Prijava za Ligu 11"));
+    signUp->trigger();
+    reports.menuView()->menu()->hide();
+
+    // The question on the yes/no panel; "Da" sends the sign-up.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->yesNoPanel()->isVisible(); }));
+    EXPECT_EQ(lobby->model().Label7, QStringLiteral("Želite da se prijavite za tekuću Ligu: 11"));
+    EXPECT_EQ(lobby->model().Frame1, QStringLiteral("Sigurni ste?"));
+    kvtest::click(lobby->yesButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return kvtest::lobbyChatText(*ana).contains(QStringLiteral("Server: uspešna prijava za Nedeljnu ligu 11!"));
+    })) << trace();
+    EXPECT_TRUE(ana->g.lobby.PendingConfirmRequest.isEmpty());
+
+    // Who signed up: the list in the info pane, with the member in it.
+    QTextEdit* info = reports.panesView()->infoPane();
+    reports.menuView()->action("mnVLPrijavljeniS1")->trigger();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return info->isVisible() && info->toPlainText().contains(QStringLiteral("Ana")); }))
+        << trace();
+    EXPECT_TRUE(info->toPlainText().startsWith(QStringLiteral("Spisak prijavljenih igrača za Nedeljnu ligu 11 :")));
+    EXPECT_TRUE(info->toPlainText().contains(QStringLiteral("Ukupno prijavljenih:  5")));
+
+    // The monthly league's auxiliary table in the report grid.
+    reports.menuView()->action("mnLTabelaS")->trigger();
+    QTableWidget* grid = reports.panesView()->grid();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return reports.panesView()->gridPane()->isVisible() && grid->rowCount() == 6; }))
+        << trace();
+    EXPECT_TRUE(reports.panesView()->gridTitle()->text().startsWith(QStringLiteral("PT M.lige ")));
+    EXPECT_EQ(grid->item(0, 1)->text().trimmed(), QStringLiteral("Milan"));
+    EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("1.875"));
+    screenshot(lobby, QStringLiteral("league-table"));
+    // Its "Izlaz" closes it.
+    kvtest::click(reports.panesView()->gridCloseButton());
+    EXPECT_FALSE(reports.panesView()->gridPane()->isVisible());
+
+    // The member's own games of the monthly league, in fixed columns.
+    reports.menuView()->action("mnLMojePS")->trigger();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return info->toPlainText().contains(QStringLiteral("Rezultati igrača Ana u Ligi")); }))
+        << trace();
+    EXPECT_TRUE(info->toPlainText().contains(QStringLiteral(" 2. Ana        Jelena     Bora         40    -120     200     -80 -")));
+    screenshot(lobby, QStringLiteral("league-results"));
+    kvtest::click(reports.panesView()->infoCloseButton());
+    EXPECT_FALSE(info->isVisible());
+}
+
+}  // namespace
