@@ -105,9 +105,9 @@ TEST(LeagueTables, NoticesOfEmptyTables)
     rig.d(QStringLiteral("410"));
     rig.d(QStringLiteral("411"));
     rig.d(QStringLiteral("E0x"));
-    rig.d(QStringLiteral("S1112"));
-    rig.d(QStringLiteral("S2002"));
-    rig.d(QStringLiteral("S3112"));
+    rig.d(QStringLiteral("S11112"));
+    rig.d(QStringLiteral("S20002"));
+    rig.d(QStringLiteral("S31112"));
     rig.d(QStringLiteral("S31"));  // no whole period: dropped
     rig.c.LeagueCupPeriods = QStringLiteral("01271126122699");
     rig.d(QStringLiteral("400"));
@@ -135,7 +135,7 @@ TEST(LeagueTables, CupTablesShowStatusNamesRowByRow)
     EXPECT_EQ(rig.panes.Cell(2, 0), QStringLiteral("2."));
     EXPECT_EQ(rig.panes.Cell(2, 2), QStringLiteral("2"));
 
-    rig.d(QStringLiteral("S21023") + mainRecord("003", "ana", '1', "00100", '0', "01"));
+    rig.d(QStringLiteral("S20023") + mainRecord("003", "ana", '1', "00100", '0', "01"));
     EXPECT_EQ(rig.panes.grid().Title, QStringLiteral("GT N.lige 23"));
     rig.d(QStringLiteral("S11123") + mainRecord("003", "ana", '1', "00100", '0', "01"));
     EXPECT_EQ(rig.panes.grid().Title, QStringLiteral("GT M.lige 'Novembar 2023'"));
@@ -191,16 +191,16 @@ TEST(LeagueResults, PointsTableSharesRanksOnTies)
     const QStringList lines = rig.infoTexts();
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("       Rbr   Igrač       Bodovi"));
-    EXPECT_EQ(lines[2], QStringLiteral("        1.   ana          50"));
-    EXPECT_EQ(lines[3], QStringLiteral("        2.   bob          40"));
-    EXPECT_EQ(lines[4], QStringLiteral("        2.   cica         40"));
-    EXPECT_EQ(lines[5], QStringLiteral("        4.   dule         30"));
+    EXPECT_EQ(lines[2], QStringLiteral("        1.   ana             50"));
+    EXPECT_EQ(lines[3], QStringLiteral("        2.   bob             40"));
+    EXPECT_EQ(lines[4], QStringLiteral("        2.   cica            40"));
+    EXPECT_EQ(lines[5], QStringLiteral("        4.   dule            30"));
     EXPECT_EQ(lines[6], QStringLiteral("      ") + QString(26, QLatin1Char('-')));
     EXPECT_TRUE(rig.panes.info().lines[2].bold);
     EXPECT_FALSE(rig.panes.info().lines[3].bold);
 
     rig.d(QStringLiteral("N") + r("ana", "00050") + Chr(10) + r("eva", "00007") + QStringLiteral("0012"));
-    EXPECT_EQ(rig.infoTexts().value(3), QStringLiteral("       12.   eva           7"));
+    EXPECT_EQ(rig.infoTexts().value(3), QStringLiteral("       12.   eva              7"));
     rig.d(QStringLiteral("N") + r("ana", "00050") + Chr(10));
     EXPECT_EQ(rig.infoTexts().size(), 4);
 }

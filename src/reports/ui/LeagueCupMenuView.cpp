@@ -8,7 +8,7 @@
 namespace kv {
 
 LeagueCupMenuView::LeagueCupMenuView(FrmMenu1Model& frmMenu1, LeagueCupItems& items, LeagueMenu& menu, QWidget* parent)
-    : QObject(parent), tree_(LeagueMenuTree(frmMenu1, items)), root_(new QMenu(parent)), league_(menu)
+    : tree_(LeagueMenuTree(frmMenu1, items)), root_(new QMenu(parent)), league_(menu)
 {
     root_->setObjectName(QStringLiteral("mnLigaKup"));
     QMenu* current = root_;
