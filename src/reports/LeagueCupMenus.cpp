@@ -4,6 +4,8 @@
 #include "protocol/Codecs.h"
 #include "reports/ReportFormat.h"
 
+#include <functional>
+
 namespace kv {
 
 QString LeagueCupMenus::P(int start) const { return MonthPeriod(g_, c_.LeagueCupPeriods, start); }
@@ -96,20 +98,47 @@ void LeagueCupMenus::announce(const CompetitionGlobals& old)
         PisiIgracu(server + QStringLiteral("ažurirani podaci o Nedeljnoj ligi!"));
 }
 
+namespace {
+
+// The items of one league, monthly or weekly: the same captions and rules
+// over its own periods.
+struct LeagueItems {
+    MenuItemState& prijava;
+    MenuItemState& prijavljeni;
+    MenuItemState& konacni;
+    MenuItemState& prijava1;
+    MenuItemState& prijavljeni1;
+    MenuItemState& tabela;
+    MenuItemState& tabelaBonus;
+    MenuItemState& mojeP;
+    MenuItemState& igram;
+};
+
+// `period(n)` is the period text of the n-th four digits; `running` whether
+// the current league has rounds.
+void setLeagueItems(const LeagueItems& i, const std::function<QString(int)>& period, bool running, bool mayPlay)
+{
+    i.prijava.Caption = QStringLiteral("Prijava za Ligu ") + period(1);
+    i.prijavljeni.Caption = QStringLiteral("Prijavljeni za Ligu ") + period(1);
+    i.konacni.Caption = QStringLiteral("Konačna tabela Lige ") + period(5);
+    i.prijava1.Caption = QStringLiteral("Prijava za Ligu ") + period(9);
+    i.prijavljeni1.Caption = QStringLiteral("Prijavljeni za Ligu ") + period(9);
+    i.tabela.Caption = QStringLiteral("Pomoćna tabela Lige ") + period(9);
+    i.tabelaBonus.Caption = QStringLiteral("Glavna tabela Lige ") + period(9);
+    i.mojeP.Caption = QStringLiteral("Moje partije Liga ") + period(9);
+    i.prijavljeni1.Enabled = i.tabela.Enabled = i.tabelaBonus.Enabled = running;
+    if (mayPlay)
+        i.igram.Enabled = i.mojeP.Enabled = i.prijava1.Enabled = running;
+}
+
+}  // namespace
+
 void LeagueCupMenus::monthlyItems()
 {
-    m_.mnLPrijavaS.Caption = QStringLiteral("Prijava za Ligu ") + P(1);
-    m_.mnLPrijavljeniS.Caption = QStringLiteral("Prijavljeni za Ligu ") + P(1);
-    m_.mnLKonacniS.Caption = QStringLiteral("Konačna tabela Lige ") + P(5);
-    m_.mnLPrijavaS1.Caption = QStringLiteral("Prijava za Ligu ") + P(9);
-    m_.mnLPrijavljeniS1.Caption = QStringLiteral("Prijavljeni za Ligu ") + P(9);
-    m_.mnLTabelaS.Caption = QStringLiteral("Pomoćna tabela Lige ") + P(9);
-    m_.mnLTabelaSBonus.Caption = QStringLiteral("Glavna tabela Lige ") + P(9);
-    m_.mnLMojePS.Caption = QStringLiteral("Moje partije Liga ") + P(9);
-    const bool r = Val(Mid(c_.LeagueCupPeriods, 13, 2)) != 0;
-    m_.mnLPrijavljeniS1.Enabled = m_.mnLTabelaS.Enabled = m_.mnLTabelaSBonus.Enabled = r;
-    if (statusAllowsPlay())
-        f_.mnIgramLigu.Enabled = m_.mnLMojePS.Enabled = m_.mnLPrijavaS1.Enabled = r;
+    setLeagueItems({m_.mnLPrijavaS, m_.mnLPrijavljeniS, m_.mnLKonacniS, m_.mnLPrijavaS1, m_.mnLPrijavljeniS1,
+                    m_.mnLTabelaS, m_.mnLTabelaSBonus, m_.mnLMojePS, f_.mnIgramLigu},
+                   [this](int start) { return P(start); }, Val(Mid(c_.LeagueCupPeriods, 13, 2)) != 0,
+                   statusAllowsPlay());
 }
 
 void LeagueCupMenus::cupItems()
@@ -138,18 +167,11 @@ void LeagueCupMenus::cupItems()
 
 void LeagueCupMenus::weeklyItems()
 {
-    m_.mnVLPrijavaS.Caption = QStringLiteral("Prijava za Ligu ") + W(1);
-    m_.mnVLPrijavljeniS.Caption = QStringLiteral("Prijavljeni za Ligu ") + W(1);
-    m_.mnVLKonacniS.Caption = QStringLiteral("Konačna tabela Lige ") + W(5);
-    m_.mnVLPrijavaS1.Caption = QStringLiteral("Prijava za Ligu ") + W(9);
-    m_.mnVLPrijavljeniS1.Caption = QStringLiteral("Prijavljeni za Ligu ") + W(9);
-    m_.mnVLTabelaS.Caption = QStringLiteral("Pomoćna tabela Lige ") + W(9);
-    m_.mnVLTabelaSBonus.Caption = QStringLiteral("Glavna tabela Lige ") + W(9);
-    m_.mnVLMojePS.Caption = QStringLiteral("Moje partije Liga ") + W(9);
-    const bool rw = Val(Mid(c_.WeeklyLeagueNumber, 13, 1)) != 0;
-    m_.mnVLPrijavljeniS1.Enabled = m_.mnVLTabelaS.Enabled = m_.mnVLTabelaSBonus.Enabled = rw;
-    if (statusAllowsPlay())
-        f_.mnIgramVLigu.Enabled = m_.mnVLMojePS.Enabled = m_.mnVLPrijavaS1.Enabled = rw;
+    // The weekly league's rounds are its one digit 13.
+    setLeagueItems({m_.mnVLPrijavaS, m_.mnVLPrijavljeniS, m_.mnVLKonacniS, m_.mnVLPrijavaS1, m_.mnVLPrijavljeniS1,
+                    m_.mnVLTabelaS, m_.mnVLTabelaSBonus, m_.mnVLMojePS, f_.mnIgramVLigu},
+                   [this](int start) { return W(start); }, Val(Mid(c_.WeeklyLeagueNumber, 13, 1)) != 0,
+                   statusAllowsPlay());
 }
 
 }  // namespace kv

@@ -6,6 +6,8 @@
 #include "reports/ReportFormat.h"
 #include "reports/ReportPanes.h"
 
+#include <functional>
+
 namespace kv {
 
 namespace {
@@ -30,6 +32,28 @@ QStringList resultRecords(const QString& data)
 
 QString zColumn(const QString& rec) { return Mid(rec, 1, 1) == QLatin1String("1") ? QStringLiteral("+") : QStringLiteral("-"); }
 
+// A player's results in the info pane: the heading and a blank line, then in
+// Courier New the column header, a rule as wide, one line per record (its
+// number counted from 1) and the rule again.
+void resultsListing(ReportPanes& panes, const QString& heading, const QString& header, int size,
+                    const QStringList& records, const std::function<QString(const QString& n, const QString& rec)>& lineOf)
+{
+    const QString rule(header.size(), QLatin1Char('-'));
+    panes.OpenInfoPanel();
+    panes.AddLobbyChatLine(heading, 2, false, true, 10, 2);
+    panes.AddLobbyChatLine(QStringLiteral(" "), 2, false, true, 10, 2);
+    panes.SetInfoFont(kCourier);
+    panes.AddLobbyChatLine(header, 2, false, true, size, 2);
+    panes.SetInfoFont(kCourier);
+    panes.AddLobbyChatLine(rule, 2, false, false, size, 2);
+    for (int i = 0; i < records.size(); ++i) {
+        panes.SetInfoFont(kCourier);
+        panes.AddLobbyChatLine(lineOf(PadLeft(QString::number(i + 1), 2), records[i]), 2, false, false, size, 2);
+    }
+    panes.SetInfoFont(kCourier);
+    panes.AddLobbyChatLine(rule, 2, false, false, size, 2);
+}
+
 }  // namespace
 
 void LeagueMessages::LeaguePlayerResults(const QString& m)
@@ -43,28 +67,16 @@ void LeagueMessages::LeaguePlayerResults(const QString& m)
                + QLatin1Char('!'));
         return;
     }
-    panes_.OpenInfoPanel();
-    heading(QStringLiteral("Server: Rezultati igrača ") + name.trimmed() + QStringLiteral(" u Ligi ") + period + QLatin1Char(':'));
-    heading(QStringLiteral(" "));
-    const QString rule(67, QLatin1Char('-'));
-    panes_.SetInfoFont(kCourier);
-    line(QStringLiteral("rbr 1.Igrač    2.Igrač    3.Igrač    Bula    Rez1    Rez2    Rez3 Z"), 2, true, 9);
-    panes_.SetInfoFont(kCourier);
-    line(rule, 2, false, 9);
-    const QStringList records = resultRecords(Mid(m, 14));
     const QString first = padRight(name, 10);
-    for (int i = 0; i < records.size(); ++i) {
-        const QString& rec = records[i];
-        panes_.SetInfoFont(kCourier);
-        line(PadLeft(QString::number(i + 1), 2) + QStringLiteral(". ") + first + QLatin1Char(' ')
-                 + padRight(Mid(rec, 15, 10), 10) + QLatin1Char(' ') + padRight(Mid(rec, 25), 11)
-                 + padRight(Mid(rec, 11, 4), 4) + QLatin1Char(' ') + PadLeft(DecodeInt16(Mid(rec, 2, 3)), 7)
-                 + QLatin1Char(' ') + PadLeft(DecodeInt16(Mid(rec, 5, 3)), 7) + QLatin1Char(' ')
-                 + PadLeft(DecodeInt16(Mid(rec, 8, 3)), 7) + QLatin1Char(' ') + zColumn(rec),
-             2, false, 9);
-    }
-    panes_.SetInfoFont(kCourier);
-    line(rule, 2, false, 9);
+    resultsListing(panes_, QStringLiteral("Server: Rezultati igrača ") + name.trimmed() + QStringLiteral(" u Ligi ") + period + QLatin1Char(':'),
+                   QStringLiteral("rbr 1.Igrač    2.Igrač    3.Igrač    Bula    Rez1    Rez2    Rez3 Z"), 9,
+                   resultRecords(Mid(m, 14)), [&first](const QString& n, const QString& rec) {
+                       return n + QStringLiteral(". ") + first + QLatin1Char(' ') + padRight(Mid(rec, 15, 10), 10)
+                              + QLatin1Char(' ') + padRight(Mid(rec, 25), 11) + padRight(Mid(rec, 11, 4), 4)
+                              + QLatin1Char(' ') + PadLeft(DecodeInt16(Mid(rec, 2, 3)), 7) + QLatin1Char(' ')
+                              + PadLeft(DecodeInt16(Mid(rec, 5, 3)), 7) + QLatin1Char(' ')
+                              + PadLeft(DecodeInt16(Mid(rec, 8, 3)), 7) + QLatin1Char(' ') + zColumn(rec);
+                   });
     panes_.SetInfoSelStart(0);
     panes_.SetInfoFont(kArial);
 }
@@ -77,28 +89,15 @@ void LeagueMessages::CupPlayerResults(const QString& m)
                + QStringLiteral(" !!"));
         return;
     }
-    panes_.OpenInfoPanel();
-    heading(QStringLiteral("Server: Rezultati igrača ") + name.trimmed() + QStringLiteral(" u Kupu ") + P(9) + QLatin1Char(':'));
-    heading(QStringLiteral(" "));
-    const QString rule(62, QLatin1Char('-'));
-    panes_.SetInfoFont(kCourier);
-    line(QStringLiteral("rbr 1.Igrač    2.Igrač    3.Igrač       Rez1   Rez2   Rez3   Z"), 2, true, 10);
-    panes_.SetInfoFont(kCourier);
-    line(rule, 2, false, 10);
-    const QStringList records = resultRecords(Mid(m, 13));
     const QString first = padRight(name, 10);
-    for (int i = 0; i < records.size(); ++i) {
-        const QString& rec = records[i];
-        panes_.SetInfoFont(kCourier);
-        line(PadLeft(QString::number(i + 1), 2) + QStringLiteral(". ") + first + QLatin1Char(' ')
-                 + padRight(Mid(rec, 11, 10), 10) + QLatin1Char(' ') + padRight(Mid(rec, 21), 13)
-                 + PadLeft(DecodeInt16(Mid(rec, 2, 3)), 5) + QStringLiteral("  ")
-                 + PadLeft(DecodeInt16(Mid(rec, 5, 3)), 5) + QStringLiteral("  ")
-                 + PadLeft(DecodeInt16(Mid(rec, 8, 3)), 5) + QStringLiteral("   ") + zColumn(rec),
-             2, false, 10);
-    }
-    panes_.SetInfoFont(kCourier);
-    line(rule, 2, false, 10);
+    resultsListing(panes_, QStringLiteral("Server: Rezultati igrača ") + name.trimmed() + QStringLiteral(" u Kupu ") + P(9) + QLatin1Char(':'),
+                   QStringLiteral("rbr 1.Igrač    2.Igrač    3.Igrač       Rez1   Rez2   Rez3   Z"), 10,
+                   resultRecords(Mid(m, 13)), [&first](const QString& n, const QString& rec) {
+                       return n + QStringLiteral(". ") + first + QLatin1Char(' ') + padRight(Mid(rec, 11, 10), 10)
+                              + QLatin1Char(' ') + padRight(Mid(rec, 21), 13) + PadLeft(DecodeInt16(Mid(rec, 2, 3)), 5)
+                              + QStringLiteral("  ") + PadLeft(DecodeInt16(Mid(rec, 5, 3)), 5) + QStringLiteral("  ")
+                              + PadLeft(DecodeInt16(Mid(rec, 8, 3)), 5) + QStringLiteral("   ") + zColumn(rec);
+                   });
     panes_.SetInfoFont(kArial);
 }
 

@@ -7,6 +7,7 @@
 #include "LobbyE2E.h"
 #include "PracticeClubFixture.h"
 #include "lobby/ui/F9.h"
+#include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "reports/ui/LeagueCupMenuView.h"
 #include "reports/ui/ReportPanesView.h"
@@ -15,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
@@ -25,7 +27,11 @@ namespace {
 
 class LeaguesE2ETest : public kvtest::PracticeClubFixture {
 protected:
-    void SetUp() override { startServer({"Ana"}); }
+    void SetUp() override
+    {
+        startServer({"Ana"});
+        server->options().season = true;
+    }
 
     std::unique_ptr<kv::Client> login(const QString& name, kvtest::ScratchDir& dir)
     {
@@ -37,6 +43,14 @@ protected:
         o.programFolder = kvtest::assetsDir();
         o.endProgram = [] {};
         auto client = std::make_unique<kv::Client>(std::move(o));
+        // The month names the table window's start-up reads; this member
+        // goes to the lobby without it.
+        QFile months(kvtest::assetsDir() + QStringLiteral("/Meseci.txt"));
+        if (months.open(QIODevice::ReadOnly)) {
+            const QStringList lines = kv::decodeCp1250(months.readAll()).split(QStringLiteral("\r\n"));
+            for (int m = 1; m <= 12 && m <= lines.size(); ++m)
+                client->g.window.MonthNames[size_t(m)] = lines[m - 1];
+        }
         client->sessionView.messageBox = [](const QString&) {};
         client->clubView.pause = [](int) {};
         client->connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())});
@@ -100,7 +114,7 @@ TEST_F(LeaguesE2ETest, MemberSignsUpAndSeesListTableAndResults)
     QTableWidget* grid = reports.panesView()->grid();
     ASSERT_TRUE(kvtest::waitUntil([&] { return reports.panesView()->gridPane()->isVisible() && grid->rowCount() == 6; }))
         << trace();
-    EXPECT_TRUE(reports.panesView()->gridTitle()->text().startsWith(QStringLiteral("PT M.lige ")));
+    EXPECT_EQ(reports.panesView()->gridTitle()->text(), QStringLiteral("PT M.lige 'Decembar 2026'"));
     EXPECT_EQ(grid->item(0, 1)->text().trimmed(), QStringLiteral("Milan"));
     EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("1.875"));
     screenshot(lobby, QStringLiteral("league-table"));

@@ -79,6 +79,8 @@ int main(int argc, char** argv)
         return 2;
     }
     options.partners = parser.isSet(partnersOpt);
+    // The program's members always find a competition season running.
+    options.season = true;
 
     PracticeServer server(options);
     server.partners().options().moveDelayMs = partnerDelay;

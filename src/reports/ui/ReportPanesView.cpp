@@ -52,16 +52,7 @@ ReportPanesView::ReportPanesView(ReportPanes& model, QWidget* window, double dpi
     Picture10_->setObjectName(QStringLiteral("Picture10"));
     Picture10_->setGeometry(rectTw(10170, 840, 1065, 405));
     Picture10_->hide();
-    CmdSysInfo_ = makeCloseButton(Picture10_, rectTw(0, 0, 1065, 405), 60);
-    connect(CmdSysInfo_, &PictureButton::mouseDown, this, [this] {
-        CmdSysInfo_->setFace(faces_[1]);
-        CmdSysInfo_->setCaptionTop(80);
-    });
-    connect(CmdSysInfo_, &PictureButton::mouseUp, this, [this] {
-        CmdSysInfo_->setFace(faces_[0]);
-        CmdSysInfo_->setCaptionTop(60);
-        model_.CmdSysInfo_MouseUp();
-    });
+    CmdSysInfo_ = makeCloseButton(Picture10_, rectTw(0, 0, 1065, 405), 60, 80, [this] { model_.CmdSysInfo_MouseUp(); });
 
     // The report grid pane.
     Picture2_ = new QWidget(window);
@@ -88,16 +79,7 @@ ReportPanesView::ReportPanesView(ReportPanes& model, QWidget* window, double dpi
     GridT_->move(px(1935), px(60));
     auto* picture3 = new QWidget(Picture2_);
     picture3->setGeometry(rectTw(2550, 5790, 1260, 345));
-    CmdOK_ = makeCloseButton(picture3, rectTw(0, 0, 1215, 315), 30);
-    connect(CmdOK_, &PictureButton::mouseDown, this, [this] {
-        CmdOK_->setFace(faces_[1]);
-        CmdOK_->setCaptionTop(60);
-    });
-    connect(CmdOK_, &PictureButton::mouseUp, this, [this] {
-        CmdOK_->setFace(faces_[0]);
-        CmdOK_->setCaptionTop(30);
-        model_.CmdOK_MouseUp();
-    });
+    CmdOK_ = makeCloseButton(picture3, rectTw(0, 0, 1215, 315), 30, 60, [this] { model_.CmdOK_MouseUp(); });
 
     // The chart pane.
     Picture5_ = new QWidget(window);
@@ -124,16 +106,7 @@ ReportPanesView::ReportPanesView(ReportPanes& model, QWidget* window, double dpi
     Label6_->hide();
     auto* picture6 = new QWidget(Picture5_);
     picture6->setGeometry(rectTw(8670, 5400, 1170, 375));
-    CmdOK1_ = makeCloseButton(picture6, rectTw(0, 0, 1125, 315), 30);
-    connect(CmdOK1_, &PictureButton::mouseDown, this, [this] {
-        CmdOK1_->setFace(faces_[1]);
-        CmdOK1_->setCaptionTop(60);
-    });
-    connect(CmdOK1_, &PictureButton::mouseUp, this, [this] {
-        CmdOK1_->setFace(faces_[0]);
-        CmdOK1_->setCaptionTop(30);
-        model_.CmdOK1_MouseUp();
-    });
+    CmdOK1_ = makeCloseButton(picture6, rectTw(0, 0, 1125, 315), 30, 60, [this] { model_.CmdOK1_MouseUp(); });
 
     // Where the panes overlap, the info pane lies on top of the other two.
     Picture5_->raise();
@@ -152,7 +125,11 @@ QRect ReportPanesView::rectTw(int left, int top, int width, int height) const
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-PictureButton* ReportPanesView::makeCloseButton(QWidget* parent, QRect frame, int captionTop)
+// A close button: pressed, it shows the pressed face and lowers its caption;
+// released (wherever the pointer is), the normal face and caption, then it
+// closes its pane.
+PictureButton* ReportPanesView::makeCloseButton(QWidget* parent, QRect frame, int captionTop, int pressedTop,
+                                                std::function<void()> close)
 {
     auto* b = new PictureButton(QStringLiteral("Izlaz"), parent);
     b->setGeometry(frame);
@@ -160,6 +137,15 @@ PictureButton* ReportPanesView::makeCloseButton(QWidget* parent, QRect frame, in
     b->caption()->setFont(DesignFont(QStringLiteral("Arial"), 12 * scale_, true));
     b->caption()->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     b->setCaptionTop(captionTop);
+    connect(b, &PictureButton::mouseDown, this, [this, b, pressedTop] {
+        b->setFace(faces_[1]);
+        b->setCaptionTop(pressedTop);
+    });
+    connect(b, &PictureButton::mouseUp, this, [this, b, captionTop, close = std::move(close)] {
+        b->setFace(faces_[0]);
+        b->setCaptionTop(captionTop);
+        close();
+    });
     return b;
 }
 
@@ -227,6 +213,11 @@ void ReportPanesView::renderInfo()
     }
     QScrollBar* bar = Rt1_2_->verticalScrollBar();
     bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());
+    if (info.Visible && !Rt1_2_->isVisibleTo(Rt1_2_->parentWidget())) {
+        // A pane that opens lies on top of the others.
+        Rt1_2_->raise();
+        Picture10_->raise();
+    }
     Rt1_2_->setVisible(info.Visible);
     Picture10_->setVisible(info.Visible);
 }
@@ -271,6 +262,8 @@ void ReportPanesView::renderGrid()
         }
     }
     Grid3_->setUpdatesEnabled(true);
+    if (grid.Visible && !Picture2_->isVisibleTo(Picture2_->parentWidget()))
+        Picture2_->raise();
     Picture2_->setVisible(grid.Visible);
 }
 
@@ -293,6 +286,8 @@ void ReportPanesView::renderChart()
     }
     Combo1_->setVisible(chart.YearVisible);
     Label6_->setVisible(chart.YearVisible);
+    if (chart.Visible && !Picture5_->isVisibleTo(Picture5_->parentWidget()))
+        Picture5_->raise();
     Picture5_->setVisible(chart.Visible);
 }
 

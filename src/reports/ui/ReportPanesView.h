@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -56,7 +57,8 @@ public:
 private:
     int px(int twips) const;
     QRect rectTw(int left, int top, int width, int height) const;
-    PictureButton* makeCloseButton(QWidget* parent, QRect frame, int captionTop);
+    PictureButton* makeCloseButton(QWidget* parent, QRect frame, int captionTop, int pressedTop,
+                                   std::function<void()> close);
     void renderInfo();
     void renderGrid();
     void renderChart();

@@ -207,7 +207,8 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     resume_->memberLoggedIn(c->name);
     if (options_.club) {
         club_.memberArrived(account.name);
-        season_.memberArrived(account.name);
+        if (options_.season)
+            season_.memberArrived(account.name);
     }
 }
 

@@ -46,6 +46,10 @@ struct PracticeOptions {
     // the reminder and uploads. Off, the welcome lists the member himself and
     // nothing follows it.
     bool club = true;
+    // The made-up competition season (PracticeSeason): its periods ("Ah")
+    // after each login. Its answers to the competition requests come with
+    // the club's side either way.
+    bool season = false;
 };
 
 class PracticeServer final : public QObject {
