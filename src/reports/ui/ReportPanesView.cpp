@@ -227,6 +227,8 @@ void ReportPanesView::renderGrid()
     const ReportGridState& grid = model_.grid();
     GridT_->setText(grid.Title);
     GridT_->adjustSize();
+    // A caption too long for its place moves left, to stay inside the pane.
+    GridT_->move(qMax(px(60), qMin(px(1935), Picture2_->width() - GridT_->width() - px(60))), px(60));
     Grid3_->setUpdatesEnabled(false);
     Grid3_->setColumnCount(grid.Cols);
     Grid3_->setRowCount(int(grid.rows.size()) - 1);
@@ -240,8 +242,9 @@ void ReportPanesView::renderGrid()
             Grid3_->setColumnHidden(c, true);
         } else {
             Grid3_->setColumnHidden(c, false);
-            const int chars = w > 0 ? w : int(header.size());
-            Grid3_->setColumnWidth(c, fm.horizontalAdvance(QString(chars, QLatin1Char('n'))) + px(120));
+            // The header text with its blanks sets the width.
+            const int blanks = qMax(0, (w > 0 ? w : int(header.size())) - int(header.size()));
+            Grid3_->setColumnWidth(c, fm.horizontalAdvance(header) + blanks * fm.horizontalAdvance(QLatin1Char(' ')) + px(90));
         }
         const Qt::Alignment a = grid.align[c] == ReportAlign::Right    ? Qt::AlignRight
                                 : grid.align[c] == ReportAlign::Centre ? Qt::AlignHCenter
