@@ -31,6 +31,8 @@ class QWidget;
 namespace kv {
 
 class Form2;
+class Form4;
+class JudgePanelModel;
 class LazySoundOutput;
 class SkinPictures;
 class TableEngine;
@@ -127,6 +129,12 @@ public:
     // calls it once when not reviewing. The server session sets it.
     std::function<void()> StartServerConnection;
 
+    // The judge panel's model, with the judging menu and the judged-hands
+    // review; and the complaint dialog of the table's complaint key.
+    JudgePanelModel& judgePanel();
+    void openComplaintDialog();
+    Form4* complaintDialog() const;
+
     // Plays a sound effect of the program folder when sound is on.
     void PlaySoundFile(const QString& name);
 
@@ -179,6 +187,10 @@ private:
     TableModels& tableModels();
     // The table session's start and the switch, wired to the windows.
     void wireTableStart(TableModels& m);
+    // The judging models and windows, wired (ClientJudging.cpp).
+    void wireJudging(TableModels& m);
+    void attachJudgingWindows(QWidget& tableWindow);
+    QPointer<Form4> complaintDialog_;
 };
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 // chat panes, sounds, the tray, the windows, the settings file).
 #include "lobby/ClubDispatch.h"
 #include "lobby/ClubView.h"
+#include "records/ComplaintTexts.h"
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ public:
     void CloseServerSocket() override;
     void RadiVatromet() override;
     void FokusTekstC() override;
+    // "A,": the outcome of a judged complaint, into the report pane
+    // (ClientJudging.cpp).
+    void ShowComplaintOutcome(const QString& text) override;
 
     // Pauses of the club messages; tests make them instant.
     std::function<void(int ms)> pause;
@@ -51,6 +55,7 @@ public:
 private:
     Client& client_;
     std::unique_ptr<ClubDispatch> club_;
+    ComplaintOutcome outcome_;
 };
 
 }  // namespace kv

@@ -66,6 +66,11 @@ public:
     void HandleSpectatorLeft(const QString& payload, bool quiet) override;
     void HandleImportantTableLine(const QString& payload) override;
     void HandleTableSnapshot(const QString& payload) override;
+    // Complaints and judging (ClientJudging.cpp).
+    void ShowHandComplaint(const QString& payload) override;
+    void ShowComplaintForJudging(const QString& payload, int mode) override;
+    void HandleJudgeReviewMessage(const QString& payload) override;
+    void HandleJudgeStatistics(const QString& payload) override;
 
 private:
     ClubDispatch& club();
