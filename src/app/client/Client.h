@@ -33,6 +33,7 @@ namespace kv {
 class Form2;
 class Form4;
 class JudgePanelModel;
+class JudgingMenu;
 class LazySoundOutput;
 class SkinPictures;
 class TableEngine;
@@ -134,6 +135,8 @@ public:
     JudgePanelModel& judgePanel();
     void openComplaintDialog();
     Form4* complaintDialog() const;
+    // The lobby's judging menu, put into the lobby window on first use.
+    JudgingMenu* judgingMenu();
 
     // Plays a sound effect of the program folder when sound is on.
     void PlaySoundFile(const QString& name);
@@ -191,6 +194,7 @@ private:
     void wireJudging(TableModels& m);
     void attachJudgingWindows(QWidget& tableWindow);
     QPointer<Form4> complaintDialog_;
+    QPointer<JudgingMenu> judgingMenu_;
 };
 
 }  // namespace kv

@@ -9,7 +9,12 @@
 #include "records/JudgePanelModel.h"
 #include "records/ui/Form4.h"
 #include "records/ui/JudgePanel.h"
+#include "records/ui/JudgingMenu.h"
+#include "app/client/PlaceholderLobbyWindow.h"
 #include "table/ui/Form1.h"
+
+#include <QMenu>
+#include <QMenuBar>
 
 namespace kv {
 
@@ -41,6 +46,21 @@ void Client::attachJudgingWindows(QWidget& tableWindow)
     JudgingHooks& h = judgePanel().hooks;
     h.FocusDescription = [panel] { panel->focusDescription(); };
     h.FocusText3 = [panel] { panel->focusGameNumber(); };
+}
+
+JudgingMenu* Client::judgingMenu()
+{
+    if (judgingMenu_)
+        return judgingMenu_;
+    PlaceholderLobbyWindow* lobby = accountView.lobbyWindow();
+    auto* bar = lobby->findChild<QMenuBar*>();
+    if (!bar)
+        return nullptr;
+    QMenu* menu = bar->addMenu(QStringLiteral("Suđenje"));
+    judgingMenu_ = new JudgingMenu(*menu, menus.frmMenu, [this]() -> JudgePanelModel& { return judgePanel(); });
+    judgingMenu_->onChosen = [this] { renderTableWindow(); };
+    QObject::connect(menu, &QMenu::aboutToShow, judgingMenu_, [menu = judgingMenu_.data()] { menu->render(); });
+    return judgingMenu_;
 }
 
 JudgePanelModel& Client::judgePanel() { return *tableModels().judge; }
