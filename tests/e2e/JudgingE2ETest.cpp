@@ -158,10 +158,12 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
 
     // The three read the outcome in the lobby, with the names put in.
     for (int s = 1; s <= 3; ++s) {
+        const kv::ReportPanes& panes = players[s].client->reportPanes;
         ASSERT_TRUE(kvtest::waitUntil([&] {
-            return players[s].lobbyText().contains(QStringLiteral("Reklamacija usvojena! Opis: Ana je vukla pogrešnu kartu"));
+            return panes.InfoText().contains(QStringLiteral("Reklamacija usvojena! Opis: Ana je vukla pogrešnu kartu"));
         })) << s << trace();
-        const QString text = players[s].lobbyText();
+        EXPECT_TRUE(panes.info().Visible);
+        const QString text = panes.InfoText();
         EXPECT_TRUE(text.contains(QStringLiteral("Ana se kažnjava sa 5 supa"))) << s;
         EXPECT_TRUE(text.contains(QStringLiteral("Bora dobija 5 supa"))) << s;
         EXPECT_TRUE(text.contains(QStringLiteral("Ana - Bora - Ceca"))) << s;

@@ -23,7 +23,7 @@ void Client::wireJudging(TableModels& m)
     m.judge = std::make_unique<JudgePanelModel>(g, *m.engine, *m.replay);
     JudgingHooks& h = m.judge->hooks;
     h.SaljiS = [this](const QString& text) { server.connection().SaljiS(text); };
-    h.LobbyLine = [this](const QString& text, int pane) { lobbyChat.AddLobbyChatLine(text, 2, false, true, 10, pane); };
+    h.LobbyLine = [this](const QString& text, int pane) { reportPanes.AddLobbyChatLine(text, 2, false, true, 10, pane); };
     h.PrepareTableView = [this] {
         tableWindow();
         lobbySwitch().PrepareTableView();
@@ -115,10 +115,11 @@ void ClientServerHandlers::HandleJudgeStatistics(const QString& payload)
 
 void ClientClubView::ShowComplaintOutcome(const QString& text)
 {
-    if (!client_.F9().Picture10.Visible)
-        club().OpenInfoPanel();
+    ReportPanes& panes = client_.reportPanes;
+    if (!panes.info().Visible)
+        panes.OpenInfoPanel();
     for (const PaneLine& line : outcome_.ShowComplaintOutcome(text))
-        AddLobbyChatLine(line.text, line.colour, false, line.bold, line.size, 2);
+        panes.AddLobbyChatLine(line.text, line.colour, false, line.bold, line.size, 2);
 }
 
 }  // namespace kv
