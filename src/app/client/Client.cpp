@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
@@ -75,10 +76,12 @@ Client::Client(ClientOptions options, QObject* parent)
     reportPanes.chatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
         lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
     };
+    lobby_window_ = std::make_unique<ClientLobby>(*this);
 }
 
 Client::~Client()
 {
+    lobby_window_.reset();
     delete startWindow_.data();
     delete tableWindow_.data();
 }

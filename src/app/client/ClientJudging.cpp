@@ -10,11 +10,11 @@
 #include "records/ui/Form4.h"
 #include "records/ui/JudgePanel.h"
 #include "records/ui/JudgingMenu.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyMenus.h"
 #include "table/ui/Form1.h"
 
 #include <QMenu>
-#include <QMenuBar>
 
 namespace kv {
 
@@ -52,11 +52,10 @@ JudgingMenu* Client::judgingMenu()
 {
     if (judgingMenu_)
         return judgingMenu_;
-    PlaceholderLobbyWindow* lobby = accountView.lobbyWindow();
-    auto* bar = lobby->findChild<QMenuBar*>();
-    if (!bar)
+    F9* lobby = accountView.lobbyWindow();
+    QMenu* menu = lobby ? lobby->menus().menu(LobbyMenu::mnSudjenje) : nullptr;
+    if (!menu)
         return nullptr;
-    QMenu* menu = bar->addMenu(QStringLiteral("Suđenje"));
     judgingMenu_ = new JudgingMenu(*menu, menus.frmMenu, [this]() -> JudgePanelModel& { return judgePanel(); });
     judgingMenu_->onChosen = [this] { renderTableWindow(); };
     QObject::connect(menu, &QMenu::aboutToShow, judgingMenu_, [menu = judgingMenu_.data()] { menu->render(); });
