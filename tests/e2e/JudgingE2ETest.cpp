@@ -10,6 +10,7 @@
 #include "records/ui/JudgePanel.h"
 #include "records/ui/JudgingMenu.h"
 #include "records/ui/RecordsWindowParts.h"
+#include "protocol/Codecs.h"
 #include "session/Settings.h"
 
 #include <QAction>
@@ -24,16 +25,6 @@ namespace {
 
 using namespace kvtest::e2e;
 
-// With KV_SCREENSHOT_DIR set, the window as a member sees it goes to a PNG.
-void screenshot(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !w)
-        return;
-    kvtest::spinEventsFor(300);
-    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 // A press and release near the left edge (a check or option's mark).
 void clickMark(QWidget* w)
 {
@@ -43,6 +34,14 @@ void clickMark(QWidget* w)
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
+}
+
+// Ctrl+A, then the text: what the member types replaces the box's "0".
+void typeOver(QWidget* field, const QString& text)
+{
+    QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(field, &selectAll);
+    type(field, text);
 }
 
 class JudgingE2E : public TableE2EBase {
@@ -129,7 +128,7 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
     // The judge loads the hand from his judging menu.
     kv::JudgingMenu* menu = judge.client->judgingMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->mnPregled()->isVisible()) << "the chief judge reviews judged hands";
+    EXPECT_TRUE(judge.client->menus.frmMenu.mnPregled.Visible) << "the chief judge reviews judged hands";
     menu->mnSUcitajPartiju()->trigger();
     kv::JudgePanel* panel = nullptr;
     ASSERT_TRUE(kvtest::waitUntil([&] {
@@ -143,9 +142,9 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
     EXPECT_EQ(judge.g().table.PlayerNames[1], "A");
     // Ana is penalised 5 supe, Bora receives them.
     clickMark(panel->option(0));
-    type(panel->amount(1), QStringLiteral("-5x"));
+    typeOver(panel->amount(1), QStringLiteral("-5x"));
     clickMark(panel->option(4));
-    type(panel->amount(2), QStringLiteral("5"));
+    typeOver(panel->amount(2), QStringLiteral("5"));
     EXPECT_EQ(panel->amount(1)->text(), "-5") << "the amount boxes take digits and the sign only";
     EXPECT_FALSE(panel->okButton()->isEnabled());
     click(panel->nameKey(0));

@@ -223,6 +223,16 @@ inline bool TableE2EBase::act(std::mt19937& rng, HandLog& hand)
     return false;
 }
 
+// With KV_SCREENSHOT_DIR set, the window as a member sees it goes to a PNG.
+inline void screenshot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !w)
+        return;
+    kvtest::spinEventsFor(700);  // the slides end, the waiting dots tick
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 // What every table must hold alike after a hand; the first difference.
 inline QString difference(const Member& a, const Member& b, bool handState)
 {

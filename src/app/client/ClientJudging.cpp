@@ -52,8 +52,8 @@ JudgingMenu* Client::judgingMenu()
 {
     if (judgingMenu_)
         return judgingMenu_;
-    F9* lobby = accountView.lobbyWindow();
-    QMenu* menu = lobby ? lobby->menus().menu(LobbyMenu::mnSudjenje) : nullptr;
+    kv::F9* window = accountView.lobbyWindow();
+    QMenu* menu = window ? window->menus().menu(LobbyMenu::mnSudjenje) : nullptr;
     if (!menu)
         return nullptr;
     judgingMenu_ = new JudgingMenu(*menu, menus.frmMenu, [this]() -> JudgePanelModel& { return judgePanel(); });

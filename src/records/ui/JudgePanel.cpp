@@ -212,6 +212,7 @@ void JudgePanel::render()
 
 }  // namespace kv
 
+#include "records/ui/RecordsWindowParts.h"
 #include "table/ui/Form1.h"
 
 namespace kv {
@@ -220,11 +221,7 @@ JudgePanel* AttachJudgePanel(Form1& window, JudgePanelModel& model)
 {
     auto* panel = new JudgePanel(model, &window);
     panel->onChanged = [&window] { window.render(); };
-    window.onRender = [panel, before = window.onRender] {
-        if (before)
-            before();
-        panel->render();
-    };
+    RenderWithWindow(window, [panel] { panel->render(); });
     return panel;
 }
 
