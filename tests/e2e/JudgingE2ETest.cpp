@@ -81,12 +81,7 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
         ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 2000 + s));
     ASSERT_NO_FATAL_FAILURE(startJudge());
     ASSERT_GT(server->seatTable(names, 100, 3), 0);
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        for (int s = 1; s <= 3; ++s)
-            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[1].isEmpty())
-                return false;
-        return true;
-    }, 15000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
 
     // One hand, played until the three are offered its "OK".
     std::mt19937 rng(11);

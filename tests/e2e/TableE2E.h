@@ -135,6 +135,16 @@ public:
         m.table()->pauseFactor = 0.02;
     }
 
+    // The three players are seated, know each other's names, and the first
+    // hand is dealt.
+    bool firstHandDealt() const
+    {
+        for (int s = 1; s <= 3; ++s)
+            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[1].isEmpty())
+                return false;
+        return true;
+    }
+
     // The first visible and enabled call button of a member, or -1.
     static int liveButton(const Member& m, std::mt19937& rng)
     {

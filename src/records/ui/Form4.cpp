@@ -19,7 +19,10 @@ Form4::Form4(Globals& g, const SkinPictures& pictures, const std::function<QStri
                                    " margin-top: 10px; padding-top: 6px; }"
                                    "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
                                    "QRadioButton { color: #f3e7c4; background: transparent; }"
-                                   "QRadioButton:disabled { color: #9c8f6c; }"));
+                                   "QRadioButton:disabled { color: #9c8f6c; }"
+                                   "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #c9a24a; border-radius: 6px;"
+                                   " background: #10281b; }"
+                                   "QRadioButton::indicator:checked { background: #e9c46a; }"));
     Frame1_ = new QGroupBox(QStringLiteral("Žalite se na igrača:"), this);
     Frame1_->setGeometry(30, 56, 260, 120);
     Frame2_ = new QGroupBox(QStringLiteral("Razlog žalbe:"), this);

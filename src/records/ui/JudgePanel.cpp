@@ -44,7 +44,12 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
         "QGroupBox:disabled { color: #9c8f6c; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
         "QLineEdit, QPlainTextEdit, QListWidget { background: #10281b; color: #f8e3a3; border: 1px solid #8a641f; }"
-        "QLineEdit:disabled { color: #7d7455; }"));
+        "QLineEdit:disabled { color: #7d7455; }"
+        "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #c9a24a; border-radius: 6px;"
+        " background: #10281b; }"
+        "QRadioButton::indicator:checked { background: #e9c46a; }"
+        "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #c9a24a; background: #10281b; }"
+        "QCheckBox::indicator:checked { background: #e9c46a; }"));
     auto* title = label(QStringLiteral("Podaci za suđenje:"), this, 8, 4, 300, 20);
     QFont tf = title->font();
     tf.setBold(true);
