@@ -10,6 +10,7 @@
 #   table-replay.png                       the previous-hands view at the live table
 #   a table session through the practice server: a seated game in bidding and in play,
 #   a spectator waiting and watching, the table waiting for players who lost the connection
+#   complaint-dialog.png, judge-panel.png  a complaint about a hand, and the judge ruling on it
 #   lobby-empty.png                        the lobby with chat lines
 #   lobby-yes-no.png                       the lobby asking a question
 #   lobby-new-version.png                  the lobby's new-version panel
@@ -41,4 +42,5 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   "$build/tests/test_lobby" --gtest_filter=F9Window.Screenshots
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='LeaguesE2ETest.*'
+  "$build/tests/test_e2e" --gtest_filter='JudgingE2E.*'
 echo "wrote the pictures into $out"

@@ -7,25 +7,12 @@
 #include "protocol/Codecs.h"
 #include "protocol/ReportCompression.h"
 #include "records/HandRecordFile.h"
+#include "records/ReplayCells.h"
 #include "session/Globals.h"
 
 #include <QDir>
 
 namespace kv {
-
-namespace {
-
-// The card strip cell of a card code; -1 when the character is no card.
-int cardCell(QChar c)
-{
-    const int code = Asc(c);
-    return code >= kFirstCard && code <= kLastCard ? code - kFirstCard : -1;
-}
-
-// A seat digit "1".."3" as a number; 0 for anything else.
-int seatDigit(QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('3') ? c.unicode() - '0' : 0; }
-
-}  // namespace
 
 ReplayModel::ReplayModel(Globals& g, TableEngine& table) : g_(g), t_(table)
 {
@@ -115,59 +102,17 @@ void ReplayModel::PrikaziPrethodneRuke(int n)
     if (read) {
         const HandRecord& r = *read;
         // 8, 9
-        const QString fc = UnpackDigitPairs(r.CallCodes);
-        const QString rs = UnpackDigitPairs(r.Results);
-        const CallCodeContext ctx{&t_.sink(), g_.session.MySeat, g_.session.CurrentGameId, g_.settings.CardSetOffset};
-        const int dealer = seatDigit(r.Dealer[0]);
-        for (int s = 1; s <= 3; ++s) {
-            t_.Igrac3[s].FontUnderline = s == dealer;
-            LicDo[s].Caption = DecodeBidDigits(fc.mid(2 * s - 2, 2), ctx);
-            OdnRuke[s].Caption = QString::number(int(Val(rs.mid(2 * s - 2, 2))));
-        }
+        drawCallsAndResults(r.Dealer, UnpackDigitPairs(r.CallCodes), UnpackDigitPairs(r.Results));
         // 10
-        const QStringList pieces = ExpandReportText(r.Report, SeatNames{names[1], names[2], names[3]},
-                                                    g_.settings.CardSetOffset)
-                                       .split(ListSeparator());
-        for (int i = 0; i <= 6 && i < pieces.size(); ++i)
-            lblIzvestaj[i].Caption = pieces[i];
+        drawReport(r.Report);
         // 11: above 2 a self-penalty of seat (v - 2), else the seat that took the fall.
         const int v = int(Val(lblIzvestaj[6].Caption));
         if (v > 2 && v - 2 <= 3)
             t_.Igrac3[v - 2].Caption += QStringLiteral(" je kaznio sebe");
         else if (v >= 1 && v <= 2)
             t_.Igrac3[v].Caption += QStringLiteral(" preuzima pad");
-        // 12
-        Grid6.cell(0, 0).Picture = cardCell(r.Deal[30]);
-        Grid6.cell(0, 1).Picture = cardCell(r.Deal[31]);
-        if (r.Discard[0] != QLatin1Char('c')) {
-            Grid6.cell(1, 0).Picture = cardCell(r.Discard[0]);
-            Grid6.cell(1, 1).Picture = cardCell(r.Discard[1]);
-        }
-        // 13: played cards (code + 40) look as they did in the hand.
-        for (int i = 1; i <= 10; ++i) {
-            const int col = g_.settings.CardSortOrder == 0 ? i - 1 : 10 - i;
-            for (int s = 1; s <= 3; ++s) {
-                const int code = Asc(r.Deal[10 * (s - 1) + i - 1]);
-                Grid4[s].cell(0, col).Picture = cardCell(Chr(code > 83 ? code - kPlayedOffset : code));
-            }
-        }
-        // 14
-        for (int t = 1; t <= 10; ++t) {
-            const QString rec = r.Tricks.mid(5 * t - 5, 5);
-            for (int c = 1; c <= 3; ++c) {
-                const int s = c <= rotation.size() ? seatDigit(rotation[c - 1]) : 0;
-                if (!s)
-                    continue;
-                ReplayCell& cell = Grid5.cell(t, c);
-                const QChar card = rec[s];
-                if (card != QLatin1Char('c')) {
-                    cell.BackColor = seatDigit(rec[0]) == s ? kReplayWhite : kReplayGreen;
-                    cell.Picture = cardCell(card);
-                }
-            }
-            const int winner = seatDigit(rec[4]);
-            Grid5.cell(t, 4).Text = winner ? names[winner] : QString();
-        }
+        // 12 to 14
+        drawCards(r.Deal, r.Discard, r.Tricks, g_.settings.CardSortOrder == 0);
         // 15: the totals of seats 3, 1, 2, three each.
         const int seatOfGroup[3] = {3, 1, 2};
         for (int j = 1; j <= 9; ++j)
@@ -177,6 +122,70 @@ void ReplayModel::PrikaziPrethodneRuke(int n)
     t_.Frame3.Visible = true;
     // 17
     updateComplaintKey();
+}
+
+void ReplayModel::drawCallsAndResults(const QString& dealer, const QString& callDigits, const QString& resultDigits)
+{
+    const CallCodeContext ctx{&t_.sink(), g_.session.MySeat, g_.session.CurrentGameId, g_.settings.CardSetOffset};
+    const int dealerSeat = dealer.isEmpty() ? 0 : seatDigit(dealer[0]);
+    for (int s = 1; s <= 3; ++s) {
+        t_.Igrac3[s].FontUnderline = s == dealerSeat;
+        LicDo[s].Caption = DecodeBidDigits(callDigits.mid(2 * s - 2, 2), ctx);
+        OdnRuke[s].Caption = QString::number(int(Val(resultDigits.mid(2 * s - 2, 2))));
+    }
+}
+
+void ReplayModel::drawReport(const QString& compressed)
+{
+    const auto& names = g_.table.PlayerNames;
+    const QStringList pieces =
+        ExpandReportText(compressed, SeatNames{names[1], names[2], names[3]}, g_.settings.CardSetOffset)
+            .split(ListSeparator());
+    for (int i = 0; i <= 6 && i < pieces.size(); ++i)
+        lblIzvestaj[i].Caption = pieces[i];
+}
+
+void ReplayModel::drawCards(const QString& dealText, const QString& discardText, const QString& tricksText,
+                            bool dealtOrder)
+{
+    // Read within the fields' widths: what is missing is no card.
+    const QString deal = padRight(dealText, HandRecord::kDeal);
+    const QString discard = padRight(discardText, HandRecord::kDiscard);
+    const QString tricks = padRight(tricksText, HandRecord::kTricks);
+    const auto& names = g_.table.PlayerNames;
+    const QString& rotation = t_.SeatRotation;
+    // The talon, and the discard unless there was none.
+    Grid6.cell(0, 0).Picture = cardCell(deal[30]);
+    Grid6.cell(0, 1).Picture = cardCell(deal[31]);
+    if (discard[0] != QLatin1Char('c')) {
+        Grid6.cell(1, 0).Picture = cardCell(discard[0]);
+        Grid6.cell(1, 1).Picture = cardCell(discard[1]);
+    }
+    // The hands: played cards (code + 40) look as they did in the hand.
+    for (int i = 1; i <= 10; ++i) {
+        const int col = dealtOrder ? i - 1 : 10 - i;
+        for (int s = 1; s <= 3; ++s) {
+            const int code = Asc(deal[10 * (s - 1) + i - 1]);
+            Grid4[s].cell(0, col).Picture = cardCell(Chr(code > 83 ? code - kPlayedOffset : code));
+        }
+    }
+    // The tricks, seats in view order.
+    for (int t = 1; t <= 10; ++t) {
+        const QString rec = tricks.mid(5 * t - 5, 5);
+        for (int c = 1; c <= 3; ++c) {
+            const int s = c <= rotation.size() ? seatDigit(rotation[c - 1]) : 0;
+            if (!s)
+                continue;
+            ReplayCell& cell = Grid5.cell(t, c);
+            const QChar card = rec[s];
+            if (card != QLatin1Char('c')) {
+                cell.BackColor = seatDigit(rec[0]) == s ? kReplayWhite : kReplayGreen;
+                cell.Picture = cardCell(card);
+            }
+        }
+        const int winner = seatDigit(rec[4]);
+        Grid5.cell(t, 4).Text = winner ? names[winner] : QString();
+    }
 }
 
 void ReplayModel::updateComplaintKey()

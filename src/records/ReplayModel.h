@@ -70,6 +70,11 @@ public:
 
     // Draws hand n (1-based) of the game file the table names.
     void PrikaziPrethodneRuke(int n);
+    // Draws a hand handed to a judge (the text of a complaint after its
+    // nine-character case header): the names are whatever `PlayerNames` and
+    // the name labels hold, the seats are seen from seat 1, the hands are
+    // always in dealt order, and nothing of the complaint key is touched.
+    void DrawJudgeHand(const QString& t);
     // Empties the frame when a review ends.
     void ClearReplayView();
     // The table's "Prethodne ruke" (menu item, F8 and its tool key): shows
@@ -83,6 +88,10 @@ public:
 
 private:
     void clearHandContents();
+    // Pieces of a hand's drawing shared by the replay and the judge's view.
+    void drawCallsAndResults(const QString& dealer, const QString& callDigits, const QString& resultDigits);
+    void drawReport(const QString& compressed);
+    void drawCards(const QString& deal, const QString& discard, const QString& tricks, bool dealtOrder);
     void updateComplaintKey();
 
     Globals& g_;

@@ -46,10 +46,13 @@ struct FrmMenuModel {
     MenuItemState MIzvUplata{QStringLiteral("Izvršena uplata")};
     MenuItemState Grid2_kibic;
     MenuItemState mnPregledC{{}, true, false};
-    MenuItemState mnPregled{{}, true, false};
+    MenuItemState mnPregled{QStringLiteral("Pregled"), true, false};
     MenuItemState PromIgraca{QStringLiteral("Promeni igrača")};
     MenuItemState mnPozajmica{QStringLiteral("Pozajmi kredit")};
     MenuItemState mnSUcitajPartiju{QStringLiteral("Učitaj ruku")};
+    // The rest of the judging menu (mnSudjenje "Suđenje").
+    MenuItemState mnSBrojPartija{QStringLiteral("Broj ruku za suđenje")};
+    MenuItemState mnSStatistika{QStringLiteral("Moja statistika")};
     MenuItemState mnSlikaIgraca3{QStringLiteral(" Veća slika")};
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};

@@ -135,6 +135,16 @@ public:
         m.table()->pauseFactor = 0.02;
     }
 
+    // The three players are seated, know each other's names, and the first
+    // hand is dealt.
+    bool firstHandDealt() const
+    {
+        for (int s = 1; s <= 3; ++s)
+            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[1].isEmpty())
+                return false;
+        return true;
+    }
+
     // The first visible and enabled call button of a member, or -1.
     static int liveButton(const Member& m, std::mt19937& rng)
     {
@@ -221,6 +231,16 @@ inline bool TableE2EBase::act(std::mt19937& rng, HandLog& hand)
         }
     }
     return false;
+}
+
+// With KV_SCREENSHOT_DIR set, the window as a member sees it goes to a PNG.
+inline void screenshot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !w)
+        return;
+    kvtest::spinEventsFor(700);  // the slides end, the waiting dots tick
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 // What every table must hold alike after a hand; the first difference.

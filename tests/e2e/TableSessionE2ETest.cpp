@@ -20,16 +20,6 @@ protected:
     Member watcher;
 };
 
-// With KV_SCREENSHOT_DIR set, the window as a member sees it goes to a PNG.
-void screenshot(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !w)
-        return;
-    kvtest::spinEventsFor(700);  // the slides end, the waiting dots tick
-    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 // The shape a window wears under an outline.
 QRegion outlineRegion(kv::Outline outline)
 {
@@ -77,12 +67,7 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
     ASSERT_GT(game, 0);
     // Each is seated, its table window takes the lobby's place, and the first
     // hand is dealt once the three have announced themselves.
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        for (int s = 1; s <= 3; ++s)
-            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[1].isEmpty())
-                return false;
-        return true;
-    }, 15000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
     for (int s = 1; s <= 3; ++s) {
         const Member& m = players[s];
         EXPECT_EQ(m.g().session.MySeat, s);

@@ -7,6 +7,10 @@
 #include "engine/TableEngine.h"
 #include "records/HandRecordFile.h"
 #include "records/ui/ReviewFrame.h"
+#include "protocol/Codecs.h"
+#include "table/ui/Form1.h"
+
+#include <QTextEdit>
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -67,4 +71,24 @@ TEST(ClientRecords, ClubMenuReviewOnlyAwayFromATable)
     EXPECT_EQ(client->g.session.ReviewMode, 0);
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(ended, 0);
+}
+
+TEST(ClientRecords, TheComplaintNoticeReachesPlayersOnly)
+{
+    kvtest::ScratchDir home;
+    int ended = 0;
+    auto client = makeClient(home, &ended);
+    auto* table = qobject_cast<kv::Form1*>(client->tableWindow());
+    ASSERT_NE(table, nullptr);
+    kv::TableEngine& engine = client->tableEngine();
+    engine.Igrac1[1].Caption = QStringLiteral("Ana");
+    engine.Igrac1[3].Caption = QStringLiteral("Ceca");
+    const QString notice = kv::PackDigitPairs(QStringLiteral("0012")) + QStringLiteral("130");
+    client->g.session.IsSpectating = true;
+    client->serverHandlers.ShowHandComplaint(notice);
+    EXPECT_FALSE(table->chatPane()->toPlainText().contains(QStringLiteral("reklamirao")));
+    client->g.session.IsSpectating = false;
+    client->serverHandlers.ShowHandComplaint(notice);
+    EXPECT_TRUE(table->chatPane()->toPlainText().contains(
+        QStringLiteral("Ana je reklamirao ruku br. 12. Žali se na igrača: Ceca. Razlog: nekorektna licitacija.")));
 }

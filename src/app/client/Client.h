@@ -34,6 +34,9 @@ namespace kv {
 class ClientReports;
 class ClientLobby;
 class Form2;
+class Form4;
+class JudgePanelModel;
+class JudgingMenu;
 class LazySoundOutput;
 class SkinPictures;
 class TableEngine;
@@ -137,6 +140,14 @@ public:
     // calls it once when not reviewing. The server session sets it.
     std::function<void()> StartServerConnection;
 
+    // The judge panel's model, with the judging menu and the judged-hands
+    // review; and the complaint dialog of the table's complaint key.
+    JudgePanelModel& judgePanel();
+    void openComplaintDialog();
+    Form4* complaintDialog() const;
+    // The lobby's judging menu, put into the lobby window on first use.
+    JudgingMenu* judgingMenu();
+
     // Plays a sound effect of the program folder when sound is on.
     void PlaySoundFile(const QString& name);
 
@@ -191,6 +202,11 @@ private:
     TableModels& tableModels();
     // The table session's start and the switch, wired to the windows.
     void wireTableStart(TableModels& m);
+    // The judging models and windows, wired (ClientJudging.cpp).
+    void wireJudging(TableModels& m);
+    void attachJudgingWindows(QWidget& tableWindow);
+    QPointer<Form4> complaintDialog_;
+    QPointer<JudgingMenu> judgingMenu_;
 };
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 // chat panes, sounds, the tray, the windows, the settings file).
 #include "lobby/ClubDispatch.h"
 #include "lobby/ClubView.h"
+#include "records/ComplaintTexts.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,9 @@ public:
     void FokusTekstC() override;
     // "Ah": the competition periods (ClientReports.cpp).
     void UpdateLeagueCupMenus(const QString& text) override;
+    // "A,": the outcome of a judged complaint, into the report pane
+    // (ClientJudging.cpp).
+    void ShowComplaintOutcome(const QString& text) override;
 
     // Pauses of the club messages; tests make them instant.
     std::function<void(int ms)> pause;
@@ -53,6 +57,7 @@ public:
 private:
     Client& client_;
     std::unique_ptr<ClubDispatch> club_;
+    ComplaintOutcome outcome_;
 };
 
 }  // namespace kv

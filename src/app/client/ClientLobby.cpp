@@ -61,6 +61,7 @@ F9* ClientLobby::window()
     client_.reports().attachLobby(*window_);
     passwords.UpdatePasswordMenu();
     client_.accountView.renderPasswordMenu();
+    client_.judgingMenu();
     return window_;
 }
 

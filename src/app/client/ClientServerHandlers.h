@@ -73,6 +73,11 @@ public:
     void HandleTableSnapshot(const QString& payload) override;
     // The league and cup family "d" (ClientReports.cpp).
     void HandleLeagueMessage(const QString& payload) override;
+    // Complaints and judging (ClientJudging.cpp).
+    void ShowHandComplaint(const QString& payload) override;
+    void ShowComplaintForJudging(const QString& payload, int mode) override;
+    void HandleJudgeReviewMessage(const QString& payload) override;
+    void HandleJudgeStatistics(const QString& payload) override;
 
 private:
     ClubDispatch& club();

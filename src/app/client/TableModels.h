@@ -4,6 +4,7 @@
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "protocol/MessageSink.h"
+#include "records/JudgePanelModel.h"
 #include "records/ReplayModel.h"
 #include "records/ReviewModel.h"
 #include "table/TableEvents.h"
@@ -53,6 +54,13 @@ public:
         if (toLobby)
             toLobby();
     }
+    // The judge panel's "Izlaz", which the table's end question also uses.
+    std::function<void()> judgeIzlaz;
+    void CmdIzlaz_Click() override
+    {
+        if (judgeIzlaz)
+            judgeIzlaz();
+    }
 };
 
 struct Client::TableModels {
@@ -63,6 +71,8 @@ struct Client::TableModels {
     // The hand records: the previous-hands view and the saved-games review.
     std::unique_ptr<ReplayModel> replay;
     std::unique_ptr<ReviewModel> review;
+    // The judge panel, the judging menu and the judged-hands review.
+    std::unique_ptr<JudgePanelModel> judge;
     std::unique_ptr<TableEvents> events;
     // The session's start, spectators and options, and the switch between
     // table and lobby with its window ports.

@@ -67,6 +67,7 @@ Client::TableModels& Client::tableModels()
             endProgram();
         };
         wireTableStart(m);
+        wireJudging(m);
     }
     return *tableModels_;
 }
@@ -150,7 +151,9 @@ QWidget* Client::createTableWindow()
     };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
-    AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_);
+    RecordsWindowParts* records = AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_);
+    records->onComplaintKey = [this] { openComplaintDialog(); };
+    attachJudgingWindows(*w);
     tableWindow_ = w;
     if (w->load() == int(TableSession::LoadResult::Review)) {
         m.review->OpenFromStartWindow();

@@ -95,17 +95,22 @@ void RecordsWindowParts::render()
 
 namespace kv {
 
+void RenderWithWindow(Form1& window, std::function<void()> render)
+{
+    // Drawn after whatever else the window draws at the end of a render.
+    window.onRender = [render = std::move(render), before = window.onRender] {
+        if (before)
+            before();
+        render();
+    };
+}
+
 RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEngine& table, TableSession& session,
                                              ReplayModel& replay, ReviewModel& review, const QString& programFolder)
 {
     auto* parts = new RecordsWindowParts(window, g, table, session, replay, review, programFolder);
     parts->onChanged = [&window] { window.render(); };
-    // Drawn after whatever else the window draws at the end of a render.
-    window.onRender = [parts, before = window.onRender] {
-        if (before)
-            before();
-        parts->render();
-    };
+    RenderWithWindow(window, [parts] { parts->render(); });
     return parts;
 }
 

@@ -57,6 +57,9 @@ namespace kv {
 
 class Form1;
 
+// Has `render` run at the end of each of the table window's renders.
+void RenderWithWindow(Form1& window, std::function<void()> render);
+
 // Adds the records' parts to a table window: they are drawn with it and a
 // change they make redraws it.
 RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEngine& table, TableSession& session,

@@ -6,6 +6,7 @@
 #include "protocol/MessageFramer.h"
 #include "protocol/ProtocolConstants.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -58,6 +59,16 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         },
         [this](const QString& line) { log(line); });
     partners_ = std::make_unique<PracticePartners>(*this);
+    judging_ = std::make_unique<PracticeJudging>(PracticeJudging::Hooks{
+        [this](const QString& name, const QString& message) { return sendTo(name, message); },
+        [this](const QString& name) {
+            const Account* a = accounts_.find(name);
+            return a ? a->judgeLevel : QStringLiteral("0");
+        },
+        [this](const QString& name) { return tables_->tableOf(name); },
+        [this](int game) { return tables_->tableState(game).players; },
+        [this](const QString& line) { log(line); },
+        [] { return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); }});
 }
 
 PracticeServer::~PracticeServer()
@@ -148,6 +159,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
     } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
         return;
     } else if (options_.club && !c->name.isEmpty() && season_.handle(c->name, message)) {
+    } else if (!c->name.isEmpty() && judging_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {
@@ -359,6 +371,7 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     if (!gone->name.isEmpty()) {
         resume_->connectionLost(gone->name);
         tables_->memberGone(gone->id);
+        judging_->memberLeft(gone->name);
     }
     if (options_.club && !gone->name.isEmpty())
         club_.memberLeft(gone->name, why == QLatin1String("closed by the client"));

@@ -8,6 +8,7 @@
 #include "PracticeTables.h"
 #include "PracticeClub.h"
 #include "PracticeSeason.h"
+#include "PracticeJudging.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -104,6 +105,8 @@ public:
     // the server must be listening. Returns the game number or 0.
     int seatWithPartners(const QStringList& members, int bule, int refe);
     PracticePartners& partners() { return *partners_; }
+    // Complaints about hands and their judging (see PracticeJudging.h).
+    PracticeJudging& judging() { return *judging_; }
 
 private:
     struct ClientConnection;
@@ -136,6 +139,7 @@ private:
     std::unique_ptr<PracticeTables> tables_;
     std::unique_ptr<PracticeResume> resume_;
     std::unique_ptr<PracticePartners> partners_;
+    std::unique_ptr<PracticeJudging> judging_;
     int logins_ = 0;
     int nextId_ = 1;
 };

@@ -1,0 +1,86 @@
+#include "records/ui/Form4.h"
+
+#include "session/Globals.h"
+#include "shell/ui/PictureButton.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace kv {
+
+Form4::Form4(Globals& g, const SkinPictures& pictures, const std::function<QString(int)>& seatName, QWidget* owner)
+    : SmallDialog(g, pictures)
+{
+    setWindowTitle(QStringLiteral("Reklamiraj Sudiji"));
+    titleLabel()->setText(QStringLiteral("Reklamiraj Sudiji"));
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QGroupBox { color: #f3e7c4; border: 1px solid #8a641f; border-radius: 3px;"
+                                   " margin-top: 10px; padding-top: 6px; }"
+                                   "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
+                                   "QRadioButton { color: #f3e7c4; background: transparent; }"
+                                   "QRadioButton:disabled { color: #9c8f6c; }"
+                                   "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #c9a24a; border-radius: 6px;"
+                                   " background: #10281b; }"
+                                   "QRadioButton::indicator:checked { background: #e9c46a; }"));
+    Frame1_ = new QGroupBox(QStringLiteral("Žalite se na igrača:"), this);
+    Frame1_->setGeometry(30, 56, 260, 120);
+    Frame2_ = new QGroupBox(QStringLiteral("Razlog žalbe:"), this);
+    Frame2_->setGeometry(310, 56, 260, 120);
+    for (int i = 0; i < 4; ++i) {
+        QGroupBox* frame = i < 2 ? Frame1_ : Frame2_;
+        Option1_[i] = new QRadioButton(frame);
+        Option1_[i]->setGeometry(16, 32 + 40 * (i % 2), 236, 24);
+        Option1_[i]->setAutoExclusive(false);
+        connect(Option1_[i], &QRadioButton::clicked, this, [this, i] {
+            m_.Option1_Click(i);
+            render();
+        });
+    }
+    notice_ = addLabel(QString(), 30, 354, 540, 22);
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setStyleSheet(QStringLiteral("QLabel { color: #ffb3a0; font-weight: bold; }"));
+    m_.Form_Load(g.session.MySeat, seatName);
+    setOwner(owner);
+    render();
+}
+
+void Form4::render()
+{
+    for (int i = 0; i < 4; ++i) {
+        Option1_[i]->setText(m_.Option1[i].Caption);
+        Option1_[i]->setChecked(m_.Option1[i].Value);
+        Option1_[i]->setEnabled(m_.Option1[i].Enabled);
+    }
+    renderStatus(ComplaintDialogModel::Instructions());
+    notice_->setText(m_.Notice);
+    okButton()->setEnabled(m_.CmdOK);
+    okButton()->caption()->setEnabled(m_.CmdOK);
+}
+
+void Form4::okReleased()
+{
+    const auto [number, text] = complaintHand ? complaintHand() : std::pair<int, QString>{0, QString()};
+    const QString request = m_.CmdOK_MouseUp(number, text);
+    if (!request.isEmpty() && send)
+        send(request);
+    render();
+    if (m_.Closed)
+        finish();
+}
+
+void Form4::exitReleased()
+{
+    m_.CmdSysInfo_MouseUp();
+    finish();
+}
+
+void Form4::finish()
+{
+    hide();
+    if (onClosed)
+        onClosed();
+    deleteLater();
+}
+
+}  // namespace kv

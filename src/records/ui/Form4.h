@@ -1,0 +1,51 @@
+#pragma once
+// The complaint dialog "Reklamiraj Sudiji": a small dialog over the game
+// table window in which the member picks the player he complains about and
+// the reason, and sends the complaint with OK. It draws its model and
+// forwards the clicks; the request is built by the model.
+#include "records/ComplaintDialogModel.h"
+#include "session/ui/SmallDialog.h"
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace kv {
+
+class Form4 final : public SmallDialog {
+    Q_OBJECT
+public:
+    // `seatName` gives the table's name label of a seat; `hand` the
+    // replay's complaint globals at the moment OK is released.
+    Form4(Globals& g, const SkinPictures& pictures, const std::function<QString(int)>& seatName, QWidget* owner);
+
+    std::function<std::pair<int, QString>()> complaintHand;
+    // Sends a request to the server.
+    std::function<void(const QString&)> send;
+    // The dialog closed itself (sent or left).
+    std::function<void()> onClosed;
+
+    ComplaintDialogModel& model() { return m_; }
+    QRadioButton* option(int index) const { return Option1_[index]; }
+    QLabel* noticeLabel() const { return notice_; }
+
+    void render() override;
+
+protected:
+    void okReleased() override;
+    void exitReleased() override;
+
+private:
+    void finish();
+
+    ComplaintDialogModel m_;
+    std::array<QRadioButton*, 4> Option1_{};
+    QGroupBox* Frame1_;
+    QGroupBox* Frame2_;
+    QLabel* notice_;
+};
+
+}  // namespace kv
