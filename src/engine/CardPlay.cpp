@@ -75,12 +75,18 @@ bool TableEngine::CardIsLegal(int index, int firstCaller, QString& card)
     if (s == TrickSuits[1])
         return true;
 
+    // The suit of a card in the hand; only a code without one is made into
+    // a text, for the report CardSuit sends.
+    const auto heldSuit = [this](QChar c) {
+        const int suit = SuitOfCode(Asc(c));
+        return suit != kNoSuit ? suit : CardSuit(QString(c));
+    };
     const int n = qMin(10, int(hand.size()));
     for (int i = 0; i < n; ++i) {
         if (!isHeld(hand[i]))
             continue;
         CardSuitCaller = firstCaller + 1;
-        const int t = CardSuit(QString(hand[i]));
+        const int t = heldSuit(hand[i]);
         if (t == kNoSuit)
             return false;
         TrickSuits[step] = t;
@@ -102,7 +108,7 @@ bool TableEngine::CardIsLegal(int index, int firstCaller, QString& card)
         if (!isHeld(hand[i]))
             continue;
         CardSuitCaller = firstCaller + 3;
-        const int t = CardSuit(QString(hand[i]));
+        const int t = heldSuit(hand[i]);
         TrickSuits[step] = t;
         if (t == ContractValue())
             return false;  // void in the led suit: a trump is due

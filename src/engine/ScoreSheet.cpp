@@ -186,8 +186,14 @@ void TableEngine::DrawScoreSheet()
 
     // Every column keeps all its entries; the grid shows the last 31, which
     // is what scrolling the column one line per extra entry gives. Keeping
-    // the whole column keeps the line of every close mark exact.
-    std::vector<QString> column[10];
+    // the whole column keeps the line of every close mark exact. An entry is
+    // a mark letter ("a".."j") or the number its line shows after a blank;
+    // only the lines shown are turned into text.
+    struct Entry {
+        char mark;   // 0: a number
+        int number;
+    };
+    std::vector<Entry> column[10];
     int total[10] = {};
     int closeRow[4] = {};  // 1-based entry number of the seat's last close mark
     bool closeFlag = false;
@@ -204,33 +210,33 @@ void TableEngine::DrawScoreSheet()
     const int count = RecordCount(sheet);
     const QString marker = RefeMarkerRow();
     for (int r = 2; r <= count - 1; ++r) {
-        const QString row = Record(sheet, r);
+        const QStringView row = QStringView(sheet).mid((r - 1) * kRowWidth, kRowWidth);
         if (row == marker) {
             const int mask = (refeDigit(marks, 4) >= refeNumber ? 4 : 0) + (refeDigit(marks, 5) >= refeNumber ? 2 : 0)
                 + (refeDigit(marks, 6) >= refeNumber ? 1 : 0);
             for (int s : {2, 1, 3})
-                column[BuleColumn(s)].push_back(QString(refeMark(s, mask)));
+                column[BuleColumn(s)].push_back({char(refeMark(s, mask).unicode()), 0});
             ++refeNumber;
             continue;
         }
-        const std::vector<int> values = RowValues(row);
+        const std::array<int, 9> values = RowFieldValues(row);
         for (int k = 1; k <= 9; ++k) {
             const int v = values[k - 1];
             if (v == 0)
                 continue;
             const bool buleColumn = k == 2 || k == 5 || k == 8;
             if (buleColumn && total[k] < 0 && total[k] + v >= 0) {
-                column[k].push_back(QStringLiteral("i"));
+                column[k].push_back({'i', 0});
                 const int seat = k == 2 ? 3 : k == 5 ? 1 : 2;
                 closeRow[seat] = int(column[k].size());
                 closeFlag = true;
             }
             total[k] += v;
             if (total[k] != 0) {
-                column[k].push_back(QLatin1Char(' ') + QString::number(std::abs(total[k])));
+                column[k].push_back({0, std::abs(total[k])});
                 closeFlag = false;
             } else if (!closeFlag) {
-                column[k].push_back(QStringLiteral(" 0"));
+                column[k].push_back({0, 0});
             }
         }
     }
@@ -252,11 +258,11 @@ void TableEngine::DrawScoreSheet()
             continue;
         auto& col = column[BuleColumn(s)];
         for (int line = 1; line <= closeRow[s] && line <= int(col.size()); ++line) {
-            if (col[line - 1] != QLatin1String("i"))
+            if (col[line - 1].mark != 'i')
                 continue;
             if (line == closeRow[s] && seatBule[s] >= 0)
                 continue;
-            col[line - 1] = QStringLiteral("j");
+            col[line - 1].mark = 'j';
         }
     }
 
@@ -272,11 +278,11 @@ void TableEngine::DrawScoreSheet()
             const int at = skip + line - 1;
             if (at >= int(col.size()))
                 continue;
-            const QString& e = col[at];
-            if (e.size() == 1 && e[0] >= QLatin1Char('a') && e[0] <= QLatin1Char('j'))
-                cell.Picture = e[0].unicode() - 'a';
+            const Entry& e = col[at];
+            if (e.mark)
+                cell.Picture = e.mark - 'a';
             else
-                cell.Text = e;
+                cell.Text = QLatin1Char(' ') + QString::number(e.number);
         }
     }
 
