@@ -4,6 +4,7 @@
 // a trick.
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
@@ -315,7 +316,7 @@ void TableEngine::PlayCardStep()
     const int trick = qBound(1, TricksPlayed + 1, 10);
     TrickRecords[trick][seat] = PlayedCard[0];
     for (int i = 1; i <= 3; ++i) {
-        if (Mid(SeatRotation, i, 1) == QString::number(seat)) {
+        if (DigitAtIs(SeatRotation, i, seat)) {
             MustRaise() = i;
             break;
         }
@@ -340,7 +341,6 @@ void TableEngine::PlayCardStep()
     pic.Top = TrickCardTop[place];
     view_->AnimateCardFlight(seat, p, fromLeft, fromTop);
 
-    Status.Caption = GetStatusText(27);
     ++HandStep();
     const bool three = PlayOrder.size() >= 3;
     if (HandStep() == 2 || (HandStep() == 3 && three)) {
@@ -350,6 +350,8 @@ void TableEngine::PlayCardStep()
             ShowTurnLight();
         return;
     }
+    // The line names the seat that played the trick's last card.
+    Status.Caption = GetStatusText(27);
     Phase = 17;
     RunPhase();
 }

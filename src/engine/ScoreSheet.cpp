@@ -3,9 +3,12 @@
 #include "engine/ScoreRow.h"
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -14,13 +17,30 @@ namespace kv {
 using namespace score;
 
 namespace {
-int refeDigit(const QString& marks, int i) { return int(Val(Mid(marks, i, 1))); }
+int refeDigit(const QString& marks, int i) { return DigitAt(marks, i); }
 
 void setRefeDigit(QString& marks, int i, int value)
 {
     if (marks.size() < 7)
         marks = marks.leftJustified(7, QLatin1Char('0'));
     marks[i - 1] = QChar(u'0' + qBound(0, value, 9));
+}
+
+// text := " " + number, written into the text's own buffer when it has
+// one: a score grid is redrawn after every hand, and most of its cells only
+// change their number.
+void setNumberText(QString& text, int number)
+{
+    char text8[16];
+    text8[0] = ' ';
+    const int n = int(std::to_chars(text8 + 1, text8 + sizeof text8, number).ptr - text8);
+    char16_t digits[16];
+    std::copy(text8, text8 + n, digits);
+    const QStringView wanted(digits, n);
+    if (text == wanted && !text.isNull())
+        return;
+    text.resize(n);
+    std::copy(digits, digits + n, reinterpret_cast<char16_t*>(text.data()));
 }
 
 int nextSeat(int s) { return s % 3 + 1; }
@@ -85,7 +105,7 @@ void TableEngine::WriteScoreRecord(int mode)
     QString row = ZeroRow();
     ReportFieldOverflow(PutBule(row, declarer, HandValue, !ScoreRowSeatFlags[3]), "bule");
     for (int k = 1; k <= 2; ++k) {
-        const int d = int(Val(Mid(DefenderOrder, k, 1)));
+        const int d = DigitAt(DefenderOrder, k);
         const int pos = SupePos(d, declarer);
         if (pos)
             ReportFieldOverflow(PutNumber(row, pos, 4, ScoreRowDefenderValues[k]), "supe");
@@ -93,7 +113,7 @@ void TableEngine::WriteScoreRecord(int mode)
     WriteRecord(sheet, n++, row);
 
     for (int k = 1; k <= 2; ++k) {
-        const int d = int(Val(Mid(DefenderOrder, k, 1)));
+        const int d = DigitAt(DefenderOrder, k);
         if (!ScoreRowSeatFlags[k]) {
             QString fall = ZeroRow();
             const int mark = (d >= 1 && d <= 3) ? SeatHandMark[d] : 1;
@@ -274,15 +294,16 @@ void TableEngine::DrawScoreSheet()
         const int skip = qMax(0, int(col.size()) - kLines);
         for (int line = 1; line <= kLines; ++line) {
             GridCell& cell = Grid1[seat].cell(line, gridCol);
-            cell = GridCell{};
             const int at = skip + line - 1;
-            if (at >= int(col.size()))
-                continue;
-            const Entry& e = col[at];
-            if (e.mark)
-                cell.Picture = e.mark - 'a';
-            else
-                cell.Text = QLatin1Char(' ') + QString::number(e.number);
+            if (at >= int(col.size())) {
+                cell = GridCell{};
+            } else if (col[at].mark) {
+                cell.Text.clear();
+                cell.Picture = col[at].mark - 'a';
+            } else {
+                cell.Picture = -1;
+                setNumberText(cell.Text, col[at].number);
+            }
         }
     }
 

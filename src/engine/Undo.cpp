@@ -19,12 +19,14 @@ QString undoKindText(int kind)
     return kind == 0 ? QStringLiteral("0") : kind == 1 ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-// Copies `from` unless `to` already holds the very same characters: a step
-// mostly keeps the texts of the one before, and skipping those copies spares
-// two reference counts each on every move.
+// Copies `from` unless `to` already holds the same text: a step mostly
+// keeps the texts of the one before, and comparing a few characters is
+// cheaper than the two reference counts of a copy, on every move.
 void keep(QString& to, const QString& from)
 {
-    if (to.constData() != from.constData() || to.size() != from.size())
+    if (to.constData() == from.constData() && to.size() == from.size())
+        return;
+    if (to.size() != from.size() || to.isNull() != from.isNull() || to != from)
         to = from;
 }
 }  // namespace
