@@ -41,11 +41,14 @@ case "${1:-}" in
   test)
     trap finish EXIT
     step setup bash scripts/setup.sh
-    # One tree for all tests: sanitizers on, no benchmarks. With clang it
-    # also builds the fuzz targets, which run on their corpora as tests.
-    opts=(-DKV_SANITIZE=ON -DKV_BENCH=OFF)
+    # One tree for all tests: sanitizers on, no benchmarks, no programs or
+    # generators (the tests link the libraries). With clang it also builds the
+    # fuzz targets, which run on their corpora as tests, and keeps line tables
+    # only as debug information: enough for file and line in every sanitizer
+    # report, at less processor time than full debug information.
+    opts=(-DKV_SANITIZE=ON -DKV_BENCH=OFF -DKV_PROGRAMS=OFF)
     if command -v clang++ >/dev/null; then
-      opts+=(-DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON)
+      opts+=(-DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG")
     fi
     step configure configure build-test "${opts[@]}"
     step build cmake --build build-test -j "$jobs"

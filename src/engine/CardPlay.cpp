@@ -4,6 +4,7 @@
 // a trick.
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
@@ -75,12 +76,18 @@ bool TableEngine::CardIsLegal(int index, int firstCaller, QString& card)
     if (s == TrickSuits[1])
         return true;
 
+    // The suit of a card in the hand; only a code without one is made into
+    // a text, for the report CardSuit sends.
+    const auto heldSuit = [this](QChar c) {
+        const int suit = SuitOfCode(Asc(c));
+        return suit != kNoSuit ? suit : CardSuit(QString(c));
+    };
     const int n = qMin(10, int(hand.size()));
     for (int i = 0; i < n; ++i) {
         if (!isHeld(hand[i]))
             continue;
         CardSuitCaller = firstCaller + 1;
-        const int t = CardSuit(QString(hand[i]));
+        const int t = heldSuit(hand[i]);
         if (t == kNoSuit)
             return false;
         TrickSuits[step] = t;
@@ -102,7 +109,7 @@ bool TableEngine::CardIsLegal(int index, int firstCaller, QString& card)
         if (!isHeld(hand[i]))
             continue;
         CardSuitCaller = firstCaller + 3;
-        const int t = CardSuit(QString(hand[i]));
+        const int t = heldSuit(hand[i]);
         TrickSuits[step] = t;
         if (t == ContractValue())
             return false;  // void in the led suit: a trump is due
@@ -309,7 +316,7 @@ void TableEngine::PlayCardStep()
     const int trick = qBound(1, TricksPlayed + 1, 10);
     TrickRecords[trick][seat] = PlayedCard[0];
     for (int i = 1; i <= 3; ++i) {
-        if (Mid(SeatRotation, i, 1) == QString::number(seat)) {
+        if (DigitAtIs(SeatRotation, i, seat)) {
             MustRaise() = i;
             break;
         }
@@ -334,7 +341,6 @@ void TableEngine::PlayCardStep()
     pic.Top = TrickCardTop[place];
     view_->AnimateCardFlight(seat, p, fromLeft, fromTop);
 
-    Status.Caption = GetStatusText(27);
     ++HandStep();
     const bool three = PlayOrder.size() >= 3;
     if (HandStep() == 2 || (HandStep() == 3 && three)) {
@@ -344,6 +350,8 @@ void TableEngine::PlayCardStep()
             ShowTurnLight();
         return;
     }
+    // The line names the seat that played the trick's last card.
+    Status.Caption = GetStatusText(27);
     Phase = 17;
     RunPhase();
 }

@@ -5,6 +5,7 @@
 // or the relay handler wrote into the seat call labels.
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 
 namespace kv {
@@ -29,7 +30,7 @@ QString TableEngine::SeatName(int seat) const
     return seat >= 1 && seat <= 3 ? Igrac1[seat].Caption : QString();
 }
 
-int TableEngine::Defender(int position) const { return int(Val(Mid(DefenderOrder, position, 1))); }
+int TableEngine::Defender(int position) const { return DigitAt(DefenderOrder, position); }
 
 void TableEngine::WriteReportLine(const QString& text, bool advance)
 {
@@ -42,7 +43,7 @@ void TableEngine::WriteReportLine(const QString& text, bool advance)
 
 void TableEngine::CheckUnderRefe()
 {
-    UnderRefe = Val(Mid(g_.table.RefeMarks, DeclarerSeat(), 1)) > 0;
+    UnderRefe = DigitAt(g_.table.RefeMarks, DeclarerSeat()) > 0;
 }
 
 void TableEngine::AnnounceContract()

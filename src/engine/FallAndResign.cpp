@@ -20,8 +20,8 @@ void TableEngine::SetResignTricks()
         SetCallCaption(declarer, QStringLiteral("1"));  // a Betl declarer who takes a trick has lost
         return;
     }
-    const int d1 = int(Val(Mid(DefenderOrder, 1, 1)));
-    const int d2 = int(Val(Mid(DefenderOrder, 2, 1)));
+    const int d1 = DigitAt(DefenderOrder, 1);
+    const int d2 = DigitAt(DefenderOrder, 2);
     const bool firstSaidKontra = FollowState[1] == 3;
     SetCallCaption(d1, firstSaidKontra ? QStringLiteral("5") : QStringLiteral("0"));
     SetCallCaption(d2, firstSaidKontra ? QStringLiteral("0") : QStringLiteral("5"));
@@ -119,7 +119,7 @@ bool TableEngine::MoveFallOnto(int seat, int position)
     const int k = position;
     const int o = 3 - k;
     auto& bule = g_.table.SeatBule;
-    const int defenders[3] = {0, int(Val(Mid(DefenderOrder, 1, 1))), int(Val(Mid(DefenderOrder, 2, 1)))};
+    const int defenders[3] = {0, DigitAt(DefenderOrder, 1), DigitAt(DefenderOrder, 2)};
     // Both defenders get back what the scoring charged for their falls. The
     // change is relative to the scoring, so whatever the accounts took since
     // (a pause penalty) stays, and every client ends alike in whichever

@@ -4,6 +4,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -28,15 +29,15 @@ void TableEngine::SortHand(QString& hand, int n)
     }
     n = qBound(0, n, int(hand.size()));
 
-    for (int i = 0; i < n - 1; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if (hand[i] > hand[j])
-                std::swap(hand[i], hand[j]);
+    if (n > 1) {
+        QChar* cards = hand.data();
+        std::sort(cards, cards + n);
+    }
 
     int count[4] = {};
     int first[4] = {-1, -1, -1, -1};
     for (int i = 0; i < n; ++i) {
-        const int code = Asc(hand[i]);
+        const int code = Asc(hand.at(i));
         if (code < kFirstCard || code > kLastCard)
             return;  // a played card: plain ascending order
         const int s = suitOf(code);

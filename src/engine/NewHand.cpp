@@ -3,6 +3,7 @@
 // table for it first.
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
@@ -81,7 +82,7 @@ void TableEngine::ResetTableForNewHand()
         Izvestaj[i].Caption.clear();
     Izvestaj[6].Caption = QStringLiteral("0");
     const auto& s = g_.session;
-    if (!s.IsSpectating && Val(Mid(g_.table.RefeMarks, s.MySeat, 1)) > 0)
+    if (!s.IsSpectating && DigitAt(g_.table.RefeMarks, s.MySeat) > 0)
         Izvestaj[0].Caption = QStringLiteral("Na refi ste!");
     if (Odneto.Visible) {
         Odneto.Visible = false;

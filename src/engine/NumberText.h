@@ -18,4 +18,23 @@ inline QString SignedText(double v)
     return v < 0 ? digits : QLatin1Char(' ') + digits;
 }
 
+// The number a text of the one character at 1-based `pos` reads as: the
+// digit's value, 0 when there is no such character or it is not a digit.
+// Seats, orders and marks are kept as digits in texts; reading one needs no
+// copy of it.
+inline int DigitAt(const QString& s, int pos)
+{
+    if (pos < 1 || pos > s.size())
+        return 0;
+    const char16_t c = s.at(pos - 1).unicode();
+    return c >= u'0' && c <= u'9' ? int(c - u'0') : 0;
+}
+
+// Whether the character at 1-based `pos` is the text of `value` (a number
+// of more than one digit is no single character).
+inline bool DigitAtIs(const QString& s, int pos, int value)
+{
+    return value >= 0 && value <= 9 && pos >= 1 && pos <= s.size() && s.at(pos - 1) == QChar(u'0' + value);
+}
+
 }  // namespace kv

@@ -9,7 +9,7 @@ namespace {
 constexpr int kFieldPos[9] = {1, 6, 9, 13, 18, 21, 25, 30, 33};
 constexpr int kFieldWidth[9] = {4, 3, 4, 4, 3, 4, 4, 3, 4};
 
-int digitsValue(const QString& row, int pos, int width)
+int digitsValue(QStringView row, int pos, int width)
 {
     int v = 0;
     for (int i = 0; i < width; ++i) {
@@ -62,7 +62,13 @@ QString RefeMarkerRow() { return QStringLiteral("0001") + QString(kRowWidth - 4,
 
 std::vector<int> RowValues(const QString& row)
 {
-    std::vector<int> values(9);
+    const std::array<int, 9> values = RowFieldValues(row);
+    return std::vector<int>(values.begin(), values.end());
+}
+
+std::array<int, 9> RowFieldValues(QStringView row)
+{
+    std::array<int, 9> values{};
     for (int k = 0; k < 9; ++k) {
         int v = digitsValue(row, kFieldPos[k], kFieldWidth[k]);
         const int signAt = kFieldPos[k] - 2;

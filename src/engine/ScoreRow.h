@@ -5,6 +5,8 @@
 // against the seat to its right. Shared with the game record and the table
 // snapshot, so the layout never changes.
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <vector>
 
 namespace kv::score {
@@ -29,6 +31,8 @@ QString RefeMarkerRow();
 // The nine field values of a row in position order; a bule field is negative
 // when its sign is "1". A field that is not made of digits reads as 0.
 std::vector<int> RowValues(const QString& row);
+// The same, read in place (no copy of the row, no allocation).
+std::array<int, 9> RowFieldValues(QStringView row);
 // The three digits of seat s's bule field, without the sign.
 int BuleDigits(const QString& row, int seat);
 

@@ -3,9 +3,12 @@
 #include "engine/ScoreRow.h"
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -14,13 +17,30 @@ namespace kv {
 using namespace score;
 
 namespace {
-int refeDigit(const QString& marks, int i) { return int(Val(Mid(marks, i, 1))); }
+int refeDigit(const QString& marks, int i) { return DigitAt(marks, i); }
 
 void setRefeDigit(QString& marks, int i, int value)
 {
     if (marks.size() < 7)
         marks = marks.leftJustified(7, QLatin1Char('0'));
     marks[i - 1] = QChar(u'0' + qBound(0, value, 9));
+}
+
+// text := " " + number, written into the text's own buffer when it has
+// one: a score grid is redrawn after every hand, and most of its cells only
+// change their number.
+void setNumberText(QString& text, int number)
+{
+    char text8[16];
+    text8[0] = ' ';
+    const int n = int(std::to_chars(text8 + 1, text8 + sizeof text8, number).ptr - text8);
+    char16_t digits[16];
+    std::copy(text8, text8 + n, digits);
+    const QStringView wanted(digits, n);
+    if (text == wanted && !text.isNull())
+        return;
+    text.resize(n);
+    std::copy(digits, digits + n, reinterpret_cast<char16_t*>(text.data()));
 }
 
 int nextSeat(int s) { return s % 3 + 1; }
@@ -85,7 +105,7 @@ void TableEngine::WriteScoreRecord(int mode)
     QString row = ZeroRow();
     ReportFieldOverflow(PutBule(row, declarer, HandValue, !ScoreRowSeatFlags[3]), "bule");
     for (int k = 1; k <= 2; ++k) {
-        const int d = int(Val(Mid(DefenderOrder, k, 1)));
+        const int d = DigitAt(DefenderOrder, k);
         const int pos = SupePos(d, declarer);
         if (pos)
             ReportFieldOverflow(PutNumber(row, pos, 4, ScoreRowDefenderValues[k]), "supe");
@@ -93,7 +113,7 @@ void TableEngine::WriteScoreRecord(int mode)
     WriteRecord(sheet, n++, row);
 
     for (int k = 1; k <= 2; ++k) {
-        const int d = int(Val(Mid(DefenderOrder, k, 1)));
+        const int d = DigitAt(DefenderOrder, k);
         if (!ScoreRowSeatFlags[k]) {
             QString fall = ZeroRow();
             const int mark = (d >= 1 && d <= 3) ? SeatHandMark[d] : 1;
@@ -186,8 +206,14 @@ void TableEngine::DrawScoreSheet()
 
     // Every column keeps all its entries; the grid shows the last 31, which
     // is what scrolling the column one line per extra entry gives. Keeping
-    // the whole column keeps the line of every close mark exact.
-    std::vector<QString> column[10];
+    // the whole column keeps the line of every close mark exact. An entry is
+    // a mark letter ("a".."j") or the number its line shows after a blank;
+    // only the lines shown are turned into text.
+    struct Entry {
+        char mark;   // 0: a number
+        int number;
+    };
+    std::vector<Entry> column[10];
     int total[10] = {};
     int closeRow[4] = {};  // 1-based entry number of the seat's last close mark
     bool closeFlag = false;
@@ -204,33 +230,33 @@ void TableEngine::DrawScoreSheet()
     const int count = RecordCount(sheet);
     const QString marker = RefeMarkerRow();
     for (int r = 2; r <= count - 1; ++r) {
-        const QString row = Record(sheet, r);
+        const QStringView row = QStringView(sheet).mid((r - 1) * kRowWidth, kRowWidth);
         if (row == marker) {
             const int mask = (refeDigit(marks, 4) >= refeNumber ? 4 : 0) + (refeDigit(marks, 5) >= refeNumber ? 2 : 0)
                 + (refeDigit(marks, 6) >= refeNumber ? 1 : 0);
             for (int s : {2, 1, 3})
-                column[BuleColumn(s)].push_back(QString(refeMark(s, mask)));
+                column[BuleColumn(s)].push_back({char(refeMark(s, mask).unicode()), 0});
             ++refeNumber;
             continue;
         }
-        const std::vector<int> values = RowValues(row);
+        const std::array<int, 9> values = RowFieldValues(row);
         for (int k = 1; k <= 9; ++k) {
             const int v = values[k - 1];
             if (v == 0)
                 continue;
             const bool buleColumn = k == 2 || k == 5 || k == 8;
             if (buleColumn && total[k] < 0 && total[k] + v >= 0) {
-                column[k].push_back(QStringLiteral("i"));
+                column[k].push_back({'i', 0});
                 const int seat = k == 2 ? 3 : k == 5 ? 1 : 2;
                 closeRow[seat] = int(column[k].size());
                 closeFlag = true;
             }
             total[k] += v;
             if (total[k] != 0) {
-                column[k].push_back(QLatin1Char(' ') + QString::number(std::abs(total[k])));
+                column[k].push_back({0, std::abs(total[k])});
                 closeFlag = false;
             } else if (!closeFlag) {
-                column[k].push_back(QStringLiteral(" 0"));
+                column[k].push_back({0, 0});
             }
         }
     }
@@ -252,11 +278,11 @@ void TableEngine::DrawScoreSheet()
             continue;
         auto& col = column[BuleColumn(s)];
         for (int line = 1; line <= closeRow[s] && line <= int(col.size()); ++line) {
-            if (col[line - 1] != QLatin1String("i"))
+            if (col[line - 1].mark != 'i')
                 continue;
             if (line == closeRow[s] && seatBule[s] >= 0)
                 continue;
-            col[line - 1] = QStringLiteral("j");
+            col[line - 1].mark = 'j';
         }
     }
 
@@ -268,15 +294,16 @@ void TableEngine::DrawScoreSheet()
         const int skip = qMax(0, int(col.size()) - kLines);
         for (int line = 1; line <= kLines; ++line) {
             GridCell& cell = Grid1[seat].cell(line, gridCol);
-            cell = GridCell{};
             const int at = skip + line - 1;
-            if (at >= int(col.size()))
-                continue;
-            const QString& e = col[at];
-            if (e.size() == 1 && e[0] >= QLatin1Char('a') && e[0] <= QLatin1Char('j'))
-                cell.Picture = e[0].unicode() - 'a';
-            else
-                cell.Text = e;
+            if (at >= int(col.size())) {
+                cell = GridCell{};
+            } else if (col[at].mark) {
+                cell.Text.clear();
+                cell.Picture = col[at].mark - 'a';
+            } else {
+                cell.Picture = -1;
+                setNumberText(cell.Text, col[at].number);
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 // sheet, the outcome texts and the last hand of the game.
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 
 #include <cstdlib>
@@ -25,8 +26,8 @@ void TableEngine::ScoreHand()
     auto& bule = g_.table.SeatBule;
     auto& flags = ScoreRowSeatFlags;
     const int declarer = DeclarerSeat();
-    const int d1 = int(Val(Mid(DefenderOrder, 1, 1)));
-    const int d2 = int(Val(Mid(DefenderOrder, 2, 1)));
+    const int d1 = DigitAt(DefenderOrder, 1);
+    const int d2 = DigitAt(DefenderOrder, 2);
     const int f1 = FollowState[1];
     const int f2 = FollowState[2];
     const bool betl = ContractValue() == kBetl;

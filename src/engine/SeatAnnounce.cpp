@@ -4,6 +4,7 @@
 #include "engine/TableEngine.h"
 
 #include "engine/GameFileName.h"
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
@@ -41,7 +42,7 @@ void TableEngine::HandleSeatAnnounceRelay(const QString& payload)
     const bool wasComplete = allNamed(names);
 
     if (seat == 1) {
-        const int dealer = int(Val(Mid(payload, 2, 1)));
+        const int dealer = DigitAt(payload, 2);
         const int key = Asc(payload[2]);
         if (dealer < 1 || dealer > 3 || key < 1 || key > 20) {
             RejectRelay(code, "key");

@@ -1,5 +1,6 @@
 #include "engine/StatusText.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 
 namespace kv {
@@ -21,7 +22,7 @@ QString genderWordOf(const StatusTextView& v, int seat)
 
 int defender(const StatusTextView& v, int which)
 {
-    return static_cast<int>(Val(Mid(v.defenderOrder, which, 1)));
+    return DigitAt(v.defenderOrder, which);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/WordTables.h"
 
 #include "platform/Clock.h"
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
@@ -142,7 +143,7 @@ void TableEngine::SetTurn(int seat, int level)
 
 int TableEngine::GetSeatAtOrderPos(int i) const
 {
-    return int(Val(Mid(PlayOrder, i, 1)));
+    return DigitAt(PlayOrder, i);
 }
 
 void TableEngine::ShowWaitLight() { Moze = TurnLight::OtherTurn; }

@@ -8,6 +8,7 @@
 // crash this one nor put it out of step with the others.
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
@@ -128,7 +129,7 @@ void TableEngine::HandleBidRelay(const QString& payload)
     }
     const QString digits = UnpackDigitPairs(Left(payload, 1));
     const int s = seatDigit(digits, 1);
-    const int index = int(Val(Mid(digits, 2, 1)));
+    const int index = DigitAt(digits, 2);
     if (s == 0 || s == g_.session.MySeat) {
         RejectRelay(code, "seat");
         return;
@@ -233,7 +234,7 @@ void TableEngine::HandleContractRelay(const QString& payload)
         return;
     }
     const int turn = seatDigit(payload, 3);
-    const int level = int(Val(Mid(payload, 4, 1)));
+    const int level = DigitAt(payload, 4);
     const bool discard = payload.size() > 5;
     QString discarded;
     if (discard) {

@@ -3,6 +3,7 @@
 // next trick, and the claim checks may end the hand.
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Text.h"
 
 namespace kv {
@@ -16,7 +17,7 @@ void TableEngine::EndTrick()
 {
     const int winner = TrickWinner();
     for (int i = 1; i <= 3; ++i) {
-        if (Mid(SeatRotation, i, 1) == QString::number(winner)) {
+        if (DigitAtIs(SeatRotation, i, winner)) {
             MustRaise() = i;
             break;
         }
@@ -25,7 +26,7 @@ void TableEngine::EndTrick()
     if (p >= 1 && p <= 3) {
         view_->AnimateTrickCollection(p);
         for (int i = 1; i <= 3; ++i) {
-            const int s = int(Val(Mid(SeatRotation, i, 1)));
+            const int s = DigitAt(SeatRotation, i);
             if (s >= 1 && s <= 3)
                 P1[s].Visible = false;
         }
@@ -40,8 +41,8 @@ void TableEngine::EndTrick()
     }
     // The declarer can no longer reach six tricks. (A Betl goes on: its
     // declarer may still be made to take a trick.)
-    const int d1 = int(Val(Mid(DefenderOrder, 1, 1)));
-    const int d2 = int(Val(Mid(DefenderOrder, 2, 1)));
+    const int d1 = DigitAt(DefenderOrder, 1);
+    const int d2 = DigitAt(DefenderOrder, 2);
     if (ContractValue() != kBetl && TrickCount(d1) + TrickCount(d2) > 4) {
         Phase = 18;
         FlashCallButtons();

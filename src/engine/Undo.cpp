@@ -18,6 +18,17 @@ QString undoKindText(int kind)
     // the discard, as the question shown for it says.
     return kind == 0 ? QStringLiteral("0") : kind == 1 ? QStringLiteral("1") : QStringLiteral("2");
 }
+
+// Copies `from` unless `to` already holds the same text: a step mostly
+// keeps the texts of the one before, and comparing a few characters is
+// cheaper than the two reference counts of a copy, on every move.
+void keep(QString& to, const QString& from)
+{
+    if (to.constData() == from.constData() && to.size() == from.size())
+        return;
+    if (to.size() != from.size() || to.isNull() != from.isNull() || to != from)
+        to = from;
+}
 }  // namespace
 
 void TableEngine::SaveUndoSnapshot(const QString& kind)
@@ -28,23 +39,25 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
     auto& texts = UndoTexts[s];
     auto& numbers = UndoNumbers[s];
 
-    texts[15].clear();
+    QChar enabled[6];
     for (int i = 0; i <= 5; ++i) {
-        texts[i] = L[i].Caption;
-        texts[15] += L[i].Enabled ? QLatin1Char('0') : QLatin1Char('1');
+        keep(texts[i], L[i].Caption);
+        enabled[i] = L[i].Enabled ? QLatin1Char('0') : QLatin1Char('1');
     }
+    if (texts[15] != QStringView(enabled, 6))
+        texts[15] = QString(enabled, 6);
     for (int j = 1; j <= 3; ++j) {
-        texts[5 + j] = Igrac[j].Caption;
-        texts[8 + j] = SeatCallText[j];
-        texts[21 + j] = FinalCalls[j];
-        texts[24 + j] = SeatHandResults[j];
+        keep(texts[5 + j], Igrac[j].Caption);
+        keep(texts[8 + j], SeatCallText[j]);
+        keep(texts[21 + j], FinalCalls[j]);
+        keep(texts[24 + j], SeatHandResults[j]);
         numbers[16 + j] = SeatBidLevel[j];
     }
     texts[12] = SignedText(qint64(LastStatusCode));
-    texts[14] = PlayOrder;
+    keep(texts[14], PlayOrder);
     for (int i = 0; i <= 4; ++i)
-        texts[16 + i] = Izvestaj[i].Caption;
-    texts[21] = DefenderOrder;
+        keep(texts[16 + i], Izvestaj[i].Caption);
+    keep(texts[21], DefenderOrder);
 
     numbers[0] = Phase;
     for (int i = 1; i <= 16; ++i)
@@ -61,9 +74,9 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
 
     if (kind == QLatin1String("1")) {
         for (int i = 1; i <= 3; ++i) {
-            UndoSeatTexts[s][i] = g_.table.Hands[i];
-            UndoStrings1[s][i] = TrickCards[i];
-            UndoStrings2[s][i] = TrickCardBySeat[i];
+            keep(UndoSeatTexts[s][i], g_.table.Hands[i]);
+            keep(UndoStrings1[s][i], TrickCards[i]);
+            keep(UndoStrings2[s][i], TrickCardBySeat[i]);
             UndoIntegers[s][i] = TrickSuits[i];
             UndoBooleans[s][i] = P1[i].Visible;
         }

@@ -10,12 +10,12 @@
 #include "protocol/ProtocolConstants.h"
 #include "session/ProtocolSettings.h"
 #include "session/ServerMessageHandlers.h"
+#include "session/LazyServerSocket.h"
 #include "session/ServerSocket.h"
 #include "session/SessionState.h"
 #include "session/SessionView.h"
 #include "session/Settings.h"
 
-#include <QHostAddress>
 
 namespace kv {
 
@@ -31,7 +31,7 @@ ServerConnection::ServerConnection(Globals& g, SessionState& state, std::functio
                                    ServerMessageHandlers& handlers, std::unique_ptr<ServerSocket> socket,
                                    QObject* parent)
     : QObject(parent), g_(g), state_(state), dataFolder_(std::move(dataFolder)), view_(view), handlers_(handlers),
-      socket_(socket ? std::move(socket) : std::make_unique<TcpServerSocket>()), hold_(&state_.HoldIncoming)
+      socket_(socket ? std::move(socket) : std::make_unique<LazyServerSocket>()), hold_(&state_.HoldIncoming)
 {
     socket_->onConnect = [this] { WsServer_Connect(); };
     socket_->onClose = [this] { WsServer_Close(); };
@@ -171,7 +171,7 @@ void ServerConnection::TimerServer_Timer()
     }
     if (state_.ConnectTicks == 1) {
         if (g_.session.CommandLineText.startsWith(QLatin1Char('!'))) {
-            remoteHost_ = QHostAddress(QHostAddress::LocalHost).toString();
+            remoteHost_ = QStringLiteral("127.0.0.1");  // the local host
             remotePort_ = kLocalPort;
         } else {
             remoteHost_ = state_.ServerAddress;

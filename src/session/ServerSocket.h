@@ -1,19 +1,17 @@
 #pragma once
 // The one TCP connection to the game server, as the connection sees it:
 // connect, close, write, and four events. Behind an interface so that tests
-// drive the events themselves.
+// drive the events themselves, and so that the real socket (with Qt Network
+// under it) lives in a module the program loads after its first window.
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <functional>
-
-class QTcpSocket;
 
 namespace kv {
 
 class ServerSocket {
 public:
-    virtual ~ServerSocket();
+    virtual ~ServerSocket() = default;
     virtual void connectToHost(const QString& host, quint16 port) = 0;
     // Closes the connection; the Close event is not raised for a close of
     // our own, only when the server ends the connection.
@@ -26,23 +24,6 @@ public:
     std::function<void()> onClose;
     std::function<void()> onError;
     std::function<void(const QByteArray&)> onData;
-};
-
-// The real socket.
-class TcpServerSocket final : public QObject, public ServerSocket {
-    Q_OBJECT
-public:
-    explicit TcpServerSocket(QObject* parent = nullptr);
-    ~TcpServerSocket() override;
-
-    void connectToHost(const QString& host, quint16 port) override;
-    void close() override;
-    bool isClosed() const override;
-    bool write(const QByteArray& bytes) override;
-
-private:
-    QTcpSocket* socket_;
-    bool closingOurselves_ = false;
 };
 
 }  // namespace kv

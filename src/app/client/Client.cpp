@@ -9,6 +9,7 @@
 #include "platform/ui/DesktopUrlOpener.h"
 #include "platform/ui/QtTrayIcon.h"
 #include "platform/LazySoundOutput.h"
+#include "session/LazyServerSocket.h"
 #include "session/ServerConfig.h"
 #include "session/ui/Form2.h"
 #include "shell/ui/SkinPictures.h"
@@ -122,8 +123,12 @@ bool Client::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched == startWindow_.data() && lazySound_) {
         watched->removeEventFilter(this);
-        // After this paint has reached the screen.
-        QTimer::singleShot(0, this, [this] { lazySound_->load(); });
+        // After this paint has reached the screen: the sound output, and the
+        // socket module, so that the first connect does not wait for it.
+        QTimer::singleShot(0, this, [this] {
+            lazySound_->load();
+            PreloadServerSocketModule();
+        });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,10 +1,8 @@
-#include "session/ServerSocket.h"
+#include "session/net/TcpServerSocket.h"
 
 #include <QTcpSocket>
 
 namespace kv {
-
-ServerSocket::~ServerSocket() = default;
 
 TcpServerSocket::TcpServerSocket(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this))
 {

@@ -1,0 +1,89 @@
+#include "session/LazyServerSocket.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QTimer>
+
+namespace kv {
+
+namespace {
+
+using Factory = ServerSocket* (*)();
+
+// The factory of the first candidate that loads; the module stays loaded.
+Factory loadFactory(const QStringList& candidates)
+{
+    static Factory factory = nullptr;
+    if (factory)
+        return factory;
+    for (const QString& path : candidates) {
+        if (path.isEmpty())
+            continue;
+        QLibrary module(path);
+        if (const auto make = reinterpret_cast<Factory>(module.resolve("kvCreateServerSocket"))) {
+            factory = make;
+            break;
+        }
+    }
+    return factory;
+}
+
+}  // namespace
+
+QStringList DefaultSocketModulePaths()
+{
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/libkvnet.so"),
+            QStringLiteral(KV_SOCKET_MODULE)};
+}
+
+bool PreloadServerSocketModule(const QStringList& candidates) { return loadFactory(candidates) != nullptr; }
+
+LazyServerSocket::LazyServerSocket(QStringList moduleCandidates) : candidates_(std::move(moduleCandidates)) {}
+
+LazyServerSocket::~LazyServerSocket() = default;
+
+void LazyServerSocket::connectToHost(const QString& host, quint16 port)
+{
+    if (!real_) {
+        const Factory make = loadFactory(candidates_.isEmpty() ? DefaultSocketModulePaths() : candidates_);
+        real_.reset(make ? make() : nullptr);
+        if (real_) {
+            real_->onConnect = [this] {
+                if (onConnect)
+                    onConnect();
+            };
+            real_->onClose = [this] {
+                if (onClose)
+                    onClose();
+            };
+            real_->onError = [this] {
+                if (onError)
+                    onError();
+            };
+            real_->onData = [this](const QByteArray& bytes) {
+                if (onData)
+                    onData(bytes);
+            };
+        }
+    }
+    if (real_) {
+        real_->connectToHost(host, port);
+        return;
+    }
+    QTimer::singleShot(0, &context_, [this] {
+        if (onError)
+            onError();
+    });
+}
+
+void LazyServerSocket::close()
+{
+    if (real_)
+        real_->close();
+}
+
+bool LazyServerSocket::isClosed() const { return !real_ || real_->isClosed(); }
+
+bool LazyServerSocket::write(const QByteArray& bytes) { return real_ && real_->write(bytes); }
+
+}  // namespace kv

@@ -1,0 +1,27 @@
+#pragma once
+// The real socket of the connection to the game server, on Qt Network.
+#include "session/ServerSocket.h"
+
+#include <QObject>
+
+class QTcpSocket;
+
+namespace kv {
+
+class TcpServerSocket final : public QObject, public ServerSocket {
+    Q_OBJECT
+public:
+    explicit TcpServerSocket(QObject* parent = nullptr);
+    ~TcpServerSocket() override;
+
+    void connectToHost(const QString& host, quint16 port) override;
+    void close() override;
+    bool isClosed() const override;
+    bool write(const QByteArray& bytes) override;
+
+private:
+    QTcpSocket* socket_;
+    bool closingOurselves_ = false;
+};
+
+}  // namespace kv
