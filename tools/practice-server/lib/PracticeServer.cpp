@@ -146,6 +146,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onReturnToLobby(c);
     } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
         return;
+    } else if (!c->name.isEmpty() && statistics_.handle(c->name, message)) {
     } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {

@@ -7,6 +7,7 @@
 #include "PracticeResume.h"
 #include "PracticeTables.h"
 #include "PracticeClub.h"
+#include "PracticeStatistics.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -92,6 +93,7 @@ public:
     PracticeTables& tables() { return *tables_; }
     // Games that outlive a lost connection (see PracticeResume.h).
     PracticeResume& resume() { return *resume_; }
+    PracticeStatistics& statistics() { return statistics_; }
     // Seats the one or two named members (seats 1, 2) with practice partners
     // in the other seats; the partners log in over loopback like members, so
     // the server must be listening. Returns the game number or 0.
@@ -127,6 +129,7 @@ private:
     QStringList received_;
     std::unique_ptr<PracticeTables> tables_;
     std::unique_ptr<PracticeResume> resume_;
+    PracticeStatistics statistics_{[this](const QString& name, const QString& message) { return sendTo(name, message); }};
     std::unique_ptr<PracticePartners> partners_;
     int logins_ = 0;
     int nextId_ = 1;
