@@ -3,7 +3,7 @@
 #include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
-#include "reports/ReportFormat.h"
+#include "reports/ReportMasks.h"
 #include "reports/StatisticsReports.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // and Chr(204) "2", the credits given and received as gifts.
 #include "engine/NumberText.h"
 #include "platform/Text.h"
-#include "reports/ReportFormat.h"
+#include "reports/ReportMasks.h"
 #include "reports/StatisticsReports.h"
 
 #include <cmath>

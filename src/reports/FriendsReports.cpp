@@ -2,7 +2,7 @@
 // friends this month.
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
-#include "reports/ReportFormat.h"
+#include "reports/ReportMasks.h"
 #include "reports/StatisticsReports.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #include "reports/StatisticsReports.h"
 
 #include "platform/Text.h"
-#include "reports/ReportFormat.h"
+#include "reports/ReportMasks.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "reports/ReportFormat.h"
+#include "reports/ReportMasks.h"
 
 #include "platform/Text.h"
 
