@@ -13,6 +13,9 @@
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
 #include "reports/ReportPanes.h"
+#include "reports/ReportPanesTarget.h"
+#include "reports/StatisticsMenu.h"
+#include "reports/StatisticsReports.h"
 #include "session/AccountSession.h"
 #include "session/Globals.h"
 #include "session/ServerSession.h"
@@ -83,6 +86,11 @@ public:
     // The lobby's report panes (info pane, report grid, chart pane): every
     // report writes through them; lines for panes 0 and 1 go on to the chat.
     ReportPanes reportPanes;
+    // The statistics and the member, club, credit and friends reports, which
+    // write into the report panes, and the statistics menu's handlers.
+    ReportPanesTarget reportTarget{reportPanes, [this](const QString& text) { server.connection().SaljiS(text); }};
+    StatisticsReports statistics{reportTarget};
+    StatisticsMenu statisticsMenu{[this](const QString& text) { server.connection().SaljiS(text); }};
     // The notification-area icon, added when the table window loads.
     TrayIcon& trayIcon() { return *tray_; }
 

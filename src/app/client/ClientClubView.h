@@ -44,6 +44,12 @@ public:
     void CloseServerSocket() override;
     void RadiVatromet() override;
     void FokusTekstC() override;
+    // The member, club and gift reports (Client::statistics).
+    void ShowPlayerStatistics(const QString& text) override;
+    void ShowInterruptedAndComplainedGames(const QString& text) override;
+    void ShowDuelScore(const QString& text) override;
+    void ShowClubStatistics(const QString& text) override;
+    void ShowCreditGifts(const QString& text) override;
 
     // Pauses of the club messages; tests make them instant.
     std::function<void(int ms)> pause;

@@ -66,6 +66,14 @@ public:
     void HandleSpectatorLeft(const QString& payload, bool quiet) override;
     void HandleImportantTableLine(const QString& payload) override;
     void HandleTableSnapshot(const QString& payload) override;
+    // The statistics, after-game, credit and friends reports (Client::statistics).
+    void ShowGameStatistics(const QString& payload) override;
+    void ShowBulaStatistics(const QString& payload) override;
+    void HandleLastLoggedOut(const QString& payload) override;
+    void ShowServerInfoAfterGame(const QString& subType, const QString& text) override;
+    void ShowCreditDebts(const QString& payload) override;
+    void ShowFriendsTable(const QString& payload) override;
+    void ShowFriendsGames(const QString& payload) override;
 
 private:
     ClubDispatch& club();

@@ -1,0 +1,31 @@
+// The server's statistics and report answers go to the client's statistics,
+// which write them into the lobby's report panes.
+#include "app/client/Client.h"
+#include "app/client/ClientClubView.h"
+#include "app/client/ClientServerHandlers.h"
+
+namespace kv {
+
+void ClientServerHandlers::ShowGameStatistics(const QString& p) { client_.statistics.ShowGameStatistics(p); }
+void ClientServerHandlers::ShowBulaStatistics(const QString& p) { client_.statistics.ShowBulaStatistics(p); }
+void ClientServerHandlers::HandleLastLoggedOut(const QString& p) { client_.statistics.HandleLastLoggedOut(p); }
+void ClientServerHandlers::ShowCreditDebts(const QString& p) { client_.statistics.ShowCreditDebts(p); }
+void ClientServerHandlers::ShowFriendsTable(const QString& p) { client_.statistics.ShowFriendsTable(p); }
+void ClientServerHandlers::ShowFriendsGames(const QString& p) { client_.statistics.ShowFriendsGames(p); }
+
+void ClientServerHandlers::ShowServerInfoAfterGame(const QString& subType, const QString& text)
+{
+    client_.statistics.ShowServerInfoAfterGame(subType, text);
+}
+
+void ClientClubView::ShowPlayerStatistics(const QString& t) { client_.statistics.ShowPlayerStatistics(t); }
+void ClientClubView::ShowDuelScore(const QString& t) { client_.statistics.ShowDuelScore(t); }
+void ClientClubView::ShowClubStatistics(const QString& t) { client_.statistics.ShowClubStatistics(t); }
+void ClientClubView::ShowCreditGifts(const QString& t) { client_.statistics.ShowCreditGifts(t); }
+
+void ClientClubView::ShowInterruptedAndComplainedGames(const QString& t)
+{
+    client_.statistics.ShowInterruptedAndComplainedGames(t);
+}
+
+}  // namespace kv
