@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
@@ -78,10 +79,12 @@ Client::Client(ClientOptions options, QObject* parent)
     statistics.userName = [this] { return g.session.UserName; };
     statistics.today = [this] { return clock().now().date(); };
     reportPanes.yearChosen = [this](int, const QString& year) { statistics.Combo1_Click(year); };
+    lobby_window_ = std::make_unique<ClientLobby>(*this);
 }
 
 Client::~Client()
 {
+    lobby_window_.reset();
     delete startWindow_.data();
     delete tableWindow_.data();
 }

@@ -2,7 +2,18 @@
 // which write them into the lobby's report panes.
 #include "app/client/Client.h"
 #include "app/client/ClientClubView.h"
+#include "app/client/ClientReports.h"
 #include "app/client/ClientServerHandlers.h"
+#include "lobby/LobbyWindowHost.h"
+#include "lobby/ui/LobbyMenus.h"
+#include "reports/ui/ReportPanesView.h"
+#include "reports/ui/StatisticsChartView.h"
+#include "reports/ui/StatisticsMenuView.h"
+#include "shell/ui/SkinPictures.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QPointer>
 
 namespace kv {
 
@@ -26,6 +37,28 @@ void ClientClubView::ShowCreditGifts(const QString& t) { client_.statistics.Show
 void ClientClubView::ShowInterruptedAndComplainedGames(const QString& t)
 {
     client_.statistics.ShowInterruptedAndComplainedGames(t);
+}
+
+void AttachReportPanes(Client& client, QWidget& lobbyWindow, LobbyMenus& menus)
+{
+    const double scale = client.g.window.DpiScale;
+    const SkinPictures& faces = client.frmMenuPictures();
+    QPointer<ReportPanesView> panes = new ReportPanesView(client.reportPanes, &lobbyWindow, scale, {faces.Slika(0), faces.Slika(2)});
+    QPointer<StatisticsChartView> chart = new StatisticsChartView(nullptr, scale);
+    panes->setChartWidget(chart);
+    IgnoreTypedCharacters(panes->yearBox());
+    client.reportPanes.changed = [panes] {
+        if (panes)
+            panes->render();
+    };
+    client.reportTarget.chartChanged = [chart, &client] {
+        if (chart)
+            chart->render(client.statistics.chart());
+    };
+    chart->render(client.statistics.chart());
+    panes->render();
+    if (QMenu* statistics = menus.menu(LobbyMenu::mnStatistike))
+        FillStatisticsMenu(*statistics, client.menus.frmMenu2, client.statisticsMenu);
 }
 
 }  // namespace kv
