@@ -14,6 +14,9 @@
 #   lobby-yes-no.png                       the lobby asking a question
 #   lobby-new-version.png                  the lobby's new-version panel
 #   lobby-fireworks.png                    the lobby during the fireworks
+#   statistics-chart-30-days.png, statistics-chart-year.png
+#                                          the lobby's statistics charts (30 days; a year with its year box)
+#   statistics-card.png                    a member's statistics card in the info pane
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -38,4 +41,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_LOBBY_SCREENSHOTS="$out" \
   "$build/tests/test_lobby" --gtest_filter=F9Window.Screenshots
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='StatisticsE2E.*'
 echo "wrote the pictures into $out"
