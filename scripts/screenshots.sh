@@ -42,5 +42,5 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   KV_LOBBY_SCREENSHOTS="$out" \
   "$build/tests/test_lobby" --gtest_filter=F9Window.Screenshots
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
-  "$build/tests/test_e2e" --gtest_filter='StatisticsE2E.*'
+  "$build/tests/test_e2e" --gtest_filter='StatisticsE2ETest.*'
 echo "wrote the pictures into $out"
