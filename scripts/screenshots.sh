@@ -16,6 +16,9 @@
 #   lobby-new-version.png                  the lobby's new-version panel
 #   lobby-fireworks.png                    the lobby during the fireworks
 #   league-table.png, league-results.png   the lobby with a league table and a member's results
+#   statistics-chart-30-days.png, statistics-chart-year.png
+#                                          the lobby's statistics charts (30 days; a year with its year box)
+#   statistics-card.png                    a member's statistics card in the info pane
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -43,4 +46,5 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='LeaguesE2ETest.*'
   "$build/tests/test_e2e" --gtest_filter='JudgingE2E.*'
+  "$build/tests/test_e2e" --gtest_filter='StatisticsE2ETest.*'
 echo "wrote the pictures into $out"

@@ -73,7 +73,26 @@ struct FrmMenu1Model {
 // `frmMenu2`: the statistics menu and the canned chat replies; their items
 // keep their design state (all enabled and visible, none checked) until a
 // feature changes one.
-struct FrmMenu2Model {};
+struct FrmMenu2Model {
+    // The statistics menu `mnStatistike`.
+    MenuItemState mnStatistike{QStringLiteral("Statistike")};
+    MenuItemState StatKlub{QStringLiteral("Statistika Kluba")};
+    MenuItemState mnTop15Rejting{QStringLiteral("Top 15 rejting")};
+    MenuItemState mnTop15Rejting1{QStringLiteral("Poslednjih 30 dana")};
+    MenuItemState mnTop15Rejting2{QStringLiteral("Ukupno")};
+    MenuItemState mnStatPart{QStringLiteral("Broj partija")};
+    std::array<MenuItemState, 5> mnStatGraf{
+        MenuItemState{QStringLiteral("Poslednjih 7 dana")}, MenuItemState{QStringLiteral("Poslednjih 30 dana")},
+        MenuItemState{QStringLiteral("Godišnji")}, MenuItemState{QStringLiteral("-")},
+        MenuItemState{QStringLiteral("Top 15 dnevni")}};
+    MenuItemState StatKlubB{QStringLiteral("Broj bula")};
+    std::array<MenuItemState, 5> mnStatGrafB{
+        MenuItemState{QStringLiteral("Poslednjih 7 dana")}, MenuItemState{QStringLiteral("Poslednjih 30 dana")},
+        MenuItemState{QStringLiteral("Godišnji")}, MenuItemState{QStringLiteral("-")},
+        MenuItemState{QStringLiteral("Top 15 dnevni")}};
+    MenuItemState mnPos10{QStringLiteral("Poslednjih 10 partija")};
+    MenuItemState mnPosOdjav{QStringLiteral("Poslednji odjavljeni")};
+};
 
 struct MenuHolderModel {
     FrmMenuModel frmMenu;

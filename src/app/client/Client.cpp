@@ -78,6 +78,9 @@ Client::Client(ClientOptions options, QObject* parent)
     reportPanes.chatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
         lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
     };
+    statistics.userName = [this] { return g.session.UserName; };
+    statistics.today = [this] { return clock().now().date(); };
+    reportPanes.yearChosen = [this](int, const QString& year) { statistics.Combo1_Click(year); };
     lobby_window_ = std::make_unique<ClientLobby>(*this);
 }
 

@@ -13,6 +13,9 @@
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
 #include "reports/ReportPanes.h"
+#include "reports/ReportPanesTarget.h"
+#include "reports/StatisticsMenu.h"
+#include "reports/StatisticsReports.h"
 #include "session/AccountSession.h"
 #include "session/Globals.h"
 #include "session/ServerSession.h"
@@ -90,6 +93,11 @@ public:
     ReportPanes reportPanes;
     // The league and cup messages, the periods and the competitions menu.
     ClientReports& reports();
+    // The statistics and the member, club, credit and friends reports, which
+    // write into the report panes, and the statistics menu's handlers.
+    ReportPanesTarget reportTarget{reportPanes, [this](const QString& text) { server.connection().SaljiS(text); }};
+    StatisticsReports statistics{reportTarget};
+    StatisticsMenu statisticsMenu{[this](const QString& text) { server.connection().SaljiS(text); }};
     // The notification-area icon, added when the table window loads.
     TrayIcon& trayIcon() { return *tray_; }
 

@@ -50,6 +50,12 @@ public:
     // "A,": the outcome of a judged complaint, into the report pane
     // (ClientJudging.cpp).
     void ShowComplaintOutcome(const QString& text) override;
+    // The member, club and gift reports (Client::statistics).
+    void ShowPlayerStatistics(const QString& text) override;
+    void ShowInterruptedAndComplainedGames(const QString& text) override;
+    void ShowDuelScore(const QString& text) override;
+    void ShowClubStatistics(const QString& text) override;
+    void ShowCreditGifts(const QString& text) override;
 
     // Pauses of the club messages; tests make them instant.
     std::function<void(int ms)> pause;

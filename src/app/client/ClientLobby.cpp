@@ -6,9 +6,11 @@
 
 #include "app/client/Client.h"
 #include "app/client/ClientReports.h"
+#include "app/client/ClientStatistics.h"
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
+#include "reports/ui/ReportPanesView.h"
 #include "session/PasswordDialogs.h"
 #include "table/ui/Form1.h"
 
@@ -59,6 +61,8 @@ F9* ClientLobby::window()
                      [&passwords] { passwords.PromenaSifre_Click(); });
     window_->load();
     client_.reports().attachLobby(*window_);
+    if (ReportPanesView* panes = client_.reports().panesView())
+        AttachStatistics(client_, *panes, menus);
     passwords.UpdatePasswordMenu();
     client_.accountView.renderPasswordMenu();
     client_.judgingMenu();
@@ -120,6 +124,7 @@ void ClientLobby::PopupMenu(LobbyMenu menu, int xTwips, int yTwips)
 
 void ClientLobby::CloseInfoPanel()
 {
+    client_.reportPanes.CloseInfoPanel();
     if (window_)
         window_->closeInfoPanel();
 }

@@ -78,6 +78,14 @@ public:
     void ShowComplaintForJudging(const QString& payload, int mode) override;
     void HandleJudgeReviewMessage(const QString& payload) override;
     void HandleJudgeStatistics(const QString& payload) override;
+    // The statistics, after-game, credit and friends reports (Client::statistics).
+    void ShowGameStatistics(const QString& payload) override;
+    void ShowBulaStatistics(const QString& payload) override;
+    void HandleLastLoggedOut(const QString& payload) override;
+    void ShowServerInfoAfterGame(const QString& subType, const QString& text) override;
+    void ShowCreditDebts(const QString& payload) override;
+    void ShowFriendsTable(const QString& payload) override;
+    void ShowFriendsGames(const QString& payload) override;
 
 private:
     ClubDispatch& club();

@@ -160,6 +160,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         return;
     } else if (options_.club && !c->name.isEmpty() && season_.handle(c->name, message)) {
     } else if (!c->name.isEmpty() && judging_->handle(c->name, message)) {
+    } else if (!c->name.isEmpty() && statistics_.handle(c->name, message)) {
     } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {

@@ -9,6 +9,7 @@
 #include "PracticeClub.h"
 #include "PracticeSeason.h"
 #include "PracticeJudging.h"
+#include "PracticeStatistics.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -100,6 +101,7 @@ public:
     PracticeTables& tables() { return *tables_; }
     // Games that outlive a lost connection (see PracticeResume.h).
     PracticeResume& resume() { return *resume_; }
+    PracticeStatistics& statistics() { return statistics_; }
     // Seats the one or two named members (seats 1, 2) with practice partners
     // in the other seats; the partners log in over loopback like members, so
     // the server must be listening. Returns the game number or 0.
@@ -138,6 +140,7 @@ private:
     QStringList received_;
     std::unique_ptr<PracticeTables> tables_;
     std::unique_ptr<PracticeResume> resume_;
+    PracticeStatistics statistics_{[this](const QString& name, const QString& message) { return sendTo(name, message); }};
     std::unique_ptr<PracticePartners> partners_;
     std::unique_ptr<PracticeJudging> judging_;
     int logins_ = 0;
