@@ -30,13 +30,6 @@ TableMenus::TableMenus(Globals& g, TableEngine& table, TableStart& start, TableS
 {
 }
 
-QString TableMenus::pauseText(int seconds)
-{
-    seconds = qMax(0, seconds);
-    return QString::number(seconds / 60).rightJustified(2, QLatin1Char('0')) + QLatin1Char(':')
-           + QString::number(seconds % 60).rightJustified(2, QLatin1Char('0'));
-}
-
 void TableMenus::mnVratiPotez_Click()
 {
     if (!t_.PKrajP.Visible)
@@ -63,7 +56,7 @@ void TableMenus::mnVrPauze_Click()
     for (int i = 1; i <= 3; ++i) {
         if (t_.Igrac1[i].Caption == name) {
             t_.view().AddTableChatLine(QStringLiteral("Ukupno vreme pauziranja igrača ") + name + QStringLiteral(" je: ")
-                                           + pauseText(g_.table.PauseTotal[i]),
+                                           + TableEngine::FormatMinutesSeconds(qMax(0, g_.table.PauseTotal[i])),
                                        false);
             return;
         }
@@ -76,7 +69,7 @@ void TableMenus::mnVrPauzeJa_Click()
     if (!validSeat(seat))
         return;
     t_.view().AddTableChatLine(
-        QStringLiteral("Vaše ukupno vreme pauziranja je ") + pauseText(g_.table.PauseTotal[seat]), false);
+        QStringLiteral("Vaše ukupno vreme pauziranja je ") + TableEngine::FormatMinutesSeconds(qMax(0, g_.table.PauseTotal[seat])), false);
 }
 
 void TableMenus::mnDozPauza_Click()

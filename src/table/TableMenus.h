@@ -56,9 +56,6 @@ public:
     void openHelpPage(const QString& path);
     void Opr_Click();
 
-    // "mm:ss" with at least two digits for the minutes.
-    static QString pauseText(int seconds);
-
 private:
     MenuItemState& photoItem(PhotoItem item);
     bool refusedWhilePending(ResponseTimeQuery& q);
