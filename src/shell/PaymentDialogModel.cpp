@@ -95,9 +95,6 @@ void PaymentDialogModel::close()
         saljiS_(QString(Chr(1)) + QLatin1Char('8'));
 }
 
-void PaymentDialogModel::answer(const QString& text)
-{
-    status_ = text + QStringLiteral(" Pritisnite 'Izlaz' za povratak u Klub...");
-}
+void PaymentDialogModel::answer(const QString& status) { status_ = status; }
 
 }  // namespace kv

@@ -46,8 +46,8 @@ public:
     bool ok();
     // "Izlaz": clears the busy mark and sends Chr(1)"8".
     void close();
-    // The account answer "0B"/"0M" with its text.
-    void answer(const QString& text);
+    // The status the account answer "0B"/"0M" brings.
+    void answer(const QString& status);
 
 private:
     MenuItemState& busy_;

@@ -86,7 +86,7 @@ TEST(PaymentDialogModel, ReportHoldsSevenTrimmedFieldsAndIsSentOnce)
     EXPECT_FALSE(rig.m.inputEnabled());
     EXPECT_EQ(rig.sent.size(), 2);
     // The busy mark is cleared by "Izlaz" only, once.
-    rig.m.answer(QStringLiteral("Uplata je primljena."));
+    rig.m.answer(QStringLiteral("Uplata je primljena. Pritisnite 'Izlaz' za povratak u Klub..."));
     EXPECT_TRUE(rig.busy.Checked);
     rig.m.close();
     rig.m.close();

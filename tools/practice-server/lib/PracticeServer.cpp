@@ -1,4 +1,5 @@
 #include "PracticeServer.h"
+#include "PracticeMemberForms.h"
 
 #include "PracticePartner.h"
 #include "PracticeProtocol.h"
@@ -57,6 +58,8 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         },
         [this](const QString& line) { log(line); });
     partners_ = std::make_unique<PracticePartners>(*this);
+    forms_ = std::make_unique<PracticeMemberForms>(
+        [this](const QString& name, const QString& message) { return sendTo(name, message); });
 }
 
 PracticeServer::~PracticeServer()
@@ -146,6 +149,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onReturnToLobby(c);
     } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
         return;
+    } else if (!c->name.isEmpty() && forms_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {

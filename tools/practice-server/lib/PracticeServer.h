@@ -21,6 +21,7 @@ class QTcpSocket;
 namespace kv::practice {
 
 class PracticePartners;
+class PracticeMemberForms;
 
 struct PracticeOptions {
     quint16 port = 10000;  // 0 picks a free port
@@ -127,6 +128,7 @@ private:
     QStringList received_;
     std::unique_ptr<PracticeTables> tables_;
     std::unique_ptr<PracticeResume> resume_;
+    std::unique_ptr<PracticeMemberForms> forms_;
     std::unique_ptr<PracticePartners> partners_;
     int logins_ = 0;
     int nextId_ = 1;
