@@ -14,6 +14,9 @@
 #   lobby-yes-no.png                       the lobby asking a question
 #   lobby-new-version.png                  the lobby's new-version panel
 #   lobby-fireworks.png                    the lobby during the fireworks
+#   table-menu.png, table-options-menu.png the table's menu and its options menu
+#   options-dialog.png, payment-dialog.png the options and payment dialogs
+#   about-box.png, photo-window.png        the about box and a player's photo
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -38,4 +41,10 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_LOBBY_SCREENSHOTS="$out" \
   "$build/tests/test_lobby" --gtest_filter=F9Window.Screenshots
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
+  "$build/tests/test_table" --gtest_filter=TablePopupMenus.Screenshot
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
+  "$build/tests/test_lobby" --gtest_filter=MenuDialogsScreens.*
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
+  "$build/tests/test_e2e" --gtest_filter=PhotoWindow.ArrivesInThePhotoSizeAboveTheSeatLabel
 echo "wrote the pictures into $out"

@@ -30,6 +30,54 @@ TableMenus::TableMenus(Globals& g, TableEngine& table, TableStart& start, TableS
 {
 }
 
+bool TableMenus::click(const QString& item)
+{
+    using Handler = std::function<void()>;
+    const std::pair<const char*, Handler> handlers[] = {
+        {"mnPreuzmiPad", [this] { t_.mnPreuzmiPad_Click(); }},
+        {"mnPredajRuku", [this] { t_.PredajRuku(); }},
+        {"mnVratiPotez", [this] { mnVratiPotez_Click(); }},
+        {"mnZavPart", [this] { mnZavPart_Click(); }},
+        {"mnBrisanjePartije", [this] { mnBrisanjePartije_Click(); }},
+        {"mnSlikaIgraca2", [this] { photo_Click(PhotoItem::SlikaIgraca2); }},
+        {"mnSlikaIgraca3", [this] { photo_Click(PhotoItem::SlikaIgraca3); }},
+        {"mnMojaSlika", [this] { photo_Click(PhotoItem::MojaSlika); }},
+        {"OdzivIgraca", [this] { OdzivIgraca_Click(); }},
+        {"mnMojOdziv", [this] { mnMojOdziv_Click(); }},
+        {"mnVrPauze", [this] { mnVrPauze_Click(); }},
+        {"mnVrPauzeJa", [this] { mnVrPauzeJa_Click(); }},
+        {"mnDozPauza", [this] { mnDozPauza_Click(); }},
+        {"mnZabKibic", [this] { start_.ZabraniKibicere(); }},
+        {"mnZabSmajli", [this] { start_.ZabraniSmajlije(); }},
+        {"mnPorServer", [this] { start_.OdvojPoruke(); }},
+        {"IgraciPartije", [this] { start_.PrikaziOnLinePartije(); }},
+        {"mnRasKarte", [this] { start_.mnRasKarte_Click(); }},
+        {"mnRezZavPart1(0)", [this] { mnRezZavPart1_Click(0); }},
+        {"mnRezZavPart1(1)", [this] { mnRezZavPart1_Click(1); }},
+        {"mnRezZavPart1(2)", [this] { mnRezZavPart1_Click(2); }},
+        {"mnKarte1(0)", [this] { session_.mnKarte1_Click(0); }},
+        {"mnKarte1(1)", [this] { session_.mnKarte1_Click(1); }},
+        {"mnSortKart1(0)", [this] { mnSortKart1_Click(0); }},
+        {"mnSortKart1(1)", [this] { mnSortKart1_Click(1); }},
+        {"Zvuk1", [this] { Zvuk_Click(t_.frmMenu.Zvuk1.Checked); }},
+        {"mnZvuk", [this] { Zvuk_Click(t_.frmMenu.mnZvuk.Checked); }},
+        {"Meni151", [this] { openHelpPage(QString()); }},
+        {"mnUputstvo", [this] { openHelpPage(QStringLiteral("/pref/StartPartije.htm")); }},
+        {"mnKomandeCat", [this] { openHelpPage(QStringLiteral("/pref/KomandeChat.htm")); }},
+        {"mnKomandeIgra", [this] { openHelpPage(QStringLiteral("/pref/KomandeIgra.htm")); }},
+        {"mnNovo", [this] { openHelpPage(QStringLiteral("/pref/NoveVerzije.htm")); }},
+        {"Meni154", [this] { openHelpPage(QStringLiteral("/pref/UplataKredita.htm")); }},
+        {"Opr", [this] { Opr_Click(); }},
+    };
+    for (const auto& [name, handler] : handlers) {
+        if (item == QLatin1String(name)) {
+            handler();
+            return true;
+        }
+    }
+    return false;
+}
+
 void TableMenus::mnVratiPotez_Click()
 {
     if (!t_.PKrajP.Visible)

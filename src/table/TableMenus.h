@@ -35,6 +35,10 @@ public:
     // The club's web site, in front of the photo and help paths.
     QString WebSite;
 
+    // A chosen item by its name (an item of an array carries its index as
+    // "name(i)"); false for an item this class does not act on.
+    bool click(const QString& item);
+
     // Meni
     void mnVratiPotez_Click();
     void mnZavPart_Click();

@@ -125,3 +125,28 @@ TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)
     w.append(QStringLiteral("Server: druga"));
     EXPECT_EQ(w.Text1()->toPlainText(), QLatin1String("Server: druga"));
 }
+
+TEST(MenuDialogsScreens, OptionsAndAbout)
+{
+    const QString out = qEnvironmentVariable("KV_MENU_SCREENSHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_MENU_SCREENSHOTS to a folder";
+    DialogRig r;
+    OptionsDialogModel model({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("10"),
+                              QStringLiteral("1")},
+                             3, QStringLiteral("4"), {});
+    OptionsDialog options(r.g, r.pictures, model);
+    options.show();
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(options.grab().save(out + QStringLiteral("/options-dialog.png")));
+    AboutBox about(r.g, r.pictures, QStringLiteral("http://www.kvirol.example"));
+    about.show();
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(about.grab().save(out + QStringLiteral("/about-box.png")));
+    MenuItemState busy;
+    PaymentDialogModel payment(busy, {});
+    PaymentDialog pay(r.g, r.pictures, payment, QStringLiteral("Ana"));
+    pay.show();
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(pay.grab().save(out + QStringLiteral("/payment-dialog.png")));
+}

@@ -189,3 +189,36 @@ TEST(TableMenus, OptionsWriteTheirSettings)
     r.menus->openHelpPage(QStringLiteral("/pref/KomandeIgra.htm"));
     EXPECT_EQ(r.pages, QStringList({"http://klub.test/pref/KomandeIgra.htm"}));
 }
+
+TEST(TableMenus, ItemsByNameReachTheirHandlers)
+{
+    struct Case {
+        const char* item;
+        QStringList chat;
+        QStringList table;
+        QStringList requests;
+        QStringList pages;
+    } cases[] = {
+        {"mnVrPauzeJa", {QStringLiteral("Vaše ukupno vreme pauziranja je 00:00")}, {}, {}, {}},
+        {"mnZavPart", {QStringLiteral("Predložili ste igračima završetak partije! Sačekajte odgovor...")},
+         {QString(Chr(17)) + "1"}, {}, {}},
+        {"mnBrisanjePartije", {QStringLiteral("Predložili ste igračima BRISANJE partije! Sačekajte odgovor...")},
+         {"a1"}, {}, {}},
+        {"mnMojOdziv", {}, {}, {QString(Chr(3)) + "0"}, {}},
+        {"mnZabKibic", {QStringLiteral("Zabranili ste kibicovanje partija!")}, {}, {QString(Chr(1)) + "4"}, {}},
+        {"Meni151", {}, {}, {}, {"http://klub.test"}},
+        {"mnUputstvo", {}, {}, {}, {"http://klub.test/pref/StartPartije.htm"}},
+        {"mnKomandeCat", {}, {}, {}, {"http://klub.test/pref/KomandeChat.htm"}},
+        {"mnNovo", {}, {}, {}, {"http://klub.test/pref/NoveVerzije.htm"}},
+        {"Meni154", {}, {}, {}, {"http://klub.test/pref/UplataKredita.htm"}},
+        {"mnPodeljeneKarte", {}, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        MenusRig r;
+        EXPECT_EQ(r.menus->click(QString::fromLatin1(c.item)), QLatin1String(c.item) != QLatin1String("mnPodeljeneKarte"));
+        EXPECT_EQ(r.view.chat, c.chat) << c.item;
+        EXPECT_EQ(r.sink.table, c.table) << c.item;
+        EXPECT_EQ(r.sink.requests, c.requests) << c.item;
+        EXPECT_EQ(r.pages, c.pages) << c.item;
+    }
+}
