@@ -204,18 +204,7 @@ void TableMenus::mnSortKart1_Click(int index)
     t_.frmMenu.mnSortKart1[1 - index].Checked = false;
     g_.settings.CardSortOrder = index;
     settings_.WriteIniValue(kPref, QStringLiteral("SortK"), QString::number(index));
-    // Hidden and stacked again, bottom first: the mirrored order keeps the
-    // talon's two cards on top.
-    QList<int>& stack = session_.HandCardStacking;
-    stack.clear();
-    if (index == 0) {
-        for (int i = 1; i <= 12; ++i)
-            stack.append(i);
-    } else {
-        for (int i = 10; i >= 1; --i)
-            stack.append(i);
-        stack << 11 << 12;
-    }
+    session_.HandCardStacking = TableSession::handCardStacking(index);
     for (int i = 1; i <= 12; ++i)
         t_.P[i].Visible = false;
     const int seat = g_.session.IsSpectating ? int(Val(g_.lobby.SpectatorViewSeat)) : g_.session.MySeat;
