@@ -19,6 +19,9 @@
 #   statistics-chart-30-days.png, statistics-chart-year.png
 #                                          the lobby's statistics charts (30 days; a year with its year box)
 #   statistics-card.png                    a member's statistics card in the info pane
+#   table-menu.png, table-options-menu.png the table's menu and its options menu
+#   options-dialog.png, payment-dialog.png the options and payment dialogs
+#   about-box.png, photo-window.png        the about box and a player's photo
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -45,6 +48,14 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   "$build/tests/test_lobby" --gtest_filter=F9Window.Screenshots
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='LeaguesE2ETest.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='JudgingE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='StatisticsE2ETest.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
+  "$build/tests/test_table" --gtest_filter=TablePopupMenus.Screenshot
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
+  "$build/tests/test_lobby" --gtest_filter=MenuDialogsScreens.*
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
+  "$build/tests/test_e2e" --gtest_filter=PhotoWindow.ArrivesInThePhotoSizeAboveTheSeatLabel
 echo "wrote the pictures into $out"

@@ -57,8 +57,8 @@ struct FrmMenuModel {
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};
     MenuItemState PromenaSifre{QStringLiteral("Promeni lozinku..."), false};
-    // The lobby's own state of the table menu's item that shows the lobby
-    // beside the table.
+    // The table options item that shows the lobby beside the table: one item,
+    // which the table and the lobby both set.
     MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
 };
 

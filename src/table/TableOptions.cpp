@@ -69,11 +69,11 @@ void TableStart::PrikaziOnLinePartije()
     if (hooks.LobbyShownNormal && hooks.LobbyShownNormal()) {
         if (hooks.HideLobby)
             hooks.HideLobby();
-        menu.IgraciPartije.Checked = false;
+        t_.frmMenu.IgraciPartije.Checked = false;
     } else {
         if (hooks.ShowLobbyBesideTable)
             hooks.ShowLobbyBesideTable();
-        menu.IgraciPartije.Checked = true;
+        t_.frmMenu.IgraciPartije.Checked = true;
     }
     t_.view().Repaint();
 }

@@ -323,15 +323,7 @@ TableSession::LoadResult TableSession::Form_Load()
     GenderWords = defaultGenderWords();
     t_.Status.Caption = t_.GetStatusText(0);
     t_.ReadyReportsReceived = 0;
-    HandCardStacking.clear();
-    if (g_.settings.CardSortOrder == 0) {
-        for (int i = 1; i <= 12; ++i)
-            HandCardStacking.append(i);
-    } else {
-        for (int i = 10; i >= 1; --i)
-            HandCardStacking.append(i);
-        HandCardStacking << 11 << 12;
-    }
+    HandCardStacking = handCardStacking(g_.settings.CardSortOrder);
     // 39, 40: the smiley palettes (their frames are drawn by the window).
     SmileyPalette = QStringLiteral("smiley/s.gif");
     SoundPalette = QStringLiteral("smiley/sn.gif");
@@ -452,6 +444,20 @@ void TableSession::FillReviewList(const QStringList& names)
 
 // ---------------------------------------------------------------------------
 // Card designs
+
+QList<int> TableSession::handCardStacking(int sortOrder)
+{
+    QList<int> stack;
+    if (sortOrder == 0) {
+        for (int i = 1; i <= 12; ++i)
+            stack.append(i);
+    } else {
+        for (int i = 10; i >= 1; --i)
+            stack.append(i);
+        stack << 11 << 12;
+    }
+    return stack;
+}
 
 void TableSession::mnKarte1_Click(int index)
 {

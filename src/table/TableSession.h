@@ -105,8 +105,10 @@ public:
     SuitNameTable SuitNames{};
     GenderWordTable GenderWords{};
     QStringList SmileyCodes;
-    // Stacking of the hand cards, bottom first.
+    // Stacking of the hand cards, bottom first: in order for sort order 0;
+    // mirrored for 1, with the talon's two cards still on top.
     QList<int> HandCardStacking;
+    static QList<int> handCardStacking(int sortOrder);
 
     // Controls of the table window that only the start-up and layout touch
     // (positions of the engine's own controls live in TableEngine).

@@ -25,7 +25,6 @@ struct Globals;
 struct TableMenuItems {
     MenuItemState mnZabKibic{QStringLiteral("Zabrani kibicere")};
     MenuItemState mnZabSmajli{QStringLiteral("Zabrani smajlije")};
-    MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
     MenuItemState mnPorServer{QStringLiteral("Odvoj poruke Servera"), true, false};
     MenuItemState mnRezZavPart{QStringLiteral("Rezultati završenih partija")};
     std::array<MenuItemState, 3> mnRezZavPart1{MenuItemState{QStringLiteral("Prikazuj sve")},

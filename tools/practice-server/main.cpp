@@ -3,6 +3,7 @@
 //                   [--registration-answer CODE] [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N]
 //                   [--partners] [--partner-delay MS]
 #include "lib/PracticePartner.h"
+#include "lib/PracticePhotos.h"
 #include "lib/PracticeServer.h"
 
 #include <QCommandLineParser>
@@ -114,5 +115,9 @@ int main(int argc, char** argv)
     }
     if (!server.listen())
         return 1;
+    // The club's web site with the members' photos, on the next port.
+    kv::practice::PracticePhotos photos;
+    if (photos.listen(QHostAddress::LocalHost, quint16(server.port() + 1)))
+        std::fprintf(stderr, "practice-server: photos at %s\n", qPrintable(photos.siteAddress()));
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "app/client/Client.h"
 #include "app/client/ClientReports.h"
 #include "app/client/ClientStatistics.h"
+#include "app/client/ClientMenus.h"
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
@@ -33,18 +34,32 @@ void ClientLobby::RestoreFromTray()
     // The table window first, then the lobby: a minimised window comes back;
     // the lobby is brought forward only while the table window is hidden.
     QWidget* table = client_.existingTableWindow();
-    if (table && table->isMinimized())
-        table->showNormal();
-    else if (table && table->isVisible())
-        table->show();
     F9* lobby = window_.data();
-    if (lobby && lobby->isMinimized())
+    const TrayRestore r = LobbyMenuActions::mnOtvori(
+        {table && table->isVisible() && !table->isMinimized(), table && table->isMinimized(),
+         lobby && lobby->isVisible() && !lobby->isMinimized(), lobby && lobby->isMinimized()});
+    if (r.restoreTable)
+        table->showNormal();
+    else if (r.showTable)
+        table->show();
+    if (r.restoreLobby)
         lobby->showNormal();
-    else if (lobby && lobby->isVisible() && !(table && table->isVisible()))
+    else if (r.showLobby)
         lobby->show();
 }
 
-ClientLobby::~ClientLobby() { delete window_.data(); }
+ClientMenus& ClientLobby::clientMenus()
+{
+    if (!menus_)
+        menus_ = std::make_unique<ClientMenus>(client_);
+    return *menus_;
+}
+
+ClientLobby::~ClientLobby()
+{
+    menus_.reset();
+    delete window_.data();
+}
 
 F9* ClientLobby::window()
 {
@@ -59,6 +74,7 @@ F9* ClientLobby::window()
     QObject::connect(menus.BrisiSifru(), &QAction::triggered, window_, [&passwords] { passwords.BrisiSifru_Click(); });
     QObject::connect(menus.PromenaSifre(), &QAction::triggered, window_,
                      [&passwords] { passwords.PromenaSifre_Click(); });
+    clientMenus().wireLobby(*window_);
     window_->load();
     client_.reports().attachLobby(*window_);
     if (ReportPanesView* panes = client_.reports().panesView())

@@ -7,10 +7,12 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 namespace kv {
 
 class Client;
+class ClientMenus;
 class F9;
 class LobbyWindowModel;
 
@@ -29,6 +31,8 @@ public:
     void render();
     // A left click on the tray icon: minimised windows come back.
     void RestoreFromTray();
+    // The club and help menus' actions and dialogs.
+    ClientMenus& clientMenus();
 
     // The fireworks' millisecond clock; tests set it before the window exists.
     std::function<qint64()> tickCount;
@@ -69,6 +73,7 @@ private:
     Client& client_;
     QPointer<F9> window_;
     QElapsedTimer clock_;
+    std::unique_ptr<ClientMenus> menus_;
 };
 
 } // namespace kv

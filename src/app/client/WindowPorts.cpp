@@ -100,20 +100,6 @@ void F9LobbyPort::focusChatInputIfVisible()
         l->focusChatInputIfVisible();
 }
 
-ServerMessagesWindow::ServerMessagesWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-{
-    setWindowTitle(QStringLiteral("Poruke Servera"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    pane_ = new QTextEdit(this);
-    pane_->setReadOnly(true);
-    layout->addWidget(pane_);
-    // Design size: 6000 x 930 twips.
-    resize(400, 62);
-}
-
-void ServerMessagesWindow::appendLine(const QString& line) { pane_->append(line); }
-
 ServerMessagesWindowPort::~ServerMessagesWindowPort() { unload(); }
 
 void ServerMessagesWindowPort::load()

@@ -4,6 +4,7 @@
 // separate server-messages window. Places are in twips of the screen
 // (15 × DpiScale per pixel).
 #include "app/client/TableLobbySwitch.h"
+#include "shell/ui/ServerMessagesWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -86,17 +87,6 @@ private:
     std::function<F9*()> lobby_;
     WidgetWindowPort port_;
     bool panel_ = false;
-};
-
-// The separate window for the server's lines at the table.
-class ServerMessagesWindow final : public QWidget {
-    Q_OBJECT
-public:
-    ServerMessagesWindow();
-    void appendLine(const QString& line);
-
-private:
-    QTextEdit* pane_;
 };
 
 class ServerMessagesWindowPort final : public WidgetWindowPort {

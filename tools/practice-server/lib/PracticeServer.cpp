@@ -1,4 +1,5 @@
 #include "PracticeServer.h"
+#include "PracticeMemberForms.h"
 
 #include "PracticePartner.h"
 #include "PracticeProtocol.h"
@@ -69,6 +70,8 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         [this](int game) { return tables_->tableState(game).players; },
         [this](const QString& line) { log(line); },
         [] { return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); }});
+    forms_ = std::make_unique<PracticeMemberForms>(
+        [this](const QString& name, const QString& message) { return sendTo(name, message); });
 }
 
 PracticeServer::~PracticeServer()
@@ -161,6 +164,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
     } else if (options_.club && !c->name.isEmpty() && season_.handle(c->name, message)) {
     } else if (!c->name.isEmpty() && judging_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && statistics_.handle(c->name, message)) {
+    } else if (!c->name.isEmpty() && forms_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {
     } else {

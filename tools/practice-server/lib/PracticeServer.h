@@ -24,6 +24,7 @@ class QTcpSocket;
 namespace kv::practice {
 
 class PracticePartners;
+class PracticeMemberForms;
 
 struct PracticeOptions {
     quint16 port = 10000;  // 0 picks a free port
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<PracticeTables> tables_;
     std::unique_ptr<PracticeResume> resume_;
     PracticeStatistics statistics_{[this](const QString& name, const QString& message) { return sendTo(name, message); }};
+    std::unique_ptr<PracticeMemberForms> forms_;
     std::unique_ptr<PracticePartners> partners_;
     std::unique_ptr<PracticeJudging> judging_;
     int logins_ = 0;

@@ -1,0 +1,70 @@
+#include "lobby/ui/AboutBox.h"
+
+#include "shell/ui/PictureButton.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kv {
+
+namespace {
+QLabel* styled(QLabel* label, double points, bool bold, const char* colour = "white")
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    label->setFont(f);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    return label;
+}
+}  // namespace
+
+AboutBox::AboutBox(Globals& g, const SkinPictures& pictures, const QString& webSite, QWidget* parent)
+    : SmallDialog(g, pictures, parent), webSite_(webSite)
+{
+    setWindowTitle(QStringLiteral("O programu...."));
+    statusBox()->hide();
+    okButton()->hide();
+    exitButton()->hide();
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != titleLabel())
+            label->hide();
+    titleLabel()->hide();
+
+    styled(addLabel(QStringLiteral("O programu...."), 915 / 15, 600 / 15, 300, 30), 15.75, true);
+    styled(addLabel(QStringLiteral("Kvirol"), 2610 / 15, 1440 / 15, 200, 34), 18, false);
+    lblVer_ = styled(addLabel(QStringLiteral("ver. ") + QString::number(kVersion), 6780 / 15, 1440 / 15, 140, 34),
+                     18, false);
+    styled(addLabel(QStringLiteral("Autor:"), 2310 / 15, 2835 / 15, 200, 24), 12, false);
+    label1_ = styled(addLabel(webSite_, 2310 / 15, 4095 / 15, 300, 24), 12, false, "#c0c0ff");
+    label1_->setCursor(Qt::PointingHandCursor);
+    label1_->installEventFilter(this);
+
+    const QString buttonStyle = QStringLiteral("color: black; background: rgb(140, 194, 144); font: 12pt \"Arial\";");
+    cmdOK_ = new QPushButton(QStringLiteral("Izlaz"), this);
+    cmdOK_->setGeometry(6255 / 15, 4515 / 15, 1590 / 15, 465 / 15);
+    cmdOK_->setStyleSheet(buttonStyle);
+    connect(cmdOK_, &QPushButton::clicked, this, [this] {
+        if (closed)
+            closed();
+    });
+    cmdSysInfo_ = new QPushButton(QStringLiteral("System Info..."), this);
+    cmdSysInfo_->setGeometry(6255 / 15, 5205 / 15, 1590 / 15, 465 / 15);
+    cmdSysInfo_->setStyleSheet(buttonStyle);
+    cmdSysInfo_->hide();
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == label1_ && e->type() == QEvent::MouseButtonRelease) {
+        if (openUrl)
+            openUrl(webSite_);
+        return true;
+    }
+    return SmallDialog::eventFilter(watched, e);
+}
+
+}  // namespace kv

@@ -1,0 +1,45 @@
+#pragma once
+// The about box `frmAbout`: the product's name and version, the club's web
+// address (a click opens it and leaves the box open) and "Izlaz", as plain
+// push buttons on the dialog frame. The design's system-information button
+// has no counterpart on this platform and stays hidden.
+#include "session/ui/SmallDialog.h"
+
+#include <functional>
+
+class QPushButton;
+
+namespace kv {
+
+class AboutBox : public SmallDialog {
+    Q_OBJECT
+public:
+    static constexpr int kVersion = 59;
+
+    AboutBox(Globals& g, const SkinPictures& pictures, const QString& webSite, QWidget* parent = nullptr);
+
+    std::function<void(const QString& url)> openUrl;
+    // "Izlaz": the opener enables the table window and drops the box.
+    std::function<void()> closed;
+
+    void render() override {}
+
+    QLabel* lblVer() const { return lblVer_; }
+    QLabel* Label1() const { return label1_; }
+    QPushButton* CmdOK() const { return cmdOK_; }
+    QPushButton* CmdSysInfo() const { return cmdSysInfo_; }
+
+protected:
+    void okReleased() override {}
+    void exitReleased() override {}
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QString webSite_;
+    QLabel* lblVer_;
+    QLabel* label1_;
+    QPushButton* cmdOK_;
+    QPushButton* cmdSysInfo_;
+};
+
+}  // namespace kv

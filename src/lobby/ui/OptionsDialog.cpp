@@ -1,0 +1,154 @@
+#include "lobby/ui/OptionsDialog.h"
+
+#include "shell/ui/PictureButton.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace kv {
+
+namespace {
+constexpr int kRowHeight = 20;
+// The self-rating choices' colours: text on background.
+const char* const kRatingStyle[] = {
+    "", "color: white; background: #000080;", "color: black; background: #ffff00;",
+    "color: white; background: #00c000;", "color: white; background: #ff0000;"};
+}  // namespace
+
+OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model, QWidget* parent)
+    : ClubDialogFrame(g, pictures, QStringLiteral("Opcije"), parent), m_(model)
+{
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QGroupBox { color: black; background: #8cc290; font-weight: bold;"
+                                   " border: 1px solid #51831c; margin-top: 14px; }"
+                                   "QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
+                                   "QRadioButton { color: black; } QGroupBox QCheckBox { color: black; }"));
+    status_ = new QLabel(this);
+    status_->setGeometry(twips(2070, 630, 4965, 300));
+    QFont bold = status_->font();
+    bold.setBold(true);
+    status_->setFont(bold);
+    status_->setStyleSheet(QStringLiteral("color: white;"));
+
+    frame1_[0] = group(QStringLiteral("Kako želite da igrate:"), twips(300, 1470, 2865, 1365));
+    option1_[2] = option(frame1_[0], QStringLiteral("Samo u kredit"), 0);
+    option1_[0] = option(frame1_[0], QStringLiteral("Sve jedno mi je"), 1);
+    option1_[1] = option(frame1_[0], QStringLiteral("Bez kredita"), 2);
+    frame1_[1] = group(QStringLiteral("Poruke pisane u:"), twips(3420, 1470, 2385, 1065));
+    option2_[0] = option(frame1_[1], QStringLiteral("Muškom rodu"), 0);
+    option2_[1] = option(frame1_[1], QStringLiteral("Ženskom rodu"), 1);
+    frame1_[3] = group(QStringLiteral("Obaveštenja:"), twips(6120, 1470, 2475, 1065));
+    for (int i = 0; i < 2; ++i) {
+        check2_[i] = new QCheckBox(i == 0 ? QStringLiteral("Dolazak u Klub") : QStringLiteral("Rezultati partija"),
+                                   frame1_[3]);
+        check2_[i]->setGeometry(8, 20 + i * kRowHeight, frame1_[3]->width() - 12, kRowHeight);
+        connect(check2_[i], &QCheckBox::clicked, this, [this, i](bool on) {
+            m_.setNotice(i, on);
+            render();
+        });
+    }
+    check1_ = new QCheckBox(QStringLiteral("Želim da igram samo sa prijateljima"), this);
+    check1_->setGeometry(twips(300, 3060, 5200, 330));
+    connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
+        m_.setFriendsOnly(on);
+        render();
+    });
+    frame1_[2] = group(QStringLiteral("Ocenite sebe kao igrača:"), twips(270, 3630, 5655, 2055));
+    const QString ratings[] = {QStringLiteral("Želim da ostanem neocenjen"),
+                               QStringLiteral("Nikada nisam igrao preferans, želim da naučim"),
+                               QStringLiteral("Znam sva pravila, ali nisam mnogo igrao"),
+                               QStringLiteral("Smatram da sam solidan igrač"),
+                               QStringLiteral("Profesionalno igram preferans duže vreme")};
+    for (int i = 0; i < 5; ++i) {
+        ocena_[i] = option(frame1_[2], ratings[i], i);
+        ocena_[i]->setStyleSheet(QString::fromLatin1(kRatingStyle[i]));
+    }
+    frame1_[4] = group(QStringLiteral("Želim da igram sa:"), twips(6060, 3630, 2535, 1395));
+    kateg_[1] = option(frame1_[4], QStringLiteral("Kategorije 1 do 5"), 0);
+    kateg_[2] = option(frame1_[4], QStringLiteral("Kategorije 6 do 10"), 1);
+    kateg_[0] = option(frame1_[4], QStringLiteral("Sve kategorije"), 2);
+
+    for (int i = 0; i < 3; ++i)
+        connect(option1_[i], &QRadioButton::clicked, this, [this, i] {
+            m_.setCreditIndex(i);
+            render();
+        });
+    for (int i = 0; i < 2; ++i)
+        connect(option2_[i], &QRadioButton::clicked, this, [this, i] {
+            m_.setGender(i);
+            render();
+        });
+    for (int i = 0; i < 5; ++i)
+        connect(ocena_[i], &QRadioButton::clicked, this, [this, i] {
+            m_.setRating(i);
+            render();
+        });
+    for (int i = 0; i < 3; ++i)
+        connect(kateg_[i], &QRadioButton::clicked, this, [this, i] {
+            m_.setCategory(i);
+            render();
+        });
+
+    okButton()->setGeometry(twips(6270, 5280, 1095, 405));
+    exitButton()->setGeometry(twips(7500, 5280, 1095, 405));
+    render();
+}
+
+QGroupBox* OptionsDialog::group(const QString& caption, QRect place)
+{
+    auto* box = new QGroupBox(caption, this);
+    box->setGeometry(place);
+    // Each group's options exclude one another only within the group.
+    new QButtonGroup(box);
+    return box;
+}
+
+QRadioButton* OptionsDialog::option(QGroupBox* box, const QString& caption, int row)
+{
+    auto* b = new QRadioButton(caption, box);
+    b->setGeometry(8, 20 + row * kRowHeight, box->width() - 12, kRowHeight);
+    box->findChild<QButtonGroup*>()->addButton(b);
+    return b;
+}
+
+void OptionsDialog::render()
+{
+    status_->setText(m_.status());
+    for (int i = 0; i < 3; ++i) {
+        option1_[i]->setChecked(m_.creditIndex() == i);
+        option1_[i]->setEnabled(m_.creditEnabled());
+        kateg_[i]->setChecked(m_.category() == i);
+        kateg_[i]->setEnabled(m_.categoryEnabled(i));
+    }
+    check1_->setChecked(m_.friendsOnly());
+    check1_->setEnabled(m_.creditEnabled());
+    for (int i = 0; i < 2; ++i) {
+        option2_[i]->setChecked(m_.gender() == i);
+        check2_[i]->setChecked(m_.notice(i));
+    }
+    for (int i = 0; i < 5; ++i)
+        ocena_[i]->setChecked(m_.rating() == i);
+    for (QGroupBox* box : frame1_)
+        box->setEnabled(m_.choicesEnabled());
+    okButton()->setEnabled(m_.okEnabled());
+    okButton()->caption()->setEnabled(m_.okEnabled());
+}
+
+void OptionsDialog::okReleased()
+{
+    OptionsValues v;
+    if (m_.ok(&v) && applied)
+        applied(v);
+    render();
+}
+
+void OptionsDialog::exitReleased()
+{
+    if (closed)
+        closed();
+}
+
+}  // namespace kv

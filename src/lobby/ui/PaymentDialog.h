@@ -1,0 +1,43 @@
+#pragma once
+// The payment report dialog `Form14`: renders PaymentDialogModel and
+// forwards typing, the currency choice, OK and "Izlaz" to it. "Izlaz" calls
+// `closed` after the model has cleared the busy mark.
+#include "lobby/ui/ClubDialogFrame.h"
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+
+namespace kv {
+
+class FilteredLineEdit;
+class PaymentDialogModel;
+
+class PaymentDialog : public ClubDialogFrame {
+    Q_OBJECT
+public:
+    PaymentDialog(Globals& g, const SkinPictures& pictures, PaymentDialogModel& model, const QString& userName,
+                  QWidget* parent = nullptr);
+
+    std::function<void()> closed;
+
+    void render() override;
+
+    FilteredLineEdit* Text1(int i) const { return text1_[i]; }
+    QComboBox* Combo1() const { return combo1_; }
+    QLabel* Label5() const { return label5_; }
+
+protected:
+    void okReleased() override;
+    void exitReleased() override;
+
+private:
+    PaymentDialogModel& m_;
+    QLabel* label5_;
+    std::array<FilteredLineEdit*, 6> text1_{};
+    QComboBox* combo1_;
+};
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+#include "shell/ServerMessagesLog.h"
+
+#include <cmath>
+
+namespace kv {
+
+void ServerMessagesLog::append(const QString& line)
+{
+    if (!text_.isEmpty())
+        text_ += QStringLiteral("\r\n");
+    selStart_ = int(text_.size());
+    selLength_ = int(line.size());
+    text_ += line;
+}
+
+void ServerMessagesLog::clear()
+{
+    text_.clear();
+    selStart_ = 0;
+    selLength_ = 0;
+}
+
+ServerMessagesLog::Placement ServerMessagesLog::place(int tableLeft, int tableTop, int windowHeight)
+{
+    Placement p;
+    p.tableTop = tableTop < windowHeight ? windowHeight : tableTop;
+    p.window = QPoint(tableLeft + int(std::lround(kRightOfTable)), p.tableTop - kAboveTable);
+    return p;
+}
+
+}  // namespace kv

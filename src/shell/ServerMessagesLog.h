@@ -1,0 +1,44 @@
+#pragma once
+// The server-messages window (`Form3`) without its window: the text of its
+// one box, where the table chat's "Server: " lines go while it is shown, and
+// where it stands over the table window.
+#include <QPoint>
+#include <QString>
+
+namespace kv {
+
+class ServerMessagesLog {
+public:
+    static QString initialText() { return QStringLiteral(" Poruke Servera "); }
+    // Offsets from the table window's top-left corner, in pixels at any
+    // screen resolution (900 and 4000 twips of the design).
+    static constexpr int kAboveTable = 60;
+    static constexpr double kRightOfTable = 4000.0 / 15.0;
+
+    static bool isServerLine(const QString& line) { return line.startsWith(QLatin1String("Server: ")); }
+
+    const QString& text() const { return text_; }
+    // The appended line's place in the text, selected after an append.
+    int selectionStart() const { return selStart_; }
+    int selectionLength() const { return selLength_; }
+
+    // Appends a line, after a line break unless the box is empty.
+    void append(const QString& line);
+    // The double click.
+    void clear();
+
+    struct Placement {
+        int tableTop;  // the table window pushed down when there was no room
+        QPoint window;
+    };
+    // Where the window goes for a table window at (tableLeft, tableTop) and a
+    // server-messages window of the given outer height.
+    static Placement place(int tableLeft, int tableTop, int windowHeight);
+
+private:
+    QString text_ = initialText();
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,64 @@
+#include "shell/ui/ServerMessagesWindow.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace kv {
+
+ServerMessagesWindow::ServerMessagesWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setFixedSize(kWidth, kHeight);
+    text1_ = new QPlainTextEdit(this);
+    text1_->setGeometry(0, 0, 8835 / 15, 980 / 15);
+    text1_->setReadOnly(true);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(11.25);
+    f.setBold(true);
+    text1_->setFont(f);
+    text1_->setStyleSheet(QStringLiteral("background: rgb(140, 194, 144); color: black;"));
+    text1_->viewport()->installEventFilter(this);
+    render();
+}
+
+void ServerMessagesWindow::append(const QString& line)
+{
+    log_.append(line);
+    render();
+}
+
+void ServerMessagesWindow::render()
+{
+    const QString shown = QString(log_.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text1_->toPlainText() != shown)
+        text1_->setPlainText(shown);
+    if (log_.selectionLength() > 0) {
+        // Each line break is one character shorter on screen.
+        const int breaks = int(log_.text().left(log_.selectionStart()).count(QStringLiteral("\r\n")));
+        QTextCursor c = text1_->textCursor();
+        c.setPosition(log_.selectionStart() - breaks);
+        c.setPosition(log_.selectionStart() - breaks + log_.selectionLength(), QTextCursor::KeepAnchor);
+        text1_->setTextCursor(c);
+        text1_->ensureCursorVisible();
+    }
+}
+
+bool ServerMessagesWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == text1_->viewport()) {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            log_.clear();
+            render();
+            if (focusTableChat)
+                focusTableChat();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease && focusTableChat)
+            focusTableChat();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+}  // namespace kv

@@ -1,0 +1,50 @@
+#pragma once
+// A player's photo window (`frmWebPicture1..3`): loads one picture from the
+// club's web site, takes its size when it arrives and is dragged by it; a
+// right click offers "Zatvori". The downloaded bytes are untrusted: a reply
+// that is not a picture, or one larger than kMaxBytes, ends as a failure.
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace kv {
+
+class PhotoWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxBytes = 2 * 1024 * 1024;
+
+    PhotoWindow(int window, QNetworkAccessManager& network, QWidget* parent = nullptr);
+    ~PhotoWindow() override;
+
+    int window() const { return window_; }
+    // Starts loading; the window stays hidden until the photo has arrived.
+    void load(const QString& url);
+    // Window 1 goes to the top of the screen; each stands above the left
+    // edge of its seat's name label.
+    void place(int tableLeft, int seatLabelLeft);
+    QMenu* menu() const { return menu_; }
+
+signals:
+    void arrived();
+    void failed();
+    void closeRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void finished();
+
+    int window_;
+    QNetworkAccessManager& network_;
+    QPointer<QNetworkReply> reply_;
+    QLabel* picture_;
+    QMenu* menu_;
+};
+
+}  // namespace kv

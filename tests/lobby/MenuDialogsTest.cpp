@@ -1,0 +1,152 @@
+// The options and payment dialogs, the about box and the server-messages
+// window, pressed through their widgets.
+#include "e2e/E2EInput.h"
+#include "lobby/ui/AboutBox.h"
+#include "lobby/ui/OptionsDialog.h"
+#include "lobby/ui/PaymentDialog.h"
+#include "session/Globals.h"
+#include "session/ui/FilteredLineEdit.h"
+#include "shell/PaymentDialogModel.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/ServerMessagesWindow.h"
+#include "shell/ui/SkinPictures.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace kv;
+using kvtest::click;
+using kvtest::type;
+
+namespace {
+struct DialogRig {
+    Globals g;
+    SkinPictures pictures{kvtest::assetsDir()};
+    QStringList ini;
+    QStringList sent;
+};
+}  // namespace
+
+TEST(OptionsDialogWindow, ClicksChangeTheCodeAndOkAppliesIt)
+{
+    DialogRig r;
+    OptionsDialogModel model({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("00"),
+                              QStringLiteral("0")},
+                             3, QStringLiteral("2"),
+                             {[&](const QString& k, const QString& v) { r.ini << k + "=" + v; },
+                              [&](const QString& s) { r.sent << s; }});
+    OptionsDialog dialog(r.g, r.pictures, model);
+    std::optional<OptionsValues> applied;
+    dialog.applied = [&](const OptionsValues& v) { applied = v; };
+    dialog.show();
+    EXPECT_TRUE(dialog.Option1(1)->isChecked());
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    click(dialog.Check1());
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    click(dialog.Check1());
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    click(dialog.Check1());
+    click(dialog.okButton());
+    ASSERT_TRUE(applied.has_value());
+    EXPECT_EQ(applied->CreditChoice, QLatin1String("4"));
+    EXPECT_EQ(r.sent, QStringList({"p4000"}));
+    EXPECT_FALSE(dialog.Check1()->isEnabled());
+    EXPECT_EQ(dialog.Status()->text(), QStringLiteral("Sačekajte..."));
+}
+
+TEST(PaymentDialogWindow, AmountFieldDropsLettersAndOkSendsTheReport)
+{
+    DialogRig r;
+    MenuItemState busy;
+    PaymentDialogModel model(busy, [&](const QString& s) { r.sent << s; });
+    PaymentDialog dialog(r.g, r.pictures, model, QStringLiteral("Ana"));
+    bool closed = false;
+    dialog.closed = [&] { closed = true; };
+    dialog.show();
+    type(dialog.Text1(5), QStringLiteral("1a.5,0"));
+    EXPECT_EQ(dialog.Text1(5)->text(), QLatin1String("150"));
+    dialog.Text1(5)->setText(QStringLiteral("2x5"));  // as a paste would
+    EXPECT_EQ(dialog.Text1(5)->text(), QLatin1String("25"));
+    const char* values[] = {"Ana Anić", "01.02.2026.", "Niš", "Pošta"};
+    for (int i = 0; i < 4; ++i)
+        type(dialog.Text1(i), QString::fromUtf8(values[i]));
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    dialog.Combo1()->setCurrentText(QStringLiteral("EUR"));
+    click(dialog.okButton());
+    ASSERT_EQ(r.sent.size(), 2);
+    EXPECT_TRUE(r.sent[1].startsWith(QStringLiteral("cAna Anić")));
+    EXPECT_TRUE(r.sent[1].endsWith(QChar(10) + QStringLiteral("25") + QChar(10) + QStringLiteral("EUR")));
+    EXPECT_FALSE(dialog.Text1(0)->isEnabled());
+    click(dialog.exitButton());
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(busy.Checked);
+}
+
+TEST(AboutBoxWindow, VersionLinkAndHiddenSystemInfo)
+{
+    DialogRig r;
+    AboutBox box(r.g, r.pictures, QStringLiteral("http://klub.test"));
+    QStringList opened;
+    bool closed = false;
+    box.openUrl = [&](const QString& url) { opened << url; };
+    box.closed = [&] { closed = true; };
+    box.show();
+    EXPECT_EQ(box.lblVer()->text(), QLatin1String("ver. 59"));
+    EXPECT_FALSE(box.CmdSysInfo()->isVisible());
+    click(box.Label1());
+    EXPECT_EQ(opened, QStringList({"http://klub.test"}));
+    EXPECT_FALSE(closed);
+    click(box.CmdOK());
+    EXPECT_TRUE(closed);
+}
+
+TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)
+{
+    ServerMessagesWindow w;
+    int focus = 0;
+    w.focusTableChat = [&] { ++focus; };
+    w.show();
+    w.append(QStringLiteral("Server: prva"));
+    EXPECT_EQ(w.Text1()->toPlainText(), QStringLiteral(" Poruke Servera \nServer: prva"));
+    EXPECT_EQ(w.Text1()->textCursor().selectedText(), QLatin1String("Server: prva"));
+    QWidget* viewport = w.Text1()->viewport();
+    const QPointF at(10, 10);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &dbl);
+    EXPECT_TRUE(w.Text1()->toPlainText().isEmpty());
+    EXPECT_EQ(focus, 1);
+    w.append(QStringLiteral("Server: druga"));
+    EXPECT_EQ(w.Text1()->toPlainText(), QLatin1String("Server: druga"));
+}
+
+TEST(MenuDialogsScreens, OptionsAndAbout)
+{
+    const QString out = qEnvironmentVariable("KV_MENU_SCREENSHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_MENU_SCREENSHOTS to a folder";
+    DialogRig r;
+    OptionsDialogModel model({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("10"),
+                              QStringLiteral("1")},
+                             3, QStringLiteral("4"), {});
+    OptionsDialog options(r.g, r.pictures, model);
+    options.show();
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(options.grab().save(out + QStringLiteral("/options-dialog.png")));
+    AboutBox about(r.g, r.pictures, QStringLiteral("http://www.kvirol.example"));
+    about.show();
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(about.grab().save(out + QStringLiteral("/about-box.png")));
+    MenuItemState busy;
+    PaymentDialogModel payment(busy, {});
+    PaymentDialog pay(r.g, r.pictures, payment, QStringLiteral("Ana"));
+    pay.show();
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(pay.grab().save(out + QStringLiteral("/payment-dialog.png")));
+}
