@@ -90,6 +90,7 @@ QWidget* Client::createTableWindow()
     TableModels& m = tableModels();
     auto* w = new Form1(g, *m.engine, *m.session, programFolder_);
     m.engine->setView(*w);
+    w->openUrl = [this](const QString& address) { openUrl(address); };
     m.engine->relayHooks.PlaceTableWindow = [w](int left, int top) { w->move(left / 15, top / 15); };
 
     TableSessionHooks& h = m.session->hooks;

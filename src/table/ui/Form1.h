@@ -2,6 +2,8 @@
 // The game table window: a frameless window in the table's outline that
 // renders the table model (TableEngine and TableSession) and forwards the
 // user's clicks to it. It holds no game logic.
+#include "chat/ChatInput.h"
+#include "chat/ui/ChatPaneRenderer.h"
 #include "engine/TableView.h"
 #include "shell/ui/SkinPictures.h"
 #include "table/ui/PicClip.h"
@@ -95,6 +97,10 @@ public:
 
     // The model's pauses last this share of their time (tests shorten them).
     double pauseFactor = 1.0;
+    // Opens a chat link in the browser (the client's URL opener).
+    std::function<void(const QString&)> openUrl;
+    // The table chat taken out of the pane by a double click (RTC), as plain text.
+    const QString& TableChatArchive() const { return chatArchive_; }
 
     // TableView
     void Pause(int ms) override;
@@ -132,6 +138,9 @@ private:
     // Where a card comes from and goes to for a screen place (1 left,
     // 2 bottom, 3 right), in pixels.
     QPoint screenPlacePoint(int screenPos) const;
+    // The table chat input: hints while typing, Enter sends the line.
+    void Text1_Change();
+    void Text1_Enter();
 
     Globals& g_;
     TableEngine& t_;
@@ -139,6 +148,9 @@ private:
     QString programFolder_;
 
     SkinPictures skin_;
+    SmileyPictures smileys_{programFolder_};
+    ChatInputHistory inputHistory_;
+    QString chatArchive_;
     QImage background_;
     std::array<PicClip, 2> decks_;
     std::array<PicClip, 2> smallDecks_;
@@ -162,7 +174,6 @@ private:
     TitleButton* FMin_ = nullptr;
     TitleButton* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
-    QString shownChat_;  // the text Text2_ shows
     QLineEdit* Text1_ = nullptr;
     QPoint dragFrom_;
     QTimer* flipTimer_ = nullptr;
