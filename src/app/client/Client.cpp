@@ -72,6 +72,9 @@ Client::Client(ClientOptions options, QObject* parent)
     };
     closeServerSocket = [this] { server.connection().CloseServerSocket(); };
     StartServerConnection = [this] { connectToServer(QCoreApplication::arguments()); };
+    reportPanes.chatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
+        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+    };
 }
 
 Client::~Client()

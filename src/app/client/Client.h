@@ -12,6 +12,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
+#include "reports/ReportPanes.h"
 #include "session/AccountSession.h"
 #include "session/Globals.h"
 #include "session/ServerSession.h"
@@ -79,6 +80,9 @@ public:
     AccountSession& account() { return *account_; }
     // The lobby chat's entry point (the chat subsystem takes it over later).
     LobbyChat lobbyChat{g.window.DpiScale, [this]() -> LobbyChatPane* { return lobbyChatPane(); }};
+    // The lobby's report panes (info pane, report grid, chart pane): every
+    // report writes through them; lines for panes 0 and 1 go on to the chat.
+    ReportPanes reportPanes;
     // The notification-area icon, added when the table window loads.
     TrayIcon& trayIcon() { return *tray_; }
 

@@ -1,0 +1,137 @@
+#pragma once
+// The lobby's three report panes as state: the info pane (`Rt1(2)` with its
+// close button frame `Picture10`), the report grid pane (`Picture2` holding
+// `Grid3` and its title `GridT`) and the chart pane (`Picture5` with the
+// year box `Combo1`/`Label6` and a place for the chart). Every report writes
+// through this model; the lobby window renders it and forwards the close
+// buttons and the year box to it.
+#include <QString>
+#include <QStringList>
+#include <QList>
+
+#include <functional>
+
+namespace kv {
+
+// One line of the info pane, as AddLobbyChatLine writes it: the text with
+// its colour code, italic and bold flags, font size, and the insertion font
+// in force when it was written ("Arial" or "Courier New").
+struct ReportLine {
+    QString text;
+    int colour = 3;
+    bool italic = false;
+    bool bold = false;
+    int size = 10;
+    QString fontName;
+};
+
+struct InfoPaneState {
+    bool Visible = false;  // `Rt1(2)` and its close button `Picture10` together
+    QList<ReportLine> lines;
+    QString SelFontName = QStringLiteral("Arial");
+    // The caret: -1 at the end (where lines are written), 0 the first line.
+    int SelStart = -1;
+    // Grows whenever the text is emptied, so a view knows to start over.
+    int generation = 0;
+};
+
+struct ReportCell {
+    QString text;
+    int rgb = -1;  // 0xRRGGBB; -1 the grid's own colour
+    bool bold = false;
+};
+
+enum class ReportAlign { Left, Right, Centre };
+
+struct ReportGridState {
+    bool Visible = false;  // `Picture2`
+    QString Title;         // `GridT`
+    int Cols = 2;
+    // Rows of cells; row 0 is the header row. Every row has Cols cells.
+    QList<QList<ReportCell>> rows{QList<ReportCell>(2)};
+    QList<ReportAlign> align{ReportAlign::Left, ReportAlign::Left};
+    // Column widths in characters of the header text; 0 hides a column.
+    QList<int> widths{-1, -1};
+    QString FormatString;
+};
+
+struct ChartPaneState {
+    bool Visible = false;      // `Picture5`
+    bool YearVisible = false;  // `Combo1` and `Label6`
+    QStringList years;         // `Combo1`'s list
+    int yearIndex = -1;
+};
+
+class ReportPanes {
+public:
+    ReportPanes() = default;
+    ReportPanes(const ReportPanes&) = delete;
+    ReportPanes& operator=(const ReportPanes&) = delete;
+
+    const InfoPaneState& info() const { return info_; }
+    const ReportGridState& grid() const { return grid_; }
+    const ChartPaneState& chart() const { return chart_; }
+
+    // Where lines for the lobby's chat panes (0 upper, 1 lower) go.
+    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> chatLine;
+    // Called after every change, for the view to render.
+    std::function<void()> changed;
+    // The year chosen in the chart pane's year box (the statistics' handler).
+    std::function<void(int index, const QString& year)> yearChosen;
+
+    // --- the info pane --------------------------------------------------------
+    // Empties the info pane, sets its insertion font to "Arial" and shows it.
+    void OpenInfoPanel();
+    // Empties and hides the info pane; nothing when it is hidden.
+    void CloseInfoPanel();
+    // The line writer: pane 2 is the info pane, 0 and 1 the chat panes.
+    void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane);
+    // The insertion font of the info pane ("Arial", "Courier New").
+    void SetInfoFont(const QString& name);
+    // The caret of the info pane: 0 shows its first line.
+    void SetInfoSelStart(int pos);
+    // The info pane's text, its lines joined by "\n" (what the pane shows).
+    QString InfoText() const;
+
+    // --- the report grid pane -------------------------------------------------
+    void SetGridCols(int cols);
+    void SetGridRows(int rows);
+    // One row left (the header), columns 0 to 3 at width 0.
+    void ResetReportGrid();
+    void SetColWidth(int col, int width);
+    // Columns separated by "|"; a leading ">" aligns right, "<" left, "^"
+    // centre; the header text (with its blanks) gives the width.
+    void SetFormatString(const QString& format);
+    void SetGridTitle(const QString& title);
+    void ShowGridPane();
+    // A row at the end from cells separated by Chr(9).
+    void AddItem(const QString& tabText);
+    void SetCell(int row, int col, const QString& text);
+    // The text colour (0xRRGGBB) and bold font of one cell.
+    void SetCellStyle(int row, int col, int rgb, bool bold);
+    // The grid's Clear: every cell text removed, rows and columns kept.
+    void ClearGrid();
+    QString Cell(int row, int col) const;
+
+    // --- the chart pane -------------------------------------------------------
+    void ShowChartPane();
+    void SetYearList(const QStringList& years, int index);
+    void SetYearVisible(bool shown);
+    // The user chose a year in the year box.
+    void ChooseYear(int index);
+
+    // --- the close buttons ("Izlaz"), on the mouse-up ------------------------
+    void CmdSysInfo_MouseUp();  // the info pane
+    void CmdOK_MouseUp();       // the grid pane: cells cleared, pane hidden
+    void CmdOK1_MouseUp();      // the chart pane with its year box
+
+private:
+    void notify();
+    void emptyInfo();
+
+    InfoPaneState info_;
+    ReportGridState grid_;
+    ChartPaneState chart_;
+};
+
+}  // namespace kv

@@ -1,0 +1,287 @@
+#include "reports/ui/ReportPanesView.h"
+
+#include "chat/LobbyChat.h"
+#include "platform/ui/FontFamilies.h"
+#include "shell/ui/PictureButton.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace kv {
+
+namespace {
+
+// Design colours are &HBBGGRR.
+QColor FromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QString Background(int bgr) { return FromBgr(bgr).name(); }
+
+QFont DesignFont(const QString& name, double points, bool bold)
+{
+    QFont f(DisplayFontFamily(name));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+constexpr int kPaneBack = 0x0090C28C;   // the info pane, the grid, the chart pane
+constexpr int kGridPaneBack = 0x0051831C;
+
+}  // namespace
+
+ReportPanesView::ReportPanesView(ReportPanes& model, QWidget* window, double dpiScale, std::array<QPixmap, 2> faces)
+    : QObject(window), model_(model), scale_(dpiScale > 0 ? dpiScale : 1.0), faces_(std::move(faces))
+{
+    InstallFontSubstitutions();
+
+    // The info pane and its close button.
+    Rt1_2_ = new QTextEdit(window);
+    Rt1_2_->setObjectName(QStringLiteral("Rt1_2"));
+    Rt1_2_->setReadOnly(true);
+    Rt1_2_->setGeometry(rectTw(210, 1230, 11055, 5925));
+    Rt1_2_->setStyleSheet(QStringLiteral("QTextEdit { background: %1; border: none; }").arg(Background(kPaneBack)));
+    Rt1_2_->setLineWrapMode(QTextEdit::WidgetWidth);
+    Rt1_2_->hide();
+    Picture10_ = new QWidget(window);
+    Picture10_->setObjectName(QStringLiteral("Picture10"));
+    Picture10_->setGeometry(rectTw(10170, 840, 1065, 405));
+    Picture10_->hide();
+    CmdSysInfo_ = makeCloseButton(Picture10_, rectTw(0, 0, 1065, 405), 60);
+    connect(CmdSysInfo_, &PictureButton::mouseDown, this, [this] {
+        CmdSysInfo_->setFace(faces_[1]);
+        CmdSysInfo_->setCaptionTop(80);
+    });
+    connect(CmdSysInfo_, &PictureButton::mouseUp, this, [this] {
+        CmdSysInfo_->setFace(faces_[0]);
+        CmdSysInfo_->setCaptionTop(60);
+        model_.CmdSysInfo_MouseUp();
+    });
+
+    // The report grid pane.
+    Picture2_ = new QWidget(window);
+    Picture2_->setObjectName(QStringLiteral("Picture2"));
+    Picture2_->setGeometry(rectTw(6150, 870, 4215, 6255));
+    Picture2_->setAutoFillBackground(true);
+    QPalette pal = Picture2_->palette();
+    pal.setColor(QPalette::Window, FromBgr(kGridPaneBack));
+    Picture2_->setPalette(pal);
+    Picture2_->hide();
+    Grid3_ = new QTableWidget(Picture2_);
+    Grid3_->setObjectName(QStringLiteral("Grid3"));
+    Grid3_->setGeometry(rectTw(60, 450, 4035, 5265));
+    Grid3_->verticalHeader()->hide();
+    Grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid3_->setSelectionMode(QAbstractItemView::NoSelection);
+    Grid3_->setFont(DesignFont(QStringLiteral("Arial"), 8.25 * scale_, false));
+    Grid3_->verticalHeader()->setDefaultSectionSize(px(240));
+    Grid3_->setStyleSheet(QStringLiteral("QTableWidget { background: %1; }").arg(Background(kPaneBack)));
+    GridT_ = new QLabel(Picture2_);
+    GridT_->setObjectName(QStringLiteral("GridT"));
+    GridT_->setFont(DesignFont(QStringLiteral("Arial"), 11.25 * scale_, true));
+    GridT_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    GridT_->move(px(1935), px(60));
+    auto* picture3 = new QWidget(Picture2_);
+    picture3->setGeometry(rectTw(2550, 5790, 1260, 345));
+    CmdOK_ = makeCloseButton(picture3, rectTw(0, 0, 1215, 315), 30);
+    connect(CmdOK_, &PictureButton::mouseDown, this, [this] {
+        CmdOK_->setFace(faces_[1]);
+        CmdOK_->setCaptionTop(60);
+    });
+    connect(CmdOK_, &PictureButton::mouseUp, this, [this] {
+        CmdOK_->setFace(faces_[0]);
+        CmdOK_->setCaptionTop(30);
+        model_.CmdOK_MouseUp();
+    });
+
+    // The chart pane.
+    Picture5_ = new QWidget(window);
+    Picture5_->setObjectName(QStringLiteral("Picture5"));
+    Picture5_->setGeometry(rectTw(270, 840, 10605, 5865));
+    Picture5_->setAutoFillBackground(true);
+    pal = Picture5_->palette();
+    pal.setColor(QPalette::Window, FromBgr(kPaneBack));
+    Picture5_->setPalette(pal);
+    Picture5_->hide();
+    Combo1_ = new QComboBox(Picture5_);
+    Combo1_->setObjectName(QStringLiteral("Combo1"));
+    Combo1_->setGeometry(rectTw(930, 5370, 1155, 375));
+    Combo1_->setFont(DesignFont(QStringLiteral("Arial"), 11.25 * scale_, false));
+    Combo1_->hide();
+    connect(Combo1_, &QComboBox::activated, this, [this](int index) {
+        if (!fillingYears_)
+            model_.ChooseYear(index);
+    });
+    Label6_ = new QLabel(QStringLiteral("Godina:"), Picture5_);
+    Label6_->setGeometry(rectTw(60, 5430, 750, 255));
+    Label6_->setFont(DesignFont(QStringLiteral("Arial"), 11.25 * scale_, false));
+    Label6_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Label6_->hide();
+    auto* picture6 = new QWidget(Picture5_);
+    picture6->setGeometry(rectTw(8670, 5400, 1170, 375));
+    CmdOK1_ = makeCloseButton(picture6, rectTw(0, 0, 1125, 315), 30);
+    connect(CmdOK1_, &PictureButton::mouseDown, this, [this] {
+        CmdOK1_->setFace(faces_[1]);
+        CmdOK1_->setCaptionTop(60);
+    });
+    connect(CmdOK1_, &PictureButton::mouseUp, this, [this] {
+        CmdOK1_->setFace(faces_[0]);
+        CmdOK1_->setCaptionTop(30);
+        model_.CmdOK1_MouseUp();
+    });
+
+    // Where the panes overlap, the info pane lies on top of the other two.
+    Picture5_->raise();
+    Picture2_->raise();
+    Rt1_2_->raise();
+    Picture10_->raise();
+    render();
+}
+
+ReportPanesView::~ReportPanesView() = default;
+
+int ReportPanesView::px(int twips) const { return int(twips * scale_ / 15.0 + 0.5); }
+
+QRect ReportPanesView::rectTw(int left, int top, int width, int height) const
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+PictureButton* ReportPanesView::makeCloseButton(QWidget* parent, QRect frame, int captionTop)
+{
+    auto* b = new PictureButton(QStringLiteral("Izlaz"), parent);
+    b->setGeometry(frame);
+    b->setFace(faces_[0]);
+    b->caption()->setFont(DesignFont(QStringLiteral("Arial"), 12 * scale_, true));
+    b->caption()->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    b->setCaptionTop(captionTop);
+    return b;
+}
+
+void ReportPanesView::setChartWidget(QWidget* chart)
+{
+    if (chart_)
+        chart_->deleteLater();
+    chart_ = chart;
+    if (!chart)
+        return;
+    chart->setParent(Picture5_);
+    chart->setGeometry(rectTw(-30, 90, 10560, 5235));
+    chart->lower();
+    chart->show();
+}
+
+void ReportPanesView::render()
+{
+    renderInfo();
+    renderGrid();
+    renderChart();
+}
+
+void ReportPanesView::renderInfo()
+{
+    const InfoPaneState& info = model_.info();
+    if (info.generation != renderedGeneration_) {
+        Rt1_2_->clear();
+        renderedGeneration_ = info.generation;
+        renderedLines_ = 0;
+    }
+    if (renderedLines_ < info.lines.size()) {
+        QTextCursor cursor(Rt1_2_->document());
+        cursor.movePosition(QTextCursor::End);
+        for (int i = renderedLines_; i < info.lines.size(); ++i) {
+            const ReportLine& l = info.lines[i];
+            const LobbyChatLine made = MakeLobbyChatLine(l.text, l.colour, l.italic, l.bold, l.size, 2, scale_);
+            QTextCharFormat f;
+            f.setFontFamilies({DisplayFontFamily(l.fontName)});
+            f.setFontPointSize(made.pointSize > 0 ? made.pointSize : 10);
+            f.setFontWeight(l.bold ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(l.italic);
+            if (made.rgb >= 0)
+                f.setForeground(QColor::fromRgb(QRgb(made.rgb)));
+            if (i > 0)
+                cursor.insertBlock();
+            // The report's line breaks (Chr(13) Chr(10)) are breaks in the pane.
+            QString text = l.text;
+            text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+            cursor.insertText(text, f);
+        }
+        renderedLines_ = int(info.lines.size());
+    }
+    QScrollBar* bar = Rt1_2_->verticalScrollBar();
+    bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());
+    Rt1_2_->setVisible(info.Visible);
+    Picture10_->setVisible(info.Visible);
+}
+
+void ReportPanesView::renderGrid()
+{
+    const ReportGridState& grid = model_.grid();
+    GridT_->setText(grid.Title);
+    GridT_->adjustSize();
+    Grid3_->setUpdatesEnabled(false);
+    Grid3_->setColumnCount(grid.Cols);
+    Grid3_->setRowCount(int(grid.rows.size()) - 1);
+    const QFontMetrics fm(Grid3_->font());
+    for (int c = 0; c < grid.Cols; ++c) {
+        const QString header = grid.rows.isEmpty() ? QString() : grid.rows[0][c].text;
+        auto* h = new QTableWidgetItem(header);
+        Grid3_->setHorizontalHeaderItem(c, h);
+        const int w = grid.widths[c];
+        if (w == 0) {
+            Grid3_->setColumnHidden(c, true);
+        } else {
+            Grid3_->setColumnHidden(c, false);
+            const int chars = w > 0 ? w : int(header.size());
+            Grid3_->setColumnWidth(c, fm.horizontalAdvance(QString(chars, QLatin1Char('n'))) + px(120));
+        }
+        const Qt::Alignment a = grid.align[c] == ReportAlign::Right    ? Qt::AlignRight
+                                : grid.align[c] == ReportAlign::Centre ? Qt::AlignHCenter
+                                                                     : Qt::AlignLeft;
+        for (int r = 1; r < grid.rows.size(); ++r) {
+            const ReportCell& cell = grid.rows[r][c];
+            QTableWidgetItem* item = Grid3_->item(r - 1, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                Grid3_->setItem(r - 1, c, item);
+            }
+            item->setText(cell.text);
+            item->setTextAlignment(a | Qt::AlignVCenter);
+            item->setForeground(cell.rgb >= 0 ? QBrush(QColor::fromRgb(QRgb(cell.rgb))) : QBrush(Qt::black));
+            QFont f = Grid3_->font();
+            f.setBold(cell.bold);
+            item->setFont(f);
+        }
+    }
+    Grid3_->setUpdatesEnabled(true);
+    Picture2_->setVisible(grid.Visible);
+}
+
+void ReportPanesView::renderChart()
+{
+    const ChartPaneState& chart = model_.chart();
+    QStringList items;
+    for (int i = 0; i < Combo1_->count(); ++i)
+        items.append(Combo1_->itemText(i));
+    if (items != chart.years) {
+        fillingYears_ = true;
+        Combo1_->clear();
+        Combo1_->addItems(chart.years);
+        fillingYears_ = false;
+    }
+    if (Combo1_->currentIndex() != chart.yearIndex) {
+        fillingYears_ = true;
+        Combo1_->setCurrentIndex(chart.yearIndex);
+        fillingYears_ = false;
+    }
+    Combo1_->setVisible(chart.YearVisible);
+    Label6_->setVisible(chart.YearVisible);
+    Picture5_->setVisible(chart.Visible);
+}
+
+}  // namespace kv

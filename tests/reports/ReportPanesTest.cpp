@@ -1,0 +1,198 @@
+// The report panes: opening empties, closing a hidden pane does nothing, the
+// grid's close keeps its rows, the panes stay independent; and the widgets
+// close on the mouse-up even outside the button.
+#include "platform/Text.h"
+#include "reports/ReportPanes.h"
+#include "reports/ui/ReportPanesView.h"
+#include "shell/ui/PictureButton.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at = QPoint(3, 3))
+{
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button,
+                  type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void press(QWidget* w, Qt::MouseButton b, QPoint at = QPoint(3, 3)) { mouse(w, QEvent::MouseButtonPress, b, at); }
+void release(QWidget* w, Qt::MouseButton b, QPoint at = QPoint(3, 3)) { mouse(w, QEvent::MouseButtonRelease, b, at); }
+
+TEST(ReportPanes, OpenEmptiesTheInfoPaneAndResetsItsFont)
+{
+    ReportPanes panes;
+    panes.OpenInfoPanel();
+    panes.SetInfoFont(QStringLiteral("Courier New"));
+    panes.AddLobbyChatLine(QStringLiteral("old report"), 3, false, false, 10, 2);
+    panes.OpenInfoPanel();
+    EXPECT_TRUE(panes.info().Visible);
+    EXPECT_TRUE(panes.info().lines.isEmpty());
+    EXPECT_EQ(panes.info().SelFontName, QStringLiteral("Arial"));
+    panes.AddLobbyChatLine(QStringLiteral("new"), 2, false, true, 10, 2);
+    ASSERT_EQ(panes.info().lines.size(), 1);
+    EXPECT_EQ(panes.info().lines[0].fontName, QStringLiteral("Arial"));
+    EXPECT_TRUE(panes.info().lines[0].bold);
+}
+
+TEST(ReportPanes, CloseInfoPanelOnAHiddenPaneChangesNothing)
+{
+    ReportPanes panes;
+    int changes = 0;
+    panes.changed = [&] { ++changes; };
+    panes.CloseInfoPanel();
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(panes.info().Visible);
+
+    panes.OpenInfoPanel();
+    panes.AddLobbyChatLine(QStringLiteral("x"), 3, false, false, 10, 2);
+    panes.CloseInfoPanel();
+    EXPECT_FALSE(panes.info().Visible);
+    EXPECT_TRUE(panes.InfoText().isEmpty());
+}
+
+TEST(ReportPanes, ChatPaneLinesGoToTheChatNotTheInfoPane)
+{
+    ReportPanes panes;
+    QList<int> seen;
+    panes.chatLine = [&](const QString&, int, bool, bool, int, int pane) { seen.append(pane); };
+    panes.AddLobbyChatLine(QStringLiteral("Server: x"), 2, false, true, 10, 0);
+    panes.AddLobbyChatLine(QStringLiteral("y"), 3, false, false, 10, 1);
+    EXPECT_EQ(seen, (QList<int>{0, 1}));
+    EXPECT_TRUE(panes.info().lines.isEmpty());
+}
+
+TEST(ReportPanes, GridCloseKeepsRowsWithEmptyCellsAndTheNextResetRemovesThem)
+{
+    ReportPanes panes;
+    panes.SetGridCols(5);
+    panes.ResetReportGrid();
+    panes.SetColWidth(4, 0);
+    panes.SetFormatString(QStringLiteral(">rbr |<Igrač             |>Br.p|>Bon|>Prosek"));
+    EXPECT_EQ(panes.grid().Cols, 5);
+    EXPECT_EQ(panes.Cell(0, 1), QStringLiteral("Igrač"));
+    EXPECT_EQ(panes.grid().widths[1], 18);
+    EXPECT_EQ(panes.grid().align[0], ReportAlign::Right);
+    EXPECT_EQ(panes.grid().align[1], ReportAlign::Left);
+    panes.ShowGridPane();
+    panes.SetGridTitle(QStringLiteral("GT M.lige x"));
+    panes.AddItem(QStringLiteral("1.") + Chr(9) + QStringLiteral("ana") + Chr(9) + QStringLiteral("7"));
+    panes.AddItem(QStringLiteral("2.") + Chr(9) + QStringLiteral("bob"));
+    EXPECT_EQ(panes.Cell(1, 2), QStringLiteral("7"));
+    EXPECT_EQ(panes.Cell(2, 1), QStringLiteral("bob"));
+
+    panes.CmdOK_MouseUp();
+    EXPECT_FALSE(panes.grid().Visible);
+    EXPECT_EQ(panes.grid().rows.size(), 3);
+    EXPECT_TRUE(panes.Cell(1, 1).isEmpty());
+    EXPECT_TRUE(panes.Cell(0, 1).isEmpty());
+    EXPECT_EQ(panes.grid().Title, QStringLiteral("GT M.lige x"));
+
+    panes.SetGridCols(4);
+    panes.ResetReportGrid();
+    EXPECT_EQ(panes.grid().rows.size(), 1);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(panes.grid().widths[c], 0) << c;
+}
+
+TEST(ReportPanes, CellAccessOutsideTheGridIsHarmless)
+{
+    ReportPanes panes;
+    panes.SetCell(5, 9, QStringLiteral("x"));
+    panes.SetCellStyle(-1, 0, 0, true);
+    EXPECT_TRUE(panes.Cell(5, 9).isEmpty());
+    panes.SetGridCols(4);
+    panes.AddItem(QStringLiteral("a") + Chr(9) + "b" + Chr(9) + "c" + Chr(9) + "d" + Chr(9) + "e");
+    EXPECT_EQ(panes.grid().rows.last().size(), 4);
+}
+
+TEST(ReportPanes, PanesAreIndependentAndTheChartCloseHidesTheYearBox)
+{
+    ReportPanes panes;
+    panes.OpenInfoPanel();
+    panes.ShowGridPane();
+    panes.ShowChartPane();
+    panes.SetYearList({QStringLiteral("2025"), QStringLiteral("2026")}, 1);
+    panes.SetYearVisible(true);
+    panes.CmdOK1_MouseUp();
+    EXPECT_FALSE(panes.chart().Visible);
+    EXPECT_FALSE(panes.chart().YearVisible);
+    EXPECT_EQ(panes.chart().years.size(), 2);  // the list stays
+    EXPECT_TRUE(panes.info().Visible);
+    EXPECT_TRUE(panes.grid().Visible);
+    panes.ShowChartPane();  // a 7-day chart: no year box
+    EXPECT_FALSE(panes.chart().YearVisible);
+}
+
+struct ViewRig {
+    ReportPanes panes;
+    QWidget window;
+    ReportPanesView view{panes, &window, 1.0, {QPixmap(), QPixmap()}};
+    ViewRig()
+    {
+        panes.changed = [this] { view.render(); };
+        window.resize(1159, 735);
+        window.show();
+    }
+};
+
+TEST(ReportPanesView, CloseButtonsCloseOnTheMouseUpEvenOutsideTheButton)
+{
+    ViewRig rig;
+    rig.panes.OpenInfoPanel();
+    rig.panes.AddLobbyChatLine(QStringLiteral("line"), 3, false, false, 10, 2);
+    ASSERT_TRUE(rig.view.infoPane()->isVisible());
+    EXPECT_EQ(rig.view.infoPane()->toPlainText(), QStringLiteral("line"));
+    PictureButton* b = rig.view.infoCloseButton();
+    press(b, Qt::LeftButton, QPoint(5, 5));
+    EXPECT_EQ(b->captionTop(), 80);
+    press(b, Qt::LeftButton, QPoint(5, 5));  // a second press keeps it pressed
+    EXPECT_TRUE(rig.view.infoPane()->isVisible());
+    release(b, Qt::LeftButton, QPoint(500, 300));
+    EXPECT_EQ(b->captionTop(), 60);
+    EXPECT_FALSE(rig.view.infoPane()->isVisible());
+    EXPECT_FALSE(rig.view.infoCloseFrame()->isVisible());
+
+    rig.panes.SetGridCols(4);
+    rig.panes.ResetReportGrid();
+    rig.panes.SetFormatString(QStringLiteral(">rbr |<Igrač|>Br.p|>Prosek"));
+    rig.panes.ShowGridPane();
+    rig.panes.AddItem(QStringLiteral("1.") + Chr(9) + QStringLiteral("ana"));
+    ASSERT_TRUE(rig.view.gridPane()->isVisible());
+    EXPECT_EQ(rig.view.grid()->item(0, 1)->text(), QStringLiteral("ana"));
+    press(rig.view.gridCloseButton(), Qt::RightButton, QPoint(3, 3));
+    release(rig.view.gridCloseButton(), Qt::RightButton, QPoint(3, 3));
+    EXPECT_FALSE(rig.view.gridPane()->isVisible());
+    EXPECT_EQ(rig.view.grid()->rowCount(), 1);
+    EXPECT_TRUE(rig.view.grid()->item(0, 1)->text().isEmpty());
+}
+
+TEST(ReportPanesView, YearBoxForwardsTheChosenYearAndHostsTheChart)
+{
+    ViewRig rig;
+    QString chosen;
+    rig.panes.yearChosen = [&](int, const QString& year) { chosen = year; };
+    rig.panes.SetYearList({QStringLiteral("2025"), QStringLiteral("2026")}, 0);
+    rig.panes.SetYearVisible(true);
+    rig.panes.ShowChartPane();
+    auto* chart = new QWidget;
+    rig.view.setChartWidget(chart);
+    EXPECT_EQ(chart->parentWidget(), rig.view.chartPane());
+    ASSERT_TRUE(rig.view.yearBox()->isVisible());
+    emit rig.view.yearBox()->activated(1);
+    EXPECT_EQ(chosen, QStringLiteral("2026"));
+    press(rig.view.chartCloseButton(), Qt::LeftButton);
+    release(rig.view.chartCloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(rig.view.chartPane()->isVisible());
+    EXPECT_FALSE(rig.view.yearBox()->isVisible());
+}
+
+}  // namespace
