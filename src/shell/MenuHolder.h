@@ -54,6 +54,13 @@ struct FrmMenuModel {
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};
     MenuItemState PromenaSifre{QStringLiteral("Promeni lozinku..."), false};
+    // The chat panes' pop-up menu `RadiText`, in its order (CRadiText is the
+    // separator).
+    MenuItemState ObrisiProzor{QStringLiteral("Obriši prozor"), false};
+    MenuItemState KomandeUput{QStringLiteral("Komande")};
+    MenuItemState CRadiText{QStringLiteral("-")};
+    MenuItemState ZapamtiText{QStringLiteral("Reklamiraj tekst Administratoru"), false};
+    MenuItemState mnZapamtiTekst{QStringLiteral("Zapamti tekst")};
 };
 
 // `frmMenu1`: the competitions menu. The sign-up items are disabled until the
@@ -67,7 +74,22 @@ struct FrmMenu1Model {
 // `frmMenu2`: the statistics menu and the canned chat replies; their items
 // keep their design state (all enabled and visible, none checked) until a
 // feature changes one.
-struct FrmMenu2Model {};
+struct FrmMenu2Model {
+    // The canned replies to a waiting invitation (`mnPorChat`) and to the
+    // other players at the table (`mnPorIgra`); "-" is a separator.
+    std::array<MenuItemState, 6> mnPorChat1{
+        MenuItemState{QStringLiteral("Ne mogu, već imam dogovorenu partiju...")},
+        MenuItemState{QStringLiteral("Ne mogu, čekam igrača zbog prekinute partije...")},
+        MenuItemState{QStringLiteral("Ne mogu, čekam nekog za Ligu...")},
+        MenuItemState{QStringLiteral("Ne mogu, uskoro se isključujem...")},
+        MenuItemState{QStringLiteral("-")},
+        MenuItemState{QStringLiteral("Igraćemo, samo da završim nešto...")}};
+    std::array<MenuItemState, 4> mnPorIgra1{
+        MenuItemState{QStringLiteral("Pauziram, vraćam se za vrlo brzo...")},
+        MenuItemState{QStringLiteral("-")},
+        MenuItemState{QStringLiteral("Moram da prekinem, nastavićemo kasnije...")},
+        MenuItemState{QStringLiteral("Moram da prekinem, nastavićemo neki drugi dan...")}};
+};
 
 struct MenuHolderModel {
     FrmMenuModel frmMenu;
