@@ -155,6 +155,14 @@ bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
             pane_.viewport()->setCursor(Qt::ArrowCursor);
             pane_.viewport()->setToolTip(QString());
         }
+        if (onTouch)
+            onTouch();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton && onRightClick) {
+            onRightClick(mouse->globalPosition().toPoint());
+            return true;
+        }
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || pane_.textCursor().hasSelection())
@@ -162,6 +170,8 @@ bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
         const QString href = pane_.anchorAt(mouse->position().toPoint());
         if (!href.isEmpty() && openable(href) && open_)
             open_(href);
+        if (onTouch)
+            onTouch();
     } else if (event->type() == QEvent::MouseButtonDblClick && onDoubleClick) {
         onDoubleClick();
         return true;

@@ -59,6 +59,11 @@ public:
 
     // A double click on the pane (after the click has opened a link under it).
     std::function<void()> onDoubleClick;
+    // The right button pressed on the pane (the global position).
+    std::function<void(QPoint)> onRightClick;
+    // A mouse move (without a selection) or a click: the window's chat input
+    // takes the focus back.
+    std::function<void()> onTouch;
 
 private:
     QTextEdit& pane_;

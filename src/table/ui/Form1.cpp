@@ -336,7 +336,10 @@ void Form1::buildChat()
     });
     links->onDoubleClick = [this] {
         // The pane's text goes to the archive; the pictures are not kept.
-        chatArchive_ += QStringLiteral("\r\n") + ChatPanePlainText(*Text2_);
+        if (archiveTableChat)
+            archiveTableChat(ChatPanePlainText(*Text2_));
+        else
+            chatArchive_ += QStringLiteral("\r\n") + ChatPanePlainText(*Text2_);
         t_.Text2.Text.clear();
         Text2_->clear();
         if (Text1_->isEnabled())
@@ -351,6 +354,23 @@ void Form1::buildChat()
     connect(Text1_, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
     connect(Text1_, &QLineEdit::returnPressed, this, [this] { Text1_Enter(); });
     new ChatInputKeys(*Text1_, inputHistory_);
+    links->onTouch = [this] {
+        if (Text1_->isEnabled())
+            Text1_->setFocus();
+    };
+    links->onRightClick = [this](QPoint global) {
+        if (onChatPaneRightClick)
+            onChatPaneRightClick(global);
+    };
+    Text1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text1_, &QLineEdit::customContextMenuRequested, this, [this](QPoint at) {
+        // Not for spectators; the input's own edit menu never opens.
+        if (!g_.session.IsSpectating && onChatInputRightClick) {
+            Text1_->setFocus();
+            onChatInputRightClick(Text1_->mapToGlobal(at));
+        }
+    });
+    buildPalettes();
 }
 
 QPoint Form1::startPlace() const
@@ -514,6 +534,14 @@ void Form1::render()
         Text2_->clear();
     }
     Text1_->setEnabled(t_.Text1.Enabled);
+    // The palettes are for the seated players only.
+    const bool seated = !g_.session.IsSpectating && g_.session.MySeat >= 1 && g_.session.MySeat <= 3;
+    Image6_->setEnabled(seated);
+    Image8_->setEnabled(seated);
+    if (!seated) {
+        Image2_->close();
+        Image10_->close();
+    }
 
     // The frames of the previous hands and of the saved games.
     if (onRender)
