@@ -54,6 +54,9 @@ struct FrmMenuModel {
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};
     MenuItemState PromenaSifre{QStringLiteral("Promeni lozinku..."), false};
+    // The lobby's own state of the table menu's item that shows the lobby
+    // beside the table.
+    MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
     // The chat panes' pop-up menu `RadiText`, in its order (CRadiText is the
     // separator).
     MenuItemState ObrisiProzor{QStringLiteral("Obriši prozor"), false};

@@ -1,7 +1,9 @@
 #include "app/client/Client.h"
+#include "app/client/ClientChat.h"
 
 #include <QCoreApplication>
 
+#include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
@@ -75,10 +77,14 @@ Client::Client(ClientOptions options, QObject* parent)
     reportPanes.chatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
         lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
     };
+    lobby_window_ = std::make_unique<ClientLobby>(*this);
+    chat_ = std::make_unique<ClientChat>(*this);
 }
 
 Client::~Client()
 {
+    lobby_window_.reset();
+    chat_.reset();
     delete startWindow_.data();
     delete tableWindow_.data();
 }

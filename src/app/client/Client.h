@@ -31,6 +31,8 @@ class QWidget;
 
 namespace kv {
 
+class ClientLobby;
+class ClientChat;
 class Form2;
 class LazySoundOutput;
 class SkinPictures;
@@ -100,6 +102,10 @@ public:
     LobbyModel& F9();
     // The club messages and presence on the lobby's model.
     ClientClubView clubView{*this};
+    // The lobby window with its model, created on first use.
+    ClientLobby& lobby() { return *lobby_window_; }
+    // The chat's pop-up menus, canned replies and the lobby chat input.
+    ClientChat& chat() { return *chat_; }
 
     // The start window: created, loaded and shown; `commandLine` is the
     // program's argument text (a start argument confirms the start at once).
@@ -176,6 +182,8 @@ private:
     std::function<void()> endProgram_;
     std::unique_ptr<SkinPictures> pictures_;
     std::unique_ptr<LobbyModel> lobby_;
+    std::unique_ptr<ClientLobby> lobby_window_;
+    std::unique_ptr<ClientChat> chat_;
     QPointer<Form2> startWindow_;
     QPointer<QWidget> tableWindow_;
     struct TableModels;

@@ -1,7 +1,9 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
 #include "app/client/ClientAccountView.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "app/client/ClientChat.h"
+#include "app/client/WindowPorts.h"
+#include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
 #include "records/ui/RecordsWindowParts.h"
 #include "session/ProtocolSettings.h"
@@ -52,13 +54,16 @@ Client::TableModels& Client::tableModels()
         r.ReturnToLobby = [this] {
             if (tableWindow_)
                 tableWindow_->hide();
-            accountView.lobbyWindow()->show();
+            lobby().show();
         };
         r.RemoveTrayIcon = [this] {
             if (RemoveTrayIcon)
                 RemoveTrayIcon();
         };
-        r.StopLobbyTimer = [this] { F9().Timer1Enabled = false; };
+        r.StopLobbyTimer = [this] {
+            F9().Timer1Enabled = false;
+            lobby().render();
+        };
         r.EndProgram = [this] {
             QCoreApplication::processEvents();
             endProgram();
@@ -91,6 +96,15 @@ QWidget* Client::createTableWindow()
     auto* w = new Form1(g, *m.engine, *m.session, programFolder_);
     m.engine->setView(*w);
     w->openUrl = [this](const QString& address) { openUrl(address); };
+    chat().wireTable(*w);
+    // While the server-messages window is shown, the server's lines go there.
+    w->serverMessagesLine = [this](const QString& text) {
+        TableModels& tm = tableModels();
+        if (!tm.form3 || !tm.form3->isLoaded() || !tm.form3->isVisible())
+            return false;
+        tm.form3->window()->appendLine(text);
+        return true;
+    };
     m.engine->relayHooks.PlaceTableWindow = [w](int left, int top) { w->move(left / 15, top / 15); };
 
     TableSessionHooks& h = m.session->hooks;

@@ -636,6 +636,8 @@ void Form1::BringToFront()
 
 void Form1::AddTableChatLine(const QString& text, bool bold)
 {
+    if (text.startsWith(QStringLiteral("Server: ")) && serverMessagesLine && serverMessagesLine(text))
+        return;
     t_.Text2.Text += (t_.Text2.Text.isEmpty() ? QString() : QStringLiteral("\n")) + text;
     KeepLastLines(t_.Text2.Text);
     AddTableChatLineTo(*Text2_, text, bold, g_.session.UserName, g_.table.PlayerNames, g_.window.DpiScale, smileys_);
