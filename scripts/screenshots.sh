@@ -22,6 +22,7 @@
 #   table-menu.png, table-options-menu.png the table's menu and its options menu
 #   options-dialog.png, payment-dialog.png the options and payment dialogs
 #   about-box.png, photo-window.png        the about box and a player's photo
+#   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -58,4 +59,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHO
   "$build/tests/test_lobby" --gtest_filter=MenuDialogsScreens.*
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
   "$build/tests/test_e2e" --gtest_filter=PhotoWindow.ArrivesInThePhotoSizeAboveTheSeatLabel
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
+  KV_CHAT_SCREENSHOT_DIR="$out" "$build/tests/test_chat" --gtest_filter='ChatScreenshot.*'
 echo "wrote the pictures into $out"

@@ -1,19 +1,14 @@
 #include "chat/LobbyChat.h"
 
+#include "chat/ChatColours.h"
+#include "chat/ChatTokenizer.h"
+
 namespace kv {
 
 int LobbyChatColour(int colourCode)
 {
-    // The club's colours as red, green, blue.
-    switch (colourCode) {
-    case 0: return 0xC00000;
-    case 1: return 0x008000;
-    case 2: return 0x003058;
-    case 3:
-    case 6: return 0x000000;
-    case 5: return 0x800080;
-    default: return -1;
-    }
+    const int rgb = ChatColourRgb(colourCode, false);
+    return rgb >= 0 ? rgb : -1;
 }
 
 LobbyChatLine MakeLobbyChatLine(const QString& text, int colourCode, bool italic, bool bold, int size, int pane,
@@ -25,8 +20,9 @@ LobbyChatLine MakeLobbyChatLine(const QString& text, int colourCode, bool italic
     line.systemColour = colourCode == 4;
     line.italic = italic;
     line.bold = bold;
-    line.pointSize = size * (dpiScale > 0 ? dpiScale : 1.0) * 1.22;
+    line.pointSize = ScaledLobbySize(size, dpiScale > 0 ? dpiScale : 1.0);
     line.pane = pane;
+    line.colourCode = colourCode;
     return line;
 }
 

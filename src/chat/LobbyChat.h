@@ -1,7 +1,7 @@
 #pragma once
 // AddLobbyChatLine: one line into a pane of the lobby's chat, in the colour
 // of a code, italic and bold as asked, at the font size times the screen
-// scale factor times 1.22. The pane itself is a window's business: it gets
+// scale factor times 1.22 in whole points. The pane itself is a window's business: it gets
 // the finished line through LobbyChatPane.
 #include <QString>
 
@@ -19,6 +19,9 @@ struct LobbyChatLine {
     bool bold = false;
     double pointSize = 10;
     int pane = 0;
+    // The chat colour code the line was given (chat/ChatColours.h); the
+    // renderer (chat/ui/ChatPaneRenderer.h) draws the line from it.
+    int colourCode = -1;
 };
 
 // The colour of a code: 0 dark red, 1 green, 2 dark blue, 3 and 6 black,

@@ -43,7 +43,7 @@ public:
     PlayersList Grid1;
     TablesList Grid2;
     std::array<LobbyLabel, 4> Label1;          // (2) members on line, (3) tables and games
-    LobbyLabel Label4;                         // the chat target caption
+    LobbyLabel Label4{QStringLiteral("Slanje poruke svim igračima")};  // the chat target caption
     LobbyControl Picture8{{}, false};          // the yes/no panel ...
     LobbyLabel Frame1;                         // ... its question
     LobbyControl Label7;                       // ... its text

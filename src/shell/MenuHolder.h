@@ -60,6 +60,13 @@ struct FrmMenuModel {
     // The table options item that shows the lobby beside the table: one item,
     // which the table and the lobby both set.
     MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
+    // The chat panes' pop-up menu `RadiText`, in its order (CRadiText is the
+    // separator).
+    MenuItemState ObrisiProzor{QStringLiteral("Obriši prozor"), false};
+    MenuItemState KomandeUput{QStringLiteral("Komande")};
+    MenuItemState CRadiText{QStringLiteral("-")};
+    MenuItemState ZapamtiText{QStringLiteral("Reklamiraj tekst Administratoru"), false};
+    MenuItemState mnZapamtiTekst{QStringLiteral("Zapamti tekst")};
 };
 
 // `frmMenu1`: the competitions menu. The sign-up items are disabled until the
@@ -92,6 +99,20 @@ struct FrmMenu2Model {
         MenuItemState{QStringLiteral("Top 15 dnevni")}};
     MenuItemState mnPos10{QStringLiteral("Poslednjih 10 partija")};
     MenuItemState mnPosOdjav{QStringLiteral("Poslednji odjavljeni")};
+    // The canned replies to a waiting invitation (`mnPorChat`) and to the
+    // other players at the table (`mnPorIgra`); "-" is a separator.
+    std::array<MenuItemState, 6> mnPorChat1{
+        MenuItemState{QStringLiteral("Ne mogu, već imam dogovorenu partiju...")},
+        MenuItemState{QStringLiteral("Ne mogu, čekam igrača zbog prekinute partije...")},
+        MenuItemState{QStringLiteral("Ne mogu, čekam nekog za Ligu...")},
+        MenuItemState{QStringLiteral("Ne mogu, uskoro se isključujem...")},
+        MenuItemState{QStringLiteral("-")},
+        MenuItemState{QStringLiteral("Igraćemo, samo da završim nešto...")}};
+    std::array<MenuItemState, 4> mnPorIgra1{
+        MenuItemState{QStringLiteral("Pauziram, vraćam se za vrlo brzo...")},
+        MenuItemState{QStringLiteral("-")},
+        MenuItemState{QStringLiteral("Moram da prekinem, nastavićemo kasnije...")},
+        MenuItemState{QStringLiteral("Moram da prekinem, nastavićemo neki drugi dan...")}};
 };
 
 struct MenuHolderModel {

@@ -35,8 +35,8 @@ TEST(LobbyChat, LinesCarryTheirStyleAndTheScaledSize)
     EXPECT_EQ(pane.lines[0].text, "Server za Vas: x");
     EXPECT_TRUE(pane.lines[0].italic && pane.lines[0].bold);
     EXPECT_EQ(pane.lines[0].pane, 1);
-    EXPECT_DOUBLE_EQ(pane.lines[0].pointSize, 12.2);
-    EXPECT_DOUBLE_EQ(pane.lines[1].pointSize, 12 * 1.25 * 1.22);
+    EXPECT_DOUBLE_EQ(pane.lines[0].pointSize, 12);  // 12.2 to whole points
+    EXPECT_DOUBLE_EQ(pane.lines[1].pointSize, 18);  // 18.3
     EXPECT_FALSE(pane.lines[1].italic);
 
     kv::LobbyChat nowhere(scale, [] { return static_cast<kv::LobbyChatPane*>(nullptr); });

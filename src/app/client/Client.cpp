@@ -1,5 +1,6 @@
 #include "app/client/Client.h"
 #include "app/client/ClientReports.h"
+#include "app/client/ClientChat.h"
 
 #include <QCoreApplication>
 
@@ -82,11 +83,14 @@ Client::Client(ClientOptions options, QObject* parent)
     statistics.today = [this] { return clock().now().date(); };
     reportPanes.yearChosen = [this](int, const QString& year) { statistics.Combo1_Click(year); };
     lobby_window_ = std::make_unique<ClientLobby>(*this);
+    lobby_window_ = std::make_unique<ClientLobby>(*this);
+    chat_ = std::make_unique<ClientChat>(*this);
 }
 
 Client::~Client()
 {
     lobby_window_.reset();
+    chat_.reset();
     delete startWindow_.data();
     delete tableWindow_.data();
 }

@@ -36,6 +36,7 @@ namespace kv {
 
 class ClientReports;
 class ClientLobby;
+class ClientChat;
 class Form2;
 class Form4;
 class JudgePanelModel;
@@ -117,6 +118,8 @@ public:
     ClientClubView clubView{*this};
     // The lobby window with its model, created on first use.
     ClientLobby& lobby() { return *lobby_window_; }
+    // The chat's pop-up menus, canned replies and the lobby chat input.
+    ClientChat& chat() { return *chat_; }
 
     // The start window: created, loaded and shown; `commandLine` is the
     // program's argument text (a start argument confirms the start at once).
@@ -203,6 +206,7 @@ private:
     std::unique_ptr<LobbyModel> lobby_;
     std::unique_ptr<ClientReports> reports_;
     std::unique_ptr<ClientLobby> lobby_window_;
+    std::unique_ptr<ClientChat> chat_;
     QPointer<Form2> startWindow_;
     QPointer<QWidget> tableWindow_;
     struct TableModels;

@@ -3,6 +3,7 @@
 // and counters cleared at a connection loss, the session timer, the game
 // start's watchdog).
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientChat.h"
 
 #include "app/client/Client.h"
 #include "app/client/ClientReports.h"
@@ -75,6 +76,7 @@ F9* ClientLobby::window()
     QObject::connect(menus.PromenaSifre(), &QAction::triggered, window_,
                      [&passwords] { passwords.PromenaSifre_Click(); });
     clientMenus().wireLobby(*window_);
+    client_.chat().wireLobby(*window_);
     window_->load();
     client_.reports().attachLobby(*window_);
     if (ReportPanesView* panes = client_.reports().panesView())

@@ -1,6 +1,8 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
 #include "app/client/ClientAccountView.h"
+#include "app/client/ClientChat.h"
+#include "app/client/WindowPorts.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
 #include "records/ui/RecordsWindowParts.h"
@@ -94,6 +96,16 @@ QWidget* Client::createTableWindow()
     TableModels& m = tableModels();
     auto* w = new Form1(g, *m.engine, *m.session, programFolder_);
     m.engine->setView(*w);
+    w->openUrl = [this](const QString& address) { openUrl(address); };
+    chat().wireTable(*w);
+    // While the server-messages window is shown, the server's lines go there.
+    w->serverMessagesLine = [this](const QString& text) {
+        TableModels& tm = tableModels();
+        if (!tm.form3 || !tm.form3->isLoaded() || !tm.form3->isVisible())
+            return false;
+        tm.form3->window()->appendLine(text);
+        return true;
+    };
     m.engine->relayHooks.PlaceTableWindow = [w](int left, int top) { w->move(left / 15, top / 15); };
 
     TableSessionHooks& h = m.session->hooks;

@@ -1,5 +1,7 @@
 #include "lobby/ui/F9.h"
 
+#include "chat/ui/ChatPaneRenderer.h"
+
 #include "lobby/LobbyModel.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
@@ -163,6 +165,20 @@ void F9::build()
         pane->setStyleSheet(QString::fromLatin1(kPaneStyle));
         pane->setObjectName(QStringLiteral("lobbyChatPane%1").arg(i));
         Rt1_[size_t(i)] = pane;
+    }
+    for (int i = 0; i < 3; ++i) {
+        // Links open in the browser; the info pane has no hover of its own.
+        auto* links = new ChatPaneLinks(*Rt1_[size_t(i)], [this](const QString& address) { host_.OpenUrl(address); });
+        if (i == 2)
+            continue;
+        links->onTouch = [this] {
+            if (Text1_->isEnabled())
+                Text1_->setFocus();
+        };
+        links->onRightClick = [this, i](QPoint global) {
+            if (onChatPaneRightClick)
+                onChatPaneRightClick(i, global);
+        };
     }
     Rt1_[0]->setGeometry(kChatPane0);
     Rt1_[1]->setGeometry(kChatPane1);
@@ -414,22 +430,9 @@ void F9::render()
 
 void F9::appendLobbyChatLine(const LobbyChatLine& line)
 {
-    QTextEdit* pane = chatPane(line.pane);
-    QTextCursor cursor(pane->document());
-    cursor.movePosition(QTextCursor::End);
-    QTextCharFormat format = cursor.charFormat();
-    if (line.rgb >= 0)
-        format.setForeground(QColor::fromRgb(QRgb(line.rgb)));
-    else if (line.systemColour)
-        format.setForeground(palette().color(QPalette::Mid));
-    format.setFontItalic(line.italic);
-    format.setFontWeight(line.bold ? QFont::Bold : QFont::Normal);
-    format.setFontPointSize(line.pointSize);
-    if (!pane->document()->isEmpty())
-        cursor.insertBlock();
-    cursor.insertText(BreakableText(line.text), format);
-    pane->setTextCursor(cursor);
-    pane->ensureCursorVisible();
+    AddLobbyChatLineTo(*chatPane(line.pane), line, smileys_);
+    if (onLobbyLineWritten)
+        onLobbyLineWritten(line.pane);
 }
 
 void F9::closeInfoPanel()

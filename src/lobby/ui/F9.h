@@ -5,6 +5,7 @@
 // yes/no panel, the new-version panel and the fireworks picture. It renders
 // LobbyWindowModel and forwards the mouse, keys and timers to it.
 #include "chat/LobbyChat.h"
+#include "chat/ui/ChatPaneRenderer.h"
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/DibSurface.h"
 
@@ -104,6 +105,10 @@ public:
 
     // The chat input's entered line (the chat's own handling comes later).
     std::function<void(const QString&)> onChatLine;
+    // A line was written into a chat pane (0, 1 or 2).
+    std::function<void(int pane)> onLobbyLineWritten;
+    // The right button on chat pane 0 or 1 (the global position).
+    std::function<void(int pane, QPoint global)> onChatPaneRightClick;
 
     // LobbyWindowView
     void ApplyLobbyOutline() override;
@@ -155,6 +160,7 @@ private:
     LobbyWindowHost& host_;
     const SkinPictures& pictures_;
     QString programFolder_;
+    SmileyPictures smileys_{programFolder_};
     LobbyWindowModel model_;
     QPixmap background_;
     GSDIB_lite FireworksDib_;

@@ -1,5 +1,6 @@
 #include "table/ui/Form1.h"
 
+#include "chat/ui/ChatInputKeys.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "session/Globals.h"
@@ -329,12 +330,47 @@ void Form1::buildChat()
         "QScrollBar:vertical { background: #ebe3c8; width: 10px; margin: 0; }"
         "QScrollBar::handle:vertical { background: #b4aa96; min-height: 16px; border-radius: 3px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
+    auto* links = new ChatPaneLinks(*Text2_, [this](const QString& address) {
+        if (openUrl)
+            openUrl(address);
+    });
+    links->onDoubleClick = [this] {
+        // The pane's text goes to the archive; the pictures are not kept.
+        if (archiveTableChat)
+            archiveTableChat(ChatPanePlainText(*Text2_));
+        else
+            chatArchive_ += QStringLiteral("\r\n") + ChatPanePlainText(*Text2_);
+        t_.Text2.Text.clear();
+        Text2_->clear();
+        if (Text1_->isEnabled())
+            Text1_->setFocus();
+    };
     Text1_ = new QLineEdit(this);
     Text1_->setGeometry(628, 680, 304, 17);
     Text1_->setEnabled(false);
     Text1_->setStyleSheet(QStringLiteral(
         "QLineEdit { background: #fffaf0; color: #402010; border: 1px solid #b4aa96; font-size: 11px; padding: 0 2px; }"
         "QLineEdit:disabled { background: #ebe3c8; }"));
+    connect(Text1_, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
+    connect(Text1_, &QLineEdit::returnPressed, this, [this] { Text1_Enter(); });
+    new ChatInputKeys(*Text1_, inputHistory_);
+    links->onTouch = [this] {
+        if (Text1_->isEnabled())
+            Text1_->setFocus();
+    };
+    links->onRightClick = [this](QPoint global) {
+        if (onChatPaneRightClick)
+            onChatPaneRightClick(global);
+    };
+    Text1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text1_, &QLineEdit::customContextMenuRequested, this, [this](QPoint at) {
+        // Not for spectators; the input's own edit menu never opens.
+        if (!g_.session.IsSpectating && onChatInputRightClick) {
+            Text1_->setFocus();
+            onChatInputRightClick(Text1_->mapToGlobal(at));
+        }
+    });
+    buildPalettes();
 }
 
 QPoint Form1::startPlace() const
@@ -493,11 +529,19 @@ void Form1::render()
     label(Label4_, t_.Label4[2], layout::kLabel4);
     label(Kraj_, t_.Kraj, layout::kKraj);
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
-    if (t_.Text2.Text != shownChat_) {  // laid out again only when it changed
-        shownChat_ = t_.Text2.Text;
-        Text2_->setPlainText(BreakableText(shownChat_));
+    if (t_.Text2.Text.isEmpty() && !Text2_->document()->isEmpty()) {
+        // The model emptied the chat (a new or restored table): so does the pane.
+        Text2_->clear();
     }
     Text1_->setEnabled(t_.Text1.Enabled);
+    // The palettes are for the seated players only.
+    const bool seated = !g_.session.IsSpectating && g_.session.MySeat >= 1 && g_.session.MySeat <= 3;
+    Image6_->setEnabled(seated);
+    Image8_->setEnabled(seated);
+    if (!seated) {
+        Image2_->close();
+        Image10_->close();
+    }
 
     // The frames of the previous hands and of the saved games.
     if (onRender)
@@ -592,20 +636,11 @@ void Form1::BringToFront()
 
 void Form1::AddTableChatLine(const QString& text, bool bold)
 {
-    const QString before = t_.Text2.Text;
-    const bool first = before.isEmpty();
-    t_.Text2.Text += (first ? QString() : QStringLiteral("\n")) + text;
+    if (text.startsWith(QStringLiteral("Server: ")) && serverMessagesLine && serverMessagesLine(text))
+        return;
+    t_.Text2.Text += (t_.Text2.Text.isEmpty() ? QString() : QStringLiteral("\n")) + text;
     KeepLastLines(t_.Text2.Text);
-    if (shownChat_ == before) {
-        // The pane takes the new line alone (it drops its oldest lines as the
-        // model does); the rest stays laid out.
-        QTextCursor cursor(Text2_->document());
-        cursor.movePosition(QTextCursor::End);
-        if (!first)
-            cursor.insertBlock();
-        cursor.insertText(BreakableText(text));
-        shownChat_ = t_.Text2.Text;
-    }
+    AddTableChatLineTo(*Text2_, text, bold, g_.session.UserName, g_.table.PlayerNames, g_.window.DpiScale, smileys_);
     render();
 }
 

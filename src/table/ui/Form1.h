@@ -2,6 +2,9 @@
 // The game table window: a frameless window in the table's outline that
 // renders the table model (TableEngine and TableSession) and forwards the
 // user's clicks to it. It holds no game logic.
+#include "chat/ChatInput.h"
+#include "chat/ui/ChatPalette.h"
+#include "chat/ui/ChatPaneRenderer.h"
 #include "engine/TableView.h"
 #include "shell/ui/SkinPictures.h"
 #include "table/ui/PicClip.h"
@@ -95,6 +98,24 @@ public:
 
     // The model's pauses last this share of their time (tests shorten them).
     double pauseFactor = 1.0;
+    // Opens a chat link in the browser (the client's URL opener).
+    std::function<void(const QString&)> openUrl;
+    // The table chat taken out of the pane by a double click (RTC), as plain
+    // text; with `archiveTableChat` set, the text goes there instead.
+    const QString& TableChatArchive() const { return chatArchive_; }
+    std::function<void(const QString&)> archiveTableChat;
+    // A right click on the chat pane or on the chat input (global position):
+    // the chat pop-up menu and the canned replies.
+    std::function<void(QPoint)> onChatPaneRightClick;
+    std::function<void(QPoint)> onChatInputRightClick;
+    // "Server: " lines go to the server-messages window while it is shown:
+    // returns true when it took the line.
+    std::function<bool(const QString&)> serverMessagesLine;
+    // The smiley and sound palettes with their buttons.
+    ChatPalette* smileyPalette() const { return Image2_; }
+    ChatPalette* soundPalette() const { return Image10_; }
+    QWidget* smileyButton() const { return Image6_; }
+    QWidget* soundButton() const { return Image8_; }
 
     // TableView
     void Pause(int ms) override;
@@ -132,6 +153,15 @@ private:
     // Where a card comes from and goes to for a screen place (1 left,
     // 2 bottom, 3 right), in pixels.
     QPoint screenPlacePoint(int screenPos) const;
+    // The table chat input: hints while typing, Enter sends the line.
+    void Text1_Change();
+    void Text1_Enter();
+    // The palettes: the buttons toggle them, a click on a frame picks.
+    void buildPalettes();
+    void Image6_MouseUp();
+    void Image8_MouseUp();
+    void Image3_Click();
+    void Image9_Click();
 
     Globals& g_;
     TableEngine& t_;
@@ -139,6 +169,14 @@ private:
     QString programFolder_;
 
     SkinPictures skin_;
+    SmileyPictures smileys_{programFolder_};
+    ChatInputHistory inputHistory_;
+    QString chatArchive_;
+    PickerCell pickerCell_;
+    ChatPalette* Image2_ = nullptr;
+    ChatPalette* Image10_ = nullptr;
+    PaletteButton* Image6_ = nullptr;
+    PaletteButton* Image8_ = nullptr;
     QImage background_;
     std::array<PicClip, 2> decks_;
     std::array<PicClip, 2> smallDecks_;
@@ -162,7 +200,6 @@ private:
     TitleButton* FMin_ = nullptr;
     TitleButton* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
-    QString shownChat_;  // the text Text2_ shows
     QLineEdit* Text1_ = nullptr;
     QPoint dragFrom_;
     QTimer* flipTimer_ = nullptr;

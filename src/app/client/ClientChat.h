@@ -1,0 +1,56 @@
+#pragma once
+// The client's side of the chat: the lobby chat input through the lobby line
+// dispatcher, the chat pop-up menu and the canned replies over the lobby and
+// table windows, and what a line or an action comes to (panes, info pane,
+// requests, table messages).
+#include "chat/ChatPopupActions.h"
+
+#include <QPoint>
+
+#include <memory>
+
+class QMenu;
+
+namespace kv {
+
+class Client;
+class F9;
+class Form1;
+
+class ClientChat final : public ChatPopupView {
+public:
+    explicit ClientChat(Client& client);
+    ~ClientChat() override;
+
+    ChatPopupActions& actions() { return actions_; }
+    // The windows' chat controls, wired once when each window is made.
+    void wireLobby(F9& lobby);
+    void wireTable(Form1& table);
+
+    // ChatPopupView
+    QString paneText(ChatPaneId pane) const override;
+    void clearPane(ChatPaneId pane) override;
+    void apply(const ChatOutcome& out) override;
+    void yieldAndPause(int ms) override;
+    void focusInput(bool table) override;
+    void hideProposalPanel() override;
+    void minimiseForPause() override;
+    void leaveTable() override;
+
+    // The menus as last popped up (tests press their items).
+    QMenu* chatMenu() const { return radiText_.get(); }
+    QMenu* lobbyRepliesMenu() const { return porChat_.get(); }
+    QMenu* tableRepliesMenu() const { return porIgra_.get(); }
+
+private:
+    void popUp(QMenu& menu, QPoint at);
+    void buildMenus();
+
+    Client& client_;
+    ChatPopupActions actions_;
+    std::unique_ptr<QMenu> radiText_;
+    std::unique_ptr<QMenu> porChat_;
+    std::unique_ptr<QMenu> porIgra_;
+};
+
+}  // namespace kv

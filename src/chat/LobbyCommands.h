@@ -1,0 +1,41 @@
+#pragma once
+// The lobby line dispatcher: a line entered in the lobby chat input is a
+// chat line (to all, to one or two members, delayed) or a command ("ST/name/"
+// and the rest); it becomes an echo, at most one request, or error lines.
+#include "chat/ChatOutcome.h"
+
+#include <QTime>
+
+namespace kv {
+
+struct LobbyChatContext {
+    QString userName;
+    // The chat-target caption (Label4).
+    QString targetCaption;
+    QString chatTarget;
+    QString chatTarget2;
+    QString selectedTablePlayer;
+    int myStatus = 0;
+    // Whether the table window is visible, and the text of its input (a "!"
+    // line typed at the table is cut from it).
+    bool tableWindowVisible = false;
+    QString tableInputText;
+    QTime now;
+};
+
+// `inputText` is the input as typed (for the echo); `line` is it trimmed and
+// cleaned (CleanTypedText).
+ChatOutcome DispatchLobbyLine(const QString& inputText, const QString& line, const LobbyChatContext& context);
+
+// An off-line message ("/name/text") or a private line typed at the table
+// ("!name!text").
+ChatOutcome ObradiOffLine(const QString& line, const LobbyChatContext& context);
+// KI/name/comment.
+ChatOutcome KomentarisiIgraca(const QString& line);
+QString Statistika(const QString& name, const QString& kind);
+QString MedjusobniDueli(const QString& name1, const QString& name2);
+// The command help: ten lines into the table chat, or the full list into the
+// info pane.
+ChatOutcome PisiUputstvo(bool fromTableChat);
+
+}  // namespace kv

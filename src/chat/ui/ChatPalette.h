@@ -1,0 +1,53 @@
+#pragma once
+// A smiley or sound-smiley palette: the palette picture with a hover frame
+// that jumps from cell to cell as the mouse moves; a click on the frame picks
+// the cell under it. Positions go to the picker model in twips (15 a pixel).
+#include "chat/ChatPickers.h"
+
+#include <QLabel>
+
+#include <functional>
+
+namespace kv {
+
+class ChatPalette final : public QLabel {
+    Q_OBJECT
+public:
+    // `cell` is the one hovered cell shared by all palettes of the client.
+    ChatPalette(PaletteKind kind, const QString& picture, PickerCell& cell, const double& dpiScale,
+                QWidget* parent = nullptr);
+
+    // The frame was clicked: the cell to pick is the shared cell.
+    std::function<void()> onPick;
+
+    QLabel* frame() const { return frame_; }
+    // Hides the palette and its frame (a pick, or its button again).
+    void close();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void hover(QPoint at);
+
+    PaletteKind kind_;
+    PickerCell& cell_;
+    const double& dpiScale_;
+    QLabel* frame_;
+};
+
+// The two picture buttons that open the palettes: pressed look while the
+// mouse is down, a release toggles (`onRelease`).
+class PaletteButton final : public QLabel {
+    Q_OBJECT
+public:
+    PaletteButton(const QString& icon, QWidget* parent = nullptr);
+    std::function<void()> onRelease;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+}  // namespace kv

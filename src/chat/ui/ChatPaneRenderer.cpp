@@ -1,0 +1,182 @@
+#include "chat/ui/ChatPaneRenderer.h"
+
+#include "chat/ChatColours.h"
+#include "shell/ChatLines.h"
+#include "shell/ui/ChatPane.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace kv {
+
+namespace {
+
+QString smileyResource(int n) { return QStringLiteral("kv-smiley:%1").arg(n); }
+
+QTextCharFormat formatOf(const ChatRun& run, const QTextCursor& end, const QTextEdit& pane)
+{
+    QTextCharFormat f;
+    if (run.rgb >= 0)
+        f.setForeground(QColor::fromRgb(QRgb(run.rgb)));
+    else if (run.rgb == kSystemColour)
+        f.setForeground(pane.palette().color(QPalette::Mid));
+    else
+        f.setForeground(end.charFormat().foreground());  // the colour at the end of the pane
+    f.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(run.italic);
+    f.setFontUnderline(run.underline);
+    if (run.pointSize > 0)
+        f.setFontPointSize(run.pointSize);
+    return f;
+}
+
+bool openable(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https"));
+}
+
+}  // namespace
+
+const QImage& SmileyPictures::picture(int number) const
+{
+    auto it = cache_.find(number);
+    if (it == cache_.end())
+        it = cache_.insert(number, QImage(folder_ + QStringLiteral("/smiley/s%1.gif").arg(number)));
+    return *it;
+}
+
+void AppendChatRuns(QTextEdit& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures)
+{
+    QTextDocument* doc = pane.document();
+    // A pane keeps its latest lines and breaks long words (and keeps no undo
+    // history, which would grow with every line).
+    if (doc->maximumBlockCount() != kChatPaneMaxLines)
+        SetUpChatPane(&pane);
+    if (doc->isUndoRedoEnabled())
+        doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.movePosition(QTextCursor::End);
+    c.beginEditBlock();
+    for (const ChatRun& run : runs) {
+        switch (run.kind) {
+        case ChatRun::Kind::Text:
+            c.insertText(BreakableText(run.text), formatOf(run, c, pane));
+            break;
+        case ChatRun::Kind::Smiley: {
+            const QString name = smileyResource(run.smiley);
+            if (doc->resource(QTextDocument::ImageResource, QUrl(name)).isNull()) {
+                const QImage& image = pictures.picture(run.smiley);
+                if (image.isNull())
+                    break;  // a missing picture shows nothing
+                doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+            }
+            QTextImageFormat image;
+            image.setName(name);
+            image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            c.insertImage(image);
+            break;
+        }
+        case ChatRun::Kind::Link: {
+            QTextCharFormat f = formatOf(run, c, pane);
+            f.setAnchor(true);
+            f.setAnchorHref(run.url);
+            c.insertText(BreakableText(run.text), f);
+            break;
+        }
+        }
+    }
+    c.endEditBlock();
+    if (QScrollBar* bar = pane.verticalScrollBar())
+        bar->setValue(bar->maximum());
+}
+
+void AddLobbyChatLineTo(QTextEdit& pane, const LobbyChatLine& line, const SmileyPictures& pictures)
+{
+    AppendChatRuns(pane,
+                   TokenizeLobbyLine(line.text, line.colourCode, line.italic, line.bold, int(line.pointSize),
+                                     pane.document()->isEmpty()),
+                   pictures);
+}
+
+void AddTableChatLineTo(QTextEdit& pane, const QString& text, bool bold, const QString& userName,
+                        const std::array<QString, 4>& playerNames, double dpiScale, const SmileyPictures& pictures)
+{
+    AppendChatRuns(pane, TokenizeTableLine(text, bold, userName, playerNames, dpiScale, pane.document()->isEmpty()),
+                   pictures);
+}
+
+QString ChatPanePlainText(const QTextEdit& pane)
+{
+    QString text = pane.toPlainText();
+    text.remove(QChar(QChar::ObjectReplacementCharacter));  // the smiley pictures
+    text.remove(kZeroWidthSpace);                           // the break chances
+    return text;
+}
+
+void AppendTableLogLineTo(QPlainTextEdit& box, const QString& text)
+{
+    if (box.maximumBlockCount() != kChatPaneMaxLines)
+        box.setMaximumBlockCount(kChatPaneMaxLines);
+    QTextCursor c(box.document());
+    c.movePosition(QTextCursor::End);
+    c.insertText((box.document()->isEmpty() ? QString() : QStringLiteral("\n")) + text);
+    box.setTextCursor(c);
+    box.ensureCursorVisible();
+}
+
+ChatPaneLinks::ChatPaneLinks(QTextEdit& pane, std::function<void(const QString&)> open)
+    : QObject(&pane), pane_(pane), open_(std::move(open))
+{
+    pane_.viewport()->setMouseTracking(true);
+    pane_.viewport()->installEventFilter(this);
+}
+
+bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != pane_.viewport())
+        return false;
+    if (event->type() == QEvent::MouseMove) {
+        // While text is selected the pointer stays as it is.
+        if (pane_.textCursor().hasSelection())
+            return false;
+        const QString href = pane_.anchorAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (!href.isEmpty()) {
+            pane_.viewport()->setCursor(Qt::PointingHandCursor);
+            pane_.viewport()->setToolTip(href);
+        } else {
+            pane_.viewport()->setCursor(Qt::ArrowCursor);
+            pane_.viewport()->setToolTip(QString());
+        }
+        if (onTouch)
+            onTouch();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton && onRightClick) {
+            onRightClick(mouse->globalPosition().toPoint());
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || pane_.textCursor().hasSelection())
+            return false;
+        const QString href = pane_.anchorAt(mouse->position().toPoint());
+        if (!href.isEmpty() && openable(href) && open_)
+            open_(href);
+        if (onTouch)
+            onTouch();
+    } else if (event->type() == QEvent::MouseButtonDblClick && onDoubleClick) {
+        onDoubleClick();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kv

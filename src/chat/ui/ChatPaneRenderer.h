@@ -1,0 +1,73 @@
+#pragma once
+// Drawing chat runs into a read-only QTextEdit: text runs in their format,
+// smileys as image resources of the document, links as anchors. Any window
+// that shows a chat pane writes its lines through these helpers, whatever
+// the pane widget around it.
+#include "chat/ChatTokenizer.h"
+#include "chat/LobbyChat.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QTextEdit;
+
+namespace kv {
+
+// The smiley pictures "smiley/s<n>.gif" of the program folder, loaded once.
+class SmileyPictures {
+public:
+    explicit SmileyPictures(QString programFolder) : folder_(std::move(programFolder)) {}
+    // A null image when the file is missing.
+    const QImage& picture(int number) const;
+
+private:
+    QString folder_;
+    mutable QHash<int, QImage> cache_;
+};
+
+// Appends runs at the end of the pane and scrolls to them.
+void AppendChatRuns(QTextEdit& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures);
+
+// A lobby line (from LobbyChatPane::appendLobbyChatLine) into a pane.
+void AddLobbyChatLineTo(QTextEdit& pane, const LobbyChatLine& line, const SmileyPictures& pictures);
+
+// A table line into the table pane; `playerNames` 1 to 3 are the seated players.
+void AddTableChatLineTo(QTextEdit& pane, const QString& text, bool bold, const QString& userName,
+                        const std::array<QString, 4>& playerNames, double dpiScale, const SmileyPictures& pictures);
+
+// The pane's text as the member reads it: without pictures and without the
+// break chances of long words (for the archive and the saved files).
+QString ChatPanePlainText(const QTextEdit& pane);
+
+// A plain line at the end of a log box (read-only for the user).
+void AppendTableLogLineTo(QPlainTextEdit& box, const QString& text);
+
+// The mouse over a chat pane's links: the hand pointer and the address as
+// tooltip while over a link, and a click (without a selection) opens the link
+// under the mouse. Only http and https addresses are handed to `open`.
+class ChatPaneLinks final : public QObject {
+    Q_OBJECT
+public:
+    ChatPaneLinks(QTextEdit& pane, std::function<void(const QString&)> open);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // A double click on the pane (after the click has opened a link under it).
+    std::function<void()> onDoubleClick;
+    // The right button pressed on the pane (the global position).
+    std::function<void(QPoint)> onRightClick;
+    // A mouse move (without a selection) or a click: the window's chat input
+    // takes the focus back.
+    std::function<void()> onTouch;
+
+private:
+    QTextEdit& pane_;
+    std::function<void(const QString&)> open_;
+};
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+// Two members chat in the practice club through their real lobby inputs: a
+// line with a smiley code and an address reaches the other member drawn with
+// the smiley's picture and a link; a private line; a command.
+#include "E2EInput.h"
+#include "PracticeClubFixture.h"
+#include "app/client/Client.h"
+#include "lobby/ui/F9.h"
+#include "protocol/Codecs.h"
+#include "session/Settings.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChatE2ETest : public kvtest::PracticeClubFixture {
+protected:
+    void SetUp() override { startServer({"Ana", "Pera"}); }
+
+    std::unique_ptr<kv::Client> login(const QString& name, kvtest::ScratchDir& dir)
+    {
+        kv::Settings s(dir.path());
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
+        kv::ClientOptions o;
+        o.dataFolder = dir.path();
+        o.programFolder = kvtest::assetsDir();
+        o.endProgram = [] {};
+        auto client = std::make_unique<kv::Client>(std::move(o));
+        client->sessionView.messageBox = [](const QString&) {};
+        client->clubView.pause = [](int) {};
+        client->connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())});
+        return client;
+    }
+
+    static void enter(kv::Client& c, const QString& text)
+    {
+        QLineEdit* input = c.accountView.existingLobbyWindow()->findChild<QLineEdit*>(QStringLiteral("lobbyChatInput"));
+        ASSERT_NE(input, nullptr);
+        kvtest::type(input, text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(input, &enter);
+    }
+};
+
+TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
+{
+    kvtest::ScratchDir anaDir, peraDir;
+    auto ana = login(QStringLiteral("Ana"), anaDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() != nullptr; })) << trace();
+    auto pera = login(QStringLiteral("Pera"), peraDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() != nullptr; }));
+
+    enter(*ana, QStringLiteral("zdravo :) vidi www.klub.rs"));
+    QTextEdit* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return peraPane->toPlainText().contains(QStringLiteral("Ana: zdravo")); }))
+        << trace();
+    // Pera reads the smiley as its picture and the address as a link.
+    const QTextBlock line = peraPane->document()->lastBlock();
+    bool picture = false, link = false;
+    for (auto it = line.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        picture = picture || (f.isImageFormat() && f.toImageFormat().name() == QStringLiteral("kv-smiley:0"));
+        link = link || (f.isAnchor() && f.anchorHref() == QStringLiteral("http://www.klub.rs"));
+    }
+    EXPECT_TRUE(picture) << line.text().toStdString();
+    EXPECT_TRUE(link) << line.text().toStdString();
+    // Ana's own line is echoed in her club pane.
+    EXPECT_TRUE(ana->accountView.existingLobbyWindow()->chatPane(0)->toPlainText().contains(QStringLiteral("Ana: zdravo")));
+
+    // A private line: the caption names one member.
+    ana->F9().Label4.Caption = QStringLiteral("Slanje poruke igraču:   Pera");
+    ana->g.lobby.ChatTarget = QStringLiteral("Pera");
+    enter(*ana, QStringLiteral("samo tebi"));
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return pera->accountView.existingLobbyWindow()->chatPane(1)->toPlainText().contains(QStringLiteral("samo tebi"));
+    })) << trace();
+    EXPECT_TRUE(ana->accountView.existingLobbyWindow()->chatPane(1)->toPlainText().contains(
+        QStringLiteral("Ana->Pera: samo tebi")));
+
+    // A command goes out as its request and is echoed.
+    enter(*ana, QStringLiteral("st/Pera/"));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return log.join(QLatin1Char('\n')).contains(QStringLiteral("G1Pera")); }))
+        << trace();
+    EXPECT_TRUE(ana->accountView.existingLobbyWindow()->chatPane(1)->toPlainText().contains(QStringLiteral("Ana: st/Pera/")));
+}
+
+}  // namespace
