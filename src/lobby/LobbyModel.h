@@ -44,6 +44,7 @@ public:
     TablesList Grid2;
     std::array<LobbyLabel, 4> Label1;          // (2) members on line, (3) tables and games
     LobbyLabel Label4;                         // the chat target caption
+    QString ListsToolTip;                      // tool tip of both lists and chat panes 0, 1
     LobbyControl Picture8{{}, false};          // the yes/no panel ...
     LobbyLabel Frame1;                         // ... its question
     LobbyControl Label7;                       // ... its text

@@ -4,6 +4,7 @@
 // chat panes, sounds, the tray, the windows, the settings file).
 #include "lobby/ClubDispatch.h"
 #include "lobby/ClubView.h"
+#include "lobby/LobbyListUpdates.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@ public:
 
     // The club dispatch, made on first use.
     ClubDispatch& club();
+    // The lobby's lists kept from the server, made on first use.
+    LobbyListUpdates& lists();
 
     void SaljiS(const QString& text) override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
@@ -44,6 +47,8 @@ public:
     void CloseServerSocket() override;
     void RadiVatromet() override;
     void FokusTekstC() override;
+    void AddLobbyGame(const QString& record) override;
+    void MarkLobbyGame(const QString& gameNumber, bool closed) override;
 
     // Pauses of the club messages; tests make them instant.
     std::function<void(int ms)> pause;
@@ -51,6 +56,7 @@ public:
 private:
     Client& client_;
     std::unique_ptr<ClubDispatch> club_;
+    std::unique_ptr<LobbyListUpdates> lists_;
 };
 
 }  // namespace kv

@@ -66,6 +66,11 @@ public:
     void HandleSpectatorLeft(const QString& payload, bool quiet) override;
     void HandleImportantTableLine(const QString& payload) override;
     void HandleTableSnapshot(const QString& payload) override;
+    // The lobby's lists (ClientLobbyLists.cpp).
+    void HandleLobbySnapshot(const QString& payload) override;
+    void HandleTableScoreUpdate(const QString& payload) override;
+    void AddTableToGrid(const QString& payload) override;
+    void SetLobbyPlayerIcon(const QString& iconIndex, const QString& name) override;
 
 private:
     ClubDispatch& club();
