@@ -53,6 +53,8 @@ public:
     LobbyControl Label5_2{{}, false};          // the judging label of the menu bar
     LobbyControl Text1;                        // the chat input
     LobbyControl Picture4;                     // the picture button beside it
+    LobbyControl Picture9;                     // the sound-smiley button's panel
+    LobbyControl Image10{{}, false};           // the sound-smiley palette
     LobbyControl TextP{{}, false};             // the flash picture
     LobbyControl Picture10{{}, false};         // the info pane's frame (Rt1(2))
     bool Minimized = false;                    // WindowState 1: the inner height is 0
