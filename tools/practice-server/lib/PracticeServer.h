@@ -7,6 +7,7 @@
 #include "PracticeResume.h"
 #include "PracticeTables.h"
 #include "PracticeClub.h"
+#include "PracticeLobby.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -97,6 +98,8 @@ public:
     // the server must be listening. Returns the game number or 0.
     int seatWithPartners(const QStringList& members, int bule, int refe);
     PracticePartners& partners() { return *partners_; }
+    // Proposals to tables, open tables and the lobby's lists (see PracticeLobby.h).
+    PracticeLobby& lobby() { return *lobby_; }
 
 private:
     struct ClientConnection;
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<PracticeTables> tables_;
     std::unique_ptr<PracticeResume> resume_;
     std::unique_ptr<PracticePartners> partners_;
+    std::unique_ptr<PracticeLobby> lobby_;
     int logins_ = 0;
     int nextId_ = 1;
 };
