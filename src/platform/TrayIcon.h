@@ -5,6 +5,8 @@
 // fields hold. Tests replace the desktop side with a recorder.
 #include <QString>
 
+#include <functional>
+
 namespace kv {
 
 class TrayIcon {
@@ -24,6 +26,9 @@ public:
     void ShowTrayBalloon(const QString& text) { ShowTrayIconBalloon(text, QStringLiteral("Kvirol"), kInfoIcon); }
 
     bool isAdded() const { return added_; }
+
+    // A left click on the icon (the windows come back from the tray).
+    std::function<void()> onLeftClick;
 
 protected:
     // The desktop side, with texts already cut. Without a notification area

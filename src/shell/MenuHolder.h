@@ -72,6 +72,9 @@ struct FrmMenuModel {
     MenuItemState mnDrNik{{}, true, false};
     MenuItemState mnUkljuciSeUPartiju{QStringLiteral("Uključi se u partiju")};
     MenuItemState mnIskljuciSeIzPartije{QStringLiteral("Isključi se iz partije")};
+    // The lobby's own state of the table menu's item that shows the lobby
+    // beside the table.
+    MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
 };
 
 // `frmMenu1`: the competitions menu. The sign-up items are disabled until the
