@@ -55,7 +55,7 @@ TEST_F(PracticeLobbyTest, AProposalAcceptedByBothStartsTheGameAndEveryoneSeesIt)
     const QString add = dule().all().at(ad).mid(2);
     EXPECT_EQ(add.left(3), id(game));
     EXPECT_EQ(add.mid(3, 30), QStringLiteral("Ana       Bora      Ceca      "));
-    EXPECT_EQ(kv::UnpackDigitPairs(add.mid(33, 2)), QStringLiteral("0120"));
+    EXPECT_EQ(kv::UnpackDigitPairs(add.mid(33, 2)), QStringLiteral("0360"));
     EXPECT_EQ(add.size(), 52);
 
     // Seat 1's score report becomes "G"; other seats' reports do not.

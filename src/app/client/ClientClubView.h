@@ -4,7 +4,9 @@
 // chat panes, sounds, the tray, the windows, the settings file).
 #include "lobby/ClubDispatch.h"
 #include "lobby/ClubView.h"
+#include "lobby/LobbyGridClicks.h"
 #include "lobby/LobbyListUpdates.h"
+#include "lobby/LobbyProposals.h"
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,9 @@ public:
     ClubDispatch& club();
     // The lobby's lists kept from the server, made on first use.
     LobbyListUpdates& lists();
+    // The lists under the mouse and the user's own proposals.
+    LobbyGridClicks& clicks();
+    LobbyProposals& proposals();
 
     void SaljiS(const QString& text) override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
@@ -57,6 +62,8 @@ private:
     Client& client_;
     std::unique_ptr<ClubDispatch> club_;
     std::unique_ptr<LobbyListUpdates> lists_;
+    std::unique_ptr<LobbyGridClicks> clicks_;
+    std::unique_ptr<LobbyProposals> proposals_;
 };
 
 }  // namespace kv

@@ -267,8 +267,10 @@ void PracticeLobby::gameStarted(int number)
     const bool resumed = g.bule != 0;
     for (int i = 0; i < 3; ++i)
         g.names[i] = st.players.value(i);
+    // The figure is the bule the three still have to write off, as seat 1's
+    // score reports give it: at the start each seat's bule.
     if (!resumed)
-        g.bule = terms.bule;
+        g.bule = 3 * terms.bule;
     g.kind = terms.friends == QLatin1String("1") ? QStringLiteral("6") : terms.competition.left(1);
     QString ad = PackDigitPairs(digits(number, 6));
     for (const QString& n : g.names)
