@@ -14,6 +14,8 @@
 #   lobby-yes-no.png                       the lobby asking a question
 #   lobby-new-version.png                  the lobby's new-version panel
 #   lobby-fireworks.png                    the lobby during the fireworks
+#   lobby-lists-partner.png                the members list with a partner chosen for a proposal
+#   lobby-lists-game.png                   the tables list with a running game
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -38,4 +40,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_LOBBY_SCREENSHOTS="$out" \
   "$build/tests/test_lobby" --gtest_filter=F9Window.Screenshots
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='LobbyListsE2E.*'
 echo "wrote the pictures into $out"

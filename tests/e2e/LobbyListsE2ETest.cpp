@@ -53,6 +53,16 @@ void chooseItem(QAction* item)
     menu->hide();
 }
 
+// With KV_SCREENSHOT_DIR set, the lobby as the member sees it goes to a PNG.
+void screenshot(QWidget* w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !w)
+        return;
+    kvtest::spinEventsFor(300);
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 class LobbyListsE2E : public TableE2EBase {
 protected:
     Member dule;
@@ -90,6 +100,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
                     ana->playersGrid()->visualRect(ana->playersGrid()->model()->index(
                         rowOf(ana->playersGrid(), QStringLiteral("Ceca")), 0)).center());
     EXPECT_EQ(ana->chatTargetCaption()->text(), QStringLiteral("Slanje poruke igračima:   Ceca, Bora"));
+    screenshot(ana, QStringLiteral("lobby-lists-partner"));
     rightClickRow(ana->playersGrid(), rowOf(ana->playersGrid(), QStringLiteral("Ceca")));
     EXPECT_EQ(ana->listPopups().MPredPart()->text(), QStringLiteral("Predloži partiju"));
     ASSERT_NO_FATAL_FAILURE(chooseItem(ana->listPopups().MPredPart()));
@@ -130,6 +141,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     EXPECT_TRUE(dule.lobbyText().contains(QStringLiteral("! Počinje partija: Ana - Bora - Ceca")));
     ASSERT_TRUE(kvtest::waitUntil([&] { return cell(tables, header, 0).startsWith(QString::number(game) + "-"); }));
     const QString figure = cell(tables, header, 0);
+    screenshot(lobby, QStringLiteral("lobby-lists-game"));
     rightClickRow(tables, header + 2);
     EXPECT_EQ(lobby->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Bora"));
     ASSERT_NO_FATAL_FAILURE(chooseItem(lobby->listPopups().Grid2_kibic()));
