@@ -488,6 +488,18 @@ void F9::render()
     renderLists();
 
     Picture1_->setVisible(model_.Picture1Visible);
+    // A question the club messages put on the lobby's panel (an invitation
+    // to a game) is handed to the panel; the club closing it closes it.
+    if (lobby_.Picture8.Visible && !questionFromClub_) {
+        model_.Picture8Visible = true;
+        model_.Label7 = lobby_.Label7.Caption;
+        model_.Frame1 = lobby_.Frame1.Caption;
+    } else if (!lobby_.Picture8.Visible && questionFromClub_) {
+        model_.Picture8Visible = false;
+    }
+    questionFromClub_ = lobby_.Picture8.Visible;
+    if (!model_.Picture8Visible)
+        lobby_.Picture8.Visible = questionFromClub_ = false;
     Label7_->setText(model_.Label7);
     Frame1_->setText(model_.Frame1);
     cmdDa_->setFace(pictures_.Slika(model_.cc11Face));

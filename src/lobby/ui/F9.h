@@ -215,6 +215,7 @@ private:
     QPoint dragFrom_;
     QPoint pressedAt_;
     bool shownOnce_ = false;
+    bool questionFromClub_ = false;
     bool closing_ = false;
 };
 
