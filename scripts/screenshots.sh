@@ -23,6 +23,8 @@
 #   options-dialog.png, payment-dialog.png the options and payment dialogs
 #   about-box.png, photo-window.png        the about box and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
+#   lobby-lists-partner.png                the members list with a partner chosen for a proposal
+#   lobby-lists-game.png                   the tables list with a running game
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -61,4 +63,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHO
   "$build/tests/test_e2e" --gtest_filter=PhotoWindow.ArrivesInThePhotoSizeAboveTheSeatLabel
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_CHAT_SCREENSHOT_DIR="$out" "$build/tests/test_chat" --gtest_filter='ChatScreenshot.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='LobbyListsE2E.*'
 echo "wrote the pictures into $out"

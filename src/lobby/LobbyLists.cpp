@@ -121,6 +121,7 @@ void PlayersList::FormatPlayerRow(int r, int state, const QString& rating, const
     if (const unsigned colour = PlayersListColour(state); colour != kNoColour) {
         name.ForeColor = colour;
         name.Strikethrough = PlayersListStrikes(state);
+        row(r).state = state;
     }
     // A rating that is not a digit shows picture 0.
     const double v = Val(rating);
@@ -141,7 +142,7 @@ void PlayersList::SetPlayerMark(const QString& name, const QString& mark)
 int TablesList::findGame(int gameNumber) const
 {
     for (int r = 0; r <= Rows() - 3; r += 4)
-        if (row(r).gameNumber == gameNumber)
+        if (row(r).game && row(r).gameNumber == gameNumber)
             return r;
     return -1;
 }
@@ -178,8 +179,11 @@ void TablesList::ColourTablePlayer(int r, int c, int state)
 {
     ListCell& cl = cell(r, c);
     cl.LeftCentred = true;
-    if (const unsigned colour = TablesListColour(state); colour != kNoColour)
+    if (const unsigned colour = TablesListColour(state); colour != kNoColour) {
         cl.ForeColor = colour;
+        if (c == 0)
+            row(r).state = state;
+    }
 }
 
 }  // namespace kv

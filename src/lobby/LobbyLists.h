@@ -23,6 +23,7 @@ struct ListCell {
     bool Strikethrough = false;
     bool LeftCentred = false;        // left aligned, vertically centred
     int Picture = -1;                // picture number (rating cell, mark, eye); -1 none
+    int FontSize = 0;                // 0: the grid's font size
 };
 
 struct ListRow {
@@ -31,10 +32,16 @@ struct ListRow {
     // table) and the open table's three-character key.
     int gameNumber = 0;
     QString tableKey;
+    // A running game's header (an open table's header is not one).
+    bool game = false;
+    // The member's state digit on a name row (players list, seat rows);
+    // -1 when the row shows no member.
+    int state = -1;
 };
 
 // Pictures the players list names by number.
 inline constexpr int kMarkPicture = 100;  // the handheld-device mark of column 3
+inline constexpr int kEyePicture = 101;   // a game open to spectators
 
 // The name colour of a state digit in the players list and in the tables
 // list; kNoColour where the state leaves the colour as it is.
@@ -89,7 +96,8 @@ public:
 class TablesList : public LobbyGrid {
 public:
     int blockCount() const { return Rows() / 4; }
-    // The header row of the first block with this game number; -1 none.
+    // The header row of the first running game with this number; -1 none.
+    // Open tables never match, whatever their title reads.
     int findGame(int gameNumber) const;
     // The header row of the first open table with this key; -1 none.
     int findTable(const QString& key) const;

@@ -44,6 +44,7 @@ public:
     TablesList Grid2;
     std::array<LobbyLabel, 4> Label1;          // (2) members on line, (3) tables and games
     LobbyLabel Label4{QStringLiteral("Slanje poruke svim igračima")};  // the chat target caption
+    QString ListsToolTip;                      // tool tip of both lists and chat panes 0, 1
     LobbyControl Picture8{{}, false};          // the yes/no panel ...
     LobbyLabel Frame1;                         // ... its question
     LobbyControl Label7;                       // ... its text
@@ -52,6 +53,8 @@ public:
     LobbyControl Label5_2{{}, false};          // the judging label of the menu bar
     LobbyControl Text1;                        // the chat input
     LobbyControl Picture4;                     // the picture button beside it
+    LobbyControl Picture9;                     // the sound-smiley button's panel
+    LobbyControl Image10{{}, false};           // the sound-smiley palette
     LobbyControl TextP{{}, false};             // the flash picture
     LobbyControl Picture10{{}, false};         // the info pane's frame (Rt1(2))
     bool Minimized = false;                    // WindowState 1: the inner height is 0

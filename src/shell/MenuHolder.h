@@ -57,6 +57,24 @@ struct FrmMenuModel {
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};
     MenuItemState PromenaSifre{QStringLiteral("Promeni lozinku..."), false};
+    // The lobby lists' pop-up menus: the own row (Grid1_Ja), another member
+    // (Grid1_On), a seat of a running game (Grid2_RM), a free seat of an open
+    // table (mnGrid22) and the user's own seat there (mnGrid222).
+    MenuItemState MPreosKred{QStringLiteral("Preostali krediti")};
+    MenuItemState mnPozajmljeniK{QStringLiteral("Pozajmljeni krediti"), false};
+    MenuItemState mnPoklonjeniKrediti{QStringLiteral("Poklonjeni krediti"), false};
+    MenuItemState MPredPart{QStringLiteral(" "), false};
+    MenuItemState MPredPartKredit{QStringLiteral(" "), false};
+    MenuItemState mnUkloniIgraca{QStringLiteral("Ukloni igrača"), true, false};
+    MenuItemState mnCrtaUkloniIgraca{QStringLiteral("-"), true, false};
+    MenuItemState mnImaLigaKup{QStringLiteral("Status sledeće partije"), false};
+    MenuItemState mnPrijatelj{QStringLiteral("Prijatelj"), false};
+    MenuItemState mnStatusSledeceP;
+    MenuItemState Grid2_odigrane;
+    MenuItemState Grid2_igraci;
+    MenuItemState mnDrNik{{}, true, false};
+    MenuItemState mnUkljuciSeUPartiju{QStringLiteral("Uključi se u partiju")};
+    MenuItemState mnIskljuciSeIzPartije{QStringLiteral("Isključi se iz partije")};
     // The table options item that shows the lobby beside the table: one item,
     // which the table and the lobby both set.
     MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};

@@ -16,14 +16,19 @@ inline void type(QWidget* field, const QString& text)
     }
 }
 
-// A press and a release of the mouse button in the middle of the widget.
-inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
+// A press and a release of the mouse button at a point of the widget.
+inline void clickAt(QWidget* w, QPointF at, Qt::MouseButton button = Qt::LeftButton)
 {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
+}
+
+// A press and a release of the mouse button in the middle of the widget.
+inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
+{
+    clickAt(w, QPointF(w->width() / 2.0, w->height() / 2.0), button);
 }
 
 }  // namespace kvtest

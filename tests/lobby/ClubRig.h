@@ -135,6 +135,7 @@ struct ClubRig {
         t.SetRows(h + 4);
         t.row(h).gameNumber = gameNumber;
         t.row(h).tableKey = key;
+        t.row(h).game = key.isEmpty();
         t.SetTextMatrix(h, 0, QString::number(gameNumber) + QStringLiteral("-150"));
         t.SetTextMatrix(h, 1, QStringLiteral("0"));
         t.SetTextMatrix(h, 2, key);

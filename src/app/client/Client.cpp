@@ -83,7 +83,6 @@ Client::Client(ClientOptions options, QObject* parent)
     statistics.today = [this] { return clock().now().date(); };
     reportPanes.yearChosen = [this](int, const QString& year) { statistics.Combo1_Click(year); };
     lobby_window_ = std::make_unique<ClientLobby>(*this);
-    lobby_window_ = std::make_unique<ClientLobby>(*this);
     chat_ = std::make_unique<ClientChat>(*this);
 }
 

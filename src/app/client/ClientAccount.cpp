@@ -199,10 +199,6 @@ void ClientServerHandlers::ShowWelcome(const QString& p) { client_.account().Sho
 void ClientServerHandlers::ShowServerNotice(const QString& p) { client_.account().ShowServerNotice(p); }
 void ClientServerHandlers::HandlePasswordChangeReply(const QString& p) { client_.account().HandlePasswordChangeReply(p); }
 
-// The club lobby's lists are filled by the lobby once it exists.
-void ClientServerHandlers::FillOnlinePlayersGrid(const QString&) {}
-void ClientServerHandlers::FillOpenTablesGrid(const QString&) {}
-void ClientServerHandlers::FillRunningGamesGrid(const QString&) {}
 
 void ClientServerHandlers::StartLobbySessionTimer()
 {

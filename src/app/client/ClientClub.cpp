@@ -2,6 +2,7 @@
 // dispatcher calls forward to the club dispatch, and the club's view.
 #include "app/client/Client.h"
 #include "app/client/ClientClubView.h"
+#include "app/client/ClientLobby.h"
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "protocol/Codecs.h"
@@ -118,25 +119,54 @@ void ClientClubView::RadiVatromet()
 
 // --- the handlers --------------------------------------------------------------
 
-void ClientServerHandlers::HandleClubMessage(const QString& p) { club().HandleClubMessage(p); client_.renderTableWindow(); }
+void ClientServerHandlers::HandleClubMessage(const QString& p)
+{
+    club().HandleClubMessage(p);
+    client_.renderTableWindow();
+    client_.lobby().render();
+}
 void ClientServerHandlers::HandleMemberServiceMessage(const QString& p)
 {
     club().HandleMemberServiceMessage(p);
     client_.renderTableWindow();
 }
 void ClientServerHandlers::Podsetnik(const QString& p) { club().Podsetnik(p); }
-void ClientServerHandlers::HandlePlayerOnline(const QString& p, int quiet) { club().HandlePlayerOnline(p, quiet != 0); }
-void ClientServerHandlers::HandlePlayerOffline(const QString& p) { club().HandlePlayerOffline(p); }
+void ClientServerHandlers::HandlePlayerOnline(const QString& p, int quiet)
+{
+    club().HandlePlayerOnline(p, quiet != 0);
+    client_.lobby().render();
+}
+void ClientServerHandlers::HandlePlayerOffline(const QString& p)
+{
+    club().HandlePlayerOffline(p);
+    client_.lobby().render();
+}
 void ClientServerHandlers::HandlePlayerConnectionLost(const QString& p)
 {
     club().HandlePlayerConnectionLost(p);
     client_.renderTableWindow();
 }
-void ClientServerHandlers::HandlePlayerTableState(const QString& p) { club().HandlePlayerTableState(p); }
-void ClientServerHandlers::ObrisiDvaIgraca(const QString& p) { club().ObrisiDvaIgraca(p); }
-void ClientServerHandlers::ObrisiGrid2(const QString& p) { club().ObrisiGrid2(p); }
+void ClientServerHandlers::HandlePlayerTableState(const QString& p)
+{
+    club().HandlePlayerTableState(p);
+    client_.lobby().render();
+}
+void ClientServerHandlers::ObrisiDvaIgraca(const QString& p)
+{
+    club().ObrisiDvaIgraca(p);
+    client_.lobby().render();
+}
+void ClientServerHandlers::ObrisiGrid2(const QString& p)
+{
+    club().ObrisiGrid2(p);
+    client_.lobby().render();
+}
 void ClientServerHandlers::HandleLobbyFlash(const QString&) { club().HandleLobbyFlash(); }
-void ClientServerHandlers::HandlePrivateTargetLeft(const QString&) { club().HandlePrivateTargetLeft(); }
+void ClientServerHandlers::HandlePrivateTargetLeft(const QString&)
+{
+    club().HandlePrivateTargetLeft();
+    client_.lobby().render();
+}
 
 ClubDispatch& ClientServerHandlers::club() { return client_.clubView.club(); }
 

@@ -5,6 +5,9 @@
 #include "lobby/ClubDispatch.h"
 #include "lobby/ClubView.h"
 #include "records/ComplaintTexts.h"
+#include "lobby/LobbyGridClicks.h"
+#include "lobby/LobbyListUpdates.h"
+#include "lobby/LobbyProposals.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +22,11 @@ public:
 
     // The club dispatch, made on first use.
     ClubDispatch& club();
+    // The lobby's lists kept from the server, made on first use.
+    LobbyListUpdates& lists();
+    // The lists under the mouse and the user's own proposals.
+    LobbyGridClicks& clicks();
+    LobbyProposals& proposals();
 
     void SaljiS(const QString& text) override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
@@ -56,6 +64,8 @@ public:
     void ShowDuelScore(const QString& text) override;
     void ShowClubStatistics(const QString& text) override;
     void ShowCreditGifts(const QString& text) override;
+    void AddLobbyGame(const QString& record) override;
+    void MarkLobbyGame(const QString& gameNumber, bool closed) override;
 
     // Pauses of the club messages; tests make them instant.
     std::function<void(int ms)> pause;
@@ -64,6 +74,9 @@ private:
     Client& client_;
     std::unique_ptr<ClubDispatch> club_;
     ComplaintOutcome outcome_;
+    std::unique_ptr<LobbyListUpdates> lists_;
+    std::unique_ptr<LobbyGridClicks> clicks_;
+    std::unique_ptr<LobbyProposals> proposals_;
 };
 
 }  // namespace kv

@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace kv {
@@ -68,7 +67,8 @@ F9* ClientLobby::window()
         return window_;
     window_ = new F9(F9Parts{client_.g, client_.F9(), client_.menus.frmMenu, client_.settings(), *this,
                              client_.frmMenuPictures(), client_.programFolder(), client_.random(),
-                             [this] { return tickCount(); }});
+                             [this] { return tickCount(); }, &client_.clubView.clicks(),
+                             &client_.clubView.proposals()});
     window_->setTimer1Interval(timer1IntervalMs);
     PasswordDialogLogic& passwords = client_.account().passwords;
     LobbyMenus& menus = window_->menus();
@@ -178,29 +178,23 @@ QString ClientLobby::WebSiteAddress() const
     return site.isEmpty() ? kv::WebSiteAddress(client_.settings()) : site;
 }
 
-// Game proposals come with the proposals' own handling.
-void ClientLobby::OdgNaPredlog(bool) {}
+void ClientLobby::OdgNaPredlog(bool accepted)
+{
+    client_.clubView.club().OdgNaPredlog(accepted);
+    render();
+}
 
 void ClientLobby::Form1uF9Kibic() { client_.serverHandlers.Form1uF9Kibic(); }
 void ClientLobby::Form1uF9Igrac() { client_.serverHandlers.Form1uF9Igrac(); }
 void ClientLobby::SaveP1(int mode) { client_.serverHandlers.SaveP1(mode); }
 void ClientLobby::ObrisiGrid2(const QString& gameId) { client_.serverHandlers.ObrisiGrid2(gameId); }
 
-bool ClientLobby::fnNemaMe()
-{
-    // The user's own row in the members list carries his name in column 0.
-    const QTableWidget* grid = window_ ? window_->playersGrid() : nullptr;
-    const QString me = client_.g.session.UserName.toUpper();
-    for (int row = 0; grid && row < grid->rowCount(); ++row) {
-        const QTableWidgetItem* cell = grid->item(row, 0);
-        if (cell && cell->text().trimmed().toUpper() == me)
-            return false;
-    }
-    return true;
-}
+bool ClientLobby::fnNemaMe() { return client_.clubView.club().fnNemaMe(); }
 
 void ClientLobby::ClearLobbyLists()
 {
+    client_.F9().Grid1.SetRows(0);
+    client_.F9().Grid2.SetRows(0);
     if (window_)
         window_->clearLobbyLists();
 }
@@ -237,6 +231,8 @@ void ClientServerHandlers::ClearLobbyLists() { client_.lobby().ClearLobbyLists()
 
 void ClientServerHandlers::ResetLobbyCounters()
 {
+    for (int i : {2, 3})
+        client_.F9().Label1[std::size_t(i)].Caption = QStringLiteral("0");
     if (client_.lobby().existingWindow()) {
         client_.lobby().model().ResetLobbyCounters();
         client_.lobby().render();

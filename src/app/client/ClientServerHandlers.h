@@ -86,6 +86,11 @@ public:
     void ShowCreditDebts(const QString& payload) override;
     void ShowFriendsTable(const QString& payload) override;
     void ShowFriendsGames(const QString& payload) override;
+    // The lobby's lists (ClientLobbyLists.cpp).
+    void HandleLobbySnapshot(const QString& payload) override;
+    void HandleTableScoreUpdate(const QString& payload) override;
+    void AddTableToGrid(const QString& payload) override;
+    void SetLobbyPlayerIcon(const QString& iconIndex, const QString& name) override;
 
 private:
     ClubDispatch& club();

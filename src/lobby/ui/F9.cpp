@@ -3,6 +3,9 @@
 #include "chat/ui/ChatPaneRenderer.h"
 
 #include "lobby/LobbyModel.h"
+#include "lobby/LobbyProposals.h"
+#include "lobby/ui/LobbyListModel.h"
+#include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
 #include "session/Globals.h"
@@ -22,7 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -60,17 +63,20 @@ const QRect kPicture7(192, 54, 395, 599);
 const char* kPaneStyle =
     "QTextEdit { background: #fbf7e9; border: 1px solid #8a641f; border-radius: 3px; }";
 const char* kGridStyle =
-    "QTableWidget { background: %1; border: 1px solid #8a641f; gridline-color: #b4aa96; font-size: 11px; }";
+    "QTableView { background: %1; border: 1px solid #8a641f; gridline-color: #b4aa96; font-size: 11px; }";
 const char* kCaptionStyle = "color: #f3e7c4; background: transparent; font-weight: bold;";
 
-QTableWidget* makeGrid(QWidget* parent, int cols, const QString& background)
+QTableView* makeGrid(QWidget* parent, const QString& background)
 {
-    auto* grid = new QTableWidget(0, cols, parent);
+    auto* grid = new QTableView(parent);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setShowGrid(false);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(18);
     grid->setStyleSheet(QString::fromLatin1(kGridStyle).arg(background));
     return grid;
 }
@@ -126,6 +132,8 @@ F9::F9(F9Parts parts, QWidget* parent)
     base.setStyleHint(QFont::SansSerif);
     base.setPointSizeF(9);
     setFont(base);
+    clicks_ = parts.clicks;
+    proposals_ = parts.proposals;
     build();
 }
 
@@ -223,16 +231,29 @@ void F9::build()
     HScroll2_->setSingleStep(1);
     HScroll2_->setPageStep(1);
     // The slider writes its value into its label (no own proposal is pending).
+    // While the user's own proposal is in flight the labels keep what was sent.
     connect(HScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
         model_.HScroll1Value = v;
-        lobby_.Label9.Caption = QString::number(v);
+        if (proposals_)
+            proposals_->HScroll1_Change(v);
+        else
+            lobby_.Label9.Caption = QString::number(v);
         Label9_->setText(lobby_.Label9.Caption);
     });
     connect(HScroll2_, &QScrollBar::valueChanged, this, [this](int v) {
         model_.HScroll2Value = v;
-        lobby_.Label10.Caption = QString::number(v);
+        if (proposals_)
+            proposals_->HScroll2_Change(v);
+        else
+            lobby_.Label10.Caption = QString::number(v);
         Label10_->setText(lobby_.Label10.Caption);
     });
+    // The partner slot: the second or third player of a proposal being
+    // composed, or the member the user waits for.
+    Igrac23_ = caption(this, QString(), QRect(450, 664, 110, 18));
+    ImeIgraca_ = caption(this, QString(), QRect(560, 664, 110, 18), "color: #ffffff; background: transparent; font-weight: bold;");
+    ImeIgraca_->setObjectName(QStringLiteral("ImeIgraca"));
+    ImeIgraca_->hide();
     Label2_ = caption(this, QString(), QRect(450, 664, 288, 18), "color: #cfe3cf; background: transparent;");
     Label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -268,20 +289,95 @@ void F9::buildLists()
     Label1_[3] = caption(this, QString(), QRect(1040, 368, 104, 18));
     for (int i : {2, 3})
         Label1_[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Column widths of the members list: 1560, 300, 140, 140, 220 twips.
-    Grid1_ = makeGrid(this, 5, QStringLiteral("#fbf7e9"));
+    // Both lists in their own green (0x90C28C).
+    Grid1_ = makeGrid(this, QStringLiteral("#8cc290"));
     Grid1_->setObjectName(QStringLiteral("Grid1"));
     Grid1_->setGeometry(kPlayersGrid);
+    players_ = new LobbyListModel(lobby_.Grid1, 5, this);
+    Grid1_->setModel(players_);
+    // Column widths in twips at the screen's scale: the members list
+    // 1560, 300, 140, 140, 220; the tables list 1600, 700, 300 and its fourth
+    // column filling the rest of the list.
     const int widths[] = {1560, 300, 140, 140, 220};
     for (int c = 0; c < 5; ++c)
-        Grid1_->setColumnWidth(c, px(widths[c]) * 2);
-    // The tables list, in the list's own green (0x90C28C).
-    Grid2_ = makeGrid(this, 4, QStringLiteral("#8cc290"));
+        Grid1_->setColumnWidth(c, px(int(bankersRound(widths[c] * g_.window.DpiScale))) + (c == 0 ? 60 : 8));
+    Grid2_ = makeGrid(this, QStringLiteral("#8cc290"));
     Grid2_->setObjectName(QStringLiteral("Grid2"));
     Grid2_->setGeometry(kTablesGrid);
-    const int widths2[] = {1600, 700, 300, 1100};
-    for (int c = 0; c < 4; ++c)
-        Grid2_->setColumnWidth(c, px(widths2[c]) + 20);
+    tables_ = new LobbyListModel(lobby_.Grid2, 4, this);
+    Grid2_->setModel(tables_);
+    const int widths2[] = {1600, 700, 300};
+    for (int c = 0; c < 3; ++c)
+        Grid2_->setColumnWidth(c, px(int(bankersRound(widths2[c] * g_.window.DpiScale))) + 20);
+    Grid2_->horizontalHeader()->setStretchLastSection(true);
+    for (QTableView* grid : {Grid1_, Grid2_})
+        grid->viewport()->installEventFilter(this);
+    buildListPopups();
+}
+
+void F9::buildListPopups()
+{
+    listPopups_ = new LobbyListPopups(frmMenu_, this);
+    LobbyListPopups& p = *listPopups_;
+    const auto act = [this](QAction* a, std::function<void()> f) {
+        connect(a, &QAction::triggered, this, [this, f = std::move(f)] {
+            f();
+            render();
+        });
+    };
+    if (proposals_) {
+        act(p.MPredPart(), [this] { proposals_->PredloziPartiju(g_.lobby.SelectedPlayer.trimmed(), QStringLiteral("0")); });
+        act(p.MPredPartKredit(),
+            [this] { proposals_->PredloziPartiju(g_.lobby.SelectedPlayer.trimmed(), QStringLiteral("1")); });
+        act(p.mnUkloniIgraca(), [this] { proposals_->UkloniIgraca(); });
+    }
+    if (clicks_) {
+        act(p.Grid2_kibic(), [this] { clicks_->Grid2_kibic_Click(); });
+        act(p.mnUkljuciSeUPartiju(), [this] { clicks_->mnUkljuciSeUPartiju_Click(); });
+        act(p.mnIskljuciSeIzPartije(), [this] { clicks_->mnIskljuciSeIzPartije_Click(); });
+    }
+}
+
+bool F9::listMouseDown(bool players, QMouseEvent* e)
+{
+    if (!clicks_)
+        return false;
+    QTableView* grid = players ? Grid1_ : Grid2_;
+    const int row = grid->rowAt(int(e->position().y()));
+    const bool right = e->button() == Qt::RightButton;
+    LobbyPopup popup = players ? clicks_->Grid1_MouseDown(right, row) : clicks_->Grid2_MouseDown(right, row);
+    // A left button's click follows its mouse-down on a row.
+    if (!right && row >= 0)
+        players ? clicks_->Grid1_Click(row) : clicks_->Grid2_Click(row);
+    render();
+    if (popup != LobbyPopup::None)
+        openListPopup(popup);
+    return true;
+}
+
+void F9::openListPopup(LobbyPopup popup)
+{
+    listPopups_->render();
+    if (QMenu* m = listPopups_->menu(popup))
+        m->popup(QCursor::pos());
+}
+
+void F9::renderLists()
+{
+    for (LobbyListModel* m : {players_, tables_}) {
+        m->setToolTip(lobby_.ListsToolTip);
+        m->refresh();
+    }
+    for (int i : {0, 1})
+        Rt1_[size_t(i)]->setToolTip(lobby_.ListsToolTip);
+    Label4_->setText(lobby_.Label4.Caption);
+    Igrac23_->setText(lobby_.Igrac23.Caption);
+    ImeIgraca_->setText(lobby_.ImeIgraca.Caption);
+    ImeIgraca_->setVisible(lobby_.ImeIgraca.Visible && !lobby_.ImeIgraca.Caption.isEmpty());
+    for (int i : {2, 3}) {
+        const QString& count = lobby_.Label1[size_t(i)].Caption;
+        Label1_[size_t(i)]->setText(count.isEmpty() ? model_.Label1[size_t(i)] : count);
+    }
 }
 
 void F9::buildYesNoPanel()
@@ -365,8 +461,9 @@ void F9::setTimer1Interval(int ms) { Timer1_->setInterval(ms); }
 
 void F9::clearLobbyLists()
 {
-    Grid1_->setRowCount(0);
-    Grid2_->setRowCount(0);
+    lobby_.Grid1.SetRows(0);
+    lobby_.Grid2.SetRows(0);
+    renderLists();
 }
 
 void F9::popupMenu(LobbyMenu menu, int xTwips, int yTwips)
@@ -404,10 +501,21 @@ void F9::render()
     for (QScrollBar* s : {HScroll1_, HScroll2_})
         s->blockSignals(false);
     Text1_->setEnabled(model_.Text1.Enabled);
-    for (int i : {2, 3})
-        Label1_[size_t(i)]->setText(model_.Label1[size_t(i)]);
+    renderLists();
 
     Picture1_->setVisible(model_.Picture1Visible);
+    // A question the club messages put on the lobby's panel (an invitation
+    // to a game) is handed to the panel; the club closing it closes it.
+    if (lobby_.Picture8.Visible && !questionFromClub_) {
+        model_.Picture8Visible = true;
+        model_.Label7 = lobby_.Label7.Caption;
+        model_.Frame1 = lobby_.Frame1.Caption;
+    } else if (!lobby_.Picture8.Visible && questionFromClub_) {
+        model_.Picture8Visible = false;
+    }
+    questionFromClub_ = lobby_.Picture8.Visible;
+    if (!model_.Picture8Visible)
+        lobby_.Picture8.Visible = questionFromClub_ = false;
     Label7_->setText(model_.Label7);
     Frame1_->setText(model_.Frame1);
     cmdDa_->setFace(pictures_.Slika(model_.cc11Face));
@@ -606,6 +714,8 @@ bool F9::eventFilter(QObject* watched, QEvent* e)
         render();
         return true;
     }
+    if (type == QEvent::MouseButtonPress && (watched == Grid1_->viewport() || watched == Grid2_->viewport()))
+        return listMouseDown(watched == Grid1_->viewport(), me);
     if ((watched == Label11_ || watched == Label3_) && type == QEvent::MouseButtonRelease && inside && button == 1) {
         watched == Label11_ ? model_.Label11_Click() : model_.Label3_Click();
         return true;

@@ -6,6 +6,7 @@
 // LobbyWindowModel and forwards the mouse, keys and timers to it.
 #include "chat/LobbyChat.h"
 #include "chat/ui/ChatPaneRenderer.h"
+#include "lobby/LobbyGridClicks.h"
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/DibSurface.h"
 
@@ -21,13 +22,16 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QScrollBar;
-class QTableWidget;
+class QTableView;
 class QTextEdit;
 class QTimer;
 
 namespace kv {
 
+class LobbyListModel;
+class LobbyListPopups;
 class LobbyMenus;
+class LobbyProposals;
 class PictureButton;
 class SkinPictures;
 
@@ -42,6 +46,10 @@ struct F9Parts {
     QString programFolder;
     RandomSource& random;
     std::function<qint64()> tickCount;
+    // What the lists do with the mouse and the user's own proposals; without
+    // them the lists only show.
+    LobbyGridClicks* clicks = nullptr;
+    LobbyProposals* proposals = nullptr;
 };
 
 class F9 final : public QWidget, public LobbyWindowView, public LobbyChatPane {
@@ -96,8 +104,13 @@ public:
     QWidget* infoPanel() const { return Picture10_; }
     // The place of the report tables and charts (hidden until a report comes).
     QWidget* reportPane() const { return Picture2_; }
-    QTableWidget* playersGrid() const { return Grid1_; }
-    QTableWidget* tablesGrid() const { return Grid2_; }
+    QTableView* playersGrid() const { return Grid1_; }
+    QTableView* tablesGrid() const { return Grid2_; }
+    LobbyListPopups& listPopups() { return *listPopups_; }
+    QLabel* chatTargetCaption() const { return Label4_; }
+    QLabel* partnerName() const { return ImeIgraca_; }
+    QScrollBar* buleSlider() const { return HScroll1_; }
+    QScrollBar* refeSlider() const { return HScroll2_; }
     QLabel* downloadPageLink() const { return Label11_; }
     QLabel* installerLink() const { return Label3_; }
     QTimer* timer1() const { return Timer1_; }
@@ -150,6 +163,11 @@ private:
     void buildYesNoPanel();
     void buildNoticePanel();
     void buildLists();
+    void buildListPopups();
+    // A mouse-down on one of the lists; true when it was handled.
+    bool listMouseDown(bool players, QMouseEvent* e);
+    void openListPopup(LobbyPopup popup);
+    void renderLists();
     void frameTick();
     void resized();
     void storePosition();
@@ -180,8 +198,15 @@ private:
     QLineEdit* Text1_ = nullptr;
     QFrame* Picture10_ = nullptr;
     QFrame* Picture2_ = nullptr;
-    QTableWidget* Grid1_ = nullptr;
-    QTableWidget* Grid2_ = nullptr;
+    QTableView* Grid1_ = nullptr;
+    QTableView* Grid2_ = nullptr;
+    LobbyListModel* players_ = nullptr;
+    LobbyListModel* tables_ = nullptr;
+    LobbyListPopups* listPopups_ = nullptr;
+    LobbyGridClicks* clicks_ = nullptr;
+    LobbyProposals* proposals_ = nullptr;
+    QLabel* Igrac23_ = nullptr;
+    QLabel* ImeIgraca_ = nullptr;
     QFrame* Picture8_ = nullptr;
     QLabel* Label7_ = nullptr;
     QLabel* Frame1_ = nullptr;
@@ -196,6 +221,7 @@ private:
     QPoint dragFrom_;
     QPoint pressedAt_;
     bool shownOnce_ = false;
+    bool questionFromClub_ = false;
     bool closing_ = false;
 };
 

@@ -72,6 +72,19 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         [] { return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); }});
     forms_ = std::make_unique<PracticeMemberForms>(
         [this](const QString& name, const QString& message) { return sendTo(name, message); });
+    lobby_ = std::make_unique<PracticeLobby>(
+        *tables_, PracticeLobby::Hooks{[this] {
+                                           QStringList names;
+                                           for (const auto& c : clients_)
+                                               if (!c->name.isEmpty())
+                                                   names << c->name;
+                                           return names;
+                                       },
+                                       [this](const QString& name, const QString& message) { return sendTo(name, message); },
+                                       [this](const QStringList& names, const GameTerms& terms) {
+                                           return tables_->seatTable(names, terms);
+                                       },
+                                       [this](const QString& line) { log(line); }});
 }
 
 PracticeServer::~PracticeServer()
@@ -159,6 +172,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onPasswordChange(c, message);
     } else if (message == Chr(1) + QStringLiteral("0")) {
         onReturnToLobby(c);
+    } else if (options_.club && !c->name.isEmpty() && lobby_->onMessage(c->name, message)) {
     } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
         return;
     } else if (options_.club && !c->name.isEmpty() && season_.handle(c->name, message)) {
@@ -219,6 +233,10 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     parts.text = options_.welcomeText;
     parts.notice = options_.notice;
     parts.members = membersList(options_.club ? account.name : QString());
+    if (options_.club) {
+        parts.openTables = lobby_->openTablesList();
+        parts.runningGames = lobby_->runningGamesList();
+    }
     send(c, WelcomeMessage(kind, parts));
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
     resume_->memberLoggedIn(c->name);
@@ -378,8 +396,10 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
         tables_->memberGone(gone->id);
         judging_->memberLeft(gone->name);
     }
-    if (options_.club && !gone->name.isEmpty())
+    if (options_.club && !gone->name.isEmpty()) {
         club_.memberLeft(gone->name, why == QLatin1String("closed by the client"));
+        lobby_->memberLeft(gone->name);
+    }
     if (gone->socket) {
         gone->socket->disconnect(this);
         gone->socket->flush();

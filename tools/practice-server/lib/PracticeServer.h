@@ -10,6 +10,7 @@
 #include "PracticeSeason.h"
 #include "PracticeJudging.h"
 #include "PracticeStatistics.h"
+#include "PracticeLobby.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -110,6 +111,8 @@ public:
     PracticePartners& partners() { return *partners_; }
     // Complaints about hands and their judging (see PracticeJudging.h).
     PracticeJudging& judging() { return *judging_; }
+    // Proposals to tables, open tables and the lobby's lists (see PracticeLobby.h).
+    PracticeLobby& lobby() { return *lobby_; }
 
 private:
     struct ClientConnection;
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<PracticeMemberForms> forms_;
     std::unique_ptr<PracticePartners> partners_;
     std::unique_ptr<PracticeJudging> judging_;
+    std::unique_ptr<PracticeLobby> lobby_;
     int logins_ = 0;
     int nextId_ = 1;
 };

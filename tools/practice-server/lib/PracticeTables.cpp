@@ -193,6 +193,12 @@ int PracticeTables::seatTable(const QStringList& names, const GameTerms& terms)
     return number;
 }
 
+GameTerms PracticeTables::terms(int gameNumber) const
+{
+    const Table* t = tableByNumber(gameNumber);
+    return t ? t->terms : GameTerms{};
+}
+
 QString PracticeTables::gameStartMessage(int gameNumber, int seat) const
 {
     const Table* t = tableByNumber(gameNumber);
@@ -279,6 +285,7 @@ bool PracticeTables::handle(int connection, const QString& message)
         played->spectatorsForbidden = body == QLatin1String("4");
         log(QStringLiteral("game %1: spectators %2").arg(sixDigits(played->gameNumber),
                                                           played->spectatorsForbidden ? "forbidden" : "allowed"));
+        emit spectatingChanged(played->gameNumber, played->spectatorsForbidden);
         return true;
     }
     // Reports the practice server takes note of and needs not answer: scores
@@ -288,6 +295,8 @@ bool PracticeTables::handle(int connection, const QString& message)
     static const QString accepted = QStringLiteral("BNwS/1yt") + Chr(8);
     if (accepted.contains(kind) && (played || kind == QLatin1Char('t'))) {
         log(QStringLiteral("#%1 accepted %2").arg(connection).arg(Readable(message.left(60))));
+        if (kind == QLatin1Char('B') && played)
+            emit scoreReported(played->gameNumber, seat, body);
         return true;
     }
     return false;
@@ -373,6 +382,7 @@ void PracticeTables::onSpectatorJoins(Table& t, Spectator& s)
     s.joined = true;
     sendToPlayers(t, (s.invisible ? QStringLiteral(".") : QStringLiteral("g")) + QString::number(s.seat) + s.name);
     log(QStringLiteral("game %1: %2 watches seat %3").arg(sixDigits(t.gameNumber), s.name).arg(s.seat));
+    emit spectatorJoined(t.gameNumber, s.name);
 }
 
 void PracticeTables::onSpectatorLeaves(Table& t, int connection, bool toldByMember)
@@ -387,6 +397,8 @@ void PracticeTables::onSpectatorLeaves(Table& t, int connection, bool toldByMemb
     if (toldByMember)
         send(connection, QStringLiteral("Ag") + s.name);
     log(QStringLiteral("game %1: %2 stops watching").arg(sixDigits(t.gameNumber), s.name));
+    if (s.joined)
+        emit spectatorLeft(t.gameNumber, s.name);
 }
 
 void PracticeTables::onPlayerLeaves(Table& t, int seat, const QString& why)

@@ -87,6 +87,8 @@ public:
     bool rejoin(int gameNumber, const std::function<QString(int seat)>& startMessage);
     // The game's competition digit, as "Y" carries it ("0" when unknown).
     QString competition(int gameNumber) const;
+    // The game's terms (the defaults when the game is unknown).
+    GameTerms terms(int gameNumber) const;
 
 signals:
     // A member logged in (after the tables waiting for him have started).
@@ -96,6 +98,12 @@ signals:
     void relayed(int gameNumber, const kv::practice::RelayEntry& entry);
     // A player left (sent "A" or lost the connection).
     void playerLeft(int gameNumber, const QString& name);
+    // A spectator started or stopped watching; the players forbade or
+    // allowed spectators; seat 1 reported the score ("B" body).
+    void spectatorJoined(int gameNumber, const QString& name);
+    void spectatorLeft(int gameNumber, const QString& name);
+    void spectatingChanged(int gameNumber, bool forbidden);
+    void scoreReported(int gameNumber, int seat, const QString& report);
 
 private:
     struct Member;

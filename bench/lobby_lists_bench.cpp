@@ -1,0 +1,146 @@
+// The lobby's lists from the server: a welcome with 500 members, 60 open
+// tables and 150 running games, and one member's arrival and departure,
+// each as a received batch through the framing and the dispatcher into the
+// lists (the lobby's models, no window). Reports the time per welcome and
+// per presence update.
+#include "../fuzz/NullEnds.h"
+#include "engine/TableEngine.h"
+#include "engine/TableView.h"
+#include "lobby/ClubDispatch.h"
+#include "lobby/LobbyListUpdates.h"
+#include "lobby/LobbyModel.h"
+#include "platform/Clock.h"
+#include "platform/RandomSource.h"
+#include "platform/Text.h"
+#include "protocol/Codecs.h"
+#include "protocol/MessageSink.h"
+#include "session/Globals.h"
+#include "session/ServerMessageHandlers.h"
+#include "session/ServerSession.h"
+#include "session/ServerSocket.h"
+#include "session/SessionView.h"
+#include "shell/MenuHolder.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using kvfuzz::NullSink;
+using kvfuzz::NullSocket;
+
+class QuietClubView final : public kv::ClubView {
+public:
+    void SaljiS(const QString&) override {}
+    void AddLobbyChatLine(const QString&, int, bool, bool, int, int) override {}
+    void AddTableChatLine(const QString&, bool) override {}
+    void PlaySoundFile(const QString&) override {}
+    void ShowTrayBalloon(const QString&) override {}
+    double Timer() const override { return 0; }
+    QString TimeOfDay() const override { return {}; }
+    bool TableVisible() const override { return false; }
+    bool TableMinimized() const override { return false; }
+    bool LobbyVisible() const override { return true; }
+    bool LobbyMinimized() const override { return false; }
+};
+
+QString name(const char* prefix, int i) { return QString::fromLatin1(prefix) + QString::number(i); }
+
+// The welcome "3" with its five parts.
+QString welcome()
+{
+    const QChar sep = kv::ListSeparator();
+    QString members, tables, games;
+    for (int i = 0; i < 500; ++i)
+        members += QStringLiteral("3-") + kv::padRight(name("Clan", i), 10) + QStringLiteral(" 20");
+    for (int i = 0; i < 60; ++i)
+        tables += kv::padRight(name("Sto", i), 10) + kv::padRight(name("Sta", i), 10) + QStringLiteral("33A-0215")
+                  + QStringLiteral("03") + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 0; i < 150; ++i) {
+        for (const char* p : {"Ig", "Ih", "Ii"})
+            games += kv::padRight(name(p, i), 10);
+        games += kv::EncodeInt16(12) + kv::EncodeInt16(-40) + kv::EncodeInt16(0) + QStringLiteral("A-52");
+        games += kv::PackDigitPairs(QStringLiteral("%1").arg(100000 + i, 6, 10, QLatin1Char('0')) + QStringLiteral("03003332"));
+    }
+    return QStringLiteral("3Dobrodošli") + sep + sep + members + sep + tables + sep + games;
+}
+
+// The lists behind the dispatcher, as the client wires them.
+struct Lobby final : kv::ServerMessageHandlers {
+    kv::Globals g;
+    kv::LobbyModel F9;
+    kv::MenuHolderModel menus;
+    NullSink sink;
+    kv::NullTableView tableView;
+    kv::ManualClock clock;
+    kv::SeededRandom random{1};
+    QuietClubView view;
+    kv::TableEngine table{g, sink, tableView, clock, random};
+    kv::ClubDispatch club{g, F9, menus.frmMenu, menus.frmMenu1, [this]() -> kv::TableEngine& { return table; }, view};
+    kv::LobbyListUpdates lists{g, F9, club.s, view,
+                               kv::LobbyListUpdates::Hooks{[this](const QString& b) { club.HandlePlayerOffline(b); }, {}, {}}};
+
+    void ShowWelcome(const QString& p) override
+    {
+        const QStringList parts = p.split(kv::ListSeparator());
+        lists.FillOnlinePlayersGrid(parts.value(2));
+        lists.FillOpenTablesGrid(parts.value(3));
+        lists.FillRunningGamesGrid(parts.value(4));
+    }
+    void HandlePlayerOnline(const QString& p, int quiet) override { club.HandlePlayerOnline(p, quiet != 0); }
+    void HandlePlayerOffline(const QString& p) override { club.HandlePlayerOffline(p); }
+};
+
+QByteArray framed(const QString& message) { return kv::encodeCp1250(message + kv::MsgEnd()); }
+
+struct Rig {
+    Lobby lobby;
+    std::unique_ptr<kv::ServerSession> session;
+    kv::SessionView view;
+    Rig()
+    {
+        lobby.g.session.IsConnected = true;
+        lobby.g.session.UserName = QStringLiteral("Clan7");
+        session = std::make_unique<kv::ServerSession>(lobby.g, [] { return QString(); }, view, lobby,
+                                                      std::make_unique<NullSocket>());
+        session->connection().setManualTimers(true);
+    }
+};
+
+void BM_Welcome(benchmark::State& st)
+{
+    Rig rig;
+    const QByteArray batch = framed(welcome());
+    for (auto _ : st)
+        rig.session->connection().WsServer_DataArrival(batch);
+    if (rig.lobby.F9.Grid1.Rows() != 500 || rig.lobby.F9.Grid2.Rows() != 4 * 210)
+        st.SkipWithError("the lists were not filled");
+}
+BENCHMARK(BM_Welcome)->Unit(benchmark::kMillisecond);
+
+void BM_PresenceUpdate(benchmark::State& st)
+{
+    Rig rig;
+    rig.session->connection().WsServer_DataArrival(framed(welcome()));
+    // One member arrives and leaves again: two updates per iteration.
+    const QByteArray arrive = framed(QStringLiteral("K3-00Novi"));
+    const QByteArray leave = framed(QStringLiteral("F32Novi"));
+    for (auto _ : st) {
+        rig.session->connection().WsServer_DataArrival(arrive);
+        rig.session->connection().WsServer_DataArrival(leave);
+    }
+    st.SetItemsProcessed(st.iterations() * 2);
+}
+BENCHMARK(BM_PresenceUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// One of the lobby's lists (the members, or the tables and games) as a
+// table model for a view: texts, colours, fonts, pictures and the tool tip
+// come from the list's cells; the keys (a member's name, a game's number,
+// an open table's key) are given under kKeyRole.
+#include "lobby/LobbyLists.h"
+
+#include <QAbstractTableModel>
+#include <QPixmap>
+
+namespace kv {
+
+class LobbyListModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The row's key: the name on a name row, the game number (int) or the
+    // table key (string) on a block's header.
+    static constexpr int kKeyRole = Qt::UserRole + 1;
+
+    LobbyListModel(const LobbyGrid& list, int columns, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // The list changed: the view draws it again.
+    void refresh();
+    void setToolTip(const QString& tip) { toolTip_ = tip; }
+    // The grid's own background and text colours (Windows colour values).
+    unsigned background = 0x90C28C;
+
+    // The pictures the lists show: the rating strip's cells 0..4, the
+    // handheld-device mark, the spectating eye.
+    static QPixmap picture(int number);
+    // A Windows colour value (blue, green, red) as a colour.
+    static QColor colour(unsigned value);
+
+private:
+    const LobbyGrid& list_;
+    int columns_;
+    int rows_ = 0;
+    QString toolTip_;
+};
+
+}  // namespace kv

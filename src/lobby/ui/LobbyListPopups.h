@@ -1,0 +1,54 @@
+#pragma once
+// The pop-up menus of the lobby's two lists: the user's own row, another
+// member, a seat of a running game, a free seat of an open table and the
+// user's own seat there. Their items show the menu holder's state; the
+// items the lists' own handling carries out (propose, drop the partner,
+// spectate, join, leave) are wired to it, the others belong to their
+// features' menus.
+#include "lobby/LobbyGridClicks.h"
+
+#include <QObject>
+#include <map>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace kv {
+
+struct FrmMenuModel;
+struct MenuItemState;
+
+class LobbyListPopups : public QObject {
+    Q_OBJECT
+public:
+    LobbyListPopups(const FrmMenuModel& frmMenu, QWidget* parent);
+    ~LobbyListPopups() override;
+
+    QMenu* menu(LobbyPopup which) const;
+    // The menu's items as the menu holder has them now.
+    void render();
+
+    QAction* MPredPart() const { return MPredPart_; }
+    QAction* MPredPartKredit() const { return MPredPartKredit_; }
+    QAction* mnUkloniIgraca() const { return mnUkloniIgraca_; }
+    QAction* Grid2_kibic() const { return Grid2_kibic_; }
+    QAction* mnUkljuciSeUPartiju() const { return mnUkljuciSeUPartiju_; }
+    QAction* mnIskljuciSeIzPartije() const { return mnIskljuciSeIzPartije_; }
+
+private:
+    QAction* add(QMenu* menu, const MenuItemState& item);
+
+    const FrmMenuModel& frmMenu_;
+    std::map<LobbyPopup, QMenu*> menus_;
+    std::vector<std::pair<QAction*, const MenuItemState*>> mirrored_;
+    QAction* MPredPart_ = nullptr;
+    QAction* MPredPartKredit_ = nullptr;
+    QAction* mnUkloniIgraca_ = nullptr;
+    QAction* Grid2_kibic_ = nullptr;
+    QAction* mnUkljuciSeUPartiju_ = nullptr;
+    QAction* mnIskljuciSeIzPartije_ = nullptr;
+};
+
+}  // namespace kv

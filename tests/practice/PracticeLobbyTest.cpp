@@ -1,0 +1,141 @@
+// The practice server's lobby: proposals that seat a game, open tables that
+// a third member joins or a seated one leaves, and the list messages every
+// member gets about the games.
+#include "PracticeSupport.h"
+#include "practice-server/lib/PracticeServer.h"
+#include "protocol/Codecs.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace kv::practice;
+using kv::Chr;
+using kvtest::RawMember;
+
+namespace {
+
+class PracticeLobbyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server = kvtest::startPracticeServer({}, {"Ana", "Bora", "Ceca", "Dule", "Eva"});
+        ASSERT_TRUE(server);
+        for (const char* n : {"Ana", "Bora", "Ceca", "Dule"}) {
+            m.push_back(std::make_unique<RawMember>(server->port(), n, kvtest::kMemberPassword));
+            ASSERT_TRUE(m.back()->loggedIn()) << n;
+        }
+    }
+    RawMember& ana() { return *m[0]; }
+    RawMember& bora() { return *m[1]; }
+    RawMember& ceca() { return *m[2]; }
+    RawMember& dule() { return *m[3]; }
+    static QString id(int game) { return kv::PackDigitPairs(QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0'))); }
+
+    std::unique_ptr<PracticeServer> server;
+    std::vector<std::unique_ptr<RawMember>> m;
+};
+
+TEST_F(PracticeLobbyTest, AProposalAcceptedByBothStartsTheGameAndEveryoneSeesIt)
+{
+    ana().send(QStringLiteral("|001203Bora      Ceca"));
+    ASSERT_GE(bora().waitForKind("A7"), 0);
+    ASSERT_GE(ceca().waitForKind("A7"), 0);
+    bora().send(Chr(6) + QStringLiteral("0"));
+    ASSERT_GE(ana().waitForKind("ArBora"), 0);
+    EXPECT_EQ(ana().count("Y"), 0);
+    ceca().send(Chr(6) + QStringLiteral("0"));
+    for (RawMember* p : {&ana(), &bora(), &ceca()})
+        ASSERT_GE(p->waitForKind("Y"), 0) << p->name().toStdString();
+    const int game = server->tables().tableOf(QStringLiteral("Ana"));
+    ASSERT_GT(game, 0);
+    EXPECT_EQ(server->tables().tableState(game).players, (QStringList{"Ana", "Bora", "Ceca"}));
+    EXPECT_EQ(server->tables().terms(game).bule, 120);
+    const int ad = dule().waitForKind("AD");
+    ASSERT_GE(ad, 0);
+    const QString add = dule().all().at(ad).mid(2);
+    EXPECT_EQ(add.left(3), id(game));
+    EXPECT_EQ(add.mid(3, 30), QStringLiteral("Ana       Bora      Ceca      "));
+    EXPECT_EQ(kv::UnpackDigitPairs(add.mid(33, 2)), QStringLiteral("0360"));
+    EXPECT_EQ(add.size(), 52);
+
+    // Seat 1's score report becomes "G"; other seats' reports do not.
+    const QString report = kv::PackDigitPairs("0110") + kv::EncodeInt16(-10) + kv::EncodeInt16(0) + kv::EncodeInt16(20)
+                           + kv::PackDigitPairs("0010");
+    bora().send(QStringLiteral("B") + report);
+    ana().send(QStringLiteral("B") + report);
+    const int g = dule().waitForKind("G");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(dule().all().at(g), QStringLiteral("G") + kv::PackDigitPairs(QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0')) + "0110")
+                                      + report.mid(2, 9) + QStringLiteral("0"));
+    EXPECT_EQ(dule().count("G"), 1);
+
+    // A late member's welcome lists the game.
+    RawMember late(server->port(), QStringLiteral("Eva"), kvtest::kMemberPassword);
+    const int welcome = late.waitForKind("3");
+    ASSERT_GE(welcome, 0);
+    const QString games = late.all().at(welcome).section(kv::ListSeparator(), 4);
+    ASSERT_EQ(games.size(), 50);
+    EXPECT_EQ(games.left(30), QStringLiteral("Ana       Bora      Ceca      "));
+    EXPECT_EQ(kv::UnpackDigitPairs(games.right(7)).mid(6, 4), QStringLiteral("0110"));
+
+    // A player leaves: the game goes from the lists.
+    ana().send(QStringLiteral("A"));
+    ASSERT_GE(dule().waitForKind(QString(Chr(210)) + id(game)), 0);
+}
+
+TEST_F(PracticeLobbyTest, ThePartnerAloneOpensATableThatAThirdJoins)
+{
+    ana().send(Chr(131) + QStringLiteral("031003Bora"));
+    ASSERT_GE(bora().waitForKind("A:"), 0);
+    bora().send(Chr(6) + QStringLiteral("0"));
+    const int open = dule().waitForKind(QString(Chr(205)));
+    ASSERT_GE(open, 0);
+    const QString record = dule().all().at(open).mid(1);
+    ASSERT_EQ(record.size(), 33);
+    EXPECT_EQ(record.left(20), QStringLiteral("Ana       Bora      "));
+    EXPECT_EQ(record.mid(24, 6), QStringLiteral("031003"));  // credit, seat 3, bule, refe
+    const QString key = record.right(3);
+    EXPECT_EQ(server->lobby().openTableKeys(), QStringList{key});
+    EXPECT_GE(ana().waitForKind("AS"), 0);
+
+    // Another member's name, or an unknown key, joins nothing.
+    ceca().send(Chr(203) + key + QStringLiteral("Dule"));
+    ceca().send(Chr(203) + QStringLiteral("zzzCeca"));
+    ASSERT_GE(ceca().waitForKind(Chr(204) + QStringLiteral("B")), 0);
+    EXPECT_EQ(server->lobby().openTableKeys(), QStringList{key});
+
+    ceca().send(Chr(203) + key + QStringLiteral("Ceca"));
+    ASSERT_GE(dule().waitForKind(Chr(207) + key), 0);
+    for (RawMember* p : {&ana(), &bora(), &ceca()})
+        ASSERT_GE(p->waitForKind("Y"), 0) << p->name().toStdString();
+    const int game = server->tables().tableOf(QStringLiteral("Ceca"));
+    // Bora keeps the third seat; Ceca takes the free second one.
+    EXPECT_EQ(server->tables().tableState(game).players, (QStringList{"Ana", "Ceca", "Bora"}));
+    EXPECT_EQ(server->tables().terms(game).bule, 100);
+}
+
+TEST_F(PracticeLobbyTest, LeavingAnOpenTableClosesItAndBringsBothBack)
+{
+    ana().send(Chr(131) + QStringLiteral("02150") + QStringLiteral("3Bora"));
+    ASSERT_GE(bora().waitForKind("A:"), 0);
+    bora().send(Chr(6) + QStringLiteral("0"));
+    ASSERT_GE(dule().waitForKind(QString(Chr(205))), 0);
+    const QString key = server->lobby().openTableKeys().value(0);
+    ceca().send(Chr(204) + QStringLiteral("Ana"));  // not his table to leave
+    bora().send(Chr(204) + QStringLiteral("Bora"));
+    ASSERT_GE(dule().waitForKind(Chr(207) + key), 0);
+    EXPECT_GE(dule().waitForKind("K3-00Ana"), 0);
+    EXPECT_GE(dule().waitForKind("K3-00Bora"), 0);
+    EXPECT_TRUE(server->lobby().openTableKeys().isEmpty());
+
+    // A refused single proposal and a malformed one leave nothing behind.
+    ana().send(Chr(131) + QStringLiteral("091503Bora"));
+    ana().send(Chr(131) + QStringLiteral("021503Bora"));
+    ASSERT_GE(bora().waitForKind("A:", 1), 0);
+    bora().send(Chr(6) + QStringLiteral("1"));
+    ASSERT_GE(ana().waitForKind("A?Bora"), 0);
+    kvtest::spinEventsFor(50);
+    EXPECT_TRUE(server->lobby().openTableKeys().isEmpty());
+}
+
+}  // namespace

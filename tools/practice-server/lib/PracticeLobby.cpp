@@ -1,0 +1,359 @@
+#include "PracticeLobby.h"
+
+#include "PracticeClub.h"
+#include "PracticeProtocol.h"
+#include "platform/Text.h"
+#include "protocol/Codecs.h"
+
+namespace kv::practice {
+
+namespace {
+const QString kState = QStringLiteral("3");
+const QString kCategory = QStringLiteral("-");
+
+QString digits(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
+
+bool allDigits(const QString& s)
+{
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+}  // namespace
+
+PracticeLobby::PracticeLobby(PracticeTables& tables, Hooks hooks) : tables_(tables), hooks_(std::move(hooks))
+{
+    QObject::connect(&tables_, &PracticeTables::gameStarted, &tables_, [this](int n) { gameStarted(n); });
+    QObject::connect(&tables_, &PracticeTables::scoreReported, &tables_,
+                     [this](int n, int seat, const QString& r) { gameScore(n, seat, r); });
+    QObject::connect(&tables_, &PracticeTables::playerLeft, &tables_, [this](int n, const QString&) { gameLeft(n); });
+    QObject::connect(&tables_, &PracticeTables::spectatorJoined, &tables_,
+                     [this](int n, const QString& name) { spectator(n, name, true); });
+    QObject::connect(&tables_, &PracticeTables::spectatorLeft, &tables_,
+                     [this](int n, const QString& name) { spectator(n, name, false); });
+    QObject::connect(&tables_, &PracticeTables::spectatingChanged, &tables_,
+                     [this](int n, bool forbidden) { spectating(n, forbidden); });
+}
+
+bool PracticeLobby::online(const QString& name) const { return hooks_.members && hooks_.members().contains(name); }
+
+void PracticeLobby::send(const QString& to, const QString& message)
+{
+    if (hooks_.sendTo)
+        hooks_.sendTo(to, message);
+}
+
+void PracticeLobby::toAll(const QString& message)
+{
+    if (hooks_.members)
+        for (const QString& m : hooks_.members())
+            send(m, message);
+}
+
+void PracticeLobby::log(const QString& line) const
+{
+    if (hooks_.log)
+        hooks_.log(line);
+}
+
+bool PracticeLobby::seated(const QString& name) const
+{
+    if (tables_.tableOf(name) != 0)
+        return true;
+    for (const OpenTable& t : open_)
+        for (const QString& n : t.names)
+            if (n == name)
+                return true;
+    return false;
+}
+
+GameTerms PracticeLobby::termsOf(const QString& terms)
+{
+    GameTerms g;
+    g.credit = Mid(terms, 1, 1) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+    const QString kind = Mid(terms, 2, 1);
+    g.competition = kind == QLatin1String("1") || kind == QLatin1String("2") || kind == QLatin1String("3") ? kind
+                                                                                                          : QStringLiteral("0");
+    g.bule = std::clamp(Mid(terms, 3, 3).toInt(), 1, 999);
+    g.refe = std::clamp(Mid(terms, 6, 1).toInt(), 0, 9);
+    return g;
+}
+
+bool PracticeLobby::onMessage(const QString& from, const QString& message)
+{
+    if (message.isEmpty())
+        return false;
+    const int kind = Asc(message.at(0));
+    const QString rest = message.mid(1);
+    switch (kind) {
+    case '|':
+        propose(from, rest);
+        return false;
+    case 131:
+        return proposeToPartner(from, rest);
+    case 6:
+        return answer(from, rest);
+    case 203:
+        return join(from, rest);
+    case 204:
+        // Chr(204) followed by the member's own name leaves his open table.
+        return rest == from && leave(from);
+    default:
+        return false;
+    }
+}
+
+void PracticeLobby::propose(const QString& from, const QString& rest)
+{
+    // credit, kind, bule (3), refe, second player (10), third player.
+    const QString terms = Mid(rest, 1, 6);
+    Proposal p{from, terms, {Mid(rest, 7, 10).trimmed(), Mid(rest, 17).trimmed()}};
+    if (terms.size() < 6 || !allDigits(Mid(terms, 3, 4)) || p.invited[0].isEmpty() || p.invited[1].isEmpty()
+        || p.invited[0] == p.invited[1] || p.invited[0] == from || p.invited[1] == from || seated(from))
+        return;
+    proposals_[from] = p;
+}
+
+bool PracticeLobby::proposeToPartner(const QString& from, const QString& rest)
+{
+    // credit, seat ("2" or "3"), bule (3), refe, the partner.
+    const QString seat = Mid(rest, 2, 1);
+    const QString partner = Mid(rest, 7).trimmed();
+    const QString terms = Mid(rest, 1, 1) + QStringLiteral("0") + Mid(rest, 3, 4);
+    if ((seat != QLatin1String("2") && seat != QLatin1String("3")) || !allDigits(Mid(rest, 3, 4)) || partner.isEmpty()
+        || partner == from || seated(from)) {
+        log(QStringLiteral("    proposal from %1 ignored").arg(from));
+        return true;
+    }
+    if (!online(partner)) {
+        send(from, QStringLiteral("Aa1"));
+        return true;
+    }
+    Proposal p{from, terms, {}};
+    p.invited[seat == QLatin1String("2") ? 0 : 1] = partner;
+    proposals_[from] = p;
+    send(from, QStringLiteral("Ay") + kState + terms + partner);
+    send(partner, QStringLiteral("A:") + kState + terms + from);
+    return true;
+}
+
+bool PracticeLobby::answer(const QString& from, const QString& rest)
+{
+    for (auto it = proposals_.begin(); it != proposals_.end(); ++it) {
+        Proposal& p = it.value();
+        const int i = p.invited[0] == from ? 0 : p.invited[1] == from ? 1 : -1;
+        if (i < 0)
+            continue;
+        const bool single = p.invited[0].isEmpty() || p.invited[1].isEmpty();
+        const QString proposer = p.from;
+        if (!rest.startsWith(QLatin1Char('0'))) {
+            proposals_.erase(it);
+            // The club's side forwards the answers of a proposal to two.
+            if (single)
+                send(proposer, rest.startsWith(QLatin1Char('1')) ? QStringLiteral("A?") + from : QStringLiteral("Ac1"));
+            return single;
+        }
+        p.accepted[i] = true;
+        if (single)
+            send(proposer, QStringLiteral("Ar") + from);
+        const bool all = (p.invited[0].isEmpty() || p.accepted[0]) && (p.invited[1].isEmpty() || p.accepted[1]);
+        if (all)
+            accepted(proposer);
+        return single;
+    }
+    return false;
+}
+
+void PracticeLobby::accepted(const QString& proposer)
+{
+    const Proposal p = proposals_.take(proposer);
+    const QStringList names = {p.from, p.invited[0], p.invited[1]};
+    if (!p.invited[0].isEmpty() && !p.invited[1].isEmpty()) {
+        for (const QString& n : names)
+            if (!online(n) || seated(n))
+                return;
+        const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(p.terms)) : 0;
+        log(QStringLiteral("    proposal of %1 accepted: game %2").arg(proposer).arg(game));
+        return;
+    }
+    // The partner alone: a table with a free seat.
+    OpenTable t;
+    t.terms = p.terms;
+    for (int i = 0; i < 3; ++i)
+        t.names[i] = names[i];
+    const QString key = digits(nextKey_++ % 1000, 3);
+    open_[key] = t;
+    for (const QString& n : names)
+        if (!n.isEmpty())
+            send(n, QStringLiteral("AS"));
+    toAll(Chr(205) + openTableRecord(key, t));
+    log(QStringLiteral("    open table %1 for %2").arg(key, names.join(QLatin1Char(' ')).simplified()));
+}
+
+QString PracticeLobby::openTableRecord(const QString& key, const OpenTable& t) const
+{
+    const bool thirdFree = t.names[2].isEmpty();
+    const QString second = thirdFree ? t.names[1] : t.names[2];
+    return padRight(t.names[0], 10) + padRight(second, 10) + kState + kState + kCategory + kCategory + Mid(t.terms, 1, 1)
+           + (thirdFree ? QStringLiteral("2") : QStringLiteral("3")) + Mid(t.terms, 3, 3) + Mid(t.terms, 6, 1) + key;
+}
+
+bool PracticeLobby::join(const QString& from, const QString& rest)
+{
+    const QString key = rest.left(3);
+    const auto it = open_.find(key);
+    if (rest.mid(3) != from || it == open_.end() || seated(from)) {
+        log(QStringLiteral("    join %1 by %2 refused").arg(Readable(rest), from));
+        send(from, Chr(204) + QStringLiteral("B"));
+        return true;
+    }
+    OpenTable t = it.value();
+    for (QString& n : t.names)
+        if (n.isEmpty()) {
+            n = from;
+            break;
+        }
+    closeTable(key);
+    const QStringList names = {t.names[0], t.names[1], t.names[2]};
+    const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(t.terms)) : 0;
+    log(QStringLiteral("    %1 joins table %2: game %3").arg(from, key).arg(game));
+    return true;
+}
+
+bool PracticeLobby::leave(const QString& from)
+{
+    for (auto it = open_.begin(); it != open_.end(); ++it) {
+        const OpenTable t = it.value();
+        if (t.names[0] != from && t.names[1] != from && t.names[2] != from)
+            continue;
+        closeTable(it.key());
+        // Both are back on the members list.
+        for (const QString& n : t.names)
+            if (!n.isEmpty() && online(n))
+                toAll(QStringLiteral("K") + PracticeClub::presenceBody(n));
+        return true;
+    }
+    return false;
+}
+
+void PracticeLobby::closeTable(const QString& key)
+{
+    open_.remove(key);
+    toAll(Chr(207) + key);
+}
+
+void PracticeLobby::memberLeft(const QString& name)
+{
+    proposals_.remove(name);
+    for (auto it = proposals_.begin(); it != proposals_.end();)
+        it = it->invited[0] == name || it->invited[1] == name ? proposals_.erase(it) : std::next(it);
+    for (const QString& key : open_.keys()) {
+        const OpenTable& t = open_[key];
+        if (t.names[0] == name || t.names[1] == name || t.names[2] == name) {
+            const OpenTable copy = t;
+            closeTable(key);
+            for (const QString& n : copy.names)
+                if (!n.isEmpty() && n != name && online(n))
+                    toAll(QStringLiteral("K") + PracticeClub::presenceBody(n));
+        }
+    }
+}
+
+// --- the games' lists -----------------------------------------------------------
+
+void PracticeLobby::gameStarted(int number)
+{
+    const TableState st = tables_.tableState(number);
+    const GameTerms terms = tables_.terms(number);
+    Game& g = games_[number];
+    const bool resumed = g.bule != 0;
+    for (int i = 0; i < 3; ++i)
+        g.names[i] = st.players.value(i);
+    // The figure is the bule the three still have to write off, as seat 1's
+    // score reports give it: at the start each seat's bule.
+    if (!resumed)
+        g.bule = 3 * terms.bule;
+    g.kind = terms.friends == QLatin1String("1") ? QStringLiteral("6") : terms.competition.left(1);
+    QString ad = PackDigitPairs(digits(number, 6));
+    for (const QString& n : g.names)
+        ad += padRight(n, 10);
+    ad += PackDigitPairs(digits(g.bule, 4));
+    for (int s : g.scores)
+        ad += EncodeInt16(s);
+    ad += PackDigitPairs(g.kind + QStringLiteral("0"));
+    for (int i = 0; i < 3; ++i)
+        ad += kState + kCategory;
+    ad += g.closed ? QStringLiteral("1") : QStringLiteral("0");
+    toAll(QStringLiteral("AD") + ad);
+}
+
+void PracticeLobby::gameScore(int number, int seat, const QString& report)
+{
+    // "B": the bule left (4 digits packed), the three scores, the hand's value.
+    const auto it = games_.find(number);
+    if (seat != 1 || it == games_.end() || report.size() < 11)
+        return;
+    Game& g = it.value();
+    const QString bule = UnpackDigitPairs(report.left(2));
+    if (!allDigits(bule))
+        return;
+    g.bule = bule.toInt();
+    for (int i = 0; i < 3; ++i)
+        g.scores[i] = DecodeInt16(report.mid(2 + 3 * i, 3)).toInt();
+    QString msg = PackDigitPairs(digits(number, 6) + digits(g.bule, 4));
+    for (int s : g.scores)
+        msg += EncodeInt16(s);
+    msg += QString::number(std::min(g.spectators, 9));
+    toAll(QStringLiteral("G") + msg);
+}
+
+void PracticeLobby::gameLeft(int number)
+{
+    if (games_.remove(number) == 0)
+        return;
+    toAll(Chr(210) + PackDigitPairs(digits(number, 6)));
+}
+
+void PracticeLobby::spectator(int number, const QString& name, bool arrives)
+{
+    const auto it = games_.find(number);
+    if (it == games_.end())
+        return;
+    it->spectators = std::max(0, it->spectators + (arrives ? 1 : -1));
+    toAll((arrives ? QStringLiteral("AI") : QStringLiteral("AJ")) + PackDigitPairs(digits(number, 6)) + name);
+}
+
+void PracticeLobby::spectating(int number, bool forbidden)
+{
+    const auto it = games_.find(number);
+    if (it == games_.end())
+        return;
+    it->closed = forbidden;
+    if (forbidden)
+        it->spectators = 0;
+    toAll((forbidden ? QStringLiteral("AX") : QStringLiteral("AY")) + QString::number(number));
+}
+
+QString PracticeLobby::openTablesList() const
+{
+    QString list;
+    for (auto it = open_.begin(); it != open_.end(); ++it)
+        list += openTableRecord(it.key(), it.value());
+    return list;
+}
+
+QString PracticeLobby::runningGamesList() const
+{
+    QString list;
+    for (auto it = games_.begin(); it != games_.end(); ++it) {
+        const Game& g = it.value();
+        for (const QString& n : g.names)
+            list += padRight(n, 10);
+        for (int s : g.scores)
+            list += EncodeInt16(s);
+        list += kCategory + kCategory + kCategory;
+        list += g.closed ? QStringLiteral("z") : QString::number(std::min(g.spectators, 9));
+        list += PackDigitPairs(digits(it.key(), 6) + digits(g.bule, 4) + kState + kState + kState + g.kind);
+    }
+    return list;
+}
+
+}  // namespace kv::practice

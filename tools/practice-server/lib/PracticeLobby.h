@@ -1,0 +1,95 @@
+#pragma once
+// The lobby's side of the practice server: what the members' lists live on
+// and the road from a proposal to a table. A proposal to two members
+// accepted by both seats the three at a game; a proposal to the partner
+// alone accepted opens a table with a free seat (Chr(205) to all), which a
+// third member joins (Chr(203)) to start the game, or a seated member leaves
+// (Chr(204)), closing it (Chr(207)). Every game that starts is announced
+// ("AD"), its score after each of seat 1's reports ("G"), its spectators
+// ("AI"/"AJ"), its closing to spectators ("AX"/"AY") and its end (Chr(210)).
+// The welcome lists the open tables and the running games. It trusts
+// nothing it receives.
+#include "PracticeTables.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kv::practice {
+
+class PracticeLobby {
+public:
+    struct Hooks {
+        std::function<QStringList()> members;
+        std::function<bool(const QString& name, const QString& message)> sendTo;
+        // Seats three members (seats 1..3) and starts the game; its number or 0.
+        std::function<int(const QStringList& names, const GameTerms& terms)> seatTable;
+        std::function<void(const QString& line)> log;
+    };
+    PracticeLobby(PracticeTables& tables, Hooks hooks);
+
+    // A message of a logged-in member. True when it was handled here alone;
+    // proposals to two members and their answers are only watched (the club
+    // forwards them) and give false.
+    bool onMessage(const QString& from, const QString& message);
+    // A member's connection ended: his proposals and open table go.
+    void memberLeft(const QString& name);
+
+    // The welcome's lists.
+    QString openTablesList() const;
+    QString runningGamesList() const;
+
+    // Test helpers: open tables by key and the games announced.
+    QStringList openTableKeys() const { return open_.keys(); }
+    QList<int> runningGames() const { return games_.keys(); }
+
+private:
+    struct Proposal {
+        QString from;
+        QString terms;                // credit, kind, bule (3), refe
+        QString invited[2];           // seats 2 and 3 (one empty for a partner alone)
+        bool accepted[2] = {false, false};
+    };
+    struct OpenTable {
+        QString names[3];             // seats 1..3, one empty
+        QString terms;
+    };
+    struct Game {
+        QString names[3];
+        int bule = 0;
+        int scores[3] = {0, 0, 0};
+        QString kind = QStringLiteral("0");
+        int spectators = 0;
+        bool closed = false;
+    };
+
+    void propose(const QString& from, const QString& rest);
+    bool proposeToPartner(const QString& from, const QString& rest);
+    bool answer(const QString& from, const QString& rest);
+    void accepted(const QString& proposer);
+    bool join(const QString& from, const QString& rest);
+    bool leave(const QString& from);
+    void closeTable(const QString& key);
+    void gameStarted(int number);
+    void gameScore(int number, int seat, const QString& report);
+    void gameLeft(int number);
+    void spectator(int number, const QString& name, bool arrives);
+    void spectating(int number, bool forbidden);
+    bool seated(const QString& name) const;
+    bool online(const QString& name) const;
+    void toAll(const QString& message);
+    void send(const QString& to, const QString& message);
+    void log(const QString& line) const;
+    static GameTerms termsOf(const QString& terms);
+    QString openTableRecord(const QString& key, const OpenTable& t) const;
+
+    PracticeTables& tables_;
+    Hooks hooks_;
+    QMap<QString, Proposal> proposals_;  // by proposer
+    QMap<QString, OpenTable> open_;      // by key
+    QMap<int, Game> games_;              // by game number
+    int nextKey_ = 1;
+};
+
+}  // namespace kv::practice
