@@ -10,6 +10,9 @@
 #   table-replay.png                       the previous-hands view at the live table
 #   a table session through the practice server: a seated game in bidding and in play,
 #   a spectator waiting and watching, the table waiting for players who lost the connection
+#   table-play-my-tricks.png, table-question.png, table-game-end.png
+#                                          the table in play with "Moji štihovi" open, a question
+#                                          on the yes/no panel, and a game at its end
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -29,6 +32,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   "$build/tests/test_records" --gtest_filter=RecordsWindow.Screenshots
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='TableSessionE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='GameEndE2E.AGamePlayedToItsLastHand*:GameEndE2E.AGameEndedEarly*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_SCREENSHOT_DIR="$out" "$build/tests/test_table" --gtest_filter=DisconnectionPanel.*
 echo "wrote the pictures into $out"

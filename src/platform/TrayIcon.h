@@ -5,6 +5,8 @@
 // fields hold. Tests replace the desktop side with a recorder.
 #include <QString>
 
+#include <functional>
+
 namespace kv {
 
 class TrayIcon {
@@ -24,8 +26,20 @@ public:
     void ShowTrayBalloon(const QString& text) { ShowTrayIconBalloon(text, QStringLiteral("Kvirol"), kInfoIcon); }
 
     bool isAdded() const { return added_; }
+    // Whether the desktop shows the icon, so that a hidden window can come
+    // back through it.
+    virtual bool available() const { return added_; }
+
+    // A mouse button pressed on the icon.
+    enum class Click { Left, Right };
+    std::function<void(Click)> onClick;
 
 protected:
+    void clicked(Click c)
+    {
+        if (onClick)
+            onClick(c);
+    }
     // The desktop side, with texts already cut. Without a notification area
     // these may do nothing.
     virtual void addIcon(const QString& iconFile, const QString& tip) = 0;

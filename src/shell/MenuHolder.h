@@ -53,6 +53,10 @@ struct FrmMenuModel {
     MenuItemState mnSlikaIgraca3{QStringLiteral(" Veća slika")};
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};
+    // The notification-area icon's menu mnMinimiz.
+    MenuItemState mnOtvori;
+    MenuItemState mnCOtvori;  // a separator
+    MenuItemState mnOKraj{QStringLiteral("Kraj")};
     MenuItemState PromenaSifre{QStringLiteral("Promeni lozinku..."), false};
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // A member's keyboard and mouse on the real widgets of the end-to-end tests.
 #include <QCoreApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -24,6 +26,27 @@ inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
     QCoreApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
+}
+
+// Chooses the item `caption` of an open pop-up menu with the mouse; false
+// when the menu has no such item or it is not on offer.
+inline bool choose(QMenu* menu, const QString& caption)
+{
+    if (!menu || !menu->isVisible())
+        return false;
+    for (QAction* a : menu->actions()) {
+        if (a->text() != caption || !a->isVisible() || !a->isEnabled())
+            continue;
+        const QPointF at = menu->actionGeometry(a).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, menu->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, menu->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &release);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace kvtest

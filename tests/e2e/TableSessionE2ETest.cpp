@@ -19,16 +19,6 @@ protected:
     Member watcher;
 };
 
-// With KV_SCREENSHOT_DIR set, the window as a member sees it goes to a PNG.
-void screenshot(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !w)
-        return;
-    kvtest::spinEventsFor(700);  // the slides end, the waiting dots tick
-    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 // The deals and the card plays of the relay log, split into hands.
 struct LoggedHand {
     int dealer = 0;

@@ -38,6 +38,8 @@ class TableEvents;
 class TableLobbySwitch;
 class TableSession;
 class TableStart;
+class GameEnd;
+class Form1;
 
 // What a client is made of; an empty member takes the real thing.
 struct ClientOptions {
@@ -117,6 +119,7 @@ public:
     // The table session's start and options, and the switch between the
     // table and the lobby.
     TableStart& tableStart();
+    GameEnd& gameEnd();
     TableLobbySwitch& lobbySwitch();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
@@ -179,6 +182,9 @@ private:
     TableModels& tableModels();
     // The table session's start and the switch, wired to the windows.
     void wireTableStart(TableModels& m);
+    // The end of a game, the leaving of the table and the window's chrome.
+    void wireGameEnd(TableModels& m);
+    void wireTableChrome(Form1& window);
 };
 
 }  // namespace kv

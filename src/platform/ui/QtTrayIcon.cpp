@@ -38,6 +38,12 @@ void QtTrayIcon::addIcon(const QString& iconFile, const QString& tip)
         icon = fallbackIcon();
     icon_ = std::make_unique<QSystemTrayIcon>(icon);
     icon_->setToolTip(tip);
+    QObject::connect(icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason why) {
+        if (why == QSystemTrayIcon::Trigger)
+            clicked(Click::Left);
+        else if (why == QSystemTrayIcon::Context)
+            clicked(Click::Right);
+    });
     icon_->show();
 }
 
