@@ -13,6 +13,10 @@
 #   table-play-my-tricks.png, table-question.png, table-game-end.png
 #                                          the table in play with "Moji štihovi" open, a question
 #                                          on the yes/no panel, and a game at its end
+#   lobby-empty.png                        the lobby with chat lines
+#   lobby-yes-no.png                       the lobby asking a question
+#   lobby-new-version.png                  the lobby's new-version panel
+#   lobby-fireworks.png                    the lobby during the fireworks
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -36,4 +40,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR
   "$build/tests/test_e2e" --gtest_filter='GameEndE2E.AGamePlayedToItsLastHand*:GameEndE2E.AGameEndedEarly*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_SCREENSHOT_DIR="$out" "$build/tests/test_table" --gtest_filter=DisconnectionPanel.*
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
+  KV_LOBBY_SCREENSHOTS="$out" \
+  "$build/tests/test_lobby" --gtest_filter=F9Window.Screenshots
 echo "wrote the pictures into $out"

@@ -7,8 +7,10 @@ namespace kv {
 
 QString LobbyModel::validBule(const QString& stored)
 {
+    // Above the slider's maximum of 300 a value is as unusable as any other
+    // bad one.
     const double v = Val(stored);
-    if (stored.isEmpty() || bankersRound(v) % 10 != 0 || v < 40 || v > 400)
+    if (stored.isEmpty() || bankersRound(v) % 10 != 0 || v < 40 || v > 300)
         return QStringLiteral("150");
     return stored;
 }

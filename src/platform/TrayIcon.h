@@ -30,16 +30,12 @@ public:
     // back through it.
     virtual bool available() const { return added_; }
 
-    // A mouse button pressed on the icon.
-    enum class Click { Left, Right };
-    std::function<void(Click)> onClick;
+    // A left click on the icon (the windows come back from the tray).
+    std::function<void()> onLeftClick;
+    // A right click on the icon (its menu, while no window is shown).
+    std::function<void()> onRightClick;
 
 protected:
-    void clicked(Click c)
-    {
-        if (onClick)
-            onClick(c);
-    }
     // The desktop side, with texts already cut. Without a notification area
     // these may do nothing.
     virtual void addIcon(const QString& iconFile, const QString& tip) = 0;

@@ -50,6 +50,18 @@ struct LobbyGlobals {
     QString SelectedPlayer2;
     QString SelectedPlayer3;
     QString SpectatorViewSeat;  // "1".."3": the seat whose cards a spectator follows
+    // Session timer: ticks waited for the table after a game start.
+    int JoinWaitTicks = 0;
+    // First row of the selected block of the tables grid; -1 none.
+    int SelectedTableRow = -1;
+    // The fireworks show of the day's best players is on (or asked for).
+    bool FireworksActive = false;
+    // The data of the question waiting on the lobby's yes/no panel.
+    QString PendingConfirmRequest;
+    QString LoanTarget;
+    QString GiftTarget;
+    int GiftAmount = 0;
+    QString FriendRequestTarget;
 };
 
 // Mirrors of settings read at start-up.

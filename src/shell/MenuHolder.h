@@ -58,6 +58,9 @@ struct FrmMenuModel {
     MenuItemState mnCOtvori;  // a separator
     MenuItemState mnOKraj{QStringLiteral("Kraj")};
     MenuItemState PromenaSifre{QStringLiteral("Promeni lozinku..."), false};
+    // The lobby's own state of the table menu's item that shows the lobby
+    // beside the table.
+    MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
 };
 
 // `frmMenu1`: the competitions menu. The sign-up items are disabled until the

@@ -26,7 +26,8 @@ int SeatDigit(const QString& field)
 
 void TableStart::BeginGameStart()
 {
-    JoinWaitTicks = 0;
+    // The lobby's session timer counts the ticks waited for the table.
+    g_.lobby.JoinWaitTicks = 0;
     t_.JoiningTable = true;
     if (hooks.RestartLobbySessionTimer)
         hooks.RestartLobbySessionTimer();

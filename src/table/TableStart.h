@@ -96,7 +96,6 @@ public:
     int Image8Face = kPickerFaceEnabled;  // sound-smiley picker face
 
     // State of the session start.
-    int JoinWaitTicks = 0;
     bool ResumingGame = false;
     int PendingBule = 0;
     int PendingRefe = 0;

@@ -4,7 +4,7 @@
 // dialog says so; notices and password changes reach the client.
 #include "ClientE2EFixture.h"
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/ui/F9.h"
 #include "platform/Text.h"
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
@@ -133,6 +133,9 @@ TEST_F(AccountE2ETest, NoticesWelcomeVariantsAndAPasswordChange)
     // The limited welcome keeps its menu-bar label 3 and forbids reconnecting.
     server->sendTo(QStringLiteral("Pera"), kv::practice::WelcomeMessage(QStringLiteral("e"), {QStringLiteral("Ograničen pristup.")}));
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyText(*client).contains(QStringLiteral("Ograničen pristup.")); }));
+    kv::F9* lobby = client->accountView.existingLobbyWindow();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(lobby->menuLabel(i)->isEnabled(), i == 3) << i;
     EXPECT_TRUE(client->server.state.NoReconnect);
     EXPECT_EQ(client->g.session.MyStatus, 4);
 

@@ -4,7 +4,7 @@
 // each in the test's scratch data folder; helpers that type into fields and
 // press picture buttons with real events.
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "LobbyE2E.h"
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
 #include "practice-server/lib/PracticeServer.h"
@@ -86,8 +86,7 @@ protected:
 
     QString lobbyText(kv::Client& c)
     {
-        kv::PlaceholderLobbyWindow* lobby = c.accountView.existingLobbyWindow();
-        return lobby ? lobby->chatPane()->toPlainText() : QString();
+        return kvtest::lobbyChatText(c);
     }
     bool welcomed(kv::Client& c) { return lobbyText(c).contains(QStringLiteral("Dobrodošli u Kvirol!")); }
     QString pref(const char* key) const

@@ -10,10 +10,12 @@
 #include "session/ui/FilteredLineEdit.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
+#include "lobby/ui/LobbyMenus.h"
 #include "table/ui/Form1.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTcpServer>
@@ -110,10 +112,11 @@ TEST_F(ClientViewE2ETest, ClosingTheLobbyStoresItsRealPlace)
     storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
     auto client = startClient();
     ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
-    kv::PlaceholderLobbyWindow* lobby = client->accountView.existingLobbyWindow();
+    kv::F9* lobby = client->accountView.existingLobbyWindow();
     lobby->move(200, 150);
     ASSERT_EQ(lobby->pos(), QPoint(200, 150));
-    lobby->close();  // the lobby's close is the orderly exit
+    // The lobby's close button is the orderly exit.
+    click(lobby->closeButton());
     EXPECT_EQ(ends, 1);
     kv::Settings s(folder);
     EXPECT_EQ(s.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Top2")), "2250");
@@ -125,9 +128,9 @@ TEST_F(ClientViewE2ETest, APasswordChangeAnsweredAfterItsDialogClosedIsStored)
     storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
     auto client = startClient();
     ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
-    kv::PlaceholderLobbyWindow* lobby = client->accountView.existingLobbyWindow();
-    ASSERT_TRUE(lobby->PromenaSifre()->isEnabled());
-    lobby->PromenaSifre()->trigger();
+    kv::F9* lobby = client->accountView.existingLobbyWindow();
+    ASSERT_TRUE(lobby->menus().PromenaSifre()->isEnabled());
+    lobby->menus().PromenaSifre()->trigger();
     kv::PasswordDialogWindow* form10 = client->accountView.passwordDialog(kv::PasswordDialogKind::Form10);
     ASSERT_NE(form10, nullptr);
     type(form10->Text1(0), QStringLiteral("tajna12"));

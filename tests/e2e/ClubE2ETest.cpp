@@ -1,7 +1,8 @@
 // Two members in the practice club: each sees the other arrive, they chat to
 // all and privately, and one leaves while the other watches.
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "E2EInput.h"
+#include "LobbyE2E.h"
 #include "PracticeClubFixture.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
@@ -9,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -36,8 +38,7 @@ protected:
 
     static QString pane(kv::Client& c)
     {
-        kv::PlaceholderLobbyWindow* w = c.accountView.existingLobbyWindow();
-        return w ? w->chatPane()->toPlainText() : QString();
+        return kvtest::lobbyChatText(c);
     }
     bool paneShows(kv::Client& c, const QString& text)
     {
@@ -81,10 +82,11 @@ TEST_F(ClubE2ETest, TwoMembersSeeEachOtherChatAndOneLeaves)
     EXPECT_TRUE(paneShows(*ana, QStringLiteral("Pera->Ana: samo tebi"))) << trace();
     EXPECT_FALSE(pane(*ana).contains(QStringLiteral("Ana: zdravo svima")));  // no echo from the server
 
-    // Pera closes his lobby window: the orderly exit, and Ana sees him go.
-    kv::PlaceholderLobbyWindow* w = pera->accountView.existingLobbyWindow();
+    // Pera closes his lobby window with its close button: the orderly exit,
+    // and Ana sees him go.
+    kv::F9* w = pera->accountView.existingLobbyWindow();
     ASSERT_NE(w, nullptr);
-    w->close();
+    kvtest::click(w->closeButton());
     EXPECT_EQ(ends, 1);
     ASSERT_TRUE(paneShows(*ana, QStringLiteral("<< Pera"))) << trace();
     EXPECT_LT(ana->F9().Grid1.find(QStringLiteral("Pera")), 0);

@@ -3,6 +3,7 @@
 // by agreement and a deleted game. In each case every client is back in the
 // lobby, and the server received the reports that end the game once.
 #include "TableE2E.h"
+#include "lobby/ui/F9.h"
 #include "shell/ui/PictureButton.h"
 #include "table/ui/QuestionPanel.h"
 

@@ -2,7 +2,7 @@
 // up: it is dropped whole, and the keep-alive after it is answered at once.
 // A long notice within the limit is shown, wrapped in the lobby's chat pane.
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/ui/F9.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageFramer.h"
@@ -37,8 +37,8 @@ constexpr qint64 kSecond = 1000;
 QTextEdit* lobbyPane()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* lobby = qobject_cast<kv::PlaceholderLobbyWindow*>(w))
-            return lobby->chatPane();
+        if (auto* lobby = qobject_cast<kv::F9*>(w))
+            return lobby->chatPane(1);  // the personal pane takes the server's notices
     return nullptr;
 }
 

@@ -5,7 +5,7 @@
 // buttons and hand cards. Shared by the end-to-end tests of the table.
 #include "E2EInput.h"
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "LobbyE2E.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "platform/TrayIcon.h"
@@ -64,8 +64,7 @@ struct Member {
     const kv::Globals& g() const { return client->g; }
     QString lobbyText() const
     {
-        kv::PlaceholderLobbyWindow* lobby = client->accountView.existingLobbyWindow();
-        return lobby ? lobby->chatPane()->toPlainText() : QString();
+        return kvtest::lobbyChatText(*client);
     }
     // The call buttons ignore a press that follows the last release too soon,
     // as a member's double click would be.

@@ -6,6 +6,7 @@
 // leaves in the third. After every hand the tables agree, and the server's
 // relay log holds each move once.
 #include "TableE2E.h"
+#include "shell/ui/WindowOutline.h"
 #include "table/TableStart.h"
 
 namespace {
@@ -18,6 +19,14 @@ class TableSessionE2E : public TableE2EBase {
 protected:
     Member watcher;
 };
+
+// The shape a window wears under an outline.
+QRegion outlineRegion(kv::Outline outline)
+{
+    QByteArray data(kv::outlineSize(outline), '\0');
+    kv::buildOutline(outline, data);
+    return kv::regionFromData(data);
+}
 
 // The deals and the card plays of the relay log, split into hands.
 struct LoggedHand {
@@ -72,6 +81,7 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
         EXPECT_EQ(m.g().table.PlayerNames[3], "Ceca");
         // The lobby is the narrow panel beside the table.
         EXPECT_TRUE(m.client->accountView.existingLobbyWindow()->isVisible());
+        EXPECT_EQ(m.client->accountView.existingLobbyWindow()->mask(), outlineRegion(kv::Outline::LobbyPanel));
         EXPECT_EQ(m.g().table.SeatBule[1], -100);
     }
 
@@ -134,6 +144,11 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
             ASSERT_TRUE(kvtest::waitUntil([&] {
                 return players[2].engine().Text2.Text.contains(QStringLiteral("Server: Dule prekida kibicovanje!"));
             })) << trace();
+            // He is back in the whole lobby.
+            EXPECT_FALSE(watcher.table()->isVisible());
+            const kv::F9* lobby = watcher.client->accountView.existingLobbyWindow();
+            EXPECT_TRUE(lobby->isVisible());
+            EXPECT_EQ(lobby->mask(), outlineRegion(kv::Outline::Lobby));
             break;
         }
 

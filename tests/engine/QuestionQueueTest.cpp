@@ -28,8 +28,8 @@ TEST(Questions, RecognisedByTheirEndingAndTheInvitationByItsBeginning)
         {"Slažem se:  ", Question::AddBule, Question::AddBule},
         {"Slažem se:   ", Question::RemoveBule, Question::RemoveBule},
         {"Prihvatate predlog:", Question::Invitation, Question::Invitation},
-        // "Ne" knows the break-off questions only by their whole text.
-        {"Prekid partije:", Question::Invitation, Question::Invitation},
+        // Without its trailing blank the break-off reads as a deletion.
+        {"Prekid partije:", Question::Delete, Question::Delete},
         {"Nešto drugo", Question::None, Question::None},
         {"", Question::None, Question::None},
     };
@@ -56,6 +56,7 @@ TEST(QuestionQueue, TwoQuestionsInARowAreBothAnsweredInOrder)
 {
     EngineRig rig(3);
     auto& e = rig.e();
+    e.PlayOrder = QStringLiteral("123");
     e.HandleTableRelayMessage(QString(Chr(17)) + "1");  // seat 1 proposes the end
     e.HandleTableRelayMessage(QString(Chr(24)) + Chr(12));  // seat 2 asks to take back a move
     EXPECT_EQ(e.Frame1.Caption, "Prihvatate završetak:");
@@ -77,6 +78,7 @@ TEST(QuestionQueue, AClosingMessageWithdrawsItsOwnQuestionOnly)
 {
     EngineRig rig(3);
     auto& e = rig.e();
+    e.PlayOrder = QStringLiteral("123");
     e.AskQuestion(QStringLiteral("Prihvatate završetak:"));
     e.AskQuestion(QStringLiteral("Prihvatate predlog:"));
     e.AskQuestion(QStringLiteral("Prihvatate predlog:"));  // asked twice, waits once

@@ -1,5 +1,5 @@
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/ui/F9.h"
 #include "session/ui/Form2.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"

@@ -86,7 +86,9 @@ TEST(LobbyProposalDefaults, StoredValuesAreCheckedAsTheLobbyLoads)
     const struct { const char* stored; const char* bule; const char* refe; } cases[] = {
         {"", "150", "3"},
         {"40", "40", "3"},
-        {"400", "400", "3"},
+        {"300", "300", "3"},
+        {"310", "150", "3"},  // beyond the slider's maximum
+        {"400", "150", "3"},
         {"30", "150", "3"},
         {"410", "150", "3"},
         {"155", "150", "3"},

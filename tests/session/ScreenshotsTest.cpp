@@ -3,7 +3,7 @@
 // under a real X server, so that placement shows too).
 // scripts/screenshots.sh runs it under Xvfb.
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/ui/F9.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
 #include "session/ui/FilteredLineEdit.h"

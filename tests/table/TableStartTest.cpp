@@ -70,7 +70,9 @@ TEST(GameStart, NewAndResumedBodies)
         StartRig r;
         // New game, seat 2, credit, no competition, game 123456, friends,
         // genders 0/1/0; 100 bule and 3 refe.
+        r.g.lobby.JoinWaitTicks = 2;  // the lobby's session timer counts the wait afresh
         r.start->BeginGameStart();
+        EXPECT_EQ(r.g.lobby.JoinWaitTicks, 0);
         r.start->HandleGameStart(gameStart(2, QStringLiteral("01012345610100"), QStringLiteral("1003")));
         EXPECT_TRUE(r.engine->JoiningTable);
         EXPECT_EQ(r.timerRestarts, 1);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
@@ -72,10 +73,12 @@ Client::Client(ClientOptions options, QObject* parent)
     };
     closeServerSocket = [this] { server.connection().CloseServerSocket(); };
     StartServerConnection = [this] { connectToServer(QCoreApplication::arguments()); };
+    lobby_window_ = std::make_unique<ClientLobby>(*this);
 }
 
 Client::~Client()
 {
+    lobby_window_.reset();
     delete startWindow_.data();
     delete tableWindow_.data();
 }

@@ -30,6 +30,7 @@ class QWidget;
 
 namespace kv {
 
+class ClientLobby;
 class Form2;
 class LazySoundOutput;
 class SkinPictures;
@@ -98,6 +99,8 @@ public:
     LobbyModel& F9();
     // The club messages and presence on the lobby's model.
     ClientClubView clubView{*this};
+    // The lobby window with its model, created on first use.
+    ClientLobby& lobby() { return *lobby_window_; }
 
     // The start window: created, loaded and shown; `commandLine` is the
     // program's argument text (a start argument confirms the start at once).
@@ -175,6 +178,7 @@ private:
     std::function<void()> endProgram_;
     std::unique_ptr<SkinPictures> pictures_;
     std::unique_ptr<LobbyModel> lobby_;
+    std::unique_ptr<ClientLobby> lobby_window_;
     QPointer<Form2> startWindow_;
     QPointer<QWidget> tableWindow_;
     struct TableModels;

@@ -1,9 +1,11 @@
-// The client's wiring of the account side: the dialogs' windows, the
-// placeholder lobby with its chat pane, and the handlers the dispatcher
-// calls for the account answers, welcome and notices.
+// The client's wiring of the account side: the dialogs' windows, the lobby's
+// password items and chat pane, and the handlers the dispatcher calls for the
+// account answers, welcome and notices.
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "app/client/ClientLobby.h"
 #include "lobby/LobbyModel.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
@@ -22,7 +24,6 @@ ClientAccountView::~ClientAccountView()
     delete form19_.data();
     delete form16_.data();
     delete form10_.data();
-    delete lobby_.data();
 }
 
 QWidget* ClientAccountView::dialogOwner() const
@@ -30,24 +31,29 @@ QWidget* ClientAccountView::dialogOwner() const
     // The window the member is looking at: the lobby when it is shown, else
     // the table window (which is there, if disabled, while the client
     // connects).
-    if (lobby_ && lobby_->isVisible())
-        return lobby_;
+    F9* lobby = existingLobbyWindow();
+    if (lobby && lobby->isVisible())
+        return lobby;
     return client_.existingTableWindow();
 }
 
 Form8* ClientAccountView::loginDialog() const { return form8_.data(); }
-PlaceholderLobbyWindow* ClientAccountView::existingLobbyWindow() const { return lobby_.data(); }
+F9* ClientAccountView::existingLobbyWindow() const { return client_.lobby().existingWindow(); }
 
 void ClientAccountView::PlaySoundFile(const QString& name) { client_.PlaySoundFile(name); }
 void ClientAccountView::ShowTrayBalloon(const QString& text) { client_.trayIcon().ShowTrayBalloon(text); }
 bool ClientAccountView::OpenUrl(const QString& address) { return client_.openUrl(address); }
 
-bool ClientAccountView::IsLobbyMinimized() const { return lobby_ && lobby_->isMinimized(); }
+bool ClientAccountView::IsLobbyMinimized() const
+{
+    const F9* lobby = existingLobbyWindow();
+    return lobby && lobby->isMinimized();
+}
 
 void ClientAccountView::SetLobbyWindowEnabled(bool enabled)
 {
-    if (lobby_)
-        lobby_->setEnabled(enabled);
+    if (F9* lobby = existingLobbyWindow())
+        lobby->setEnabled(enabled);
 }
 
 Form8* ClientAccountView::showLoginDialog()
@@ -134,39 +140,28 @@ void ClientAccountView::UnloadPasswordDialog(PasswordDialogKind kind)
 
 void ClientAccountView::RunConnectLoop() { client_.server.connection().StartConnectLoop(); }
 
-PlaceholderLobbyWindow* ClientAccountView::lobbyWindow()
-{
-    if (!lobby_) {
-        lobby_ = new PlaceholderLobbyWindow;
-        PasswordDialogLogic& passwords = client_.account().passwords;
-        QObject::connect(lobby_->BrisiSifru(), &QAction::triggered, lobby_, [&passwords] { passwords.BrisiSifru_Click(); });
-        QObject::connect(lobby_->PromenaSifre(), &QAction::triggered, lobby_,
-                         [&passwords] { passwords.PromenaSifre_Click(); });
-        lobby_->onClose = [this] { client_.SaveAndQuit(); };
-        passwords.UpdatePasswordMenu();
-        renderPasswordMenu();
-    }
-    return lobby_;
-}
+F9* ClientAccountView::lobbyWindow() { return client_.lobby().window(); }
 
 void ClientAccountView::copyLobbyPlace(LobbyModel& lobby) const
 {
-    if (!lobby_)
+    const F9* window = existingLobbyWindow();
+    if (!window)
         return;
     const double scale = client_.g.window.DpiScale > 0 ? client_.g.window.DpiScale : 1.0;
     const auto twips = [scale](int pixels) { return int(bankersRound(pixels * 15.0 * scale)); };
-    lobby.Visible = lobby_->isVisible();
-    lobby.Top = twips(lobby_->pos().y());
-    lobby.Left = twips(lobby_->pos().x());
+    lobby.Visible = window->isVisible();
+    lobby.Top = twips(window->pos().y());
+    lobby.Left = twips(window->pos().x());
 }
 
 void ClientAccountView::renderPasswordMenu()
 {
-    if (!lobby_)
+    F9* lobby = existingLobbyWindow();
+    if (!lobby)
         return;
     const FrmMenuModel& menu = client_.menus.frmMenu;
-    mirrorMenuItem(*lobby_->BrisiSifru(), menu.BrisiSifru);
-    mirrorMenuItem(*lobby_->PromenaSifre(), menu.PromenaSifre);
+    mirrorMenuItem(*lobby->menus().BrisiSifru(), menu.BrisiSifru);
+    mirrorMenuItem(*lobby->menus().PromenaSifre(), menu.PromenaSifre);
 }
 
 LobbyChatPane* Client::lobbyChatPane() { return accountView.lobbyWindow(); }
@@ -206,6 +201,10 @@ void ClientServerHandlers::FillOnlinePlayersGrid(const QString&) {}
 void ClientServerHandlers::FillOpenTablesGrid(const QString&) {}
 void ClientServerHandlers::FillRunningGamesGrid(const QString&) {}
 
-void ClientServerHandlers::StartLobbySessionTimer() { client_.F9().Timer1Enabled = true; }
+void ClientServerHandlers::StartLobbySessionTimer()
+{
+    client_.F9().Timer1Enabled = true;
+    client_.lobby().render();
+}
 
 }  // namespace kv

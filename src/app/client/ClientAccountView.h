@@ -1,6 +1,6 @@
 #pragma once
 // The client's side of the account dialogs and answers: the dialogs' windows,
-// the placeholder lobby window with its chat pane, the tray icon, sounds and
+// the lobby window's password items and chat pane, the tray icon, sounds and
 // the browser.
 #include "session/AccountView.h"
 
@@ -14,7 +14,7 @@ class Client;
 class Form8;
 class LobbyModel;
 class PasswordDialogWindow;
-class PlaceholderLobbyWindow;
+class F9;
 
 class ClientAccountView final : public AccountView {
 public:
@@ -40,10 +40,9 @@ public:
     Form8* loginDialog() const;
     PasswordDialogWindow* passwordDialog(PasswordDialogKind kind) const;
 
-    // The lobby window (a placeholder until the club lobby exists), created on
-    // first use.
-    PlaceholderLobbyWindow* lobbyWindow();
-    PlaceholderLobbyWindow* existingLobbyWindow() const;
+    // The lobby window, created on first use.
+    F9* lobbyWindow();
+    F9* existingLobbyWindow() const;
     // Puts the lobby window's visibility and place (twips) into its model.
     void copyLobbyPlace(LobbyModel& lobby) const;
     void renderPasswordMenu();
@@ -59,7 +58,6 @@ private:
     Client& client_;
     QPointer<Form8> form8_;
     QPointer<PasswordDialogWindow> form19_, form16_, form10_;
-    QPointer<PlaceholderLobbyWindow> lobby_;
 };
 
 }  // namespace kv

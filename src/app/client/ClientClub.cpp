@@ -2,8 +2,8 @@
 // dispatcher calls forward to the club dispatch, and the club's view.
 #include "app/client/Client.h"
 #include "app/client/ClientClubView.h"
-#include "app/client/PlaceholderLobbyWindow.h"
 #include "engine/TableEngine.h"
+#include "lobby/ui/F9.h"
 #include "protocol/Codecs.h"
 #include "session/ProtocolSettings.h"
 

@@ -2,9 +2,9 @@
 // the lobby, the connection and the windows, and the table window's chrome.
 #include "app/client/Client.h"
 #include "app/client/ClientServerHandlers.h"
-#include "app/client/PlaceholderLobbyWindow.h"
 #include "app/client/TableModels.h"
 #include "lobby/LobbyModel.h"
+#include "lobby/ui/F9.h"
 #include "platform/TrayIcon.h"
 #include "shell/ui/MenuMirror.h"
 #include "table/TableStart.h"
@@ -109,24 +109,10 @@ void Client::wireTableChrome(Form1& w)
 
     if (!tray_)
         return;
-    tray_->onClick = [this](TrayIcon::Click click) {
+    // The icon's menu, only while neither window is on the screen.
+    tray_->onRightClick = [this] {
         QWidget* table = tableWindow_.data();
         QWidget* lobby = accountView.existingLobbyWindow();
-        const auto restore = [table, lobby] {
-            if (table && table->isMinimized())
-                table->showNormal();
-            else if (table && table->isVisible())
-                table->raise();
-            if (lobby && lobby->isMinimized())
-                lobby->showNormal();
-            else if (lobby && lobby->isVisible() && !(table && table->isVisible()))
-                lobby->raise();
-        };
-        if (click == TrayIcon::Click::Left) {
-            restore();
-            return;
-        }
-        // The icon's menu, only while neither window is on the screen.
         if ((table && table->isVisible()) || (lobby && lobby->isVisible()))
             return;
         FrmMenuModel& f = menus.frmMenu;
@@ -134,7 +120,10 @@ void Client::wireTableChrome(Form1& w)
         f.mnOtvori.Caption = QStringLiteral("Otvori ") + QStringLiteral("Kvirol");
         auto* menu = new QMenu;
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(addMirroredItem(*menu, f.mnOtvori), &QAction::triggered, menu, restore);
+        QObject::connect(addMirroredItem(*menu, f.mnOtvori), &QAction::triggered, menu, [this] {
+            if (tray_->onLeftClick)
+                tray_->onLeftClick();
+        });
         if (f.mnCOtvori.Visible)
             menu->addSeparator();
         QObject::connect(addMirroredItem(*menu, f.mnOKraj), &QAction::triggered, menu, [this] { SaveAndQuit(); });

@@ -19,8 +19,8 @@ public:
     void ShowServerNotice(const QString& payload) override;
     void HandlePasswordChangeReply(const QString& payload) override;
 
-    // The way to the lobby and the lobby's lists, until the lobby is built:
-    // the placeholder lobby window is shown; the fillers do nothing yet.
+    // The way to the lobby and the lobby's lists: the lobby window is shown;
+    // the fillers do nothing yet.
     void Form1uF9() override;
     void Form1uF9Igrac() override;
     void Form1uF9Kibic() override;
@@ -29,6 +29,11 @@ public:
     void FillRunningGamesGrid(const QString& games) override;
     void StartLobbySessionTimer() override;
     void StopLobbySessionTimer() override;
+    // The lobby window's share (ClientLobby.cpp).
+    void ShowInstallationNoticePanel() override;
+    void SetLobbyMenuLabelEnabled(int index, bool enabled) override;
+    void ClearLobbyLists() override;
+    void ResetLobbyCounters() override;
     void HandleTableRelayMessage(const QString& payload) override;
     // The table's end command, until the table window is built: a spectator
     // leaves the table; away from a table, or without a connection, it is the

@@ -2,10 +2,11 @@
 // table options and the switch between table and lobby, and hands them the
 // server's messages.
 #include "app/client/Client.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
 #include "engine/TableEngine.h"
 #include "table/SnapshotRestore.h"
+#include "lobby/ui/F9.h"
 #include "table/ui/Form1.h"
 
 namespace kv {
@@ -17,10 +18,7 @@ void Client::wireTableStart(TableModels& m)
 {
     m.start = std::make_unique<TableStart>(g, *m.engine, *m.session, *settings_, m.sink, *random_);
     m.tablePort = std::make_unique<WidgetWindowPort>([this] { return tableWindow_.data(); }, g.window.DpiScale);
-    m.lobbyPort = std::make_unique<PlaceholderLobbyPort>([this] { return accountView.lobbyWindow(); },
-                                                         g.window.RegionData, g.window.RegionDataSize,
-                                                         g.window.DpiScale);
-    m.lobbyPort->onVisible = [this](bool shown) { F9().Visible = shown; };
+    m.lobbyPort = std::make_unique<F9LobbyPort>([this] { return lobby().window(); }, g.window.DpiScale);
     m.form3 = std::make_unique<ServerMessagesWindowPort>(g.window.DpiScale);
     m.form3Port = std::make_unique<ServerMessagesAdapter>(*m.form3);
     m.lobbySwitch = std::make_unique<TableLobbySwitch>(g, *m.engine, *m.start, *settings_, m.sink, *m.tablePort,
@@ -39,8 +37,10 @@ void Client::wireTableStart(TableModels& m)
     h.TableWindowVisible = [this] { return tableWindow_ && tableWindow_->isVisible(); };
     h.RestoreTableSnapshot = [&m] { RestoreTableSnapshot(*m.engine); };
     h.RestartLobbySessionTimer = [this] {
-        F9().Timer1Enabled = false;
+        // The lobby's session timer starts its count afresh.
         F9().Timer1Enabled = true;
+        if (kv::F9* lobbyWindow = lobby().existingWindow())
+            lobbyWindow->timer1()->start();
     };
     h.LobbyShownNormal = [&m] { return m.lobbyPort->isVisible() && !m.lobbyPort->isMinimized(); };
     h.ShowLobbyBesideTable = [&sw] { sw.ShowLobbyBesideTable(); };

@@ -3,8 +3,7 @@
 // the lobby's place and the lobby becomes the narrow panel beside it; on the
 // way back the lobby gets its full shape at the table's place and the table
 // session's state is cleared. The windows are reached through small ports,
-// so the lobby window of the day (the placeholder, later the club lobby)
-// only has to implement LobbyPort, and tests use fakes.
+// so the lobby window only has to implement LobbyPort, and tests use fakes.
 #include <QString>
 
 #include <functional>

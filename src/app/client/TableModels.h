@@ -86,7 +86,7 @@ struct Client::TableModels {
     // table and lobby with its window ports.
     std::unique_ptr<TableStart> start;
     std::unique_ptr<WidgetWindowPort> tablePort;
-    std::unique_ptr<PlaceholderLobbyPort> lobbyPort;
+    std::unique_ptr<F9LobbyPort> lobbyPort;
     std::unique_ptr<ServerMessagesWindowPort> form3;
     std::unique_ptr<ServerMessagesAdapter> form3Port;
     std::unique_ptr<TableLobbySwitch> lobbySwitch;

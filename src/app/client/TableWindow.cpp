@@ -1,7 +1,7 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
 #include "app/client/ClientAccountView.h"
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
 #include "records/ui/RecordsWindowParts.h"
 #include "session/ProtocolSettings.h"
@@ -52,13 +52,16 @@ Client::TableModels& Client::tableModels()
         r.ReturnToLobby = [this] {
             if (tableWindow_)
                 tableWindow_->hide();
-            accountView.lobbyWindow()->show();
+            lobby().show();
         };
         r.RemoveTrayIcon = [this] {
             if (RemoveTrayIcon)
                 RemoveTrayIcon();
         };
-        r.StopLobbyTimer = [this] { F9().Timer1Enabled = false; };
+        r.StopLobbyTimer = [this] {
+            F9().Timer1Enabled = false;
+            lobby().render();
+        };
         r.EndProgram = [this] {
             QCoreApplication::processEvents();
             endProgram();

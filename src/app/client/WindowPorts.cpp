@@ -1,6 +1,6 @@
 #include "app/client/WindowPorts.h"
 
-#include "app/client/PlaceholderLobbyWindow.h"
+#include "lobby/ui/F9.h"
 #include "platform/Text.h"
 #include "shell/Outlines.h"
 
@@ -51,56 +51,53 @@ void WidgetWindowPort::resize(int width, int height)
         w()->resize(pixels(width), pixels(height));
 }
 
-PlaceholderLobbyPort::PlaceholderLobbyPort(std::function<PlaceholderLobbyWindow*()> lobby, QByteArray& regionData,
-                                           int& regionDataSize, const double& dpiScale)
-    : ForwardingPort(port_), lobby_(std::move(lobby)),
-      port_([this] { return static_cast<QWidget*>(lobby_()); }, dpiScale), regionData_(regionData),
-      regionDataSize_(regionDataSize)
+F9LobbyPort::F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale)
+    : ForwardingPort(port_), lobby_(std::move(lobby)), port_([this] { return static_cast<QWidget*>(lobby_()); }, dpiScale)
 {
 }
 
-void PlaceholderLobbyPort::show()
+// The lobby's own showing: its first one is the window's first resize.
+void F9LobbyPort::show()
 {
-    port_.show();
-    if (onVisible)
-        onVisible(true);
+    if (F9* l = lobby_())
+        l->showLobby();
 }
 
-void PlaceholderLobbyPort::hide()
-{
-    port_.hide();
-    if (onVisible)
-        onVisible(false);
-}
-
-void PlaceholderLobbyPort::setPanelShape(bool panel)
+void F9LobbyPort::setPanelShape(bool panel)
 {
     panel_ = panel;
-    const Outline outline = panel ? Outline::LobbyPanel : Outline::Lobby;
-    regionDataSize_ = outlineSize(outline);
-    regionData_.resize(regionDataSize_);
-    buildOutline(outline, regionData_);
-    // The placeholder has a frame of its own: it takes the outline's size,
-    // not its shape.
-    RegionRect bound;
-    regionRects(regionData_, &bound);
-    if (PlaceholderLobbyWindow* l = lobby_(); l && bound.right > bound.left)
-        l->resize(bound.right - bound.left, bound.bottom - bound.top);
+    if (F9* l = lobby_())
+        l->setPanelShape(panel);
 }
 
-void PlaceholderLobbyPort::setChatInputEnabled(bool enabled)
+void F9LobbyPort::closeReportPane()
 {
-    if (PlaceholderLobbyWindow* l = lobby_())
-        l->chatPane()->setEnabled(enabled);
+    if (F9* l = lobby_(); l && l->infoPanel()->isVisible())
+        l->closeInfoPanel();
 }
 
-void PlaceholderLobbyPort::focusChatInputIfVisible()
+void F9LobbyPort::hideQuestionPanel()
 {
-    PlaceholderLobbyWindow* l = lobby_();
-    if (l && l->chatPane()->isVisible()) {
-        l->chatPane()->setEnabled(true);
-        l->chatPane()->setFocus();
-    }
+    if (F9* l = lobby_())
+        l->hideQuestionPanel();
+}
+
+QString F9LobbyPort::label2() const
+{
+    F9* l = lobby_();
+    return l ? l->model().Label2.Caption : QString();
+}
+
+void F9LobbyPort::setChatInputEnabled(bool enabled)
+{
+    if (F9* l = lobby_())
+        l->setChatInputEnabled(enabled);
+}
+
+void F9LobbyPort::focusChatInputIfVisible()
+{
+    if (F9* l = lobby_())
+        l->focusChatInputIfVisible();
 }
 
 ServerMessagesWindow::ServerMessagesWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)

@@ -1,6 +1,6 @@
 #pragma once
 // The switch's ports over real widgets: a window that may not exist yet (the
-// table window before its first use), the placeholder lobby window, and the
+// table window before its first use), the lobby window, and the
 // separate server-messages window. Places are in twips of the screen
 // (15 × DpiScale per pixel).
 #include "app/client/TableLobbySwitch.h"
@@ -14,7 +14,7 @@ class QTextEdit;
 
 namespace kv {
 
-class PlaceholderLobbyWindow;
+class F9;
 
 class WidgetWindowPort : public WindowPort {
 public:
@@ -67,27 +67,24 @@ private:
     WindowPort& to_;
 };
 
-// The lobby until the club lobby window is built.
-class PlaceholderLobbyPort final : public ForwardingPort<LobbyPort> {
+// The lobby window as the switch moves and shapes it.
+class F9LobbyPort final : public ForwardingPort<LobbyPort> {
 public:
-    PlaceholderLobbyPort(std::function<PlaceholderLobbyWindow*()> lobby, QByteArray& regionData, int& regionDataSize,
-                         const double& dpiScale);
+    F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale);
     void show() override;
-    void hide() override;
     void setPanelShape(bool panel) override;
+    void closeReportPane() override;
+    void hideQuestionPanel() override;
+    QString label2() const override;
     void setChatInputEnabled(bool enabled) override;
     void focusChatInputIfVisible() override;
 
     // Whether the lobby is shown as the narrow panel beside a table.
     bool isPanel() const { return panel_; }
-    // Called when the lobby's visibility changes (the model mirrors it).
-    std::function<void(bool)> onVisible;
 
 private:
-    std::function<PlaceholderLobbyWindow*()> lobby_;
+    std::function<F9*()> lobby_;
     WidgetWindowPort port_;
-    QByteArray& regionData_;
-    int& regionDataSize_;
     bool panel_ = false;
 };
 

@@ -39,10 +39,10 @@ void QtTrayIcon::addIcon(const QString& iconFile, const QString& tip)
     icon_ = std::make_unique<QSystemTrayIcon>(icon);
     icon_->setToolTip(tip);
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::Trigger)
-            clicked(Click::Left);
-        else if (why == QSystemTrayIcon::Context)
-            clicked(Click::Right);
+        if (why == QSystemTrayIcon::Trigger && onLeftClick)
+            onLeftClick();
+        else if (why == QSystemTrayIcon::Context && onRightClick)
+            onRightClick();
     });
     icon_->show();
 }

@@ -130,6 +130,8 @@ public:
     void PlaySoundFile(const QString& fileName) override;
     void BringToFront() override;
     void AddTableChatLine(const QString& text, bool bold) override;
+    void ShowQuestion(const QString& caption) override;
+    void HideQuestion() override;
     void FocusChatInput() override;
     void ShowPopupMenu(SeatMenu menu) override;
     bool IsTableWindowInView() const override;

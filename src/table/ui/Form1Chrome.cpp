@@ -13,6 +13,7 @@
 #include "table/TableSession.h"
 #include "table/ui/QuestionPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -206,6 +207,9 @@ void Form1::renderChrome()
         Frame2_->hide();
     }
 }
+
+void Form1::ShowQuestion(const QString&) { PKrajP_->render(); }
+void Form1::HideQuestion() { PKrajP_->render(); }
 
 void Form1::minimiseTable()
 {

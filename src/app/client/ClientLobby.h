@@ -1,0 +1,74 @@
+#pragma once
+// The client's side of the lobby window: it creates the window on first use
+// and gives its model what the model asks of the client (sending, sounds,
+// chat, the table window, menus, the exits).
+#include "lobby/LobbyWindowHost.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <functional>
+
+namespace kv {
+
+class Client;
+class F9;
+class LobbyWindowModel;
+
+class ClientLobby final : public LobbyWindowHost {
+public:
+    explicit ClientLobby(Client& client);
+    ~ClientLobby() override;
+
+    // The lobby window: created and loaded on first use (not shown).
+    F9* window();
+    F9* existingWindow() const;
+    LobbyWindowModel& model();
+    // Shows the lobby window (creating it when needed).
+    void show();
+    // Draws the model's state again, when the window exists.
+    void render();
+    // A left click on the tray icon: minimised windows come back.
+    void RestoreFromTray();
+
+    // The fireworks' millisecond clock; tests set it before the window exists.
+    std::function<qint64()> tickCount;
+    // The session timer's interval for windows made from now on.
+    int timer1IntervalMs = 5000;
+
+    // LobbyWindowHost
+    void SaljiS(const QString& text) override;
+    void Salji(const QString& text) override;
+    void PlaySoundFile(const QString& name) override;
+    void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
+    bool IsTableWindowVisible() const override;
+    bool IsTableWindowShown() const override;
+    void FokusTekstC() override;
+    void PopupMenu(LobbyMenu menu, int xTwips, int yTwips) override;
+    void CloseInfoPanel() override;
+    void UpdatePasswordMenu() override;
+    void SaveAndQuit() override;
+    void RemoveTrayIcon() override;
+    void ProcessPendingEvents() override;
+    void CloseServerSocket() override;
+    void EndProgram() override;
+    bool OpenUrl(const QString& address) override;
+    QString WebSiteAddress() const override;
+    void OdgNaPredlog(bool accepted) override;
+    void Form1uF9Kibic() override;
+    void Form1uF9Igrac() override;
+    void SaveP1(int mode) override;
+    void ObrisiGrid2(const QString& gameId) override;
+    bool fnNemaMe() override;
+    void ClearLobbyLists() override;
+    bool IsFrame22Visible() const override;
+    bool JoiningTable() const override;
+    void SetJoiningTable(bool joining) override;
+    void StopInterruptionCountdownTimer() override;
+
+private:
+    Client& client_;
+    QPointer<F9> window_;
+    QElapsedTimer clock_;
+};
+
+} // namespace kv

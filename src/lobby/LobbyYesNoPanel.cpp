@@ -1,0 +1,93 @@
+// The lobby's yes/no panel: one question at a time (a new one replaces the
+// one shown); the answer acts by the first four letters of the question key.
+#include "lobby/LobbyWindowModel.h"
+#include "platform/Text.h"
+#include "session/Globals.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kCaptionPressed = 80;
+constexpr int kCaptionReleased = 60;
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+} // namespace
+
+void LobbyWindowModel::AskYesNo(const QString& text, const QString& key)
+{
+    Label7 = text;
+    Frame1 = key;
+    Picture8Visible = true;
+}
+
+void LobbyWindowModel::cmdDa_MouseDown()
+{
+    cc11Face = kFacePressed;
+    cc1Top = kCaptionPressed;
+}
+
+void LobbyWindowModel::cmdNe_MouseDown()
+{
+    cc22Face = kFacePressed;
+    cc2Top = kCaptionPressed;
+}
+
+void LobbyWindowModel::cmdDa_MouseUp()
+{
+    cc11Face = kFaceNormal;
+    cc1Top = kCaptionReleased;
+    host_.CloseInfoPanel();
+    answer(true);
+}
+
+void LobbyWindowModel::cmdNe_MouseUp()
+{
+    cc22Face = kFaceNormal;
+    cc2Top = kCaptionReleased;
+    answer(false);
+}
+
+void LobbyWindowModel::answer(bool yes)
+{
+    Picture8Visible = false;
+    LobbyGlobals& l = g_.lobby;
+    const QString key = Frame1.left(4);
+    const auto refusal = [this](const QString& text) { host_.AddLobbyChatLine(text, 2, false, true, 10, 0); };
+
+    if (key == QLatin1String("Prih")) {
+        host_.OdgNaPredlog(yes);
+    } else if (key == QLatin1String("Sigu")) {
+        if (yes)
+            host_.SaljiS(l.PendingConfirmRequest);
+        else
+            refusal(QStringLiteral("! Odustali ste od prijave..."));
+        l.PendingConfirmRequest.clear();
+    } else if (key == QLatin1String("Poza")) {
+        if (yes) {
+            host_.SaljiS(QStringLiteral("k") + l.LoanTarget);
+        } else {
+            refusal(QStringLiteral("! Odustali ste od pozajmljivanja..."));
+            l.LoanTarget.clear();
+        }
+    } else if (key == QLatin1String("Pokl")) {
+        if (yes) {
+            host_.SaljiS(Chr(1) + QStringLiteral("B") + padRight(l.GiftTarget, 10) + twoDigits(l.GiftAmount));
+        } else {
+            refusal(QStringLiteral("! Odustali ste od poklanjanja..."));
+            l.GiftTarget.clear();
+            l.GiftAmount = 0;
+        }
+    } else if (key == QLatin1String("Pred")) {
+        if (yes)
+            host_.SaljiS(Chr(1) + QStringLiteral("M1") + l.FriendRequestTarget);
+    } else if (key == QLatin1String("Pris")) {
+        if (l.PendingConfirmRequest.startsWith(QLatin1Char('0'))) {
+            host_.SaljiS(Chr(1) + (yes ? QStringLiteral("M2") : QStringLiteral("M3")) + l.PendingConfirmRequest.mid(1));
+            l.PendingConfirmRequest.clear();
+        }
+    }
+}
+
+} // namespace kv

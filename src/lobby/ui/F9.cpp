@@ -1,0 +1,673 @@
+#include "lobby/ui/F9.h"
+
+#include "lobby/LobbyModel.h"
+#include "lobby/ui/LobbyMenus.h"
+#include "platform/Text.h"
+#include "session/Globals.h"
+#include "shell/ChatLines.h"
+#include "shell/MenuHolder.h"
+#include "shell/ui/ChatPane.h"
+#include "shell/ui/DpiScaling.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/SkinPictures.h"
+#include "shell/ui/WindowOutline.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+namespace kv {
+
+namespace {
+
+// Mouse buttons as the handlers count them: 1 left, 2 right, 4 middle.
+int vbButton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+// Places of the controls, in pixels of the window (its outline and skin
+// picture are pixel pictures).
+const QRect kChatPane0(14, 38, 724, 386);
+const QRect kChatPane1(14, 432, 724, 168);
+const QRect kInfoPane(14, 38, 724, 562);
+const QRect kTargetCaption(16, 606, 520, 18);
+const QRect kChatInput(14, 626, 724, 24);
+const QRect kPlayersGrid(764, 58, 382, 300);
+const QRect kTablesGrid(764, 390, 382, 322);
+const QRect kYesNoPanel(196, 496, 380, 100);
+const QRect kNoticePanel(140, 180, 480, 150);
+// The fireworks picture: 5925 x 8985 twips at Left 2880, Top 810.
+const QRect kPicture7(192, 54, 395, 599);
+
+const char* kPaneStyle =
+    "QTextEdit { background: #fbf7e9; border: 1px solid #8a641f; border-radius: 3px; }";
+const char* kGridStyle =
+    "QTableWidget { background: %1; border: 1px solid #8a641f; gridline-color: #b4aa96; font-size: 11px; }";
+const char* kCaptionStyle = "color: #f3e7c4; background: transparent; font-weight: bold;";
+
+QTableWidget* makeGrid(QWidget* parent, int cols, const QString& background)
+{
+    auto* grid = new QTableWidget(0, cols, parent);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setShowGrid(false);
+    grid->setStyleSheet(QString::fromLatin1(kGridStyle).arg(background));
+    return grid;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, const QRect& place, const char* style = kCaptionStyle)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(place);
+    l->setStyleSheet(QString::fromLatin1(style));
+    return l;
+}
+
+// The fireworks picture box: black, painted from the surface.
+class FireworksPicture final : public QWidget {
+public:
+    FireworksPicture(const GSDIB_lite& surface, QWidget* parent) : QWidget(parent), surface_(surface)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    std::function<void(int, double, double)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        surface_.PaintTo(p, 0, 0);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (onMouseDown)
+            onMouseDown(vbButton(e->button()), e->position().x(), e->position().y());
+    }
+
+private:
+    const GSDIB_lite& surface_;
+};
+
+} // namespace
+
+F9::F9(F9Parts parts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(parts.g), lobby_(parts.lobby),
+      frmMenu_(parts.frmMenu), host_(parts.host), pictures_(parts.pictures),
+      programFolder_(std::move(parts.programFolder)),
+      model_(parts.g, parts.lobby, parts.frmMenu, parts.settings, parts.host, *this, parts.random,
+             std::move(parts.tickCount))
+{
+    setWindowTitle(QStringLiteral("Kvirol - Klub"));
+    setWindowIcon(QIcon(programFolder_ + QStringLiteral("/icon.png")));
+    setFixedSize(kWidth, kHeight);
+    setMouseTracking(true);
+    QFont base(QStringLiteral("Arial"));
+    base.setStyleHint(QFont::SansSerif);
+    base.setPointSizeF(9);
+    setFont(base);
+    build();
+}
+
+F9::~F9() = default;
+
+void F9::build()
+{
+    menus_ = new LobbyMenus(this);
+    connect(menus_->KrajKlub(), &QAction::triggered, this, [this] { model_.FKraj_Click(); });
+
+    // Title buttons on the right tab.
+    FMin_ = new QLabel(this);
+    FMin_->setGeometry(1113, 1, 15, 19);
+    FKraj_ = new QLabel(this);
+    FKraj_->setGeometry(1132, 1, 15, 19);
+    for (QLabel* b : {FMin_, FKraj_}) {
+        b->setScaledContents(true);
+        b->setMouseTracking(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->installEventFilter(this);
+    }
+
+    // The menu bar on the left tab.
+    for (int i = 0; i < 5; ++i) {
+        QLabel* l = new QLabel(model_.Label5[size_t(i)].Caption, this);
+        l->setMouseTracking(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->installEventFilter(this);
+        Label5_[size_t(i)] = l;
+    }
+
+    // The chat panes, the info pane over them, the target and the input.
+    for (int i = 0; i < 3; ++i) {
+        auto* pane = new QTextEdit(this);
+        pane->setReadOnly(true);
+        SetUpChatPane(pane);
+        pane->setStyleSheet(QString::fromLatin1(kPaneStyle));
+        pane->setObjectName(QStringLiteral("lobbyChatPane%1").arg(i));
+        Rt1_[size_t(i)] = pane;
+    }
+    Rt1_[0]->setGeometry(kChatPane0);
+    Rt1_[1]->setGeometry(kChatPane1);
+    Picture10_ = new QFrame(this);
+    Picture10_->setGeometry(kInfoPane);
+    Picture10_->setStyleSheet(QStringLiteral("QFrame { background: #fbf7e9; border: 2px solid #8a641f; }"));
+    Rt1_[2]->setParent(Picture10_);
+    Rt1_[2]->setGeometry(4, 4, kInfoPane.width() - 8, kInfoPane.height() - 8);
+    Picture10_->hide();
+    Picture2_ = new QFrame(this);
+    Picture2_->setObjectName(QStringLiteral("Picture2"));
+    Picture2_->setGeometry(kInfoPane);
+    Picture2_->setStyleSheet(QStringLiteral("QFrame#Picture2 { background: #fbf7e9; border: 2px solid #8a641f; }"));
+    Picture2_->hide();
+    Label4_ = caption(this, QStringLiteral("Slanje poruke svim igračima"), kTargetCaption);
+    Text1_ = new QLineEdit(this);
+    Text1_->setObjectName(QStringLiteral("lobbyChatInput"));
+    Text1_->setGeometry(kChatInput);
+    Text1_->setMaxLength(200);
+    Text1_->setStyleSheet(QStringLiteral("QLineEdit { background: #fffdf6; border: 1px solid #8a641f; }"));
+    connect(Text1_, &QLineEdit::returnPressed, this, [this] {
+        const QString line = Text1_->text();
+        Text1_->clear();
+        g_.lobby.IdleTicks = 0;
+        if (onChatLine)
+            onChatLine(line);
+    });
+
+    // The proposal's bule and refe, and the command-line text.
+    caption(this, QStringLiteral("Bule:"), QRect(16, 664, 40, 18));
+    Label9_ = caption(this, QString(), QRect(56, 664, 34, 18));
+    HScroll1_ = new QScrollBar(Qt::Horizontal, this);
+    HScroll1_->setGeometry(92, 665, 160, 16);
+    HScroll1_->setRange(40, 300);
+    HScroll1_->setSingleStep(10);
+    HScroll1_->setPageStep(10);
+    caption(this, QStringLiteral("Refe:"), QRect(272, 664, 40, 18));
+    Label10_ = caption(this, QString(), QRect(312, 664, 20, 18));
+    HScroll2_ = new QScrollBar(Qt::Horizontal, this);
+    HScroll2_->setGeometry(334, 665, 90, 16);
+    HScroll2_->setRange(0, 5);
+    HScroll2_->setSingleStep(1);
+    HScroll2_->setPageStep(1);
+    // The slider writes its value into its label (no own proposal is pending).
+    connect(HScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
+        model_.HScroll1Value = v;
+        lobby_.Label9.Caption = QString::number(v);
+        Label9_->setText(lobby_.Label9.Caption);
+    });
+    connect(HScroll2_, &QScrollBar::valueChanged, this, [this](int v) {
+        model_.HScroll2Value = v;
+        lobby_.Label10.Caption = QString::number(v);
+        Label10_->setText(lobby_.Label10.Caption);
+    });
+    Label2_ = caption(this, QString(), QRect(450, 664, 288, 18), "color: #cfe3cf; background: transparent;");
+    Label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    buildLists();
+    buildYesNoPanel();
+    buildNoticePanel();
+
+    auto* picture = new FireworksPicture(FireworksDib_, this);
+    picture->setGeometry(kPicture7);
+    picture->onMouseDown = [this](int button, double x, double y) {
+        model_.fireworks.Picture7_MouseDown(button, x, y);
+    };
+    picture->hide();
+    Picture7_ = picture;
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setInterval(5000);
+    connect(Timer1_, &QTimer::timeout, this, [this] {
+        model_.Timer1_Timer();
+        render();
+    });
+    Timer2_ = new QTimer(this);
+    Timer2_->setSingleShot(true);
+    Timer2_->setTimerType(Qt::PreciseTimer);
+    connect(Timer2_, &QTimer::timeout, this, &F9::frameTick);
+}
+
+void F9::buildLists()
+{
+    caption(this, QStringLiteral("Igrači u Klubu"), QRect(766, 36, 200, 18));
+    caption(this, QStringLiteral("Stolovi i partije"), QRect(766, 368, 200, 18));
+    Label1_[2] = caption(this, QString(), QRect(1040, 36, 104, 18));
+    Label1_[3] = caption(this, QString(), QRect(1040, 368, 104, 18));
+    for (int i : {2, 3})
+        Label1_[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Column widths of the members list: 1560, 300, 140, 140, 220 twips.
+    Grid1_ = makeGrid(this, 5, QStringLiteral("#fbf7e9"));
+    Grid1_->setObjectName(QStringLiteral("Grid1"));
+    Grid1_->setGeometry(kPlayersGrid);
+    const int widths[] = {1560, 300, 140, 140, 220};
+    for (int c = 0; c < 5; ++c)
+        Grid1_->setColumnWidth(c, px(widths[c]) * 2);
+    // The tables list, in the list's own green (0x90C28C).
+    Grid2_ = makeGrid(this, 4, QStringLiteral("#8cc290"));
+    Grid2_->setObjectName(QStringLiteral("Grid2"));
+    Grid2_->setGeometry(kTablesGrid);
+    const int widths2[] = {1600, 700, 300, 1100};
+    for (int c = 0; c < 4; ++c)
+        Grid2_->setColumnWidth(c, px(widths2[c]) + 20);
+}
+
+void F9::buildYesNoPanel()
+{
+    Picture8_ = new QFrame(this);
+    Picture8_->setObjectName(QStringLiteral("Picture8"));
+    Picture8_->setGeometry(kYesNoPanel);
+    Picture8_->setStyleSheet(QStringLiteral("QFrame#Picture8 { background: #8cc290; border: 2px solid #8a641f;"
+                                            " border-radius: 4px; }"));
+    Label7_ = caption(Picture8_, QString(), QRect(12, 8, 356, 40), "color: black; font-weight: bold;");
+    Label7_->setWordWrap(true);
+    Frame1_ = caption(Picture8_, QString(), QRect(12, 48, 160, 18), "color: #1e3a1e; font-weight: bold;");
+    cmdDa_ = new PictureButton(QStringLiteral("Da"), Picture8_);
+    cmdDa_->setGeometry(186, 58, 80, 29);
+    cmdNe_ = new PictureButton(QStringLiteral("Ne"), Picture8_);
+    cmdNe_->setGeometry(280, 58, 80, 29);
+    connect(cmdDa_, &PictureButton::mouseDown, this, [this] {
+        model_.cmdDa_MouseDown();
+        render();
+    });
+    connect(cmdDa_, &PictureButton::mouseUp, this, [this] {
+        model_.cmdDa_MouseUp();
+        render();
+    });
+    connect(cmdNe_, &PictureButton::mouseDown, this, [this] {
+        model_.cmdNe_MouseDown();
+        render();
+    });
+    connect(cmdNe_, &PictureButton::mouseUp, this, [this] {
+        model_.cmdNe_MouseUp();
+        render();
+    });
+    Picture8_->hide();
+}
+
+void F9::buildNoticePanel()
+{
+    Picture1_ = new QFrame(this);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_->setGeometry(kNoticePanel);
+    Picture1_->setStyleSheet(QStringLiteral("QFrame#Picture1 { background: #fbf7e9; border: 2px solid #8a641f;"
+                                            " border-radius: 6px; }"));
+    const char* text = "color: #1e1e1e; background: transparent; font-weight: bold;";
+    const char* link = "color: #0000c0; background: transparent; font-weight: bold; text-decoration: underline;";
+    caption(Picture1_, QStringLiteral("Kliknite"), QRect(16, 16, 60, 20), text);
+    Label3_ = caption(Picture1_, QStringLiteral("ovde"), QRect(76, 16, 34, 20), link);
+    caption(Picture1_, QStringLiteral("za preuzimanje instalacije nove verzije programa!!"), QRect(112, 16, 360, 20),
+            text);
+    caption(Picture1_, QStringLiteral("Web stranica za preuzimanje:"), QRect(16, 52, 420, 20), text);
+    Label11_ = caption(Picture1_, host_.WebSiteAddress() + QStringLiteral("/download.htm"), QRect(16, 74, 420, 20),
+                       link);
+    caption(Picture1_, QStringLiteral(" Nakon preuzimanja pokrenite instalaciju."), QRect(16, 110, 420, 20), text);
+    for (QLabel* l : {Label3_, Label11_}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    Picture1_->hide();
+}
+
+void F9::load()
+{
+    model_.Form_Load();
+    move(int(bankersRound(lobby_.Left / (15.0 * g_.window.DpiScale))),
+         int(bankersRound(lobby_.Top / (15.0 * g_.window.DpiScale))));
+    render();
+}
+
+void F9::showLobby()
+{
+    show();
+    raise();
+    if (!shownOnce_) {
+        // The window's first resize comes with its first showing.
+        shownOnce_ = true;
+        model_.Form_Resize(false, height(), true);
+    }
+    render();
+}
+
+void F9::setTimer1Interval(int ms) { Timer1_->setInterval(ms); }
+
+void F9::clearLobbyLists()
+{
+    Grid1_->setRowCount(0);
+    Grid2_->setRowCount(0);
+}
+
+void F9::popupMenu(LobbyMenu menu, int xTwips, int yTwips)
+{
+    menus_->render(frmMenu_);
+    menus_->menu(menu)->popup(mapToGlobal(QPoint(px(xTwips), px(yTwips))));
+}
+
+void F9::render()
+{
+    for (size_t i = 0; i < Label5_.size(); ++i) {
+        const MenuBarLabel& m = model_.Label5[i];
+        QLabel* l = Label5_[i];
+        l->setText(m.Caption);
+        l->setGeometry(px(m.Left), px(LobbyWindowModel::kMenuTop), px(m.Width), px(LobbyWindowModel::kMenuHeight));
+        l->setVisible(m.Visible);
+        l->setEnabled(m.Enabled);
+        const QString style = QStringLiteral("color: %1; background: %2; border: %3;")
+                                  .arg(m.Enabled ? QStringLiteral("black") : QStringLiteral("#7a6a50"),
+                                       m.Opaque ? QStringLiteral("#e0e0e0") : QStringLiteral("transparent"),
+                                       m.Border ? QStringLiteral("1px solid black") : QStringLiteral("none"));
+        if (l->styleSheet() != style)
+            l->setStyleSheet(style);
+    }
+    FMin_->setPixmap(pictures_.Slika(model_.FMinFace));
+    FKraj_->setPixmap(pictures_.Slika(model_.FKrajFace));
+
+    Label2_->setText(model_.Label2.Caption);
+    Label9_->setText(lobby_.Label9.Caption);
+    Label10_->setText(lobby_.Label10.Caption);
+    for (QScrollBar* s : {HScroll1_, HScroll2_})
+        s->blockSignals(true);
+    HScroll1_->setValue(model_.HScroll1Value);
+    HScroll2_->setValue(model_.HScroll2Value);
+    for (QScrollBar* s : {HScroll1_, HScroll2_})
+        s->blockSignals(false);
+    Text1_->setEnabled(model_.Text1.Enabled);
+    for (int i : {2, 3})
+        Label1_[size_t(i)]->setText(model_.Label1[size_t(i)]);
+
+    Picture1_->setVisible(model_.Picture1Visible);
+    Label7_->setText(model_.Label7);
+    Frame1_->setText(model_.Frame1);
+    cmdDa_->setFace(pictures_.Slika(model_.cc11Face));
+    cmdDa_->setCaptionTop(model_.cc1Top);
+    cmdNe_->setFace(pictures_.Slika(model_.cc22Face));
+    cmdNe_->setCaptionTop(model_.cc2Top);
+    if (Picture8_->isVisible() != model_.Picture8Visible) {
+        Picture8_->setVisible(model_.Picture8Visible);
+        if (model_.Picture8Visible)
+            Picture8_->raise();
+    }
+    if (Picture7_->isVisible())
+        Picture7_->raise();
+
+    if (lobby_.Timer1Enabled && !Timer1_->isActive())
+        Timer1_->start();
+    else if (!lobby_.Timer1Enabled && Timer1_->isActive())
+        Timer1_->stop();
+}
+
+void F9::appendLobbyChatLine(const LobbyChatLine& line)
+{
+    QTextEdit* pane = chatPane(line.pane);
+    QTextCursor cursor(pane->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format = cursor.charFormat();
+    if (line.rgb >= 0)
+        format.setForeground(QColor::fromRgb(QRgb(line.rgb)));
+    else if (line.systemColour)
+        format.setForeground(palette().color(QPalette::Mid));
+    format.setFontItalic(line.italic);
+    format.setFontWeight(line.bold ? QFont::Bold : QFont::Normal);
+    format.setFontPointSize(line.pointSize);
+    if (!pane->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(BreakableText(line.text), format);
+    pane->setTextCursor(cursor);
+    pane->ensureCursorVisible();
+}
+
+void F9::closeInfoPanel()
+{
+    Rt1_[2]->clear();
+    Picture10_->hide();
+}
+
+void F9::setPanelShape(bool panel)
+{
+    applyOutline(this, panel ? Outline::LobbyPanel : Outline::Lobby, g_.window.RegionData, g_.window.RegionDataSize);
+}
+
+void F9::hideQuestionPanel()
+{
+    model_.Picture8Visible = false;
+    render();
+}
+
+void F9::setChatInputEnabled(bool enabled)
+{
+    model_.Text1.Enabled = enabled;
+    render();
+}
+
+void F9::focusChatInputIfVisible()
+{
+    if (!Text1_->isVisible())
+        return;
+    setChatInputEnabled(true);
+    Text1_->setFocus();
+}
+
+// --- the window's own events ---------------------------------------------------
+
+void F9::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!background_.isNull())
+        p.drawPixmap(0, 0, background_);
+    else
+        p.fillRect(rect(), QColor(0x1f, 0x5a, 0x3a));
+}
+
+void F9::mousePressEvent(QMouseEvent* e)
+{
+    pressedAt_ = e->globalPosition().toPoint();
+    // Y in twips of the screen: 15 x DpiScale to a pixel.
+    model_.Form_MouseDown(vbButton(e->button()), int(e->position().y() * 15 * g_.window.DpiScale));
+    QWidget::mousePressEvent(e);
+}
+
+void F9::mouseReleaseEvent(QMouseEvent* e)
+{
+    dragFrom_ = QPoint();
+    if (rect().contains(e->position().toPoint()))
+        model_.Form_Click();
+    QWidget::mouseReleaseEvent(e);
+}
+
+void F9::mouseMoveEvent(QMouseEvent* e)
+{
+    if ((e->buttons() & Qt::LeftButton) && !dragFrom_.isNull()) {
+        move(e->globalPosition().toPoint() - dragFrom_);
+        return;
+    }
+    model_.Form_MouseMove();
+    render();
+    QWidget::mouseMoveEvent(e);
+}
+
+void F9::StartWindowDrag()
+{
+    // The window system moves the window as by a title bar; where it cannot
+    // (no window manager), the window follows the mouse itself.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragFrom_ = pressedAt_ - frameGeometry().topLeft();
+}
+
+void F9::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && shownOnce_ && !closing_)
+        resized();
+}
+
+void F9::resized()
+{
+    const bool minimized = windowState() & Qt::WindowMinimized;
+    model_.Form_Resize(minimized, minimized ? 0 : height(), isVisible());
+    render();
+}
+
+void F9::closeEvent(QCloseEvent* e)
+{
+    // The window system's close (Alt+F4) ends the program its own way.
+    e->ignore();
+    if (closing_)
+        return;
+    closing_ = true;
+    model_.Form_Unload();
+    closing_ = false;
+}
+
+void F9::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    storePosition();
+}
+
+void F9::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    lobby_.Visible = true;
+    storePosition();
+}
+
+void F9::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    lobby_.Visible = false;
+}
+
+void F9::storePosition()
+{
+    if (!isVisible() || (windowState() & Qt::WindowMinimized))
+        return;
+    const double twips = 15.0 * g_.window.DpiScale;
+    lobby_.Left = int(bankersRound(x() * twips));
+    lobby_.Top = int(bankersRound(y() * twips));
+}
+
+bool F9::eventFilter(QObject* watched, QEvent* e)
+{
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, e);
+    auto* me = static_cast<QMouseEvent*>(e);
+    auto* w = static_cast<QWidget*>(watched);
+    const int button = vbButton(me->button());
+    const bool inside = w->rect().contains(me->position().toPoint());
+    if (watched == FMin_ || watched == FKraj_) {
+        const bool min = watched == FMin_;
+        if (type == QEvent::MouseMove)
+            min ? model_.FMin_MouseMove() : model_.FKraj_MouseMove();
+        else if (type == QEvent::MouseButtonPress)
+            min ? model_.FMin_MouseDown() : model_.FKraj_MouseDown();
+        else {
+            min ? model_.FMin_MouseUp() : model_.FKraj_MouseUp();
+            render();
+            if (inside && button == 1)
+                min ? model_.FMin_Click() : model_.FKraj_Click();
+        }
+        render();
+        return true;
+    }
+    for (int i = 0; i < int(Label5_.size()); ++i) {
+        if (watched != Label5_[size_t(i)])
+            continue;
+        if (type == QEvent::MouseMove) {
+            model_.Label5_MouseMove(i);
+        } else if (type == QEvent::MouseButtonPress) {
+            model_.Label5_MouseDown(i, button);
+        } else {
+            model_.Label5_MouseUp(i, button);
+            render();
+            if (inside && button == 1)
+                model_.Label5_Click(i);
+        }
+        render();
+        return true;
+    }
+    if ((watched == Label11_ || watched == Label3_) && type == QEvent::MouseButtonRelease && inside && button == 1) {
+        watched == Label11_ ? model_.Label11_Click() : model_.Label3_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// --- LobbyWindowView -----------------------------------------------------------
+
+void F9::ApplyLobbyOutline() { setPanelShape(false); }
+
+void F9::ScaleForDpi() { ScaleFormForDpi(this, g_.window.DpiScale); }
+
+void F9::LoadLobbySkinPictures()
+{
+    background_.load(programFolder_ + QStringLiteral("/P2.png"));
+    render();
+}
+
+void F9::HideWindow() { hide(); }
+
+void F9::MinimizeWindow() { setWindowState(windowState() | Qt::WindowMinimized); }
+
+void F9::FocusChatInput() { Text1_->setFocus(); }
+
+int F9::Picture7Width() const { return Picture7_->width(); }
+int F9::Picture7Height() const { return Picture7_->height(); }
+
+int F9::CreateSurface(int width, int height)
+{
+    FireworksDib_.Create(width, height);
+    return FireworksDib_.BytesPerScanLine();
+}
+
+void F9::DestroySurface() { FireworksDib_.Destroy(); }
+
+quint32* F9::MapPixels() { return FireworksDib_.MapPixels(); }
+
+void F9::PaintSurface() { Picture7_->update(); }
+
+void F9::ShowPicture7(bool shown)
+{
+    Picture7_->setVisible(shown);
+    if (shown)
+        Picture7_->raise();
+    Picture7_->update();
+}
+
+void F9::SetFrameClock(bool running)
+{
+    if (running)
+        Timer2_->start(0);
+    else
+        Timer2_->stop();
+}
+
+void F9::frameTick()
+{
+    model_.fireworks.Timer2_Timer();
+    if (model_.fireworks.Timer2Enabled())
+        Timer2_->start(int(qMax<qint64>(1, model_.fireworks.msUntilNextFrame())));
+    else
+        render();
+}
+
+bool F9::IsLobbyMinimized() const { return windowState() & Qt::WindowMinimized; }
+
+} // namespace kv

@@ -1,0 +1,196 @@
+#pragma once
+// The lobby window: a frameless window in the lobby's outline over its skin
+// picture, with the title buttons, the menu bar, the chat panes and input,
+// the places of the members and tables lists, the proposal sliders, the
+// yes/no panel, the new-version panel and the fireworks picture. It renders
+// LobbyWindowModel and forwards the mouse, keys and timers to it.
+#include "chat/LobbyChat.h"
+#include "lobby/LobbyWindowModel.h"
+#include "lobby/ui/DibSurface.h"
+
+#include <QPixmap>
+#include <QFrame>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollBar;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+
+namespace kv {
+
+class LobbyMenus;
+class PictureButton;
+class SkinPictures;
+
+// Everything the window is made from.
+struct F9Parts {
+    Globals& g;
+    LobbyModel& lobby;
+    FrmMenuModel& frmMenu;
+    Settings& settings;
+    LobbyWindowHost& host;
+    const SkinPictures& pictures;
+    QString programFolder;
+    RandomSource& random;
+    std::function<qint64()> tickCount;
+};
+
+class F9 final : public QWidget, public LobbyWindowView, public LobbyChatPane {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 1159;
+    static constexpr int kHeight = 735;
+
+    explicit F9(F9Parts parts, QWidget* parent = nullptr);
+    ~F9() override;
+
+    LobbyWindowModel& model() { return model_; }
+    // Runs the start-up and places the window (not shown yet).
+    void load();
+    // Shows the window at the model's position; the first showing is the
+    // window's first resize.
+    void showLobby();
+    // Draws the model's state again.
+    void render();
+
+    // The session timer's interval (5 s; tests make it short).
+    void setTimer1Interval(int ms);
+    // Empties the members and tables lists.
+    void clearLobbyLists();
+    // The pop-up menus of the menu bar.
+    LobbyMenus& menus() { return *menus_; }
+    void popupMenu(LobbyMenu menu, int xTwips, int yTwips);
+    // Clears and hides the info pane.
+    void closeInfoPanel();
+    // The full lobby or the narrow panel beside a table: the same skin under
+    // the panel's outline.
+    void setPanelShape(bool panel);
+    // The yes/no panel hidden, its question left unanswered.
+    void hideQuestionPanel();
+    void setChatInputEnabled(bool enabled);
+    // The chat input, when shown, enabled and focused.
+    void focusChatInputIfVisible();
+
+    // LobbyChatPane: pane 0 the club chat, 1 the personal lines, 2 the info pane.
+    void appendLobbyChatLine(const LobbyChatLine& line) override;
+
+    // Controls that tests and the lists' issue reach.
+    QTextEdit* chatPane(int index = 0) const { return Rt1_[size_t(index < 0 || index > 2 ? 0 : index)]; }
+    QLineEdit* chatInput() const { return Text1_; }
+    QLabel* menuLabel(int index) const { return Label5_[size_t(index)]; }
+    QLabel* minimizeButton() const { return FMin_; }
+    QLabel* closeButton() const { return FKraj_; }
+    PictureButton* yesButton() const { return cmdDa_; }
+    PictureButton* noButton() const { return cmdNe_; }
+    QWidget* yesNoPanel() const { return Picture8_; }
+    QWidget* fireworksPicture() const { return Picture7_; }
+    QWidget* infoPanel() const { return Picture10_; }
+    // The place of the report tables and charts (hidden until a report comes).
+    QWidget* reportPane() const { return Picture2_; }
+    QTableWidget* playersGrid() const { return Grid1_; }
+    QTableWidget* tablesGrid() const { return Grid2_; }
+    QLabel* downloadPageLink() const { return Label11_; }
+    QLabel* installerLink() const { return Label3_; }
+    QTimer* timer1() const { return Timer1_; }
+    const GSDIB_lite& fireworksSurface() const { return FireworksDib_; }
+
+    // The chat input's entered line (the chat's own handling comes later).
+    std::function<void(const QString&)> onChatLine;
+
+    // LobbyWindowView
+    void ApplyLobbyOutline() override;
+    void ScaleForDpi() override;
+    void LoadLobbySkinPictures() override;
+    void HideWindow() override;
+    void MinimizeWindow() override;
+    void FocusChatInput() override;
+    void StartWindowDrag() override;
+    // FireworksView
+    int Picture7Width() const override;
+    int Picture7Height() const override;
+    int CreateSurface(int width, int height) override;
+    void DestroySurface() override;
+    quint32* MapPixels() override;
+    void UnmapPixels() override {}
+    void PaintSurface() override;
+    void ShowPicture7(bool shown) override;
+    void SetFrameClock(bool running) override;
+    bool IsLobbyMinimized() const override;
+
+    // Pixels for twips at the design resolution.
+    static int px(int twips) { return (twips + 7) / 15; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    void buildYesNoPanel();
+    void buildNoticePanel();
+    void buildLists();
+    void frameTick();
+    void resized();
+    void storePosition();
+
+    Globals& g_;
+    LobbyModel& lobby_;
+    FrmMenuModel& frmMenu_;
+    LobbyWindowHost& host_;
+    const SkinPictures& pictures_;
+    QString programFolder_;
+    LobbyWindowModel model_;
+    QPixmap background_;
+    GSDIB_lite FireworksDib_;
+    LobbyMenus* menus_ = nullptr;
+
+    QLabel* FMin_ = nullptr;
+    QLabel* FKraj_ = nullptr;
+    std::array<QLabel*, 5> Label5_{};
+    QLabel* Label2_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    std::array<QLabel*, 4> Label1_{};
+    QLabel* Label9_ = nullptr;
+    QLabel* Label10_ = nullptr;
+    QScrollBar* HScroll1_ = nullptr;
+    QScrollBar* HScroll2_ = nullptr;
+    std::array<QTextEdit*, 3> Rt1_{};
+    QLineEdit* Text1_ = nullptr;
+    QFrame* Picture10_ = nullptr;
+    QFrame* Picture2_ = nullptr;
+    QTableWidget* Grid1_ = nullptr;
+    QTableWidget* Grid2_ = nullptr;
+    QFrame* Picture8_ = nullptr;
+    QLabel* Label7_ = nullptr;
+    QLabel* Frame1_ = nullptr;
+    PictureButton* cmdDa_ = nullptr;
+    PictureButton* cmdNe_ = nullptr;
+    QFrame* Picture1_ = nullptr;
+    QLabel* Label11_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QWidget* Picture7_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+    QTimer* Timer2_ = nullptr;
+    QPoint dragFrom_;
+    QPoint pressedAt_;
+    bool shownOnce_ = false;
+    bool closing_ = false;
+};
+
+} // namespace kv

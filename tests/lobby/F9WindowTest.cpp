@@ -1,0 +1,247 @@
+// The lobby window of a real client, pressed with mouse events: its shape,
+// title buttons, menu bar, yes/no panel, fireworks, chat input, the window
+// system's close and the position the orderly exit stores. The screenshot
+// test draws its states when KV_LOBBY_SCREENSHOTS names a folder.
+#include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyMenus.h"
+#include "platform/Text.h"
+#include "shell/ui/PictureButton.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPointF at = {-1, -1})
+{
+    if (at.x() < 0)
+        at = QPointF(w->width() / 2.0, w->height() / 2.0);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton, QPointF at = {-1, -1})
+{
+    mouse(w, QEvent::MouseButtonPress, button, at);
+    mouse(w, QEvent::MouseButtonRelease, button, at);
+}
+
+struct ClientRig {
+    ClientRig()
+    {
+        ClientOptions o;
+        o.dataFolder = data.path();
+        o.programFolder = kvtest::assetsDir();
+        o.endProgram = [this] { steps << "end"; };
+        client = std::make_unique<Client>(std::move(o));
+        client->RemoveTrayIcon = [this] { steps << "tray"; };
+        client->closeServerSocket = [this] { steps << "socket"; };
+        client->g.session.UserName = QStringLiteral("Ana");
+        client->lobby().tickCount = [this] { return now; };
+    }
+    F9& lobby()
+    {
+        F9* w = client->lobby().window();
+        if (!w->isVisible())
+            client->lobby().show();
+        return *w;
+    }
+
+    kvtest::ScratchDir data;
+    QStringList steps;
+    qint64 now = 0;
+    std::unique_ptr<Client> client;
+};
+
+// The window as it shows on screen: outside its outline nothing.
+QImage shot(F9& w)
+{
+    QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setClipRegion(w.mask());
+    p.drawPixmap(0, 0, w.grab());
+    return image;
+}
+
+}  // namespace
+
+TEST(F9Window, ItIsShapedDressedAndPlacedFromTheSettings)
+{
+    ClientRig r;
+    r.client->settings().WriteIniValue(keys::Top2, QStringLiteral(" 1500"));
+    r.client->settings().WriteIniValue(keys::Left2, QStringLiteral(" 3000"));
+    F9& w = r.lobby();
+    EXPECT_EQ(w.size(), QSize(1159, 735));
+    EXPECT_EQ(w.pos(), QPoint(200, 100));
+    EXPECT_TRUE(w.mask().contains(QPoint(64, 1)));
+    EXPECT_FALSE(w.mask().contains(QPoint(0, 100)));
+    EXPECT_FALSE(w.mask().contains(QPoint(600, 5)));  // between the tabs
+    EXPECT_FALSE(w.minimizeButton()->pixmap().isNull());
+    EXPECT_FALSE(w.menuLabel(2)->isVisible());  // the judging label
+    EXPECT_EQ(w.menuLabel(4)->text(), " Alati ");
+    EXPECT_NE(w.findChild<QLineEdit*>(QStringLiteral("lobbyChatInput")), nullptr);
+
+    // The orderly exit stores where the window really is.
+    w.move(90, 60);
+    r.client->SaveAndQuit();
+    EXPECT_EQ(r.client->settings().ReadIniValue(keys::Top2).trimmed(), "900");
+    EXPECT_EQ(r.client->settings().ReadIniValue(keys::Left2).trimmed(), "1350");
+}
+
+TEST(F9Window, TitleButtonsMinimiseAndClose)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    mouse(w.minimizeButton(), QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(w.model().FMinFace, LobbyWindowModel::kMinHover);
+    click(w.minimizeButton());
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_FALSE(w.isVisible());  // off the task bar, into the tray
+    EXPECT_FALSE(r.client->F9().Visible);
+
+    // Back from the tray, then the close button ends in order.
+    r.client->trayIcon().onLeftClick();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(r.client->F9().Visible);  // the orderly exit stores its position again
+    click(w.closeButton());
+    EXPECT_EQ(r.steps, QStringList({"tray", "socket", "end"}));
+}
+
+TEST(F9Window, TheWindowSystemsCloseTakesTheUnloadPath)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    w.close();
+    EXPECT_EQ(r.steps, QStringList({"tray", "socket", "end"}));
+    EXPECT_TRUE(r.client->settings().ReadIniValue(keys::BuleK).isEmpty());  // nothing saved on this path
+}
+
+TEST(F9Window, MenuBarLabelsPopTheirMenusButNotDuringTheFireworks)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    QMenu* club = w.menus().menu(LobbyMenu::Zevak1);
+    click(w.menuLabel(4));
+    EXPECT_TRUE(club->isVisible());
+    EXPECT_EQ(club->pos(), w.mapToGlobal(QPoint(58, 25)));
+    club->hide();
+
+    w.model().RadiVatromet();
+    click(w.menuLabel(4));
+    EXPECT_FALSE(club->isVisible());
+}
+
+TEST(F9Window, TheYesNoPanelAnswersByItsButtons)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    w.model().AskYesNo(QStringLiteral("Želite da se prijavite za Kup"), QStringLiteral("Sigurni ste?"));
+    w.render();
+    EXPECT_TRUE(w.yesNoPanel()->isVisible());
+    mouse(w.noButton(), QEvent::MouseButtonPress, Qt::LeftButton);
+    EXPECT_EQ(w.noButton()->captionTop(), 80);
+    // Released outside the button, the question is still answered.
+    mouse(w.noButton(), QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(500, 500));
+    EXPECT_FALSE(w.yesNoPanel()->isVisible());
+    EXPECT_TRUE(w.chatPane(0)->toPlainText().contains(QStringLiteral("! Odustali ste od prijave...")));
+}
+
+TEST(F9Window, FireworksRunOnTheFrameClockAndARightClickEndsThem)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    r.client->g.lobby.FireworksActive = true;
+    w.model().RadiVatromet();
+    EXPECT_TRUE(w.fireworksPicture()->isVisible());
+    EXPECT_EQ(w.fireworksSurface().RGBsize(), 946420);
+    // The show's clock moves only when the test moves it; frames wait for it.
+    kvtest::spinEventsFor(30);
+    EXPECT_EQ(w.model().fireworks.FireworksFrame, 1);
+    click(w.fireworksPicture(), Qt::RightButton);
+    EXPECT_EQ(w.model().fireworks.FireworksFrame, 880);
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        r.now += 14;
+        return !w.fireworksPicture()->isVisible();
+    }));
+    EXPECT_EQ(w.model().fireworks.FireworksFrame, 901);
+    EXPECT_FALSE(r.client->g.lobby.FireworksActive);
+    EXPECT_FALSE(w.fireworksSurface().HasBitmap());
+}
+
+TEST(F9Window, TheChatInputHandsOverItsLineAndThePanesTakeTheirLines)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    QStringList entered;
+    w.onChatLine = [&](const QString& line) { entered << line; };
+    QLineEdit* input = w.chatInput();
+    input->setText(QStringLiteral("Zdravo svima"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(input, &enter);
+    EXPECT_EQ(entered, QStringList({"Zdravo svima"}));
+    EXPECT_TRUE(input->text().isEmpty());
+
+    r.client->lobbyChat.AddLobbyChatLine(QStringLiteral("javno"), 2, false, true, 10, 0);
+    r.client->lobbyChat.AddLobbyChatLine(QStringLiteral("lično"), 2, false, true, 10, 1);
+    EXPECT_EQ(w.chatPane(0)->toPlainText(), "javno");
+    EXPECT_EQ(w.chatPane(1)->toPlainText(), "lično");
+}
+
+TEST(F9Window, Screenshots)
+{
+    const QString out = qEnvironmentVariable("KV_LOBBY_SCREENSHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_LOBBY_SCREENSHOTS to a folder";
+    ClientRig r;
+    F9& w = r.lobby();
+    w.move(0, 0);
+    Client& c = *r.client;
+    c.lobbyChat.AddLobbyChatLine(QStringLiteral("Dobrodošli u Kvirol!"), 2, false, true, 12, 0);
+    c.lobbyChat.AddLobbyChatLine(QStringLiteral("Server za sve: Večeras turnir u 21h."), 0, false, false, 10, 0);
+    c.lobbyChat.AddLobbyChatLine(QStringLiteral("Boško: Ko je za partiju?"), 3, false, false, 10, 0);
+    c.lobbyChat.AddLobbyChatLine(QStringLiteral("Ćira->Ana: Može za pet minuta."), 5, false, false, 10, 1);
+    w.render();
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-empty.png")));
+
+    w.model().AskYesNo(QStringLiteral("Dule"), QStringLiteral("Pristajete:"));
+    w.model().Label7 = QStringLiteral("Igrač Dule Vam predlaže prijateljstvo.");
+    w.render();
+    kvtest::spinEventsFor(100);
+    ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-yes-no.png")));
+    w.model().cmdNe_MouseUp();
+
+    w.model().ShowInstallationNoticePanel();
+    w.render();
+    kvtest::spinEventsFor(100);
+    ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-new-version.png")));
+    w.model().Picture1Visible = false;
+
+    c.g.lobby.FireworksActive = true;
+    w.model().RadiVatromet();
+    w.model().fireworks.Picture7_MouseDown(1, 120, 180);
+    w.model().fireworks.Picture7_MouseDown(1, 280, 260);
+    for (int i = 0; i < 160; ++i) {
+        r.now += 14;
+        w.model().fireworks.Timer2_Timer();
+    }
+    w.render();
+    kvtest::spinEventsFor(100);
+    ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-fireworks.png")));
+}
