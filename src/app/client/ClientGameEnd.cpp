@@ -54,10 +54,10 @@ void Client::wireGameEnd(TableModels& m)
 
 void ClientServerHandlers::Meni3_Click()
 {
-    // Before a connection (the login dialog, the password prompt) the end
+    // From the login dialog and the password prompt (not seated) the end
     // command ends the program; at a table it is the table's.
     const SessionGlobals& s = client_.g.session;
-    if (!s.IsConnected && !s.IsSpectating)
+    if (!s.IsSpectating && (!s.IsConnected || !s.IsAtTable))
         client_.SaveAndQuit();
     else
         client_.gameEnd().Meni3_Click();
