@@ -46,7 +46,8 @@ void Form1::buildChrome()
 
     // The menu bar: three labels that open the table's menus.
     const QString names[3] = {QStringLiteral(" Preferans"), QString::fromUtf8(" Pomoć "), QStringLiteral(" Opcije ")};
-    int left = 10;
+    // Right of the window's title, on the top band.
+    int left = 196;
     for (int i = 0; i < 3; ++i) {
         auto* l = new ClickLabel(names[i], this);
         l->setMouseTracking(true);
@@ -110,13 +111,14 @@ void Form1::buildChrome()
     // left button only, and not while the interruption countdown runs.
     Image1_ = new PictureButton(QStringLiteral("Vrati"), this);
     Image1_->setToolTip(QStringLiteral("Vrati potez"));
-    Image1_->setGeometry(24, 650, 52, 22);
+    // Right of the call buttons, clear of them.
+    Image1_->setGeometry(424, 688, 52, 22);
     const QString side[2][2] = {{QStringLiteral("F4"), QStringLiteral("Podsetnik")},
                                 {QStringLiteral("F5"), QString::fromUtf8("Moji štihovi")}};
     for (int i = 0; i < 2; ++i) {
         ImgF_[i] = new PictureButton(side[i][0], this);
         ImgF_[i]->setToolTip(side[i][1]);
-        ImgF_[i]->setGeometry(24 + 32 * i, 674, 28, 20);
+        ImgF_[i]->setGeometry(482 + 32 * i, 689, 28, 20);
     }
     const auto wireButton = [this](PictureButton* b, ButtonTops tops, bool dpi, std::function<bool()> acts,
                                    std::function<void()> action) {
