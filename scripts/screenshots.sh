@@ -11,6 +11,9 @@
 #   a table session through the practice server: a seated game in bidding and in play,
 #   a spectator waiting and watching, the table waiting for players who lost the connection
 #   complaint-dialog.png, judge-panel.png  a complaint about a hand, and the judge ruling on it
+#   table-play-my-tricks.png, table-question.png, table-game-end.png
+#                                          the table in play with "Moji štihovi" open, a question
+#                                          on the yes/no panel, and a game at its end
 #   lobby-empty.png                        the lobby with chat lines
 #   lobby-yes-no.png                       the lobby asking a question
 #   lobby-new-version.png                  the lobby's new-version panel
@@ -44,6 +47,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   "$build/tests/test_records" --gtest_filter=RecordsWindow.Screenshots
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='TableSessionE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='GameEndE2E.AGamePlayedToItsLastHand*:GameEndE2E.AGameEndedEarly*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_SCREENSHOT_DIR="$out" "$build/tests/test_table" --gtest_filter=DisconnectionPanel.*
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \

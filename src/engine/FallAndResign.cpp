@@ -186,7 +186,8 @@ void TableEngine::HandleTakeFallRelay(const QString& payload)
     if (!IsDefender(seat) || IsOwnSeat(seat) || FallTakenOver == QLatin1String("1"))
         return;
     const int k = payload == Left(DefenderOrder, 1) ? 1 : 2;
-    HideQuestionPanel();
+    WithdrawQuestion(QStringLiteral("Slažem se: "));
+    WithdrawQuestion(QStringLiteral("Sigurni ste:"));
     view_->PlaySoundFile(QStringLiteral("s3.wav"));
     const QString& name = g_.table.PlayerNames[seat];
     if (TakeFallForm()) {

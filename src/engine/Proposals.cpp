@@ -69,7 +69,7 @@ void TableEngine::HandleEndRefuseRelay(const QString& payload)
     view_->AddTableChatLine(g_.table.PlayerNames[seat] + QStringLiteral(" NE prihvata završetak partije!"), false);
     g_.table.EndGameProposed = false;
     g_.table.EndGameAccepts = 0;
-    HideQuestionPanel();
+    WithdrawQuestion(QStringLiteral("Prihvatate završetak:"));
     frmMenu.mnZavPart.Enabled = true;
 }
 
@@ -83,6 +83,20 @@ void TableEngine::HandleEndConfirmRelay(const QString& payload)
     if (IsOwnSeat(seat) || !CountAgreement(EndGameAgreements, EndConfirmSeats, seat))
         return;
     if (EndGameAgreements == 3)
+        KrajPartije1();
+}
+
+void TableEngine::ConfirmGameEnd()
+{
+    if (!L[0].Enabled)
+        return;
+    const int me = g_.session.MySeat;
+    L[0].Enabled = false;
+    if (me >= 1 && me <= 3)
+        Igrac1[me].ForeColor = kYellow;
+    Status.Caption = GetStatusText(8);
+    sink_->Salji(QString(Chr(relay::EndConfirm)) + seatDigit(me));
+    if (CountAgreement(EndGameAgreements, EndConfirmSeats, me) && EndGameAgreements == 3)
         KrajPartije1();
 }
 
@@ -119,7 +133,7 @@ void TableEngine::HandleDeleteRefuseRelay(const QString& payload)
     view_->AddTableChatLine(g_.table.PlayerNames[seat] + QStringLiteral(" NE prihvata BRISANJE partije!"), false);
     g_.table.DeleteGameProposed = false;
     g_.table.DeleteGameAccepts = 0;
-    HideQuestionPanel();
+    WithdrawQuestion(QStringLiteral("Prihvatate brisanje:"));
     frmMenu.mnBrisanjePartije.Enabled = true;
 }
 
@@ -164,7 +178,7 @@ void TableEngine::HandleBuleChangeRelay(const QString& payload)
                                     + (adding ? QStringLiteral(" se NE slaže sa dodavanjem bula!")
                                               : QStringLiteral(" se NE slaže sa skidanjem bula!")),
                                 false);
-        HideQuestionPanel();
+        WithdrawQuestion(adding ? QStringLiteral("Slažem se:  ") : QStringLiteral("Slažem se:   "));
         BuleProposalAgreements = 0;
         break;
     }

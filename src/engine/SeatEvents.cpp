@@ -48,9 +48,9 @@ void TableEngine::HandleSeatEventRelay(const QString& payload)
     case 0:
         view_->AddTableChatLine(name + QStringLiteral(" pauzira..."), false);
         view_->PlaySoundFile(QStringLiteral("s3.wav"));
-        // Seat 1 minimising in the last hand ends the game here too.
-        if (LastHandOfGame() == 1 && seat == 1)
-            KrajPartije1();
+        // A player who minimises in the last hand confirms its end with his
+        // own Chr(21); the game ends only at the third confirmation, so that
+        // seat 1 is still there to report it.
         break;
     case 1:
         view_->AddTableChatLine(name + QStringLiteral(" se vratio sa pauze!"), false);

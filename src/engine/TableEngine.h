@@ -443,12 +443,26 @@ public:
     // The yes/no panel: shows a question; the answers choose by its ending.
     void AskQuestion(const QString& caption);
     void HideQuestionPanel();
+    // Closes the question `caption` if it is shown (the next waiting one
+    // follows) or takes it out of the queue: a refusal or an expiry closes
+    // its own question, never another one.
+    void WithdrawQuestion(const QString& caption);
+    // Forgets every question: the panel is closed and nothing waits.
+    void ClearQuestions();
+    // Questions asked while another was open, oldest first.
+    QStringList PendingQuestions;
     void cmdDa_MouseUp();
     void cmdNe_MouseUp();
     // Table menu commands that start a proposal.
     void mnZavPart_Click();
     void mnBrisanjePartije_Click();
     void mnPreuzmiPad_Click();
+    // The user confirms the end of a finished game (the end command and the
+    // close button while " Kraj partije !" shows): once, while L(0) is
+    // enabled; the third confirmation of the table ends the game.
+    void ConfirmGameEnd();
+    // Shows the oldest waiting question once the panel is free.
+    void ShowNextQuestion();
 
     // A bule penalty of one seat entered as a hand that seat lost.
     void ApplyBulePenalty(int seat, int amount);

@@ -94,8 +94,7 @@ void TableEngine::DropUndoRequest()
         return;
     UndoRequestSeat = 0;
     UndoAgreements = 0;
-    if (PKrajP.Visible && Frame1.Caption == QLatin1String("Dozvoljavate:"))
-        HideQuestionPanel();
+    WithdrawQuestion(QStringLiteral("Dozvoljavate:"));
 }
 
 bool TableEngine::PlayIsOver() const
@@ -185,7 +184,7 @@ void TableEngine::HandleUndoRefuseRelay(const QString& payload)
     if (seat == 0)
         return;
     view_->AddTableChatLine(g_.table.PlayerNames[seat] + QStringLiteral(" NE dozvoljava vraćanje poteza!"), false);
-    HideQuestionPanel();
+    WithdrawQuestion(QStringLiteral("Dozvoljavate:"));
     if (UndoWasEnabled)
         EnableUndoControls(true);
     UndoAgreements = 0;

@@ -1,8 +1,9 @@
 // The table's yes/no panel as the model sees it: the question in Frame1 is
-// the only record of what is asked, and the answers recognise it by its
-// ending, trailing blanks included.
+// the one shown, the answers recognise it by its text, and questions asked
+// while it is open wait in PendingQuestions until it is answered.
 #include "engine/TableEngine.h"
 
+#include "engine/Questions.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
@@ -14,7 +15,15 @@ QString seatDigit(int seat) { return QString::number(seat); }
 
 void TableEngine::AskQuestion(const QString& caption)
 {
-    Frame1.Caption = caption;  // a new question replaces an open one
+    // A question asked while another is open waits its turn: replacing the
+    // open one would leave its asker waiting for an answer that never comes
+    // (a take-back request would keep the table blocked).
+    if (PKrajP.Visible && Frame1.Caption != caption) {
+        if (!PendingQuestions.contains(caption))
+            PendingQuestions.append(caption);
+        return;
+    }
+    Frame1.Caption = caption;
     PKrajP.Visible = true;
     view_->ShowQuestion(caption);
 }
@@ -27,42 +36,82 @@ void TableEngine::HideQuestionPanel()
     view_->HideQuestion();
 }
 
+void TableEngine::WithdrawQuestion(const QString& caption)
+{
+    PendingQuestions.removeAll(caption);
+    if (PKrajP.Visible && Frame1.Caption == caption) {
+        HideQuestionPanel();
+        ShowNextQuestion();
+    }
+}
+
+void TableEngine::ClearQuestions()
+{
+    PendingQuestions.clear();
+    HideQuestionPanel();
+}
+
+void TableEngine::ShowNextQuestion()
+{
+    if (PKrajP.Visible || PendingQuestions.isEmpty())
+        return;
+    // Questions of a table the user has left are void.
+    if (!g_.session.IsAtTable && !g_.session.IsSpectating) {
+        PendingQuestions.clear();
+        return;
+    }
+    AskQuestion(PendingQuestions.takeFirst());
+}
+
 void TableEngine::cmdDa_MouseUp()
 {
     HideQuestionPanel();
     view_->Repaint();
     const QString q = Frame1.Caption;
     const int me = g_.session.MySeat;
-    auto ends = [&](const char* tail) { return q.endsWith(QString::fromUtf8(tail)); };
 
-    if (ends("je: ")) {
+    switch (RecogniseQuestion(q, true)) {
+    case Question::BreakOff:
         BreakOffGame();
-    } else if (ends("ak:")) {
+        break;
+    case Question::End:
         sink_->Salji(QString(Chr(relay::EndAccept)) + seatDigit(me));
         if (CountAgreement(g_.table.EndGameAccepts, EndAcceptSeats, me) && g_.table.EndGameAccepts == 2)
             ReportGameEnd();
-    } else if (ends("ja:")) {
+        break;
+    case Question::Judging:
         CmdIzlaz_Click();
-    } else if (ends("je:")) {
+        break;
+    case Question::Delete:
         // The acceptances of a deletion are counted where they arrive.
         sink_->Salji(QStringLiteral("b") + seatDigit(me));
-    } else if (ends("vate:")) {
+        break;
+    case Question::Undo:
         sink_->Salji(QString(Chr(relay::UndoAllow)) + seatDigit(me));
         CountUndoAllowance(me);
-    } else if (ends(" ste:")) {
+        break;
+    case Question::TakeFall:
         sink_->Salji(QString(Chr(relay::SelfPenaltyProposal)) + seatDigit(me));
         SelfPenaltyProposed = true;
-    } else if (ends(" se: ")) {
+        break;
+    case Question::AgreeFall:
         sink_->Salji(QString(Chr(relay::SelfPenaltyAgree)));
-    } else if (ends(" se:  ")) {
+        break;
+    case Question::AddBule:
         sink_->Salji(QString(Chr(relay::BuleChange)) + Chr(2) + seatDigit(me));
         CountBuleAgreement(me, true);
-    } else if (ends(" se:   ")) {
+        break;
+    case Question::RemoveBule:
         sink_->Salji(QString(Chr(relay::BuleChange)) + Chr(12) + seatDigit(me));
         CountBuleAgreement(me, false);
-    } else if (q.startsWith(QLatin1String("Pr"))) {
+        break;
+    case Question::Invitation:
         OdgNaPredlog(true);
+        break;
+    case Question::None:
+        break;
     }
+    ShowNextQuestion();
 }
 
 void TableEngine::cmdNe_MouseUp()
@@ -71,38 +120,49 @@ void TableEngine::cmdNe_MouseUp()
     view_->Repaint();
     const QString q = Frame1.Caption;
     const int me = g_.session.MySeat;
-    auto ends = [&](const char* tail) { return q.endsWith(QString::fromUtf8(tail)); };
 
-    if (ends("ak:")) {
+    switch (RecogniseQuestion(q, false)) {
+    case Question::End:
         g_.table.EndGameAccepts = 0;
         sink_->Salji(QString(Chr(relay::EndRefuse)) + seatDigit(me));
         frmMenu.mnZavPart.Enabled = true;
-    } else if (ends("je:")) {
+        break;
+    case Question::Delete:
         g_.table.DeleteGameAccepts = 0;
         sink_->Salji(QStringLiteral("c") + seatDigit(me));
         frmMenu.mnBrisanjePartije.Enabled = true;
-    } else if (ends("vate:")) {
+        break;
+    case Question::Undo:
         sink_->Salji(QString(Chr(relay::UndoRefuse)) + seatDigit(me));
         UndoAgreements = 0;
         UndoRequestSeat = 0;
         if (UndoWasEnabled)
             EnableUndoControls(true);
-    } else if (ends(" ste:")) {
+        break;
+    case Question::TakeFall:
         view_->AddTableChatLine(QStringLiteral("Odustali ste od preuzimanja pada!"), true);
         frmMenu.mnPreuzmiPad.Enabled = true;
-    } else if (ends(" se: ")) {
+        break;
+    case Question::AgreeFall:
         sink_->Salji(QString(Chr(relay::SelfPenaltyRefuse)) + seatDigit(me));
-    } else if (ends(" se:  ")) {
+        break;
+    case Question::AddBule:
         sink_->Salji(QString(Chr(relay::BuleChange)) + Chr(3) + seatDigit(me));
         BuleProposalAgreements = 0;
-    } else if (ends(" se:   ")) {
+        break;
+    case Question::RemoveBule:
         sink_->Salji(QString(Chr(relay::BuleChange)) + Chr(13) + seatDigit(me));
         BuleProposalAgreements = 0;
-    } else if (q == QLatin1String("Prekid partije: ") || q == QString::fromUtf8("Prekid suđenja:")) {
-        // only closes the panel
-    } else if (q.startsWith(QLatin1String("Pr"))) {
+        break;
+    case Question::Invitation:
         OdgNaPredlog(false);
+        break;
+    case Question::BreakOff:
+    case Question::Judging:
+    case Question::None:
+        break;  // only closes the panel
     }
+    ShowNextQuestion();
 }
 
 void TableEngine::BreakOffGame()

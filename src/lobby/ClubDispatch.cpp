@@ -322,8 +322,7 @@ void ClubDispatch::invitation(const QString& b, bool fromTwo)
         s.PendingRefe = refe;
         TableEngine& t = table_();
         view_.AddTableChatLine(invitationText, true);
-        t.Frame1.Caption = QStringLiteral("Prihvatate predlog:");
-        t.PKrajP.Visible = true;
+        t.AskQuestion(QStringLiteral("Prihvatate predlog:"));
         if (view_.TableMinimized())
             view_.ShowTrayBalloon(invitationText);
         return;
@@ -506,7 +505,7 @@ void ClubDispatch::InvitationExpired(const QString&)
     view_.PlaySoundFile(QStringLiteral("s1.wav"));
     const QString text = g_.lobby.ProposalFrom + QStringLiteral(" Vam je uputio poziv za igru. Niste odgovorili...");
     if (tableInView()) {
-        table_().PKrajP.Visible = false;
+        table_().WithdrawQuestion(QStringLiteral("Prihvatate predlog:"));
         view_.AddTableChatLine(text, true);
     } else {
         F9_.Picture8.Visible = false;
@@ -522,7 +521,7 @@ void ClubDispatch::ProposalPanelClose(const QString&)
     if (lobbyInView())
         F9_.Picture8.Visible = false;
     else
-        table_().PKrajP.Visible = false;
+        table_().WithdrawQuestion(QStringLiteral("Prihvatate predlog:"));
 }
 
 void ClubDispatch::ProposalCleared(const QString&) { clearProposal(); }
@@ -544,8 +543,7 @@ void ClubDispatch::ProposalDeclinedNotice(const QString& b)
     else
         view_.AddLobbyChatLine(QStringLiteral("! ") + text, 3, false, true, 10, 0);
     TableEngine& t = table_();
-    if (t.PKrajP.Visible)
-        t.PKrajP.Visible = false;
+    t.WithdrawQuestion(QStringLiteral("Prihvatate predlog:"));
     if (!g_.lobby.ProposalFrom.isEmpty()) {
         F9_.Picture8.Visible = false;
         clearInvitation();

@@ -26,9 +26,14 @@ public:
     void ShowTrayBalloon(const QString& text) { ShowTrayIconBalloon(text, QStringLiteral("Kvirol"), kInfoIcon); }
 
     bool isAdded() const { return added_; }
+    // Whether the desktop shows the icon, so that a hidden window can come
+    // back through it.
+    virtual bool available() const { return added_; }
 
     // A left click on the icon (the windows come back from the tray).
     std::function<void()> onLeftClick;
+    // A right click on the icon (its menu, while no window is shown).
+    std::function<void()> onRightClick;
 
 protected:
     // The desktop side, with texts already cut. Without a notification area

@@ -56,6 +56,10 @@ struct FrmMenuModel {
     MenuItemState mnSlikaIgraca3{QStringLiteral(" Veća slika")};
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};
+    // The notification-area icon's menu mnMinimiz.
+    MenuItemState mnOtvori;
+    MenuItemState mnCOtvori;  // a separator
+    MenuItemState mnOKraj{QStringLiteral("Kraj")};
     MenuItemState PromenaSifre{QStringLiteral("Promeni lozinku..."), false};
     // The lobby lists' pop-up menus: the own row (Grid1_Ja), another member
     // (Grid1_On), a seat of a running game (Grid2_RM), a free seat of an open

@@ -3,6 +3,7 @@
 // broken, and "r" the next-game status answer.
 #include "table/TableEvents.h"
 
+#include "table/GameEnd.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
@@ -176,16 +177,8 @@ void TableEvents::HandleConnectionInterruption(const QString& body)
     if (own && t_.LastHandOfGame() == 1 && g.session.IsAtTable && !g.session.IsSpectating) {
         // The game's last hand: the game counts as ended and one client reports it.
         const int reporter = SameNameIgnoringCase(awaited, s.names[0]) ? 2 : 1;
-        if (g.session.MySeat == reporter) {
-            auto four = [](qint64 v) { return QString::number(qBound<qint64>(0, v, qint64(9999))).rightJustified(4, QLatin1Char('0')); };
-            QString pauses;
-            for (int seat = 1; seat <= 3; ++seat)
-                pauses += four(g.table.PauseTotal[seat]);
-            pauses += four(qint64(Val(Mid(g.table.ScoreSheet, 18, 3))));
-            t_.sink().SaljiS(QStringLiteral("y") + Mid(body, 1, 3) + EncodeInt16(t_.SeatResults[1])
-                             + EncodeInt16(t_.SeatResults[2]) + EncodeInt16(t_.SeatResults[3])
-                             + PackDigitPairs(four(t_.HandValue)) + PackDigitPairs(pauses));
-        }
+        if (g.session.MySeat == reporter)
+            t_.sink().SaljiS(QStringLiteral("y") + Mid(body, 1, 3) + ScoreReportTail(t_, g));
         t_.timerOdbrojava.Enabled = false;
         g.session.AwaitingReconnect = false;
         t_.sink().SaljiS(QStringLiteral("A"));

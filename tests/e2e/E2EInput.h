@@ -1,7 +1,9 @@
 #pragma once
 // A member's keyboard and mouse on the real widgets of the end-to-end tests.
 #include <QCoreApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -29,6 +31,27 @@ inline void clickAt(QWidget* w, QPointF at, Qt::MouseButton button = Qt::LeftBut
 inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
 {
     clickAt(w, QPointF(w->width() / 2.0, w->height() / 2.0), button);
+}
+
+// Chooses the item `caption` of an open pop-up menu with the mouse; false
+// when the menu has no such item or it is not on offer.
+inline bool choose(QMenu* menu, const QString& caption)
+{
+    if (!menu || !menu->isVisible())
+        return false;
+    for (QAction* a : menu->actions()) {
+        if (a->text() != caption || !a->isVisible() || !a->isEnabled())
+            continue;
+        const QPointF at = menu->actionGeometry(a).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, menu->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, menu->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &release);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace kvtest

@@ -24,33 +24,6 @@ public:
     void restart(Member& m, std::uint64_t seed);
 };
 
-// Plays with the mouse until `done` holds; every hand that ends is confirmed
-// by the three. False after `ms`.
-template <typename F>
-bool playUntil(TableE2EBase& t, Member* players, std::mt19937& rng, F done, int ms = 60000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    TableE2EBase::HandLog h;
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        bool all = true;
-        for (int s = 1; s <= 3; ++s)
-            all = all && TableE2EBase::offersHandEnd(players[s]);
-        if (all) {
-            for (int s = 1; s <= 3; ++s)
-                players[s].press(players[s].table()->callButton(0));
-            kvtest::spinEventsFor(100);
-            continue;
-        }
-        if (!t.actNow(rng, h))
-            kvtest::spinEventsFor(10);
-        kvtest::spinEventsFor(2);
-    }
-    return true;
-}
-
 void LostConnectionE2E::startGame()
 {
     const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};

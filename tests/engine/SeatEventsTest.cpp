@@ -48,13 +48,16 @@ TEST(SeatEvents, ChatLineUsesTheSeatLabelCaption)
     EXPECT_EQ(rig.view.chat, QStringList{"Boki: ćao"});
 }
 
-TEST(SeatEvents, SeatOnePausingInTheLastHandEndsTheGame)
+// A pause in the last hand confirms the end through the pausing client's own
+// Chr(21); the pause itself ends nothing, so seat 1 is still there to report.
+TEST(SeatEvents, PausingInTheLastHandDoesNotEndTheGame)
 {
     for (int seat = 1; seat <= 3; ++seat) {
         EngineRig rig(2);
         rig.e().LastHandOfGame() = 1;
         rig.e().HandleTableRelayMessage(seatEvent(seat, 0));
-        EXPECT_EQ(rig.e().calls["KrajPartije1"], seat == 1 ? 1 : 0) << seat;
+        EXPECT_EQ(rig.e().calls["KrajPartije1"], 0) << seat;
+        EXPECT_EQ(rig.view.chat.size(), 1) << seat;
     }
     EngineRig rig(2);
     rig.e().HandleTableRelayMessage(seatEvent(1, 0));  // not the last hand

@@ -176,7 +176,7 @@ TEST(ClubAnswers, BothUnansweredAndDeclinedOwnProposal)
     EXPECT_EQ(r.view.texts().value(0),
               QStringLiteral("! Oba igrača ne odgovaraju na poziv za igru! Možete uputiti novi predlog za igru..."));
     r.g.lobby.InvitedPlayers = {QStringLiteral("Ana"), QStringLiteral("Boris")};
-    r.table->PKrajP.Visible = true;
+    r.table->AskQuestion(QStringLiteral("Prihvatate predlog:"));  // the invitation's question
     r.A(QStringLiteral("?Ana"));
     EXPECT_FALSE(r.table->PKrajP.Visible);
     EXPECT_TRUE(r.g.lobby.InvitedPlayers[1].isEmpty());
@@ -194,7 +194,7 @@ TEST(ClubAnswers, PanelCloseHidesTheWindowInView)
 {
     ClubRig r;
     r.F9.Picture8.Visible = true;
-    r.table->PKrajP.Visible = true;
+    r.table->AskQuestion(QStringLiteral("Prihvatate predlog:"));  // the invitation's question
     r.view.lobbyVisible = false;
     r.A(QStringLiteral("S"));
     EXPECT_TRUE(r.F9.Picture8.Visible);

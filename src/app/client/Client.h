@@ -48,6 +48,8 @@ class TableEvents;
 class TableLobbySwitch;
 class TableSession;
 class TableStart;
+class GameEnd;
+class Form1;
 
 // What a client is made of; an empty member takes the real thing.
 struct ClientOptions {
@@ -141,6 +143,7 @@ public:
     // The table session's start and options, and the switch between the
     // table and the lobby.
     TableStart& tableStart();
+    GameEnd& gameEnd();
     TableLobbySwitch& lobbySwitch();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
@@ -219,6 +222,9 @@ private:
     void attachJudgingWindows(QWidget& tableWindow);
     QPointer<Form4> complaintDialog_;
     QPointer<JudgingMenu> judgingMenu_;
+    // The end of a game, the leaving of the table and the window's chrome.
+    void wireGameEnd(TableModels& m);
+    void wireTableChrome(Form1& window);
 };
 
 }  // namespace kv

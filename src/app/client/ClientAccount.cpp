@@ -206,15 +206,4 @@ void ClientServerHandlers::StartLobbySessionTimer()
     client_.lobby().render();
 }
 
-void ClientServerHandlers::Meni3_Click()
-{
-    // A seated player's confirmation belongs to the table window; from the
-    // dialogs (not seated) the end command ends the program.
-    const SessionGlobals& s = client_.g.session;
-    if (s.IsSpectating && s.IsConnected)
-        client_.server.connection().SaljiS(QStringLiteral("F"));
-    else if (!s.IsConnected || !s.IsAtTable)
-        client_.SaveAndQuit();
-}
-
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "table/GameRecord.h"
 #include "table/TableSession.h"
 #include "table/TableStart.h"
+#include "table/GameEnd.h"
 #include "app/client/TableLobbySwitch.h"
 #include "app/client/WindowPorts.h"
 
@@ -61,6 +62,23 @@ public:
         if (judgeIzlaz)
             judgeIzlaz();
     }
+    // The end of a game and the leaving of the table.
+    GameEnd* gameEnd = nullptr;
+    void KrajPartije1() override
+    {
+        if (gameEnd)
+            gameEnd->KrajPartije1();
+    }
+    void ReportGameEnd() override
+    {
+        if (gameEnd)
+            gameEnd->ReportGameEnd();
+    }
+    void EndDeletedGame() override
+    {
+        if (gameEnd)
+            gameEnd->EndDeletedGame();
+    }
 };
 
 struct Client::TableModels {
@@ -82,6 +100,7 @@ struct Client::TableModels {
     std::unique_ptr<ServerMessagesWindowPort> form3;
     std::unique_ptr<ServerMessagesAdapter> form3Port;
     std::unique_ptr<TableLobbySwitch> lobbySwitch;
+    std::unique_ptr<GameEnd> gameEnd;
 };
 
 }  // namespace kv

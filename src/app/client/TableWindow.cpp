@@ -70,6 +70,7 @@ Client::TableModels& Client::tableModels()
         };
         wireTableStart(m);
         wireJudging(m);
+        wireGameEnd(m);
     }
     return *tableModels_;
 }
@@ -128,9 +129,13 @@ QWidget* Client::createTableWindow()
         if (StartServerConnection)
             StartServerConnection();
     };
-    // The close button is the table's end command: a spectator leaves the
-    // table; without a connection, or away from a table, the program ends.
-    w->onKraj = [this] { serverHandlers.Meni3_Click(); };
+    // The close button: out of a review, the end of a finished game, or the
+    // table's end command.
+    w->onKraj = [this] {
+        gameEnd().FKraj_MouseUp();
+        renderTableWindow();
+    };
+    wireTableChrome(*w);
     w->onTimerKibic = [this] { tableStart().TimerKibic_Timer(); };
     w->onTimerKibic1 = [this] { tableStart().TimerKibic1_Timer(); };
     w->seatMenuItems = [this](SeatMenu menu) {

@@ -41,6 +41,8 @@ void QtTrayIcon::addIcon(const QString& iconFile, const QString& tip)
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason why) {
         if (why == QSystemTrayIcon::Trigger && onLeftClick)
             onLeftClick();
+        else if (why == QSystemTrayIcon::Context && onRightClick)
+            onRightClick();
     });
     icon_->show();
 }

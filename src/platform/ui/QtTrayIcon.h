@@ -17,6 +17,7 @@ public:
 
     // Whether the desktop shows the icon now.
     bool iconShown() const;
+    bool available() const override { return iconShown(); }
     // Told of every balloon handed to the desktop (title, text).
     std::function<void(const QString& title, const QString& text)> onBalloonShown;
 

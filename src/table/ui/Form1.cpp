@@ -11,6 +11,7 @@
 #include "table/DeckStyle.h"
 #include "table/TableLayout.h"
 #include "table/TableSession.h"
+#include "table/GameEnd.h"
 #include "table/ui/CardAnimator.h"
 #include "table/ui/TalonFlipPainter.h"
 
@@ -31,6 +32,7 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 namespace kv {
 
@@ -295,6 +297,7 @@ void Form1::build()
     Label4_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
     buildTitleButtons();
     buildChat();
+    buildChrome();
 
 }
 
@@ -309,7 +312,7 @@ void Form1::buildTitleButtons()
     FKraj_ = new TitleButton(faces(SkinPictures::kCloseFace), this);
     FMin_->setGeometry(898, 1, 15, 19);
     FKraj_->setGeometry(917, 1, 15, 19);
-    FMin_->onRelease = [this] { showMinimized(); };
+    FMin_->onRelease = [this] { minimiseTable(); };
     FKraj_->onRelease = [this] {
         if (onKraj)
             onKraj();
@@ -542,6 +545,7 @@ void Form1::render()
         Image2_->close();
         Image10_->close();
     }
+    renderChrome();
 
     // The frames of the previous hands and of the saved games.
     if (onRender)
@@ -558,14 +562,31 @@ void Form1::paintEvent(QPaintEvent*)
         p.fillRect(rect(), QColor(20, 100, 45));
 }
 
-// The top strip drags the window.
+// The top band drags the window: the system moves it while the button is
+// held; where the platform cannot, the window follows the mouse itself.
 void Form1::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && e->position().y() < 20)
-        dragFrom_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
-    else
-        dragFrom_ = QPoint();
+    dragFrom_ = QPoint();
+    dragStarted_ = GameEnd::StartsDrag(e->button(), int(e->position().y()) * 15);
+    if (dragStarted_) {
+        followDrag_ = true;
+        QWindow* window = windowHandle();
+        if (!window || !window->startSystemMove())
+            dragFrom_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
     QWidget::mousePressEvent(e);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The companion windows follow once, when the drag is over.
+    if (followDrag_) {
+        followDrag_ = false;
+        if (onDragged)
+            onDragged();
+    }
+    dragFrom_ = QPoint();
+    QWidget::mouseReleaseEvent(e);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* e)
@@ -573,6 +594,12 @@ void Form1::mouseMoveEvent(QMouseEvent* e)
     // A move over the background takes the title buttons' hover faces back.
     FMin_->resetHover();
     FKraj_->resetHover();
+    if (!(e->buttons() & Qt::LeftButton))
+        followDrag_ = false;
+    // The menu bar's highlight goes with the mouse.
+    for (ClickLabel* l : Label5_)
+        if (l)
+            l->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 12px;"));
     if ((e->buttons() & Qt::LeftButton) && !dragFrom_.isNull()) {
         move(e->globalPosition().toPoint() - dragFrom_);
     } else {

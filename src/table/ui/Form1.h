@@ -16,12 +16,16 @@
 
 class QFrame;
 class QLineEdit;
+class QMenu;
 class QTimer;
 class QTableWidget;
 class QTextEdit;
 
 namespace kv {
 
+class GameEnd;
+class PictureButton;
+class QuestionPanel;
 class TableEngine;
 class TableSession;
 class TitleButton;
@@ -91,8 +95,32 @@ public:
     // keeps them; the window pops them up.
     std::function<QStringList(SeatMenu)> seatMenuItems;
 
+    // The end of the game, the end command and the chrome's decisions; the
+    // window's close, minimise, keys and panels reach it when it is set.
+    GameEnd* gameEnd = nullptr;
+    // The lobby beside the table is minimised with it, and follows a drag
+    // (with the server-messages window).
+    std::function<void()> onMinimiseLobby;
+    std::function<void()> onDragged;
+    // Whether the desktop has a notification area: without one a minimised
+    // table window stays in the task bar, or it could never come back.
+    std::function<bool()> trayAvailable;
+    // Fills the menu-bar menu i (1 "Pomoc", 2 "Opcije") before it pops up;
+    // the table menu "Preferans" (0) is the window's own.
+    std::function<void(int index, QMenu& menu)> fillMenu;
+
     // The widgets a member's mouse reaches (for the end-to-end tests).
     QWidget* callButton(int index) const { return L_[index]; }
+    QuestionPanel* questionPanel() const { return PKrajP_; }
+    QLabel* menuBarLabel(int index) const { return Label5_[index]; }
+    // The menu-bar menu i as it was last popped up (null before).
+    QMenu* menuBarMenu(int index) const { return menus_[index]; }
+    PictureButton* sideButton(int index) const { return ImgF_[index]; }
+    PictureButton* takeBackButton() const { return Image1_; }
+    QTableWidget* tricksPanel() const { return Odneto_; }
+    QFrame* reminderPanel() const { return Frame2_; }
+    // The last drag of the top band started a system move.
+    bool dragStarted() const { return dragStarted_; }
     QWidget* handCard(int index) const { return P_[index]; }
     QWidget* nameLabel(int seat) const { return Igrac1_[seat]; }
 
@@ -123,6 +151,8 @@ public:
     void PlaySoundFile(const QString& fileName) override;
     void BringToFront() override;
     void AddTableChatLine(const QString& text, bool bold) override;
+    void ShowQuestion(const QString& caption) override;
+    void HideQuestion() override;
     void FocusChatInput() override;
     void ShowPopupMenu(SeatMenu menu) override;
     bool IsTableWindowInView() const override;
@@ -135,6 +165,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();
@@ -142,6 +177,16 @@ private:
     void placeLabel(QLabel* label, int left, int top, int width, int height);
     void buildTitleButtons();
     void buildChat();
+    // The chrome: the yes/no panel, the menu bar, the tool and side buttons
+    // and the side panels (Form1Chrome.cpp).
+    void buildChrome();
+    void renderChrome();
+    void minimiseTable();
+    void popUpMenu(int index);
+    void fillTableMenu(QMenu& menu);
+    // A key of the table, whichever of its widgets has the focus; true
+    // when it was taken.
+    bool tableKey(QKeyEvent* e);
     // Where the window shows itself: its stored place, else the screen's centre.
     QPoint startPlace() const;
     // The talon flip: the model's TimerFlip stepped by a window timer, and a
@@ -202,6 +247,17 @@ private:
     QTextEdit* Text2_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     QPoint dragFrom_;
+    bool dragStarted_ = false;
+    bool followDrag_ = false;
+    bool wasMinimised_ = false;
+    QuestionPanel* PKrajP_ = nullptr;
+    std::array<ClickLabel*, 3> Label5_{};
+    std::array<QMenu*, 3> menus_{};
+    std::array<PictureButton*, 2> ImgF_{};
+    PictureButton* Image1_ = nullptr;
+    QTableWidget* Odneto_ = nullptr;
+    QFrame* Frame2_ = nullptr;
+    std::array<QLabel*, 2> imgTalon_{};
     QTimer* flipTimer_ = nullptr;
     QTimer* timerKibic_ = nullptr;
     QTimer* timerKibic1_ = nullptr;

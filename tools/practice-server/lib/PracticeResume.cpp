@@ -25,6 +25,7 @@ struct PracticeResume::Game {
     QString record;            // the latest full record (seat digit first)
     QString lastScore;         // the latest "B" report, without its kind
     bool broken = false;
+    QStringList endReports;    // "name: message" of the final "B", "/" and "1"
 };
 
 PracticeResume::PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, LogFn log,
@@ -68,6 +69,12 @@ QString PracticeResume::resumeRecord(int gameNumber) const
 {
     const auto it = owned_.find(gameNumber);
     return it == owned_.end() ? QString() : it->second->record.mid(4);
+}
+
+QStringList PracticeResume::endReports(int gameNumber) const
+{
+    const auto it = owned_.find(gameNumber);
+    return it == owned_.end() ? QStringList{} : it->second->endReports;
 }
 
 QStringList PracticeResume::awaited(int gameNumber) const
@@ -172,12 +179,25 @@ bool PracticeResume::handle(const QString& name, const QString& message)
     if (kind == QLatin1Char('B') && number) {
         game(number).lastScore = body;
         if (body.size() == 21) {
-            // The final report: the game is over.
-            const TableState s = tables_.tableState(number);
-            Q_UNUSED(s);
+            // The final report: the game is over, its block leaves the lists.
+            game(number).endReports << name + QStringLiteral(": ") + Readable(message);
             sendToAll_(QStringLiteral("H") + summary(number, PackDigitPairs(QStringLiteral("000000"))
                                                                   + tables_.competition(number)));
+            sendToAll_(QString(Chr(210)) + PackDigitPairs(QString::number(number).rightJustified(6, QLatin1Char('0'))));
         }
+        return false;
+    }
+    if (kind == QLatin1Char('/') && number) {
+        // The proposer of an agreed end names himself.
+        game(number).endReports << name + QStringLiteral(": ") + Readable(message);
+        return false;
+    }
+    if (kind == QLatin1Char('1') && number && body.size() == 3) {
+        // A deleted game: no result, its block leaves the lists.
+        const bool own = int(Val(UnpackDigitPairs(body))) == number;
+        game(number).endReports << name + QStringLiteral(": ") + Readable(message);
+        if (own)
+            sendToAll_(QString(Chr(210)) + body);
         return false;
     }
     if (kind == QLatin1Char('S')) {

@@ -6,7 +6,8 @@
 // when a waiting client reports the countdown's end (Chr(8)) the game is
 // broken off ("O" to every member). It also takes the pending record "S" of a
 // member's outbox (answered Chr(204) "S") and tells every member of a game's
-// end ("H") and of a break by a player ("J", and "W" to its spectators).
+// end ("H") and of a break by a player ("J", and "W" to its spectators); a
+// finished or deleted game leaves every member's lists (Chr(210)).
 #include "PracticeTables.h"
 
 #include <QObject>
@@ -40,6 +41,9 @@ public:
     // members a game waits for.
     QString resumeRecord(int gameNumber) const;
     QStringList awaited(int gameNumber) const;
+    // The reports that end a game, "name: message" (readable), in order: the
+    // final score "B", the proposer's "/" and the deletion "1".
+    QStringList endReports(int gameNumber) const;
     // Pending records received through "S" (record without its sum), in order.
     const QStringList& pendingRecords() const { return pendingRecords_; }
 

@@ -1,0 +1,134 @@
+// Where the client wires the end of a game and the leaving of the table to
+// the lobby, the connection and the windows, and the table window's chrome.
+#include "app/client/Client.h"
+#include "app/client/ClientServerHandlers.h"
+#include "app/client/TableModels.h"
+#include "lobby/LobbyModel.h"
+#include "lobby/ui/F9.h"
+#include "platform/TrayIcon.h"
+#include "shell/ui/MenuMirror.h"
+#include "table/TableStart.h"
+#include "table/ui/Form1.h"
+#include "records/ReplayModel.h"
+#include "records/ReviewModel.h"
+#include "table/GameEnd.h"
+#include "table/TableEvents.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QWidget>
+
+namespace kv {
+
+GameEnd& Client::gameEnd() { return *tableModels().gameEnd; }
+
+void Client::wireGameEnd(TableModels& m)
+{
+    m.gameEnd = std::make_unique<GameEnd>(g, *m.engine);
+    m.engine->gameEnd = m.gameEnd.get();
+    GameEndHooks& h = m.gameEnd->hooks;
+    h.Form1uF9Igrac = [this] { serverHandlers.Form1uF9Igrac(); };
+    h.TableWindowHidden = [this] {
+        return !tableWindow_ || (tableWindow_->isHidden() && !tableWindow_->isMinimized());
+    };
+    h.StartServerConnection = [this] {
+        if (StartServerConnection)
+            StartServerConnection();
+    };
+    h.EmptyLobbyGrids = [this] {
+        F9().Grid1.SetRows(0);
+        F9().Grid2.SetRows(0);
+    };
+    h.SaveAndQuit = [this] { SaveAndQuit(); };
+    h.AppendTableLogLine = [&m](const QString& line) { m.events->AppendTableLogLine(line); };
+    h.CloseReview = [this, &m] {
+        m.review->cmdIzlazPregled_Click();
+        renderTableWindow();
+    };
+    h.OdvojPoruke = [&m] { m.start->OdvojPoruke(); };
+    h.mnPrethodneRuke_Click = [&m] {
+        if (m.engine->frmMenu.mnPrethodneRuke.Enabled)
+            m.replay->mnPrethodneRuke_Click();
+    };
+}
+
+void ClientServerHandlers::Meni3_Click()
+{
+    // From the login dialog and the password prompt (not seated) the end
+    // command ends the program; at a table it is the table's.
+    const SessionGlobals& s = client_.g.session;
+    if (!s.IsSpectating && (!s.IsConnected || !s.IsAtTable))
+        client_.SaveAndQuit();
+    else
+        client_.gameEnd().Meni3_Click();
+    client_.renderTableWindow();
+}
+
+// ---------------------------------------------------------------------------
+// The table window's chrome: minimising with the lobby, the companion
+// windows after a drag, the menu-bar menus and the notification-area icon.
+
+void Client::wireTableChrome(Form1& w)
+{
+    TableModels& m = tableModels();
+    w.gameEnd = m.gameEnd.get();
+    w.onMinimiseLobby = [this] {
+        QWidget* lobby = accountView.existingLobbyWindow();
+        if (lobby && lobby->isVisible())
+            lobby->showMinimized();
+    };
+    w.onDragged = [&m, this] {
+        const double dpi = g.window.DpiScale;
+        const int left = m.tablePort->left();
+        const int top = m.tablePort->top();
+        if (m.form3->isLoaded() && m.form3->isVisible()) {
+            m.form3->move(m.form3->left(), top - int(900 * dpi));
+            m.form3->move(left + int(4000 * dpi), m.form3->top());
+        }
+        if (m.lobbyPort->isVisible() && m.lobbyPort->isNormal())
+            m.lobbyPort->move(left + int(TableLobbySwitch::kPanelOffset * dpi), top);
+    };
+    w.trayAvailable = [this] { return tray_ && tray_->available(); };
+    w.fillMenu = [this, &m](int index, QMenu& menu) {
+        if (index != 2)
+            return;
+        TableStart& start = *m.start;
+        const auto add = [&](const MenuItemState& item, std::function<void()> action) {
+            QAction* a = addMirroredItem(menu, item);
+            QObject::connect(a, &QAction::triggered, &menu, [this, action] {
+                action();
+                renderTableWindow();
+            });
+        };
+        add(start.menu.mnZabKibic, [&start] { start.ZabraniKibicere(); });
+        add(start.menu.mnZabSmajli, [&start] { start.ZabraniSmajlije(); });
+        add(start.menu.IgraciPartije, [&start] { start.PrikaziOnLinePartije(); });
+        add(start.menu.mnPorServer, [&start] { start.OdvojPoruke(); });
+        add(m.session->mnRasKarte, [&start] { start.mnRasKarte_Click(); });
+    };
+
+    if (!tray_)
+        return;
+    // The icon's menu, only while neither window is on the screen.
+    tray_->onRightClick = [this] {
+        QWidget* table = tableWindow_.data();
+        QWidget* lobby = accountView.existingLobbyWindow();
+        if ((table && table->isVisible()) || (lobby && lobby->isVisible()))
+            return;
+        FrmMenuModel& f = menus.frmMenu;
+        f.mnCOtvori.Visible = f.mnOKraj.Visible = !g.session.IsAtTable;
+        f.mnOtvori.Caption = QStringLiteral("Otvori ") + QStringLiteral("Kvirol");
+        auto* menu = new QMenu;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(addMirroredItem(*menu, f.mnOtvori), &QAction::triggered, menu, [this] {
+            if (tray_->onLeftClick)
+                tray_->onLeftClick();
+        });
+        if (f.mnCOtvori.Visible)
+            menu->addSeparator();
+        QObject::connect(addMirroredItem(*menu, f.mnOKraj), &QAction::triggered, menu, [this] { SaveAndQuit(); });
+        menu->popup(QCursor::pos());
+    };
+}
+
+}  // namespace kv

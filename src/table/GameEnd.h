@@ -1,0 +1,88 @@
+#pragma once
+// How a game ends at the table and how the client leaves it: the end of a
+// finished game once all three confirmed it (KrajPartije1), an early end the
+// others accepted (ReportGameEnd), a deleted game (EndDeletedGame), the
+// user's own leaving (j6_Click, KrajPartije) and the table's end command
+// (Meni3_Click). Also the table window's chrome as far as it decides
+// something: the close and minimise buttons, the drag band, the minimise
+// reports, the function keys and the side panels. Headless: what it needs
+// of windows goes through hooks.
+#include <QString>
+#include <functional>
+
+namespace kv {
+
+class TableEngine;
+struct Globals;
+
+struct GameEndHooks {
+    // Back to the lobby (Form1uF9Igrac).
+    std::function<void()> Form1uF9Igrac;
+    // The table window is hidden and not minimised (the user is in the lobby).
+    std::function<bool()> TableWindowHidden;
+    std::function<void()> StartServerConnection;
+    // Empties the lobby's lists of members and tables.
+    std::function<void()> EmptyLobbyGrids;
+    // The orderly exit of the program.
+    std::function<void()> SaveAndQuit;
+    // The judging panel is shown (a complaint is being judged).
+    std::function<bool()> JudgingPanelVisible;
+    // A line into the disconnection panel's log box.
+    std::function<void(const QString&)> AppendTableLogLine;
+    // Leaves a review of saved games (ReviewMode 1 or 2).
+    std::function<void()> CloseReview;
+    // The separate-messages toggle and the previous hands (F9, F8).
+    std::function<void()> OdvojPoruke;
+    std::function<void()> mnPrethodneRuke_Click;
+};
+
+// The function keys of the table window.
+enum class TableKey { F1, F4, F5, F7, F8, F9 };
+
+// The final score report "B" (22 characters): the bule still open, the three
+// seats' results, the last hand's value, the pause totals and the game's bule.
+QString FinalScoreReport(const TableEngine& t, const Globals& g, int openBule);
+// Its last 19 characters, which the break report "y" shares.
+QString ScoreReportTail(const TableEngine& t, const Globals& g);
+
+class GameEnd {
+public:
+    GameEnd(Globals& g, TableEngine& table);
+
+    GameEndHooks hooks;
+
+    void KrajPartije1();
+    void ReportGameEnd();
+    void EndDeletedGame();
+    void j6_Click();
+    void KrajPartije();
+    void Meni3_Click();
+
+    // The close button's release, by ReviewMode.
+    void FKraj_MouseUp();
+    // Whether a press on the window's background starts moving it: the left
+    // button in the top band (y in twips from the top).
+    static bool StartsDrag(Qt::MouseButton button, int yTwips);
+    // The window was minimised (true) or shown again (false).
+    void Form_Resize(bool minimised);
+    // A function key without Shift, Ctrl or Alt; true when it acted. F7 is
+    // the window's own (it fills the chat input) and always acts.
+    bool Form_KeyDown(TableKey key);
+
+    // The side panels "Moji štihovi" and "Podsetnik".
+    void Meni1_Click();
+    void Istorija();
+
+    // The previous-hands view shows the last hand of a live game that waits
+    // for its "OK": the complaint button may be offered.
+    bool ComplaintAllowed(const QString& shownHandNumber) const;
+
+private:
+    bool call(const std::function<bool()>& f) const { return f && f(); }
+    void leaveToLobby();
+
+    Globals& g_;
+    TableEngine& t_;
+};
+
+}  // namespace kv

@@ -1,0 +1,120 @@
+// The table window's own events: closing is refused, a minimised window
+// leaves the screen only where the notification area can bring it back, the
+// top band drags, the function keys reach the table from any of its widgets,
+// and the yes/no panel shows the model's question and answers it.
+#include "TableRig.h"
+#include "shell/ui/PictureButton.h"
+#include "table/GameEnd.h"
+#include "table/ui/Form1.h"
+#include "table/ui/QuestionPanel.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using namespace kvtest;
+
+namespace {
+
+struct ChromeRig {
+    ChromeRig() : end(r.g, *r.engine), w(r.g, *r.engine, *r.session, kvtest::assetsDir())
+    {
+        w.load();
+        w.gameEnd = &end;
+        end.hooks.Form1uF9Igrac = [] {};
+        w.show();
+    }
+    void key(QWidget* to, int code, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, code, mods);
+        QCoreApplication::sendEvent(to, &press);
+    }
+    TableRig r;
+    kv::GameEnd end;
+    kv::Form1 w;
+};
+
+void press(QWidget* w, QPoint at, Qt::MouseButton button)
+{
+    QMouseEvent e(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &up);
+}
+
+}  // namespace
+
+TEST(Form1Chrome, ClosingIsRefused)
+{
+    ChromeRig c;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&c.w, &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_TRUE(c.w.isVisible());
+}
+
+TEST(Form1Chrome, AMinimisedTableHidesOnlyWithANotificationArea)
+{
+    for (bool tray : {true, false}) {
+        ChromeRig c;
+        c.r.g.session.IsAtTable = true;
+        c.r.g.session.MySeat = 2;
+        c.w.trayAvailable = [tray] { return tray; };
+        c.w.showMinimized();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.w.isHidden(), tray) << tray;
+        EXPECT_EQ(c.r.sink.table, QStringList{QString(kv::Chr(15)) + kv::Chr(20)});
+        c.w.showNormal();
+        EXPECT_EQ(c.r.sink.table.last(), QString(kv::Chr(15)) + kv::Chr(21));
+    }
+}
+
+TEST(Form1Chrome, TheTopBandDragsWithTheLeftButtonOnly)
+{
+    ChromeRig c;
+    press(&c.w, QPoint(400, 36), Qt::LeftButton);  // 540 twips
+    EXPECT_TRUE(c.w.dragStarted());
+    press(&c.w, QPoint(400, 37), Qt::LeftButton);
+    EXPECT_FALSE(c.w.dragStarted());
+    press(&c.w, QPoint(400, 10), Qt::RightButton);
+    EXPECT_FALSE(c.w.dragStarted());
+}
+
+TEST(Form1Chrome, FunctionKeysFromTheChatInput)
+{
+    ChromeRig c;
+    QLineEdit* input = c.w.chatInput();
+    input->setEnabled(true);
+    input->setText(QStringLiteral("zdravo"));
+    c.key(input, Qt::Key_F7, Qt::ShiftModifier);
+    EXPECT_EQ(input->text(), "zdravo");
+    c.key(input, Qt::Key_F7);
+    EXPECT_EQ(input->text(), "/Admin/");
+    EXPECT_EQ(input->cursorPosition(), 7);
+
+    c.r.engine->frmMenu.mnIstorija.Enabled = true;
+    c.key(input, Qt::Key_F4);
+    EXPECT_TRUE(c.r.engine->Frame2.Visible);
+    EXPECT_TRUE(c.w.reminderPanel()->isVisible());
+    c.key(&c.w, Qt::Key_F4);
+    EXPECT_FALSE(c.w.reminderPanel()->isVisible());
+}
+
+TEST(Form1Chrome, TheQuestionPanelShowsAndAnswers)
+{
+    ChromeRig c;
+    c.r.g.session.MySeat = 2;
+    c.r.g.session.IsAtTable = true;
+    c.r.engine->AskQuestion(QStringLiteral("Slažem se: "));
+    c.w.render();
+    kv::QuestionPanel* panel = c.w.questionPanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->question()->text(), QStringLiteral("Slažem se: "));
+    // Any mouse button answers.
+    press(panel->noButton(), QPoint(5, 5), Qt::RightButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(c.r.sink.table, QStringList{QString(kv::Chr(34)) + "2"});
+}
