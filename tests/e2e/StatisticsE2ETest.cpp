@@ -3,6 +3,7 @@
 // practice server; a yearly chart's year box asks for another year. With
 // KV_SCREENSHOT_DIR set it draws the chart and the statistics card.
 #include "ClientE2EFixture.h"
+#include "app/client/ClientReports.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "reports/ui/ReportPanesView.h"
@@ -44,7 +45,7 @@ protected:
 
     kv::StatisticsChartView* chart(kv::Client& c)
     {
-        auto* view = lobby(c)->findChild<kv::ReportPanesView*>();
+        kv::ReportPanesView* view = c.reports().panesView();
         return view ? qobject_cast<kv::StatisticsChartView*>(view->chartWidget()) : nullptr;
     }
 
@@ -64,7 +65,7 @@ TEST_F(StatisticsE2ETest, AMemberGetsAChartAListAndTheClubStatistics)
     auto client = startClient();
     ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
     kv::F9* f9 = lobby(*client);
-    auto* panes = f9->findChild<kv::ReportPanesView*>();
+    kv::ReportPanesView* panes = client->reports().panesView();
     ASSERT_NE(panes, nullptr);
     ASSERT_NE(chart(*client), nullptr);
 

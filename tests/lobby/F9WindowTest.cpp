@@ -188,18 +188,19 @@ TEST(F9Window, TheChatInputHandsOverItsLineAndThePanesTakeTheirLines)
 {
     ClientRig r;
     F9& w = r.lobby();
-    QStringList entered;
-    w.onChatLine = [&](const QString& line) { entered << line; };
+    // The client's chat input takes the line: to everyone, echoed in the
+    // club's pane under the member's name.
     QLineEdit* input = w.chatInput();
     input->setText(QStringLiteral("Zdravo svima"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(input, &enter);
-    EXPECT_EQ(entered, QStringList({"Zdravo svima"}));
     EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_TRUE(w.chatPane(0)->toPlainText().endsWith(QStringLiteral("Zdravo svima")))
+        << w.chatPane(0)->toPlainText().toStdString();
 
     r.client->lobbyChat.AddLobbyChatLine(QStringLiteral("javno"), 2, false, true, 10, 0);
     r.client->lobbyChat.AddLobbyChatLine(QStringLiteral("lično"), 2, false, true, 10, 1);
-    EXPECT_EQ(w.chatPane(0)->toPlainText(), "javno");
+    EXPECT_TRUE(w.chatPane(0)->toPlainText().endsWith(QStringLiteral("\njavno")));
     EXPECT_EQ(w.chatPane(1)->toPlainText(), "lično");
 }
 

@@ -102,7 +102,7 @@ void Client::wireTableChrome(Form1& w)
         };
         add(start.menu.mnZabKibic, [&start] { start.ZabraniKibicere(); });
         add(start.menu.mnZabSmajli, [&start] { start.ZabraniSmajlije(); });
-        add(start.menu.IgraciPartije, [&start] { start.PrikaziOnLinePartije(); });
+        add(menus.frmMenu.IgraciPartije, [&start] { start.PrikaziOnLinePartije(); });
         add(start.menu.mnPorServer, [&start] { start.OdvojPoruke(); });
         add(m.session->mnRasKarte, [&start] { start.mnRasKarte_Click(); });
     };

@@ -104,7 +104,7 @@ QWidget* Client::createTableWindow()
         TableModels& tm = tableModels();
         if (!tm.form3 || !tm.form3->isLoaded() || !tm.form3->isVisible())
             return false;
-        tm.form3->window()->appendLine(text);
+        tm.form3->window()->append(text);
         return true;
     };
     m.engine->relayHooks.PlaceTableWindow = [w](int left, int top) { w->move(left / 15, top / 15); };
