@@ -8,6 +8,7 @@
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/F9.h"
 #include "shell/ui/MenuMirror.h"
+#include "table/GameEnd.h"
 #include "table/ui/Form1.h"
 
 #include <QAction>
@@ -220,6 +221,11 @@ void ClientChat::minimiseForPause()
         lobby->showMinimized();
 }
 
-void ClientChat::leaveTable() { client_.serverHandlers.Meni3_Click(); }
+// The canned reply that breaks off leaves the table as its leave button does.
+void ClientChat::leaveTable()
+{
+    client_.gameEnd().j6_Click();
+    client_.renderTableWindow();
+}
 
 }  // namespace kv

@@ -26,6 +26,7 @@ void Client::wireGameEnd(TableModels& m)
 {
     m.gameEnd = std::make_unique<GameEnd>(g, *m.engine);
     m.engine->gameEnd = m.gameEnd.get();
+    m.engine->answerProposal = [this](bool accept) { clubView.club().OdgNaPredlog(accept); };
     GameEndHooks& h = m.gameEnd->hooks;
     h.Form1uF9Igrac = [this] { serverHandlers.Form1uF9Igrac(); };
     h.TableWindowHidden = [this] {

@@ -62,6 +62,14 @@ public:
         if (judgeIzlaz)
             judgeIzlaz();
     }
+    // A proposal asked on the table's question panel (a spectator's
+    // invitation) is answered as the lobby answers it.
+    std::function<void(bool accept)> answerProposal;
+    void OdgNaPredlog(bool accept) override
+    {
+        if (answerProposal)
+            answerProposal(accept);
+    }
     // The end of a game and the leaving of the table.
     GameEnd* gameEnd = nullptr;
     void KrajPartije1() override
