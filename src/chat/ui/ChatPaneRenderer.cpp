@@ -133,15 +133,15 @@ void AppendTableLogLineTo(QPlainTextEdit& box, const QString& text)
 }
 
 ChatPaneLinks::ChatPaneLinks(QTextEdit& pane, std::function<void(const QString&)> open)
-    : QObject(&pane), pane_(pane), open_(std::move(open))
+    : QObject(&pane), pane_(pane), viewport_(pane.viewport()), open_(std::move(open))
 {
-    pane_.viewport()->setMouseTracking(true);
-    pane_.viewport()->installEventFilter(this);
+    viewport_->setMouseTracking(true);
+    viewport_->installEventFilter(this);
 }
 
 bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != pane_.viewport())
+    if (watched != viewport_)
         return false;
     if (event->type() == QEvent::MouseMove) {
         // While text is selected the pointer stays as it is.

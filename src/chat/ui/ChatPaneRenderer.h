@@ -67,6 +67,9 @@ public:
 
 private:
     QTextEdit& pane_;
+    // Kept from the start: while the pane is being destroyed its viewport
+    // still sends events, and the pane can no longer be asked for it.
+    QWidget* viewport_;
     std::function<void(const QString&)> open_;
 };
 
