@@ -24,18 +24,7 @@ protected:
 
     std::unique_ptr<kv::Client> login(const QString& name, kvtest::ScratchDir& dir)
     {
-        kv::Settings s(dir.path());
-        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
-        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
-        kv::ClientOptions o;
-        o.dataFolder = dir.path();
-        o.programFolder = kvtest::assetsDir();
-        o.endProgram = [] {};
-        auto client = std::make_unique<kv::Client>(std::move(o));
-        client->sessionView.messageBox = [](const QString&) {};
-        client->clubView.pause = [](int) {};
-        client->connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())});
-        return client;
+        return loginMember(name, dir);
     }
 
     static void enter(kv::Client& c, const QString& text)

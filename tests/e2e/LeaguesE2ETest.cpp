@@ -35,26 +35,16 @@ protected:
 
     std::unique_ptr<kv::Client> login(const QString& name, kvtest::ScratchDir& dir)
     {
-        kv::Settings s(dir.path());
-        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
-        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
-        kv::ClientOptions o;
-        o.dataFolder = dir.path();
-        o.programFolder = kvtest::assetsDir();
-        o.endProgram = [] {};
-        auto client = std::make_unique<kv::Client>(std::move(o));
         // The month names the table window's start-up reads; this member
         // goes to the lobby without it.
-        QFile months(kvtest::assetsDir() + QStringLiteral("/Meseci.txt"));
-        if (months.open(QIODevice::ReadOnly)) {
+        return loginMember(name, dir, [] {}, [](kv::Client& client) {
+            QFile months(kvtest::assetsDir() + QStringLiteral("/Meseci.txt"));
+            if (!months.open(QIODevice::ReadOnly))
+                return;
             const QStringList lines = kv::decodeCp1250(months.readAll()).split(QStringLiteral("\r\n"));
             for (int m = 1; m <= 12 && m <= lines.size(); ++m)
-                client->g.window.MonthNames[size_t(m)] = lines[m - 1];
-        }
-        client->sessionView.messageBox = [](const QString&) {};
-        client->clubView.pause = [](int) {};
-        client->connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())});
-        return client;
+                client.g.window.MonthNames[size_t(m)] = lines[m - 1];
+        });
     }
 
     // With KV_SCREENSHOT_DIR set, the lobby as the member sees it goes to a PNG.

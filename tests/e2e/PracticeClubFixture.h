@@ -1,9 +1,14 @@
 #pragma once
 // A practice server with the club's side on, on a free loopback port, with
 // members who all use the password "tajna12"; its log is kept.
+#include "app/client/Client.h"
 #include "practice-server/lib/PracticeServer.h"
+#include "protocol/Codecs.h"
+#include "session/Settings.h"
+#include "support/TestSupport.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +27,27 @@ protected:
         for (const char* n : members)
             server->accounts().add({QString::fromLatin1(n), QStringLiteral("tajna12"), QStringLiteral("0"), {}});
         ASSERT_TRUE(server->listen());
+    }
+    // A client of `name`, whose name and password are stored in `dir`, logging
+    // in to the server at once; `prepare` runs before it connects.
+    std::unique_ptr<kv::Client> loginMember(const QString& name, ScratchDir& dir,
+                                            std::function<void()> endProgram = [] {},
+                                            const std::function<void(kv::Client&)>& prepare = {})
+    {
+        kv::Settings s(dir.path());
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
+        kv::ClientOptions o;
+        o.dataFolder = dir.path();
+        o.programFolder = assetsDir();
+        o.endProgram = std::move(endProgram);
+        auto client = std::make_unique<kv::Client>(std::move(o));
+        if (prepare)
+            prepare(*client);
+        client->sessionView.messageBox = [](const QString&) {};
+        client->clubView.pause = [](int) {};
+        client->connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())});
+        return client;
     }
     std::string trace() const { return log.join(QLatin1Char('\n')).toStdString(); }
 
