@@ -38,12 +38,17 @@ private:
 };
 
 // The two picture buttons that open the palettes: pressed look while the
-// mouse is down, a release toggles (`onRelease`).
+// mouse is down (the icon drops by `iconDrop` pixels), a release toggles
+// (`onRelease`). While `accepting` says no, the mouse does nothing.
 class PaletteButton final : public QLabel {
     Q_OBJECT
 public:
     PaletteButton(const QString& icon, QWidget* parent = nullptr);
     std::function<void()> onRelease;
+    std::function<bool()> accepting;
+    int iconDrop = 0;
+    // The released look.
+    void showReleased();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
