@@ -144,7 +144,7 @@ TEST(ChatPalettesWindow, LobbySmileyGoesToTheCaretAndASoundToTheOneMemberKeeping
     EXPECT_EQ(input->text(), "abc :) def");
 }
 
-TEST(ChatPalettesWindow, LobbyButtonsOpenNothingForTheRestrictedWelcomeOrAChatTargetWithoutSound)
+TEST(ChatPalettesWindow, LobbyButtonsOpenNothingForTheRestrictedWelcomeAChatTargetWithoutSoundOrDuringFireworks)
 {
     PaletteRig r;
     r.client->lobby().show();
@@ -165,6 +165,12 @@ TEST(ChatPalettesWindow, LobbyButtonsOpenNothingForTheRestrictedWelcomeOrAChatTa
     r.client->lobby().render();
     EXPECT_FALSE(w.soundPalette()->isVisible());
     EXPECT_FALSE(w.soundButton()->isEnabled());
+
+    // While the fireworks run the buttons do nothing.
+    w.model().RadiVatromet();
+    ASSERT_TRUE(w.model().fireworks.Timer2Enabled());
+    kvtest::click(w.smileyButton());
+    EXPECT_FALSE(w.smileyPalette()->isVisible());
 }
 
 TEST(ChatPalettesWindow, TableSoundSmileysPlayTheirFilesSentAndReceived)

@@ -47,6 +47,20 @@ void ChatPalette::close()
     frame_->hide();
 }
 
+bool ChatPalette::toggle(ChatPalette& other, QWidget& input)
+{
+    if (isVisible()) {
+        close();
+        if (input.isEnabled())
+            input.setFocus();
+        return false;
+    }
+    other.close();
+    show();
+    raise();
+    return true;
+}
+
 void ChatPalette::hover(QPoint at)
 {
     const int left = GetFramePos(kind_, at.x() * kTwipsPerPixel, 0, dpiScale_, cell_);

@@ -23,6 +23,10 @@ public:
     QLabel* frame() const { return frame_; }
     // Hides the palette and its frame (a pick, or its button again).
     void close();
+    // Its button: an open palette closes and the focus goes to `input` when
+    // that is enabled; a closed one opens in front and `other` closes.
+    // Returns whether it is open now.
+    bool toggle(ChatPalette& other, QWidget& input);
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;

@@ -75,15 +75,7 @@ void F9::Image6_MouseUp()
 {
     if (g_.session.MyStatus == kRestrictedStatus)
         return;
-    if (Image2_->isVisible()) {
-        Image2_->close();
-        if (Text1_->isEnabled())
-            Text1_->setFocus();
-        return;
-    }
-    Image2_->show();
-    Image2_->raise();
-    Image10_->close();
+    Image2_->toggle(*Image10_, *Text1_);
     lobby_.Image10.Visible = false;
 }
 
@@ -91,17 +83,7 @@ void F9::Image8_MouseUp()
 {
     if (g_.session.MyStatus == kRestrictedStatus)
         return;
-    if (Image10_->isVisible()) {
-        Image10_->close();
-        lobby_.Image10.Visible = false;
-        if (Text1_->isEnabled())
-            Text1_->setFocus();
-        return;
-    }
-    Image10_->show();
-    Image10_->raise();
-    lobby_.Image10.Visible = true;
-    Image2_->close();
+    lobby_.Image10.Visible = Image10_->toggle(*Image2_, *Text1_);
 }
 
 void F9::Image3_Click()
