@@ -49,6 +49,14 @@ void TableEvents::AppendTableLogLine(const QString& text)
     log += text;
 }
 
+void TableEvents::Text11_Click()
+{
+    if (t_.Text1.Enabled)
+        t_.view().FocusChatInput();
+}
+
+void TableEvents::Text11_DblClick() { t_.Text11.Text.clear(); }
+
 void TableEvents::AddAwaited(const QString& name)
 {
     t_.ListKon << QString::number(DisconnectSeq % 100).rightJustified(2, QLatin1Char('0')) + name;

@@ -82,6 +82,10 @@ public:
 
     // A line appended to the disconnection panel's log box Text11.
     void AppendTableLogLine(const QString& text);
+    // The log box's mouse: a click hands the focus to the table chat input
+    // when it is enabled; a double click empties the box.
+    void Text11_Click();
+    void Text11_DblClick();
 
 private:
     struct Summary;
