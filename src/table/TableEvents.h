@@ -37,6 +37,9 @@ struct TableEventHooks {
     std::function<void()> DisableLobbyProposalItems;
     // The game record; unset: SaveP1 with `recordOptions`.
     std::function<void(int mode)> SaveP1;
+    // A line into a lobby pane, also before the table window was ever made;
+    // unset: through the table's view.
+    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> AddLobbyChatLine;
 };
 
 class TableEvents {

@@ -23,6 +23,9 @@ void Client::WireTableEvents(TableEvents& events)
         lobbySwitch().PrepareTableView();
     };
     h.TableWindowMinimized = [this] { return tableWindow_ && tableWindow_->isMinimized(); };
+    h.AddLobbyChatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
+        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+    };
     // The next-game status the lobby's menus and the SP/ command ask about,
     // and the second chat target, are the lobby's own.
     ClubState& club = clubView.club().s;
