@@ -1,5 +1,6 @@
 #include "PracticeChatCommands.h"
 
+#include "PracticeProtocol.h"
 #include "platform/Text.h"
 
 namespace kv::practice {
@@ -12,14 +13,6 @@ QString memberName(const QString& field)
 {
     const QString name = field.trimmed();
     return name.size() <= 10 ? name : QString();
-}
-
-bool allDigits(const QString& text)
-{
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
 }
 
 QString memberService(const QString& body) { return Chr(204) + body; }
@@ -129,7 +122,7 @@ void PracticeChatCommands::comment(const QString& from, const QString& rest)
 
 void PracticeChatCommands::complaint(const QString& from, const QString& number)
 {
-    if (number.isEmpty() || number.size() > 6 || !allDigits(number)) {
+    if (number.size() > 6 || !AllDigits(number)) {
         send(from, memberService(QStringLiteral("H")));
         return;
     }
