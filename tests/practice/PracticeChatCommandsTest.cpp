@@ -1,7 +1,7 @@
 // The practice server's answers to the lobby's chat commands: next-game
 // status, the ignore list and the private lines it stops, comments,
-// complaints about interrupted games, and a member's league and cup games
-// and the tables of a named period.
+// complaints about interrupted games, sounds, and a member's league and cup
+// games and the tables of a named period.
 #include "PracticeSupport.h"
 #include "platform/Text.h"
 #include "practice-server/lib/PracticeProtocol.h"
@@ -147,6 +147,23 @@ TEST_F(PracticeChatCommandsTest, LeagueAndCupCommandsNameTheMemberAndThePeriod)
     }
 }
 
+TEST_F(PracticeChatCommandsTest, ASoundReachesTheNamedMemberWithTheSendersName)
+{
+    const int from = int(bora().all().size());
+    ana().send(Chr(1) + QStringLiteral("E") + padRight(QStringLiteral("Bora"), 10) + QStringLiteral("05"));
+    const int at = bora().waitForKind(Chr(204) + QStringLiteral("4"), from);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(bora().all().at(at), Chr(204) + QStringLiteral("4053Ana"));
+    // Numbers outside 01..12, a missing number and an unknown member go nowhere.
+    for (const char* bad : {"Bora      13", "Bora      00", "Bora      5", "Bora      0x", "Niko      05", "          05"})
+        ana().send(Chr(1) + QStringLiteral("E") + QString::fromLatin1(bad));
+    ana().send(Chr(1) + QStringLiteral("E") + padRight(QStringLiteral("Bora"), 10) + QStringLiteral("12"));
+    const int next = bora().waitForKind(Chr(204) + QStringLiteral("4"), at + 1);
+    ASSERT_GE(next, 0);
+    EXPECT_EQ(bora().all().at(next), Chr(204) + QStringLiteral("4123Ana"));
+    EXPECT_EQ(bora().count(Chr(204) + QStringLiteral("4")), 2);
+}
+
 TEST_F(PracticeChatCommandsTest, MalformedRequestsAreIgnoredAndTheServerGoesOn)
 {
     const int from = int(ana().all().size());
@@ -155,6 +172,7 @@ TEST_F(PracticeChatCommandsTest, MalformedRequestsAreIgnoredAndTheServerGoesOn)
         Chr(1) + QStringLiteral("QBora"), Chr(1) + QStringLiteral("M4"), Chr(1) + QStringLiteral("M5Bora"),
         Chr(1) + QStringLiteral("K"), Chr(1) + QStringLiteral("K9"), Chr(1) + QStringLiteral("K91226"),
         Chr(1) + QStringLiteral("K112261"), QStringLiteral("L30") + QStringLiteral("x").repeated(300),
+        Chr(1) + QStringLiteral("E"), Chr(1) + QStringLiteral("EBora"),
         QString(Chr(127)), Chr(127) + QStringLiteral("\""), Chr(127) + QStringLiteral("#Bora"),
         QStringLiteral("m") + QString(Chr(0)).repeated(40),
     };

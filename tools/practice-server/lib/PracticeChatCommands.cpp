@@ -48,6 +48,8 @@ bool PracticeChatCommands::handle(const QString& from, const QString& message)
         ignoreRemove(from, memberName(rest.mid(1)));
     } else if (kind == 1 && rest == QLatin1String("H")) {
         ignoreList(from);
+    } else if (kind == 1 && rest.startsWith(QLatin1Char('E'))) {
+        sound(from, rest.mid(1));
     } else if (kind == 1 && rest.startsWith(QLatin1Char('Q'))) {
         comment(from, rest.mid(1));
     } else if (kind == 1 && (rest.startsWith(QLatin1String("M4")) || rest.startsWith(QLatin1String("M5")))) {
@@ -130,6 +132,20 @@ void PracticeChatCommands::complaint(const QString& from, const QString& number)
     const bool repeated = complaints_.contains(key);
     complaints_.insert(key);
     send(from, memberService(repeated ? QStringLiteral("M") : QStringLiteral("N")));
+}
+
+void PracticeChatCommands::sound(const QString& from, const QString& rest)
+{
+    // name10, then the sound number 01 to 12; the recipient hears it with
+    // the sender's colour code (every practice member is "3").
+    const QString to = memberName(rest.left(10));
+    const QString number = rest.mid(10);
+    if (to.isEmpty() || number.size() != 2 || !AllDigits(number) || number.toInt() < 1 || number.toInt() > 12) {
+        if (hooks_.log)
+            hooks_.log(QStringLiteral("    malformed sound"));
+        return;
+    }
+    send(to, memberService(QStringLiteral("4") + number + QStringLiteral("3") + from));
 }
 
 bool PracticeChatCommands::privateLineRefused(const QString& from, const QString& rest)

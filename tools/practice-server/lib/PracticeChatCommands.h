@@ -2,9 +2,10 @@
 // The practice server's answers to the member requests the lobby's chat
 // commands send and the club's side does not answer itself: the next-game
 // status ("m"), the ignore list (add, remove, list; a private line to a
-// member who ignores the sender is refused), comments on members, and the
-// complaint about an interrupted game ("a"). Friend removal and the friends
-// view are accepted without an answer. It trusts nothing it receives.
+// member who ignores the sender is refused), comments on members, the
+// complaint about an interrupted game ("a") and a sound sent to one member.
+// Friend removal and the friends view are accepted without an answer. It
+// trusts nothing it receives.
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -38,6 +39,7 @@ private:
     void ignoreList(const QString& from);
     void comment(const QString& from, const QString& rest);
     void complaint(const QString& from, const QString& number);
+    void sound(const QString& from, const QString& rest);
     bool privateLineRefused(const QString& from, const QString& rest);
     bool exists(const QString& name) const;
     void send(const QString& to, const QString& message);
