@@ -51,6 +51,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR
   "$build/tests/test_e2e" --gtest_filter='TableSessionE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='GameEndE2E.AGamePlayedToItsLastHand*:GameEndE2E.AGameEndedEarly*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='ChatTableE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_SCREENSHOT_DIR="$out" "$build/tests/test_table" --gtest_filter=DisconnectionPanel.*
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \

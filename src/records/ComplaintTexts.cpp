@@ -2,6 +2,7 @@
 
 #include "engine/NumberText.h"
 #include "platform/Text.h"
+#include "platform/TypedText.h"
 #include "protocol/Codecs.h"
 
 #include <cmath>
@@ -165,10 +166,8 @@ QStringList JudgeStatisticsLines(const QString& body)
 
 QString CleanJudgeText(const QString& typed)
 {
-    QString out = typed;
-    for (QChar& c : out)
-        if (c == Chr(255) || c == Chr(0) || c == Chr(254))
-            c = QLatin1Char('?');
+    QString out = CleanTypedText(typed);
+    out.replace(Chr(254), QLatin1Char('?'));
     return out;
 }
 

@@ -22,7 +22,10 @@ TableEvents::TableEvents(TableEngine& table) : t_(table) { lblOdbrojava.Caption 
 
 void TableEvents::Lobby(const QString& text, int colour, bool bold, int size, int pane)
 {
-    t_.view().AddLobbyChatLine(text, colour, false, bold, size, pane);
+    if (hooks.AddLobbyChatLine)
+        hooks.AddLobbyChatLine(text, colour, false, bold, size, pane);
+    else
+        t_.view().AddLobbyChatLine(text, colour, false, bold, size, pane);
 }
 
 void TableEvents::Form1uF9Igrac()
@@ -48,6 +51,14 @@ void TableEvents::AppendTableLogLine(const QString& text)
         log += QStringLiteral("\r\n");
     log += text;
 }
+
+void TableEvents::Text11_Click()
+{
+    if (t_.Text1.Enabled)
+        t_.view().FocusChatInput();
+}
+
+void TableEvents::Text11_DblClick() { t_.Text11.Text.clear(); }
 
 void TableEvents::AddAwaited(const QString& name)
 {

@@ -37,6 +37,9 @@ struct TableEventHooks {
     std::function<void()> DisableLobbyProposalItems;
     // The game record; unset: SaveP1 with `recordOptions`.
     std::function<void(int mode)> SaveP1;
+    // A line into a lobby pane, also before the table window was ever made;
+    // unset: through the table's view.
+    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> AddLobbyChatLine;
 };
 
 class TableEvents {
@@ -82,6 +85,10 @@ public:
 
     // A line appended to the disconnection panel's log box Text11.
     void AppendTableLogLine(const QString& text);
+    // The log box's mouse: a click hands the focus to the table chat input
+    // when it is enabled; a double click empties the box.
+    void Text11_Click();
+    void Text11_DblClick();
 
 private:
     struct Summary;

@@ -78,6 +78,31 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
     EXPECT_TRUE(kvtest::waitUntil([&] { return log.join(QLatin1Char('\n')).contains(QStringLiteral("G1Pera")); }))
         << trace();
     EXPECT_TRUE(ana->accountView.existingLobbyWindow()->chatPane(1)->toPlainText().contains(QStringLiteral("Ana: st/Pera/")));
+
+    // Commands the club answers: the next-game status names the member asked
+    // about; the ignore list stops Pera's private lines until he is taken off.
+    enter(*ana, QStringLiteral("SP/Pera/"));
+    QTextEdit* anaClub = ana->accountView.existingLobbyWindow()->chatPane(0);
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return anaClub->toPlainText().contains(QStringLiteral("Server: Ni Liga ni Kup sa igračem Pera"));
+    })) << trace();
+    enter(*ana, QStringLiteral("pi/Pera/"));
+    QTextEdit* anaOwn = ana->accountView.existingLobbyWindow()->chatPane(1);
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return anaOwn->toPlainText().contains(QStringLiteral("Server: Igrač postavljen na 'Ignore' listu!"));
+    })) << trace();
+    pera->F9().Label4.Caption = QStringLiteral("Slanje poruke igraču:   Ana");
+    pera->g.lobby.ChatTarget = QStringLiteral("Ana");
+    enter(*pera, QStringLiteral("čuješ li me"));
+    QTextEdit* peraClub = pera->accountView.existingLobbyWindow()->chatPane(0);
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return peraClub->toPlainText().contains(QStringLiteral("Server: 'Ignore' - poruka nije prosleđena!"));
+    })) << trace();
+    EXPECT_FALSE(anaOwn->toPlainText().contains(QStringLiteral("čuješ li me")));
+    enter(*ana, QStringLiteral("VI//"));
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return anaOwn->toPlainText().contains(QStringLiteral("Server: Igrači na 'Ignore' listi: Pera"));
+    })) << trace();
 }
 
 }  // namespace

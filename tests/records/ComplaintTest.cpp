@@ -161,3 +161,13 @@ TEST(ComplaintOutcome, SubstitutePlayerNamesReplacesEveryExactPlaceholder)
     EXPECT_EQ(kv::ComplaintReasonText("1"), "Nekorektno vučena karta");
     EXPECT_EQ(kv::ComplaintReasonText(""), "Nekorektno vučena karta");
 }
+
+// The judge's description travels inside the judged-hand answer, whose parts
+// Chr(254) separates: it is cleaned as every typed text is, and of Chr(254)
+// too; other characters stay.
+TEST(JudgeText, MessageEndNulAndPartSeparatorBecomeQuestionMarks)
+{
+    const QString typed = QStringLiteral("a") + Chr(255) + "b" + Chr(0) + "c" + Chr(254) + "čđ" + Chr(253);
+    EXPECT_EQ(kv::CleanJudgeText(typed), QStringLiteral("a?b?c?čđ") + Chr(253));
+    EXPECT_EQ(kv::CleanJudgeText(QString()), QString());
+}

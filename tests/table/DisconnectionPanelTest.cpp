@@ -1,6 +1,7 @@
 // The disconnection panel drawn over the table window, and the window timers
 // that run the countdown, the pause clock and the leave timer.
 #include "TableRig.h"
+#include "e2e/E2EInput.h"
 #include "support/TestSupport.h"
 #include "table/TableEvents.h"
 #include "table/ui/DisconnectionPanel.h"
@@ -9,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QTextEdit>
@@ -81,6 +83,51 @@ TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
     else
         shot = w.grab();
     ASSERT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("table-disconnection-panel.png"))));
+}
+
+// The log box: a click hands the focus to the table chat input only while
+// the input is enabled; a double click empties the box, and the lines that
+// come later start a new log.
+TEST(DisconnectionPanel, LogBoxClickFocusesTheEnabledInputAndDoubleClickEmptiesIt)
+{
+    TableRig r;
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.engine->setView(w);
+    w.load();
+    kv::TableEvents ev(*r.engine);
+    ev.hooks.SaveP1 = [](int) {};
+    auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
+    w.onRender = [panel] { panel->render(); };
+    r.g.session.CurrentGameId = QStringLiteral("123456");
+    r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boško"), QStringLiteral("Ćira")};
+    ev.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ćira"));
+    w.show();
+    w.render();
+    ASSERT_TRUE(panel->isVisible());
+    QWidget* box = panel->log()->viewport();
+
+    r.engine->Text1.Enabled = false;
+    w.render();
+    box->setFocus();
+    kvtest::click(box);
+    EXPECT_NE(w.focusWidget(), w.chatInput());
+    EXPECT_FALSE(panel->log()->toPlainText().isEmpty());
+
+    r.engine->Text1.Enabled = true;
+    w.render();
+    kvtest::click(box);
+    EXPECT_EQ(w.focusWidget(), w.chatInput());
+
+    const QPointF at(box->width() / 2.0, box->height() / 2.0);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &dbl);
+    EXPECT_TRUE(r.engine->Text11.Text.isEmpty());
+    EXPECT_TRUE(panel->log()->toPlainText().isEmpty());
+
+    ev.HandlePlayerDisconnectedAtTable(QStringLiteral("2Boško"));
+    w.render();
+    EXPECT_EQ(panel->log()->toPlainText(), QStringLiteral("Boško. Sačekajte da se vrati u partiju..."));
 }
 
 }  // namespace

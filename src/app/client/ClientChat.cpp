@@ -5,6 +5,7 @@
 #include "chat/ui/ChatPaneRenderer.h"
 #include "chat/ui/LobbyChatInput.h"
 #include "engine/TableEngine.h"
+#include "lobby/ClubDispatch.h"
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/F9.h"
 #include "shell/ui/MenuMirror.h"
@@ -188,6 +189,11 @@ void ClientChat::apply(const ChatOutcome& out)
     }
     if (out.openInfoPanel)
         client_.reportPanes.SetInfoSelStart(0);
+    if (out.nextGameStatusName) {
+        ClubState& club = client_.clubView.club().s;
+        club.NextGameStatusName = *out.nextGameStatusName;
+        club.NextGameStatusKind = QStringLiteral("0");
+    }
     for (const QString& request : out.saljiS)
         client_.server.connection().SaljiS(request);
     for (const QString& message : out.salji)

@@ -4,6 +4,7 @@
 #include "app/client/ClientServerHandlers.h"
 #include "app/client/TableLobbySwitch.h"
 #include "app/client/TableModels.h"
+#include "lobby/ClubDispatch.h"
 #include "table/GameRecord.h"
 #include "table/TableEvents.h"
 
@@ -22,6 +23,15 @@ void Client::WireTableEvents(TableEvents& events)
         lobbySwitch().PrepareTableView();
     };
     h.TableWindowMinimized = [this] { return tableWindow_ && tableWindow_->isMinimized(); };
+    h.AddLobbyChatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
+        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+    };
+    // The next-game status the lobby's menus and the SP/ command ask about,
+    // and the second chat target, are the lobby's own.
+    ClubState& club = clubView.club().s;
+    events.NextGameStatusName = &club.NextGameStatusName;
+    events.NextGameStatusKind = &club.NextGameStatusKind;
+    events.ChatTarget2 = &club.ChatTarget2;
 }
 
 void ClientServerHandlers::HandleGameFinished(const QString& payload)

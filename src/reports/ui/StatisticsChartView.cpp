@@ -1,5 +1,7 @@
 #include "reports/ui/StatisticsChartView.h"
 
+#include "chat/ChatColours.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -16,7 +18,7 @@ namespace kv {
 namespace {
 
 // The chart's colours are kept as the lobby's design gives them, 0xBBGGRR.
-QColor fromBgr(int bgr) { return QColor((bgr & 0xFF), (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor fromBgr(int bgr) { return QColor(QRgb(BgrToRgb(bgr))); }
 
 constexpr int kBackBgr = 0x51831C;
 constexpr int kBarBgr = 0x90C28C;

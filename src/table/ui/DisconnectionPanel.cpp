@@ -4,6 +4,7 @@
 #include "table/TableEvents.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QTextEdit>
 
@@ -29,6 +30,8 @@ DisconnectionPanel::DisconnectionPanel(TableEngine& table, TableEvents& events, 
     Text11_ = new QTextEdit(this);
     Text11_->setReadOnly(true);
     Text11_->setGeometry(10, 30, 240, 150);
+    logViewport_ = Text11_->viewport();
+    logViewport_->installEventFilter(this);
     lblOdbrojava_ = new QLabel(this);
     lblOdbrojava_->setAlignment(Qt::AlignCenter);
     lblOdbrojava_->setStyleSheet(QStringLiteral("font-size: 28px; color: #ff4040; font-weight: bold;"));
@@ -59,6 +62,20 @@ void DisconnectionPanel::render()
         ListKon_->addItems(t_.ListKon);
     }
     raise();
+}
+
+bool DisconnectionPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != logViewport_)
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ev_.Text11_Click();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        ev_.Text11_DblClick();
+        render();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace kv

@@ -2,7 +2,7 @@
 // The disconnection panel Frame22 of the table window: while the table waits
 // for players who lost the connection it shows its log (Text11), the
 // countdown (lblOdbrojava) and the awaited players (ListKon). It renders the
-// table model; it takes no input.
+// table model and forwards the log box's clicks and double clicks to it.
 #include <QFrame>
 
 class QLabel;
@@ -24,10 +24,14 @@ public:
     QLabel* countdown() const { return lblOdbrojava_; }
     QListWidget* awaited() const { return ListKon_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TableEngine& t_;
     TableEvents& ev_;
     QTextEdit* Text11_;
+    QWidget* logViewport_;  // kept: the box may be gone while its viewport still sends events
     QLabel* lblOdbrojava_;
     QListWidget* ListKon_;
 };

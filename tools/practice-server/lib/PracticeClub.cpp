@@ -97,8 +97,6 @@ bool PracticeClub::onMessage(const QString& from, const QString& message)
     } else if (kind == 1 && rest.startsWith(QLatin1Char('6'))) {
         uploads << message;
         log(QStringLiteral("    hand record received from %1 (%2 characters)").arg(from).arg(rest.size() - 1));
-    } else if (kind == 1 && rest == QLatin1String("H")) {
-        send(from, Chr(204) + QStringLiteral("71"));
     } else if (kind == 1 && (rest.startsWith(QLatin1Char('9')) || rest.startsWith(QLatin1Char('3')))) {
         log(QStringLiteral("    noted"));
     } else {

@@ -12,11 +12,6 @@ const QString kState = QStringLiteral("3");
 const QString kCategory = QStringLiteral("-");
 
 QString digits(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
-
-bool allDigits(const QString& s)
-{
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 }  // namespace
 
 PracticeLobby::PracticeLobby(PracticeTables& tables, Hooks hooks) : tables_(tables), hooks_(std::move(hooks))
@@ -106,7 +101,7 @@ void PracticeLobby::propose(const QString& from, const QString& rest)
     // credit, kind, bule (3), refe, second player (10), third player.
     const QString terms = Mid(rest, 1, 6);
     Proposal p{from, terms, {Mid(rest, 7, 10).trimmed(), Mid(rest, 17).trimmed()}};
-    if (terms.size() < 6 || !allDigits(Mid(terms, 3, 4)) || p.invited[0].isEmpty() || p.invited[1].isEmpty()
+    if (terms.size() < 6 || !AllDigits(Mid(terms, 3, 4)) || p.invited[0].isEmpty() || p.invited[1].isEmpty()
         || p.invited[0] == p.invited[1] || p.invited[0] == from || p.invited[1] == from || seated(from))
         return;
     proposals_[from] = p;
@@ -118,7 +113,7 @@ bool PracticeLobby::proposeToPartner(const QString& from, const QString& rest)
     const QString seat = Mid(rest, 2, 1);
     const QString partner = Mid(rest, 7).trimmed();
     const QString terms = Mid(rest, 1, 1) + QStringLiteral("0") + Mid(rest, 3, 4);
-    if ((seat != QLatin1String("2") && seat != QLatin1String("3")) || !allDigits(Mid(rest, 3, 4)) || partner.isEmpty()
+    if ((seat != QLatin1String("2") && seat != QLatin1String("3")) || !AllDigits(Mid(rest, 3, 4)) || partner.isEmpty()
         || partner == from || seated(from)) {
         log(QStringLiteral("    proposal from %1 ignored").arg(from));
         return true;
@@ -293,7 +288,7 @@ void PracticeLobby::gameScore(int number, int seat, const QString& report)
         return;
     Game& g = it.value();
     const QString bule = UnpackDigitPairs(report.left(2));
-    if (!allDigits(bule))
+    if (!AllDigits(bule))
         return;
     g.bule = bule.toInt();
     for (int i = 0; i < 3; ++i)

@@ -1,18 +1,9 @@
 #include "PracticeMemberForms.h"
+#include "PracticeProtocol.h"
 
 #include <QStringList>
 
 namespace kv::practice {
-
-namespace {
-bool digitsOnly(const QString& s)
-{
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return !s.isEmpty();
-}
-}  // namespace
 
 bool PracticeMemberForms::handle(const QString& name, const QString& message)
 {
@@ -28,7 +19,7 @@ bool PracticeMemberForms::handle(const QString& name, const QString& message)
     if (message.startsWith(QLatin1Char('c'))) {
         const QStringList f = message.mid(1).split(QChar(10));
         const bool valid = f.size() == 7 && f[0].size() >= 5 && f[1].size() >= 6 && f[2].size() >= 2
-                           && f[3].size() >= 2 && digitsOnly(f[5]) && !f[6].isEmpty();
+                           && f[3].size() >= 2 && AllDigits(f[5]) && !f[6].isEmpty();
         sendTo_(name, valid ? QStringLiteral("0BUplata od ") + f[5] + QLatin1Char(' ') + f[6]
                                   + QStringLiteral(" je zabeležena i biće proverena.")
                             : QStringLiteral("0MPodaci o uplati nisu potpuni."));

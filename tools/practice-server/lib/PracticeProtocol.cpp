@@ -6,6 +6,14 @@
 
 namespace kv::practice {
 
+bool AllDigits(const QString& text)
+{
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return !text.isEmpty();
+}
+
 QString Readable(const QString& text)
 {
     QString out;

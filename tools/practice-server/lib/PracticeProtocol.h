@@ -16,6 +16,8 @@ QString Readable(const QString& text);
 // registration requests carry one at characters 13 to 22, the password change
 // two at 12 to 31.
 QString MaskPasswords(const QString& message);
+// Whether a field received is a number: not empty, digits "0" to "9" only.
+bool AllDigits(const QString& text);
 
 // A login request "~" taken apart. `error` is empty when the request is
 // well formed (length, check character, digits of the packed block).

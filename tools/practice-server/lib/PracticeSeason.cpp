@@ -175,7 +175,27 @@ bool PracticeSeason::handle(const QString& name, const QString& message)
         return send(name, cupResults(name));
     if (message == QLatin1String("LR"))
         return send(name, points(name));
+    // The chat commands ML/, NL/ and KU/ name the member whose games they ask for.
+    const QString named = message.mid(message.startsWith(QLatin1String("LE")) ? 2 : 3).trimmed();
+    if (named.size() <= 10 && (message.startsWith(QLatin1String("L30")) || message.startsWith(QLatin1String("L31"))))
+        return send(name, leagueResults(named, message.startsWith(QLatin1String("L30"))));
+    if (named.size() <= 10 && message.startsWith(QLatin1String("LE")))
+        return send(name, cupResults(named));
+    if (message.size() == 7 && message.startsWith(Chr(1) + QStringLiteral("K")))
+        return chosenPeriodTable(name, message.mid(2, 1), message.mid(3));
     return false;
+}
+
+bool PracticeSeason::chosenPeriodTable(const QString& name, const QString& kind, const QString& period) const
+{
+    // The season has tables for its previous and current periods only; any
+    // other period had no games.
+    const bool monthly = kind == QLatin1String("1"), weekly = kind == QLatin1String("2"), cup = kind == QLatin1String("3");
+    if (!monthly && !weekly && !cup)
+        return false;
+    const QString& periods = weekly ? weeklyLeagueNumber : leagueCupPeriods;
+    const bool known = period == periods.mid(4, 4) || period == periods.mid(8, 4);
+    return send(name, QStringLiteral("S") + kind + period + (!known ? QString() : cup ? cupTable() : mainTable()));
 }
 
 }  // namespace kv::practice

@@ -39,6 +39,7 @@ private:
     QString leagueResults(const QString& name, bool monthly) const;
     QString cupResults(const QString& name) const;
     QString points(const QString& name) const;
+    bool chosenPeriodTable(const QString& name, const QString& kind, const QString& period) const;
 
     Send send_;
     // Sign-ups made here, by request code and member.

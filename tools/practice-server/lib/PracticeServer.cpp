@@ -85,6 +85,10 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                                            return tables_->seatTable(names, terms);
                                        },
                                        [this](const QString& line) { log(line); }});
+    chat_ = std::make_unique<PracticeChatCommands>(PracticeChatCommands::Hooks{
+        [this](const QString& name, const QString& message) { return sendTo(name, message); },
+        [this](const QString& name) { return accounts_.find(name) != nullptr; },
+        [this](const QString& line) { log(line); }});
 }
 
 PracticeServer::~PracticeServer()
@@ -173,6 +177,7 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
     } else if (message == Chr(1) + QStringLiteral("0")) {
         onReturnToLobby(c);
     } else if (options_.club && !c->name.isEmpty() && lobby_->onMessage(c->name, message)) {
+    } else if (options_.club && !c->name.isEmpty() && chat_->handle(c->name, message)) {
     } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
         return;
     } else if (options_.club && !c->name.isEmpty() && season_.handle(c->name, message)) {

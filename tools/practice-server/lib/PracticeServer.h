@@ -11,6 +11,7 @@
 #include "PracticeJudging.h"
 #include "PracticeStatistics.h"
 #include "PracticeLobby.h"
+#include "PracticeChatCommands.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -113,6 +114,8 @@ public:
     PracticeJudging& judging() { return *judging_; }
     // Proposals to tables, open tables and the lobby's lists (see PracticeLobby.h).
     PracticeLobby& lobby() { return *lobby_; }
+    // The answers to the lobby's chat commands (see PracticeChatCommands.h).
+    PracticeChatCommands& chatCommands() { return *chat_; }
 
 private:
     struct ClientConnection;
@@ -149,6 +152,7 @@ private:
     std::unique_ptr<PracticePartners> partners_;
     std::unique_ptr<PracticeJudging> judging_;
     std::unique_ptr<PracticeLobby> lobby_;
+    std::unique_ptr<PracticeChatCommands> chat_;
     int logins_ = 0;
     int nextId_ = 1;
 };
