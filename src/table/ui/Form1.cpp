@@ -54,7 +54,12 @@ QTableWidget* makeGrid(QWidget* parent, int rows, int cols)
     grid->setFocusPolicy(Qt::NoFocus);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setStyleSheet(QStringLiteral("QTableWidget { background: #f5f0dc; gridline-color: #b4aa96; font-size: 11px; }"));
+    grid->setStyleSheet(QStringLiteral("QTableWidget { background: #f5f0dc; gridline-color: #b4aa96; font-size: 11px; }"
+                                       "QTableWidget::item { padding: 0px; }"));
+    // A score is shown whole or not at all: an elided "-1…" reads as a
+    // different number.
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setWordWrap(false);
     return grid;
 }
 
