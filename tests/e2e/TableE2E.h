@@ -119,6 +119,8 @@ public:
     // A client on the member's data folder, started with the start window's OK.
     void launch(Member& m, std::uint64_t seed)
     {
+        if (beforeLaunch)
+            beforeLaunch(m);
         kv::ClientOptions o;
         o.dataFolder = m.dir.file(QStringLiteral("Kvirol"));
         o.programFolder = kvtest::assetsDir();
@@ -183,6 +185,8 @@ public:
     std::unique_ptr<PracticeServer> server;
     QStringList log;
     Member players[4];  // 1..3
+    // Prepares a member's data folder (its settings) before the client starts.
+    std::function<void(Member&)> beforeLaunch;
 };
 
 inline bool TableE2EBase::act(std::mt19937& rng, HandLog& hand)
