@@ -200,24 +200,26 @@ TEST_F(TableMenusE2E, PhotoWindowsStandAboveTheirSeatsAndAMissingPhotoDisablesIt
                 ana = p;
         return ana != nullptr;
     }, 10000));
-    kvtest::spinEventsFor(50);
-    // Window 1 at the top of the screen, above the left edge of Ana's label.
-    EXPECT_EQ(ana->pos(), QPoint(w->x() + w->nameLabel(1)->x(), 0));
+    EXPECT_EQ(ana->y(), 0);  // window 1 at the top of the screen
     // Ceca's photo is missing: her item is disabled, Ana's enabled.
     const kv::FrmMenuModel& m = bora.client->menus.frmMenu;
     EXPECT_TRUE(kvtest::waitUntil([&] { return !m.mnSlikaIgraca3.Enabled; }));
     EXPECT_TRUE(m.mnSlikaIgraca2.Enabled);
-    screenshotScreen(QStringLiteral("table-photo-windows"));
 
-    // "Veća slika" loads the large photo and the item offers the small one.
+    // "Veća slika" loads the large photo and the item offers the small one;
+    // the window stands above the left edge of Ana's label.
     ASSERT_TRUE(chooseFromSeatMenu(bora, 1, QStringLiteral("Veća slika")));
+    kv::PhotoWindow* large = nullptr;
     EXPECT_TRUE(kvtest::waitUntil([&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
                                                               && p->size() == QSize(120, 160))
-                return true;
-        return false;
+                large = p;
+        return large != nullptr;
     }, 10000));
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->pos(), QPoint(w->x() + w->nameLabel(1)->x(), 0));
+    screenshotScreen(QStringLiteral("table-photo-windows"));
     EXPECT_EQ(m.mnSlikaIgraca2.Caption, QStringLiteral("Manja slika"));
 }
 

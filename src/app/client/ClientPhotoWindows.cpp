@@ -4,7 +4,7 @@
 #include "session/Globals.h"
 #include "shell/PhotoAddress.h"
 #include "shell/ui/DpiScaling.h"
-#include "table/TableStart.h"
+#include "table/TableMenus.h"
 #include "table/ui/Form1.h"
 #include "table/ui/PhotoWindow.h"
 
@@ -12,8 +12,8 @@
 
 namespace kv {
 
-ClientPhotoWindows::ClientPhotoWindows(Globals& g, TableEngine& table, TableStart& start)
-    : g_(g), t_(table), start_(start)
+ClientPhotoWindows::ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus)
+    : g_(g), t_(table), menus_(menus)
 {
 }
 
@@ -68,15 +68,7 @@ void ClientPhotoWindows::open(int n, const QString& url)
 
 MenuItemState& ClientPhotoWindows::itemOf(int n)
 {
-    switch (PhotoAddress::itemOfWindow(n, g_.session.MySeat)) {
-    case PhotoItem::SlikaIgraca2:
-        return t_.frmMenu.mnSlikaIgraca2;
-    case PhotoItem::SlikaIgraca3:
-        return t_.frmMenu.mnSlikaIgraca3;
-    case PhotoItem::MojaSlika:
-        break;
-    }
-    return start_.menu.mnMojaSlika;
+    return menus_.photoItem(PhotoAddress::itemOfWindow(n, g_.session.MySeat));
 }
 
 void ClientPhotoWindows::arrived(int n)
@@ -86,7 +78,7 @@ void ClientPhotoWindows::arrived(int n)
         return;
     MenuItemState& item = itemOf(n);
     item.Enabled = true;
-    if (&item == &start_.menu.mnMojaSlika && item.Caption == QLatin1String("Moja slika"))
+    if (&item == &menus_.photoItem(PhotoItem::MojaSlika) && item.Caption == QLatin1String("Moja slika"))
         item.Caption = QStringLiteral("Veća slika");
     // Above the left edge of the seat's name label; window 1 at the top of
     // the screen.

@@ -18,13 +18,13 @@ namespace kv {
 
 class PhotoWindow;
 class TableEngine;
-class TableStart;
+class TableMenus;
 struct Globals;
 struct MenuItemState;
 
 class ClientPhotoWindows {
 public:
-    ClientPhotoWindows(Globals& g, TableEngine& table, TableStart& start);
+    ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus);
     ~ClientPhotoWindows();
 
     // The table window (for the placement) and the club's web site (for the
@@ -51,7 +51,7 @@ private:
 
     Globals& g_;
     TableEngine& t_;
-    TableStart& start_;
+    TableMenus& menus_;
     std::unique_ptr<QNetworkAccessManager> network_;
     std::array<QPointer<PhotoWindow>, 4> windows_;
 };
