@@ -26,6 +26,8 @@
 #   options-dialog.png, payment-dialog.png the options and payment dialogs
 #   about-box.png, photo-window.png        the about box and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
+#   lobby-smiley-palette.png, lobby-sound-palette.png, table-smiley-palette.png, table-sound-palette.png
+#                                          the smiley and sound palettes open in the lobby and at the table
 #   lobby-lists-partner.png                the members list with a partner chosen for a proposal
 #   lobby-lists-game.png                   the tables list with a running game
 #   table-seat-menu.png, table-preferans-menu.png, table-help-menu.png
@@ -71,7 +73,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHO
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
   "$build/tests/test_e2e" --gtest_filter=PhotoWindow.ArrivesInThePhotoSizeAboveTheSeatLabel
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
-  KV_CHAT_SCREENSHOT_DIR="$out" "$build/tests/test_chat" --gtest_filter='ChatScreenshot.*'
+  KV_CHAT_SCREENSHOT_DIR="$out" "$build/tests/test_chat" --gtest_filter='ChatScreenshot.*:ChatPalettesWindow.Screenshots'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='LobbyListsE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \

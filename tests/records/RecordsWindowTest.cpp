@@ -7,6 +7,7 @@
 #include "records/ui/RecordsWindowParts.h"
 #include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
+#include "shell/ui/PictureButton.h"
 #include "table/ui/Form1.h"
 
 #include <QGuiApplication>
@@ -94,6 +95,26 @@ TEST(RecordsWindow, F8AndItsToolKeyShowTheLastHandAndTheButtonsStep)
     key(r.window.get(), Qt::Key_F8);
     EXPECT_FALSE(r.replayFrame()->isVisible());
     EXPECT_FALSE(r.parts->previousHandsKey()->isEnabled());
+}
+
+// The keys F8 and R share the bottom row with the call buttons, the side keys
+// and the chat's palette keys: a key drawn over another hides it and takes its
+// clicks.
+TEST(RecordsWindow, ToolKeysCoverNoOtherKeyOfTheTable)
+{
+    WindowRig r;
+    r.window->show();
+    QList<QWidget*> others;
+    others << r.window->takeBackButton() << r.window->sideButton(0) << r.window->sideButton(1)
+           << r.window->smileyButton() << r.window->soundButton();
+    for (int i = 0; i < 6; ++i)
+        others << r.window->callButton(i);
+    const auto place = [&r](QWidget* w) { return QRect(w->mapTo(r.window.get(), QPoint(0, 0)), w->size()); };
+    const QList<QWidget*> keys{r.parts->previousHandsKey(), r.parts->complaintKey()};
+    for (QWidget* key : keys)
+        for (QWidget* other : others)
+            EXPECT_FALSE(place(key).intersects(place(other)))
+                << key->toolTip().toStdString() << " covers a key at " << place(other).x() << "," << place(other).y();
 }
 
 TEST(RecordsWindow, ReviewRowsShowTheirColoursAndBrisiEmptiesTheList)

@@ -1,6 +1,6 @@
 // Draws the start window's pictures, the shared button faces, the share
-// icon and the program icon, writes the sound effects s1.wav..s7.wav and the
-// settings template Pref.ini. Everything is made here from scratch.
+// icon and the program icon, writes the sound effects s1.wav..s7.wav, the
+// sound smileys Sn1.wav..Sn12.wav and the settings template Pref.ini. Everything is made here from scratch.
 //
 //   gen_start [assets folder]      (default: ./assets)
 #include "FeltFrame.h"
@@ -340,6 +340,25 @@ int main(int argc, char** argv)
     };
     for (int i = 0; i < 7; ++i)
         ok &= writeFile(QStringLiteral("s%1.wav").arg(i + 1), sounds[i]);
+
+    // The twelve sound smileys: short tunes, each with its own shape and pitch
+    // so that members can tell them apart.
+    const QByteArray soundSmileys[12] = {
+        wav({ { 523, 80 }, { 659, 80 }, { 784, 160 } }, 0.3), // Sn1: rising major
+        wav({ { 784, 80 }, { 659, 80 }, { 523, 160 } }, 0.3), // Sn2: falling major
+        wav({ { 440, 70 }, { 0, 30 }, { 440, 70 }, { 0, 30 }, { 440, 70 } }, 0.2), // Sn3: three knocks
+        wav({ { 880, 60 }, { 1175, 60 }, { 880, 60 }, { 1175, 60 } }, 0.1), // Sn4: trill
+        wav({ { 262, 250 } }, 0.7), // Sn5: low hum
+        wav({ { 1568, 50 }, { 0, 30 }, { 1760, 50 } }, 0.1), // Sn6: whistle
+        wav({ { 392, 120 }, { 370, 120 }, { 349, 200 } }, 0.5), // Sn7: sad slide
+        wav({ { 659, 60 }, { 784, 60 }, { 988, 60 }, { 1319, 120 } }, 0.2), // Sn8: fanfare
+        wav({ { 330, 90 }, { 0, 40 }, { 494, 90 } }, 0.4), // Sn9: two steps up
+        wav({ { 698, 140 }, { 587, 140 } }, 0.3), // Sn10: sigh
+        wav({ { 1047, 40 }, { 0, 20 }, { 1047, 40 }, { 0, 20 }, { 1047, 40 }, { 0, 20 }, { 1397, 90 } }, 0.1), // Sn11: laugh
+        wav({ { 196, 120 }, { 247, 120 }, { 294, 120 }, { 392, 180 } }, 0.6), // Sn12: low climb
+    };
+    for (int i = 0; i < 12; ++i)
+        ok &= writeFile(QStringLiteral("Sn%1.wav").arg(i + 1), soundSmileys[i]);
 
     ok &= writeFile(QStringLiteral("Pref.ini"), kv::encodeCp1250(prefTemplate()));
     return ok ? 0 : 1;

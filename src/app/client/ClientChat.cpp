@@ -117,6 +117,7 @@ void ClientChat::wireLobby(F9& lobby)
     hooks.activity = [this] { client_.g.lobby.IdleTicks = 0; };
     new LobbyChatInput(*lobby.chatInput(), std::move(hooks));
     lobby.onLobbyLineWritten = [this](int pane) { actions_.LobbyLineWritten(pane); };
+    lobby.onPaletteOutcome = [this](const ChatOutcome& out) { apply(out); };
     lobby.onChatPaneRightClick = [this](int pane, QPoint global) {
         actions_.RightClickLobbyPane(pane);
         popUp(*radiText_, global);

@@ -99,6 +99,7 @@ QWidget* Client::createTableWindow()
     auto* w = new Form1(g, *m.engine, *m.session, programFolder_);
     m.engine->setView(*w);
     w->openUrl = [this](const QString& address) { openUrl(address); };
+    w->playSound = [this](const QString& name) { PlaySoundFile(name); };
     chat().wireTable(*w);
     // While the server-messages window is shown, the server's lines go there.
     w->serverMessagesLine = [this](const QString& text) {

@@ -101,6 +101,12 @@ void F9LobbyPort::focusChatInputIfVisible()
         l->focusChatInputIfVisible();
 }
 
+void F9LobbyPort::resetSoundPicker()
+{
+    if (F9* l = lobby_())
+        l->resetSoundPicker();
+}
+
 ServerMessagesWindowPort::~ServerMessagesWindowPort() { unload(); }
 
 void ServerMessagesWindowPort::load()

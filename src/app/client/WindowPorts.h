@@ -79,6 +79,7 @@ public:
     QString label2() const override;
     void setChatInputEnabled(bool enabled) override;
     void focusChatInputIfVisible() override;
+    void resetSoundPicker() override;
 
     // Whether the lobby is shown as the narrow panel beside a table.
     bool isPanel() const { return panel_; }

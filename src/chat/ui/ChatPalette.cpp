@@ -47,6 +47,20 @@ void ChatPalette::close()
     frame_->hide();
 }
 
+bool ChatPalette::toggle(ChatPalette& other, QWidget& input)
+{
+    if (isVisible()) {
+        close();
+        if (input.isEnabled())
+            input.setFocus();
+        return false;
+    }
+    other.close();
+    show();
+    raise();
+    return true;
+}
+
 void ChatPalette::hover(QPoint at)
 {
     const int left = GetFramePos(kind_, at.x() * kTwipsPerPixel, 0, dpiScale_, cell_);
@@ -81,17 +95,26 @@ PaletteButton::PaletteButton(const QString& icon, QWidget* parent) : QLabel(icon
                                  "QLabel:disabled { color: #b4aa96; }"));
 }
 
+void PaletteButton::showReleased()
+{
+    setStyleSheet(styleSheet().replace(QStringLiteral("#d8cca8"), QStringLiteral("#ebe3c8")));
+    setContentsMargins(0, 0, 0, 0);
+}
+
 void PaletteButton::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        setStyleSheet(styleSheet().replace(QStringLiteral("#ebe3c8"), QStringLiteral("#d8cca8")));
+    if (e->button() != Qt::LeftButton || (accepting && !accepting()))
+        return;
+    setStyleSheet(styleSheet().replace(QStringLiteral("#ebe3c8"), QStringLiteral("#d8cca8")));
+    // A top margin of twice the drop moves the centred icon down by the drop.
+    setContentsMargins(0, 2 * iconDrop, 0, 0);
 }
 
 void PaletteButton::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
+    if (e->button() != Qt::LeftButton || (accepting && !accepting()))
         return;
-    setStyleSheet(styleSheet().replace(QStringLiteral("#d8cca8"), QStringLiteral("#ebe3c8")));
+    showReleased();
     if (rect().contains(e->position().toPoint()) && onRelease)
         onRelease();
 }

@@ -23,6 +23,10 @@ public:
     QLabel* frame() const { return frame_; }
     // Hides the palette and its frame (a pick, or its button again).
     void close();
+    // Its button: an open palette closes and the focus goes to `input` when
+    // that is enabled; a closed one opens in front and `other` closes.
+    // Returns whether it is open now.
+    bool toggle(ChatPalette& other, QWidget& input);
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -38,12 +42,17 @@ private:
 };
 
 // The two picture buttons that open the palettes: pressed look while the
-// mouse is down, a release toggles (`onRelease`).
+// mouse is down (the icon drops by `iconDrop` pixels), a release toggles
+// (`onRelease`). While `accepting` says no, the mouse does nothing.
 class PaletteButton final : public QLabel {
     Q_OBJECT
 public:
     PaletteButton(const QString& icon, QWidget* parent = nullptr);
     std::function<void()> onRelease;
+    std::function<bool()> accepting;
+    int iconDrop = 0;
+    // The released look.
+    void showReleased();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -260,6 +260,7 @@ void F9::build()
     buildLists();
     buildYesNoPanel();
     buildNoticePanel();
+    buildPalettes();
 
     auto* picture = new FireworksPicture(FireworksDib_, this);
     picture->setGeometry(kPicture7);
@@ -502,6 +503,7 @@ void F9::render()
         s->blockSignals(false);
     Text1_->setEnabled(model_.Text1.Enabled);
     renderLists();
+    renderPalettes();
 
     Picture1_->setVisible(model_.Picture1Visible);
     // A question the club messages put on the lobby's panel (an invitation

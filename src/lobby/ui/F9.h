@@ -5,6 +5,7 @@
 // yes/no panel, the new-version panel and the fireworks picture. It renders
 // LobbyWindowModel and forwards the mouse, keys and timers to it.
 #include "chat/LobbyChat.h"
+#include "chat/ui/ChatPalette.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "lobby/LobbyGridClicks.h"
 #include "lobby/LobbyWindowModel.h"
@@ -87,6 +88,8 @@ public:
     void setChatInputEnabled(bool enabled);
     // The chat input, when shown, enabled and focused.
     void focusChatInputIfVisible();
+    // The sound palette closed and its button disabled (back from a table).
+    void resetSoundPicker();
 
     // LobbyChatPane: pane 0 the club chat, 1 the personal lines, 2 the info pane.
     void appendLobbyChatLine(const LobbyChatLine& line) override;
@@ -108,6 +111,11 @@ public:
     QTableView* tablesGrid() const { return Grid2_; }
     LobbyListPopups& listPopups() { return *listPopups_; }
     QLabel* chatTargetCaption() const { return Label4_; }
+    // The smiley and sound palettes with their buttons.
+    ChatPalette* smileyPalette() const { return Image2_; }
+    ChatPalette* soundPalette() const { return Image10_; }
+    PaletteButton* smileyButton() const { return Image6_; }
+    PaletteButton* soundButton() const { return Image8_; }
     QLabel* partnerName() const { return ImeIgraca_; }
     QScrollBar* buleSlider() const { return HScroll1_; }
     QScrollBar* refeSlider() const { return HScroll2_; }
@@ -122,6 +130,8 @@ public:
     std::function<void(int pane)> onLobbyLineWritten;
     // The right button on chat pane 0 or 1 (the global position).
     std::function<void(int pane, QPoint global)> onChatPaneRightClick;
+    // What a sound picked for one member sends and writes.
+    std::function<void(const ChatOutcome&)> onPaletteOutcome;
 
     // LobbyWindowView
     void ApplyLobbyOutline() override;
@@ -168,6 +178,14 @@ private:
     bool listMouseDown(bool players, QMouseEvent* e);
     void openListPopup(LobbyPopup popup);
     void renderLists();
+    // The palettes: the buttons toggle them, a click on a frame picks.
+    void buildPalettes();
+    void renderPalettes();
+    bool paletteButtonsActive() const;
+    void Image6_MouseUp();
+    void Image8_MouseUp();
+    void Image3_Click();
+    void Image9_Click();
     void frameTick();
     void resized();
     void storePosition();
@@ -218,6 +236,11 @@ private:
     QWidget* Picture7_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QTimer* Timer2_ = nullptr;
+    PickerCell pickerCell_;
+    ChatPalette* Image2_ = nullptr;
+    ChatPalette* Image10_ = nullptr;
+    PaletteButton* Image6_ = nullptr;
+    PaletteButton* Image8_ = nullptr;
     QPoint dragFrom_;
     QPoint pressedAt_;
     bool shownOnce_ = false;

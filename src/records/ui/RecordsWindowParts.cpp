@@ -79,13 +79,14 @@ void RecordsWindowParts::render()
 {
     replayFrame_->render();
     reviewFrame_->render();
-    // The tool keys stand at the table's bottom left.
-    lblF2_->setGeometry(24, 698, 28, 20);
+    // The tool keys stand above the side keys F4 and F5, clear of the call
+    // buttons and of the chat's palette keys to their right.
+    lblF2_->setGeometry(482, 664, 28, 20);
     lblF2_->setEnabled(t_.lblF[2].Enabled && t_.PicF[2].Enabled && t_.frmMenu.mnPrethodneRuke.Enabled);
     QFont f = lblF2_->font();
     f.setBold(t_.lblF[2].FontBold);
     lblF2_->setFont(f);
-    lblF3_->setGeometry(56, 698, 28, 20);
+    lblF3_->setGeometry(514, 664, 28, 20);
     lblF3_->setVisible(t_.PicF[3].Visible);
 }
 

@@ -110,6 +110,12 @@ void StatisticsChartView::render(const StatisticsChartState& state)
     x->append(labels);
     x->setLabelsColor(Qt::white);
     x->setGridLineVisible(false);
+    // Thirty "DD.MM." labels do not fit side by side under their bars; upright
+    // they do, and a reader still sees every day.
+    if (state.bars.size() > 12) {
+        x->setLabelsAngle(-90);
+        x->setTruncateLabels(false);
+    }
     x->setTitleBrush(fromBgr(kAxisTitleBgr));
     auto* y = new QValueAxis;
     y->setRange(0, std::max(1, state.top));

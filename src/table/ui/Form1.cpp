@@ -651,9 +651,10 @@ void Form1::Repaint()
     repaint();
 }
 
-void Form1::PlaySoundFile(const QString&)
+void Form1::PlaySoundFile(const QString& fileName)
 {
-    // Sounds come with the platform's sound service.
+    if (playSound)
+        playSound(fileName);
 }
 
 void Form1::BringToFront()

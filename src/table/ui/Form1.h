@@ -139,6 +139,8 @@ public:
     // "Server: " lines go to the server-messages window while it is shown:
     // returns true when it took the line.
     std::function<bool(const QString&)> serverMessagesLine;
+    // The client's sound layer (a bare file name of the program folder).
+    std::function<void(const QString&)> playSound;
     // The smiley and sound palettes with their buttons.
     ChatPalette* smileyPalette() const { return Image2_; }
     ChatPalette* soundPalette() const { return Image10_; }

@@ -39,31 +39,9 @@ void Form1::buildPalettes()
     Image8_->onRelease = [this] { Image8_MouseUp(); };
 }
 
-void Form1::Image6_MouseUp()
-{
-    if (Image2_->isVisible()) {
-        Image2_->close();
-        if (Text1_->isEnabled())
-            Text1_->setFocus();
-        return;
-    }
-    Image10_->close();
-    Image2_->show();
-    Image2_->raise();
-}
+void Form1::Image6_MouseUp() { Image2_->toggle(*Image10_, *Text1_); }
 
-void Form1::Image8_MouseUp()
-{
-    if (Image10_->isVisible()) {
-        Image10_->close();
-        if (Text1_->isEnabled())
-            Text1_->setFocus();
-        return;
-    }
-    Image2_->close();
-    Image10_->show();
-    Image10_->raise();
-}
+void Form1::Image8_MouseUp() { Image10_->toggle(*Image2_, *Text1_); }
 
 void Form1::Image3_Click()
 {
