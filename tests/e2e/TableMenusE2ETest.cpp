@@ -11,9 +11,8 @@
 #include "table/ui/PhotoWindow.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
+#include <QPainter>
 
 namespace {
 
@@ -103,14 +102,25 @@ public:
     kv::practice::PracticePhotos photos;
 };
 
-// With KV_SCREENSHOT_DIR set, what the screen shows goes to a PNG.
-void screenshotScreen(const QString& name)
+// With KV_SCREENSHOT_DIR set, the table window with the windows standing
+// over it (each at its place on the screen) goes to a PNG; the other
+// members' windows on the same screen are left out.
+void screenshotWithWindows(QWidget* table, const QList<QWidget*>& windows, const QString& name)
 {
     const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
     kvtest::spinEventsFor(300);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    QRect area = table->frameGeometry();
+    for (QWidget* w : windows)
+        area |= w->frameGeometry();
+    QImage picture(area.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    for (QWidget* w : QList<QWidget*>{table} + windows)
+        painter.drawPixmap(w->pos() - area.topLeft(), w->grab());
+    painter.end();
+    picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void screenshotMenu(QMenu* menu, const QString& name)
@@ -219,7 +229,7 @@ TEST_F(TableMenusE2E, PhotoWindowsStandAboveTheirSeatsAndAMissingPhotoDisablesIt
     }, 10000));
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->pos(), QPoint(w->x() + w->nameLabel(1)->x(), 0));
-    screenshotScreen(QStringLiteral("table-photo-windows"));
+    screenshotWithWindows(w, {large}, QStringLiteral("table-photo-windows"));
     EXPECT_EQ(m.mnSlikaIgraca2.Caption, QStringLiteral("Manja slika"));
 }
 
@@ -240,7 +250,7 @@ TEST_F(TableMenusE2E, ServerMessagesWindowStandsAboveTheTableAndTheHelpMenuOpens
     EXPECT_EQ(w->y(), form3->height());
     EXPECT_EQ(form3->pos(), QPoint(w->x() + 267, w->y() - 60));
     EXPECT_EQ(bora.client->settings().ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")), "1");
-    screenshotScreen(QStringLiteral("table-server-messages"));
+    screenshotWithWindows(w, {form3}, QStringLiteral("table-server-messages"));
 
     // The help menu's about box.
     click(w->menuBarLabel(1));
