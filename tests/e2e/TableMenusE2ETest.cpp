@@ -8,11 +8,13 @@
 #include "practice-server/lib/PracticePhotos.h"
 #include "session/Settings.h"
 #include "shell/ui/ServerMessagesWindow.h"
+#include "table/TableStart.h"
 #include "table/ui/PhotoWindow.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -25,8 +27,8 @@ public:
     {
         TableE2EBase::SetUp();
         ASSERT_TRUE(photos.listen());
-        // Ceca sent no photo to the club.
-        photos.setMissing({QStringLiteral("ceca")});
+        // Bora and Ceca sent no photo to the club.
+        photos.setMissing({QStringLiteral("bora"), QStringLiteral("ceca")});
         beforeLaunch = [this](Member& m) {
             const QString folder = m.dir.file(QStringLiteral("Kvirol"));
             kv::prepareDataFolder(folder, kvtest::assetsDir());
@@ -250,6 +252,16 @@ TEST_F(TableMenusE2E, ServerMessagesWindowStandsAboveTheTableAndTheHelpMenuOpens
     EXPECT_EQ(w->y(), form3->height());
     EXPECT_EQ(form3->pos(), QPoint(w->x() + 267, w->y() - 60));
     EXPECT_EQ(bora.client->settings().ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")), "1");
+
+    // Bora's own photo is missing: the hint, a server line, goes only to the
+    // server-messages window, and "Moja slika" is disabled.
+    ASSERT_TRUE(chooseFromSeatMenu(bora, 2, QStringLiteral("Moja slika")));
+    const QString hint = QStringLiteral("Server: Pogledajte na ") + photos.siteAddress()
+                         + QStringLiteral(" kako da pošaljete Vašu sliku!");
+    EXPECT_TRUE(kvtest::waitUntil([&] { return form3->Text1()->toPlainText().endsWith(QStringLiteral("\n") + hint); }))
+        << form3->Text1()->toPlainText().toStdString();
+    EXPECT_FALSE(w->chatPane()->toPlainText().contains(QStringLiteral("Pogledajte na")));
+    EXPECT_FALSE(bora.client->tableStart().menu.mnMojaSlika.Enabled);
     screenshotWithWindows(w, {form3}, QStringLiteral("table-server-messages"));
 
     // The help menu's about box.
