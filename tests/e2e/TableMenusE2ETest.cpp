@@ -4,9 +4,6 @@
 // items, and the server receives what each item sends.
 #include "TableE2E.h"
 #include "lobby/ui/AboutBox.h"
-#include "platform/DataFolder.h"
-#include "practice-server/lib/PracticePhotos.h"
-#include "session/Settings.h"
 #include "shell/ui/ServerMessagesWindow.h"
 #include "table/TableStart.h"
 #include "table/ui/PhotoWindow.h"
@@ -26,14 +23,8 @@ public:
     void SetUp() override
     {
         TableE2EBase::SetUp();
-        ASSERT_TRUE(photos.listen());
         // Bora and Ceca sent no photo to the club.
         photos.setMissing({QStringLiteral("bora"), QStringLiteral("ceca")});
-        beforeLaunch = [this](Member& m) {
-            const QString folder = m.dir.file(QStringLiteral("Kvirol"));
-            kv::prepareDataFolder(folder, kvtest::assetsDir());
-            kv::Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
-        };
     }
 
     int seatThree()
@@ -100,8 +91,6 @@ public:
                 return found;
         return nullptr;
     }
-
-    kv::practice::PracticePhotos photos;
 };
 
 // With KV_SCREENSHOT_DIR set, the table window with the windows standing
