@@ -30,6 +30,10 @@
 #                                          the smiley and sound palettes open in the lobby and at the table
 #   lobby-lists-partner.png                the members list with a partner chosen for a proposal
 #   lobby-lists-game.png                   the tables list with a running game
+#   table-seat-menu.png, table-preferans-menu.png, table-help-menu.png
+#                                          the table's seat menu, its " Preferans" and " Pomoć " menus
+#   table-photo-windows.png                the players' photo windows above the table
+#   table-server-messages.png              the server-messages window above the table
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -74,4 +78,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   KV_CHAT_SCREENSHOT_DIR="$out" "$build/tests/test_chat" --gtest_filter='ChatScreenshot.*:ChatPalettesWindow.Screenshots'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='LobbyListsE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='TableMenusE2E.*'
 echo "wrote the pictures into $out"

@@ -23,7 +23,8 @@ struct FrmMenuModel {
     MenuItemState mnBrisanjePartije{QStringLiteral("Predloži BRISANJE partije")};
     MenuItemState mnPreuzmiPad{QStringLiteral("Preuzmi pad")};
     MenuItemState Meni3{QStringLiteral(" Kraj")};
-    MenuItemState mnVratiPotez;
+    // Hidden until the table preparation offers the take-back.
+    MenuItemState mnVratiPotez{QStringLiteral("Vrati potez"), false, false};
     MenuItemState mnPredajRuku;
     MenuItemState mnIstorija{QStringLiteral("Podsetnik")};
     MenuItemState Meni1{QStringLiteral("Moji štihovi")};

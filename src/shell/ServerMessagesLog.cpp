@@ -20,11 +20,12 @@ void ServerMessagesLog::clear()
     selLength_ = 0;
 }
 
-ServerMessagesLog::Placement ServerMessagesLog::place(int tableLeft, int tableTop, int windowHeight)
+ServerMessagesLog::Placement ServerMessagesLog::place(int tableLeft, int tableTop, int windowHeight, double perPixel)
 {
     Placement p;
     p.tableTop = tableTop < windowHeight ? windowHeight : tableTop;
-    p.window = QPoint(tableLeft + int(std::lround(kRightOfTable)), p.tableTop - kAboveTable);
+    p.window = QPoint(tableLeft + int(std::lround(kRightOfTable * perPixel)),
+                      p.tableTop - int(std::lround(kAboveTable * perPixel)));
     return p;
 }
 

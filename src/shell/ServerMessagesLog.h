@@ -32,8 +32,9 @@ public:
         QPoint window;
     };
     // Where the window goes for a table window at (tableLeft, tableTop) and a
-    // server-messages window of the given outer height.
-    static Placement place(int tableLeft, int tableTop, int windowHeight);
+    // server-messages window of the given outer height, all in pixels, or in
+    // units of which `perPixel` make one pixel (twips: 15 × DpiScale).
+    static Placement place(int tableLeft, int tableTop, int windowHeight, double perPixel = 1.0);
 
 private:
     QString text_ = initialText();

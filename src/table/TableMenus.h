@@ -60,8 +60,10 @@ public:
     void openHelpPage(const QString& path);
     void Opr_Click();
 
-private:
+    // The menu item of a photo (enabled once the photo has arrived).
     MenuItemState& photoItem(PhotoItem item);
+
+private:
     bool refusedWhilePending(ResponseTimeQuery& q);
 
     Globals& g_;

@@ -10,7 +10,10 @@
 #include "platform/Text.h"
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
+#include "practice-server/lib/PracticePhotos.h"
 #include "practice-server/lib/PracticeServer.h"
+#include "platform/DataFolder.h"
+#include "session/Settings.h"
 #include "session/ServerSession.h"
 #include "session/ui/FilteredLineEdit.h"
 #include "session/ui/Form2.h"
@@ -93,6 +96,7 @@ public:
                 std::fprintf(stderr, "%s\n", qPrintable(line));
         });
         ASSERT_TRUE(server->listen());
+        ASSERT_TRUE(photos.listen());
     }
 
     std::string trace() const { return log.mid(std::max<qsizetype>(0, log.size() - 60)).join('\n').toStdString(); }
@@ -119,6 +123,11 @@ public:
     // A client on the member's data folder, started with the start window's OK.
     void launch(Member& m, std::uint64_t seed)
     {
+        // The club's web site is the practice club's photo site, so the
+        // photo windows at the table load from the loopback too.
+        const QString folder = m.dir.file(QStringLiteral("Kvirol"));
+        kv::prepareDataFolder(folder, kvtest::assetsDir());
+        kv::Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
         kv::ClientOptions o;
         o.dataFolder = m.dir.file(QStringLiteral("Kvirol"));
         o.programFolder = kvtest::assetsDir();
@@ -181,6 +190,7 @@ public:
     bool actNow(std::mt19937& rng, HandLog& hand) { return act(rng, hand); }
 
     std::unique_ptr<PracticeServer> server;
+    kv::practice::PracticePhotos photos;
     QStringList log;
     Member players[4];  // 1..3
 };

@@ -119,6 +119,22 @@ TEST(TableLobbySwitch, IntoTheTableWithPanelAndMessagesWindow)
     EXPECT_EQ(r.messages.loads, 1);
 }
 
+TEST(TableLobbySwitch, MessagesWindowFollowsADraggedTableWithoutPushingIt)
+{
+    SwitchRig r;
+    r.table.l = 1500;
+    r.table.t = 2000;
+    r.sw->ShowServerMessagesAboveTable();
+    EXPECT_EQ(r.table.t, 2000);  // room enough above
+    // Dragged up to the screen's top edge: the window follows, the table stays.
+    r.table.l = 300;
+    r.table.t = 0;
+    r.sw->PlaceServerMessages();
+    EXPECT_EQ(r.table.t, 0);
+    EXPECT_EQ(r.messages.l, 300 + 4000);
+    EXPECT_EQ(r.messages.t, -900);
+}
+
 TEST(TableLobbySwitch, BackToTheLobby)
 {
     struct Case {

@@ -162,6 +162,10 @@ public:
     // The lobby's judging menu, put into the lobby window on first use.
     JudgingMenu* judgingMenu();
 
+    // A club message on its way to the club: a response-time answer ends its
+    // query, and one that no query waits for is dropped (false).
+    bool takeResponseTimeAnswer(const QString& clubMessage);
+
     // Plays a sound effect of the program folder when sound is on.
     void PlaySoundFile(const QString& name);
 
@@ -225,6 +229,9 @@ private:
     // The end of a game, the leaving of the table and the window's chrome.
     void wireGameEnd(TableModels& m);
     void wireTableChrome(Form1& window);
+    // The table's pop-up menus and photo windows (ClientTableMenus.cpp).
+    void wireTableMenus(TableModels& m);
+    void attachTableMenus(Form1& window);
 };
 
 }  // namespace kv

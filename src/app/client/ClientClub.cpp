@@ -121,6 +121,8 @@ void ClientClubView::RadiVatromet()
 
 void ClientServerHandlers::HandleClubMessage(const QString& p)
 {
+    if (!client_.takeResponseTimeAnswer(p))
+        return;
     club().HandleClubMessage(p);
     client_.renderTableWindow();
     client_.lobby().render();

@@ -82,31 +82,12 @@ void Client::wireTableChrome(Form1& w)
         const double dpi = g.window.DpiScale;
         const int left = m.tablePort->left();
         const int top = m.tablePort->top();
-        if (m.form3->isLoaded() && m.form3->isVisible()) {
-            m.form3->move(m.form3->left(), top - int(900 * dpi));
-            m.form3->move(left + int(4000 * dpi), m.form3->top());
-        }
+        if (m.form3->isLoaded() && m.form3->isVisible())
+            m.lobbySwitch->PlaceServerMessages();
         if (m.lobbyPort->isVisible() && m.lobbyPort->isNormal())
             m.lobbyPort->move(left + int(TableLobbySwitch::kPanelOffset * dpi), top);
     };
     w.trayAvailable = [this] { return tray_ && tray_->available(); };
-    w.fillMenu = [this, &m](int index, QMenu& menu) {
-        if (index != 2)
-            return;
-        TableStart& start = *m.start;
-        const auto add = [&](const MenuItemState& item, std::function<void()> action) {
-            QAction* a = addMirroredItem(menu, item);
-            QObject::connect(a, &QAction::triggered, &menu, [this, action] {
-                action();
-                renderTableWindow();
-            });
-        };
-        add(start.menu.mnZabKibic, [&start] { start.ZabraniKibicere(); });
-        add(start.menu.mnZabSmajli, [&start] { start.ZabraniSmajlije(); });
-        add(menus.frmMenu.IgraciPartije, [&start] { start.PrikaziOnLinePartije(); });
-        add(start.menu.mnPorServer, [&start] { start.OdvojPoruke(); });
-        add(m.session->mnRasKarte, [&start] { start.mnRasKarte_Click(); });
-    };
 
     if (!tray_)
         return;

@@ -5,7 +5,10 @@
 #include "protocol/MessageSink.h"
 #include "session/Globals.h"
 #include "session/Settings.h"
+#include "shell/ServerMessagesLog.h"
 #include "table/TableStart.h"
+
+#include <algorithm>
 
 namespace kv {
 
@@ -54,9 +57,17 @@ void TableLobbySwitch::ShowServerMessagesAboveTable()
         form3Scaled_ = true;
     }
     form3_.show();
-    if (table_.top() < form3_.height())
-        table_.move(table_.left(), form3_.height());
-    form3_.move(table_.left() + scaled(kMessagesRight), table_.top() - scaled(kMessagesAbove));
+    PlaceServerMessages(true);
+}
+
+void TableLobbySwitch::PlaceServerMessages(bool makeRoom)
+{
+    const int top = table_.top();
+    const ServerMessagesLog::Placement p = ServerMessagesLog::place(
+        table_.left(), top, makeRoom ? form3_.height() : std::min(top, form3_.height()), 15.0 * g_.window.DpiScale);
+    if (p.tableTop != top)
+        table_.move(table_.left(), p.tableTop);
+    form3_.move(p.window.x(), p.window.y());
 }
 
 void TableLobbySwitch::CloseServerMessages()

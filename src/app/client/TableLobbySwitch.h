@@ -91,14 +91,15 @@ public:
     // The server-messages window above the table (shared by the switch and
     // the option "Odvoj poruke Servera"); scaled once per load.
     void ShowServerMessagesAboveTable();
+    // Above the table's top edge, between its tabs; on showing it the table
+    // moves down when there is no room above it (not after a drag).
+    void PlaceServerMessages(bool makeRoom = false);
     void CloseServerMessages();
     // The lobby beside the table (the option "Prikazi Online igrače i partije").
     void ShowLobbyBesideTable();
 
     // Fixed offsets, twips (times DpiScale).
     static constexpr int kPanelOffset = 2950;
-    static constexpr int kMessagesAbove = 900;
-    static constexpr int kMessagesRight = 4000;
 
 private:
     int scaled(int twips) const;

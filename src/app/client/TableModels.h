@@ -14,6 +14,8 @@
 #include "table/GameEnd.h"
 #include "app/client/TableLobbySwitch.h"
 #include "app/client/WindowPorts.h"
+#include "app/client/ClientPhotoWindows.h"
+#include "table/TableMenus.h"
 
 #include <functional>
 #include <memory>
@@ -109,6 +111,9 @@ struct Client::TableModels {
     std::unique_ptr<ServerMessagesAdapter> form3Port;
     std::unique_ptr<TableLobbySwitch> lobbySwitch;
     std::unique_ptr<GameEnd> gameEnd;
+    // The table's pop-up menus' handlers and the player photo windows.
+    std::unique_ptr<TableMenus> menus;
+    std::unique_ptr<ClientPhotoWindows> photos;
 };
 
 }  // namespace kv

@@ -71,6 +71,7 @@ Client::TableModels& Client::tableModels()
         wireTableStart(m);
         wireJudging(m);
         wireGameEnd(m);
+        wireTableMenus(m);
     }
     return *tableModels_;
 }
@@ -139,23 +140,7 @@ QWidget* Client::createTableWindow()
     wireTableChrome(*w);
     w->onTimerKibic = [this] { tableStart().TimerKibic_Timer(); };
     w->onTimerKibic1 = [this] { tableStart().TimerKibic1_Timer(); };
-    w->seatMenuItems = [this](SeatMenu menu) {
-        const TableMenuItems& items = tableStart().menu;
-        const FrmMenuModel& f = tableEngine().frmMenu;
-        QStringList captions;
-        const auto add = [&captions](const MenuItemState& item) {
-            if (item.Visible && !item.Caption.isEmpty())
-                captions << item.Caption;
-        };
-        if (menu == SeatMenu::PrefJa) {
-            add(items.mnMojaSlika);
-            add(items.mnMojOdziv);
-        } else {
-            add(f.mnSlikaIgraca2);
-            add(f.mnSlikaIgraca3);
-        }
-        return captions;
-    };
+    attachTableMenus(*w);
     w->onLobbyChatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
         lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
     };

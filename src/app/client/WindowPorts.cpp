@@ -3,6 +3,7 @@
 #include "lobby/ui/F9.h"
 #include "platform/Text.h"
 #include "shell/Outlines.h"
+#include "shell/ui/DpiScaling.h"
 
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -110,8 +111,12 @@ ServerMessagesWindowPort::~ServerMessagesWindowPort() { unload(); }
 
 void ServerMessagesWindowPort::load()
 {
-    if (!window_)
-        window_ = new ServerMessagesWindow;
+    if (window_)
+        return;
+    window_ = new ServerMessagesWindow;
+    window_->focusTableChat = focusTableChat;
+    if (dpi_ != 1.0)
+        ScaleFormForDpi(window_, dpi_);
 }
 
 void ServerMessagesWindowPort::unload()

@@ -93,9 +93,11 @@ private:
 class ServerMessagesWindowPort final : public WidgetWindowPort {
 public:
     explicit ServerMessagesWindowPort(const double& dpiScale)
-        : WidgetWindowPort([this] { return window_.data(); }, dpiScale)
+        : WidgetWindowPort([this] { return window_.data(); }, dpiScale), dpi_(dpiScale)
     {
     }
+    // The table chat input takes the focus (a click on the window's text).
+    std::function<void()> focusTableChat;
     ~ServerMessagesWindowPort() override;
     bool isLoaded() const { return !window_.isNull(); }
     void load();
@@ -104,6 +106,7 @@ public:
 
 private:
     QPointer<ServerMessagesWindow> window_;
+    const double& dpi_;
 };
 
 // The port the switch takes: the window above as a ServerMessagesPort.

@@ -13,6 +13,7 @@
 #include "table/TableSession.h"
 #include "table/GameEnd.h"
 #include "table/ui/CardAnimator.h"
+#include "table/ui/TablePopupMenus.h"
 #include "table/ui/TalonFlipPainter.h"
 
 #include <QApplication>
@@ -694,17 +695,11 @@ void Form1::ShowPopupMenu(SeatMenu which)
 {
     // The items (and what they do) belong to the menu holder; the window
     // shows them at the pointer.
-    if (!seatMenuItems)
+    if (!popupMenus)
         return;
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const QString& caption : seatMenuItems(which))
-        menu->addAction(caption);
-    if (menu->isEmpty()) {
-        delete menu;
-        return;
-    }
-    menu->popup(QCursor::pos());
+    popupMenus->render();
+    seatMenu_ = popupMenus->menu(which == SeatMenu::PrefJa ? TablePopup::PrefJa : TablePopup::PrefOn);
+    seatMenu_->popup(QCursor::pos());
 }
 
 QPoint Form1::screenPlacePoint(int screenPos) const

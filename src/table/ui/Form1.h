@@ -27,6 +27,7 @@ class GameEnd;
 class PictureButton;
 class QuestionPanel;
 class TableEngine;
+class TablePopupMenus;
 class TableSession;
 class TitleButton;
 struct Globals;
@@ -91,9 +92,9 @@ public:
     // ready report after a hand and the spectator's waiting dots.
     std::function<void()> onTimerKibic;
     std::function<void()> onTimerKibic1;
-    // The seat pop-up menus' items (caption, visible) as the menu holder
-    // keeps them; the window pops them up.
-    std::function<QStringList(SeatMenu)> seatMenuItems;
+    // The table's pop-up menus (the menu bar's, the seat menus); the window
+    // pops them up, their items act through the menu holder. None: no menu.
+    TablePopupMenus* popupMenus = nullptr;
 
     // The end of the game, the end command and the chrome's decisions; the
     // window's close, minimise, keys and panels reach it when it is set.
@@ -105,16 +106,15 @@ public:
     // Whether the desktop has a notification area: without one a minimised
     // table window stays in the task bar, or it could never come back.
     std::function<bool()> trayAvailable;
-    // Fills the menu-bar menu i (1 "Pomoc", 2 "Opcije") before it pops up;
-    // the table menu "Preferans" (0) is the window's own.
-    std::function<void(int index, QMenu& menu)> fillMenu;
 
     // The widgets a member's mouse reaches (for the end-to-end tests).
     QWidget* callButton(int index) const { return L_[index]; }
     QuestionPanel* questionPanel() const { return PKrajP_; }
     QLabel* menuBarLabel(int index) const { return Label5_[index]; }
-    // The menu-bar menu i as it was last popped up (null before).
+    // The menu-bar menu i (0 " Preferans", 1 " Pomoć ", 2 " Opcije ") as it
+    // was last popped up (null before); the seat menu last popped up.
     QMenu* menuBarMenu(int index) const { return menus_[index]; }
+    QMenu* seatMenu() const { return seatMenu_; }
     PictureButton* sideButton(int index) const { return ImgF_[index]; }
     PictureButton* takeBackButton() const { return Image1_; }
     QTableWidget* tricksPanel() const { return Odneto_; }
@@ -185,7 +185,6 @@ private:
     void renderChrome();
     void minimiseTable();
     void popUpMenu(int index);
-    void fillTableMenu(QMenu& menu);
     // A key of the table, whichever of its widgets has the focus; true
     // when it was taken.
     bool tableKey(QKeyEvent* e);
@@ -255,6 +254,7 @@ private:
     QuestionPanel* PKrajP_ = nullptr;
     std::array<ClickLabel*, 3> Label5_{};
     std::array<QMenu*, 3> menus_{};
+    QMenu* seatMenu_ = nullptr;
     std::array<PictureButton*, 2> ImgF_{};
     PictureButton* Image1_ = nullptr;
     QTableWidget* Odneto_ = nullptr;

@@ -6,14 +6,13 @@
 
 #include "engine/TableEngine.h"
 #include "session/Globals.h"
-#include "shell/ui/MenuMirror.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/TitleButton.h"
 #include "table/GameEnd.h"
 #include "table/TableSession.h"
 #include "table/ui/QuestionPanel.h"
+#include "table/ui/TablePopupMenus.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -222,52 +221,14 @@ void Form1::minimiseTable()
 
 void Form1::popUpMenu(int index)
 {
-    if (!menus_[index])
-        menus_[index] = new QMenu(this);
-    QMenu& menu = *menus_[index];
-    menu.clear();
-    if (index == 0)
-        fillTableMenu(menu);
-    else if (fillMenu)
-        fillMenu(index, menu);
+    if (!popupMenus)
+        return;
+    const TablePopup which[3] = {TablePopup::Meni, TablePopup::Meni10, TablePopup::dm1};
+    popupMenus->render();
+    QMenu* menu = popupMenus->menu(which[index]);
+    menus_[index] = menu;
     QLabel* l = Label5_[index];
-    menu.popup(mapToGlobal(QPoint(l->x(), l->y() + l->height())));
-}
-
-void Form1::fillTableMenu(QMenu& menu)
-{
-    FrmMenuModel& m = t_.frmMenu;
-    const auto add = [this, &menu](const MenuItemState& item, std::function<void()> action) {
-        QAction* a = addMirroredItem(menu, item);
-        connect(a, &QAction::triggered, this, [this, action] {
-            action();
-            render();
-        });
-    };
-    add(m.mnPreuzmiPad, [this] { t_.mnPreuzmiPad_Click(); });
-    add(m.mnPredajRuku, [this] { t_.PredajRuku(); });
-    add(m.mnVratiPotez, [this] { t_.VratiPotez(); });
-    menu.addSeparator();
-    add(m.mnIstorija, [this] {
-        if (gameEnd)
-            gameEnd->Istorija();
-    });
-    add(m.Meni1, [this] {
-        if (gameEnd)
-            gameEnd->Meni1_Click();
-    });
-    add(m.mnPrethodneRuke, [this] {
-        if (gameEnd)
-            gameEnd->Form_KeyDown(TableKey::F8);
-    });
-    menu.addSeparator();
-    add(m.mnBrisanjePartije, [this] { t_.mnBrisanjePartije_Click(); });
-    add(m.mnZavPart, [this] { t_.mnZavPart_Click(); });
-    menu.addSeparator();
-    add(m.Meni3, [this] {
-        if (gameEnd)
-            gameEnd->Meni3_Click();
-    });
+    menu->popup(mapToGlobal(QPoint(l->x(), l->y() + l->height())));
 }
 
 bool Form1::tableKey(QKeyEvent* e)

@@ -20,12 +20,14 @@ TablePopupMenus::TablePopupMenus(FrmMenuModel& m, TableMenuItems& t, TableSessio
     add(meni, QStringLiteral("mnPredajRuku"), &m.mnPredajRuku, QStringLiteral("Predaj ruku"));
     meni->addSeparator();
     add(meni, QStringLiteral("mnVratiPotez"), &m.mnVratiPotez, QStringLiteral("Vrati potez"))->setShortcut(Qt::Key_F1);
+    mirrored_.emplace_back(meni->addSeparator(), &t.mnCVratiPotez);
     add(meni, QStringLiteral("mnIstorija"), &m.mnIstorija)->setShortcut(Qt::Key_F4);
     add(meni, QStringLiteral("Meni1"), &m.Meni1)->setShortcut(Qt::Key_F5);
     add(meni, QStringLiteral("mnPrethodneRuke"), &m.mnPrethodneRuke, QStringLiteral("Prethodne ruke"))
         ->setShortcut(Qt::Key_F8);
     meni->addSeparator();
     add(meni, QStringLiteral("mnBrisanjePartije"), &m.mnBrisanjePartije);
+    mirrored_.emplace_back(meni->addSeparator(), &t.mnCrtaBris);
     add(meni, QStringLiteral("mnZavPart"), &m.mnZavPart);
     add(meni, QStringLiteral("Meni3"), &m.Meni3);
 

@@ -1,0 +1,106 @@
+#include "app/client/ClientPhotoWindows.h"
+
+#include "engine/TableEngine.h"
+#include "session/Globals.h"
+#include "shell/PhotoAddress.h"
+#include "shell/ui/DpiScaling.h"
+#include "table/TableMenus.h"
+#include "table/ui/Form1.h"
+#include "table/ui/PhotoWindow.h"
+
+#include <QNetworkAccessManager>
+
+namespace kv {
+
+ClientPhotoWindows::ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus)
+    : g_(g), t_(table), menus_(menus)
+{
+}
+
+ClientPhotoWindows::~ClientPhotoWindows() { closeAll(); }
+
+PhotoWindow* ClientPhotoWindows::window(int n) const
+{
+    return n >= 1 && n <= 3 ? windows_[size_t(n)].data() : nullptr;
+}
+
+void ClientPhotoWindows::loadIfClosed(int n, const QString& url)
+{
+    if (n >= 1 && n <= 3 && !windows_[size_t(n)])
+        open(n, url);
+}
+
+void ClientPhotoWindows::reload(int n, const QString& url)
+{
+    if (n < 1 || n > 3)
+        return;
+    close(n);
+    open(n, url);
+}
+
+void ClientPhotoWindows::close(int n)
+{
+    if (PhotoWindow* w = window(n))
+        delete w;
+}
+
+void ClientPhotoWindows::closeAll()
+{
+    for (int n = 1; n <= 3; ++n)
+        close(n);
+}
+
+void ClientPhotoWindows::open(int n, const QString& url)
+{
+    // The download machinery is made the first time a photo is wanted.
+    if (!network_)
+        network_ = std::make_unique<QNetworkAccessManager>();
+    auto* w = new PhotoWindow(n, *network_);
+    windows_[size_t(n)] = w;
+    if (g_.window.DpiScale != 1.0)
+        ScaleFormForDpi(w, g_.window.DpiScale);
+    QObject::connect(w, &PhotoWindow::arrived, w, [this, n] { arrived(n); });
+    QObject::connect(w, &PhotoWindow::failed, w, [this, n] { failed(n); });
+    // "Zatvori" of the window's own menu unloads it.
+    QObject::connect(w, &PhotoWindow::closeRequested, w, [w] { w->deleteLater(); });
+    w->load(url);
+}
+
+MenuItemState& ClientPhotoWindows::itemOf(int n)
+{
+    return menus_.photoItem(PhotoAddress::itemOfWindow(n, g_.session.MySeat));
+}
+
+void ClientPhotoWindows::arrived(int n)
+{
+    PhotoWindow* w = window(n);
+    if (!w)
+        return;
+    MenuItemState& item = itemOf(n);
+    item.Enabled = true;
+    if (&item == &menus_.photoItem(PhotoItem::MojaSlika) && item.Caption == QLatin1String("Moja slika"))
+        item.Caption = QStringLiteral("Veća slika");
+    // Above the left edge of the seat's name label; window 1 at the top of
+    // the screen.
+    if (auto* table = qobject_cast<Form1*>(tableWindow ? tableWindow() : nullptr))
+        w->place(table->x(), table->nameLabel(n)->x());
+    w->raise();
+    if (changed)
+        changed();
+}
+
+void ClientPhotoWindows::failed(int n)
+{
+    if (PhotoWindow* w = window(n))
+        w->hide();
+    if (g_.session.MySeat == n) {
+        const QString site = webSite ? webSite() : QString();
+        t_.view().AddTableChatLine(
+            QStringLiteral("Server: Pogledajte na ") + site + QStringLiteral(" kako da pošaljete Vašu sliku!"), false);
+    }
+    itemOf(n).Enabled = false;
+    if (changed)
+        changed();
+}
+
+}  // namespace kv

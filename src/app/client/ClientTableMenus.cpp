@@ -1,0 +1,77 @@
+// Where the client wires the table's pop-up menus (the menu bar's " Preferans",
+// " Pomoć " and " Opcije ", the seat menus) to their handlers, and the player
+// photo windows to the table.
+#include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
+#include "app/client/ClientMenus.h"
+#include "app/client/TableModels.h"
+#include "session/Settings.h"
+#include "table/ui/Form1.h"
+#include "table/ui/TablePopupMenus.h"
+
+namespace kv {
+
+void Client::wireTableMenus(TableModels& m)
+{
+    ClientMenus& shared = lobby().clientMenus();
+    m.menus = std::make_unique<TableMenus>(g, *m.engine, *m.start, *m.session, *settings_, m.sink, shared.ownQuery,
+                                           shared.playerQuery);
+    m.menus->WebSite = WebSiteAddress(*settings_);
+    m.photos = std::make_unique<ClientPhotoWindows>(g, *m.engine, *m.menus);
+    ClientPhotoWindows& photos = *m.photos;
+    photos.tableWindow = [this] { return tableWindow_.data(); };
+    photos.webSite = [&m] { return m.menus->WebSite; };
+    photos.changed = [this] { renderTableWindow(); };
+
+    TableMenuHooks& h = m.menus->hooks;
+    h.ReloadPhoto = [&photos](int window, const QString& url) { photos.reload(window, url); };
+    h.OpenUrl = [this](const QString& url) { return openUrl(url); };
+    h.ShowAbout = [this] { lobby().clientMenus().showAbout(tableWindow_.data()); };
+
+    m.engine->relayHooks.LoadPhotoWindow = [&photos](int seat, const QString& url) { photos.loadIfClosed(seat, url); };
+    m.lobbySwitch->hooks.ClosePhotoWindows = [&photos] { photos.closeAll(); };
+    m.form3->focusTableChat = [&m] { m.lobbySwitch->FokusTekstC(); };
+}
+
+void Client::attachTableMenus(Form1& w)
+{
+    TableModels& m = tableModels();
+    auto* popups = new TablePopupMenus(menus.frmMenu, m.start->menu, *m.session, &w);
+    w.popupMenus = popups;
+    popups->chosen = [this, &m](const QString& item) {
+        // The table menu's items that pass the call on to the table session.
+        if (item == QLatin1String("mnIstorija"))
+            m.gameEnd->Istorija();
+        else if (item == QLatin1String("Meni1"))
+            m.gameEnd->Meni1_Click();
+        else if (item == QLatin1String("mnPrethodneRuke"))
+            m.replay->mnPrethodneRuke_Click();
+        else if (item == QLatin1String("Meni3"))
+            serverHandlers.Meni3_Click();
+        else
+            m.menus->click(item);
+        renderTableWindow();
+    };
+}
+
+}  // namespace kv
+
+namespace kv {
+
+bool Client::takeResponseTimeAnswer(const QString& body)
+{
+    const bool own = body.startsWith(QLatin1Char('3'));
+    if (!own && !body.startsWith(QLatin1Char('6')))
+        return true;
+    ClientMenus& shared = lobby().clientMenus();
+    const std::optional<double> seconds = (own ? shared.ownQuery : shared.playerQuery).answer();
+    if (!seconds)
+        return false;
+    // The club writes the time since the query; measured here on the
+    // monotonic clock, so a query across midnight reads right.
+    if (own)
+        clubView.club().s.OwnResponseQueryTime = clubView.Timer() - *seconds;
+    return true;
+}
+
+}  // namespace kv

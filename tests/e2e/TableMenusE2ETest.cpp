@@ -1,0 +1,267 @@
+// The table's pop-up menus, photo windows and server-messages window with
+// three real clients at a table of the practice club: a member right-clicks
+// the seat name labels and the menu bar of his table window and chooses
+// items, and the server receives what each item sends.
+#include "TableE2E.h"
+#include "lobby/ui/AboutBox.h"
+#include "shell/ui/ServerMessagesWindow.h"
+#include "table/TableStart.h"
+#include "table/ui/PhotoWindow.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace {
+
+using namespace kvtest::e2e;
+using kv::Chr;
+
+class TableMenusE2E : public TableE2EBase {
+public:
+    void SetUp() override
+    {
+        TableE2EBase::SetUp();
+        // Bora and Ceca sent no photo to the club.
+        photos.setMissing({QStringLiteral("bora"), QStringLiteral("ceca")});
+    }
+
+    int seatThree()
+    {
+        const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
+        for (int s = 1; s <= 3; ++s) {
+            join(players[s], names[s - 1], 7000 + s);
+            if (HasFatalFailure())
+                return 0;
+        }
+        const int game = server->seatTable(names, 100, 0);
+        EXPECT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
+        return game;
+    }
+
+    // The member right-clicks the name label of `seat` and chooses `item`
+    // from the seat menu that opens.
+    static bool chooseFromSeatMenu(Member& m, int seat, const QString& item)
+    {
+        kv::Form1* w = m.table();
+        click(w->nameLabel(seat), Qt::RightButton);
+        if (!kvtest::waitUntil([&] { return w->seatMenu() && w->seatMenu()->isVisible(); }, 3000))
+            return false;
+        return kvtest::choose(w->seatMenu(), item);
+    }
+
+    // The member opens the menu-bar menu `index` (0 " Preferans", 1 " Pomoć ",
+    // 2 " Opcije ") and chooses `item`, in a submenu when `submenu` is named.
+    static bool chooseFromMenuBar(Member& m, int index, const QString& item, const QString& submenu = {})
+    {
+        kv::Form1* w = m.table();
+        click(w->menuBarLabel(index));
+        if (!kvtest::waitUntil([&] { return w->menuBarMenu(index) && w->menuBarMenu(index)->isVisible(); }, 3000))
+            return false;
+        QMenu* menu = w->menuBarMenu(index);
+        if (!submenu.isEmpty()) {
+            for (QAction* a : menu->actions())
+                if (a->text() == submenu && a->menu()) {
+                    menu->hide();
+                    menu = a->menu();
+                    menu->popup(QPoint(10, 10));
+                    kvtest::spinEventsFor(20);
+                }
+        }
+        return kvtest::choose(menu, item);
+    }
+
+    int count(const QString& readable) const { return int(server->received().count(readable)); }
+
+    static QStringList actionsOf(QMenu* menu)
+    {
+        QStringList shown;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator())
+                shown << a->text();
+        return shown;
+    }
+
+    template <typename W>
+    static W* shownWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<W*>(w); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+};
+
+// With KV_SCREENSHOT_DIR set, the table window with the windows standing
+// over it (each at its place on the screen) goes to a PNG; the other
+// members' windows on the same screen are left out.
+void screenshotWithWindows(QWidget* table, const QList<QWidget*>& windows, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    kvtest::spinEventsFor(300);
+    QRect area = table->frameGeometry();
+    for (QWidget* w : windows)
+        area |= w->frameGeometry();
+    QImage picture(area.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    for (QWidget* w : QList<QWidget*>{table} + windows)
+        painter.drawPixmap(w->pos() - area.topLeft(), w->grab());
+    painter.end();
+    picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void screenshotMenu(QMenu* menu, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !menu)
+        return;
+    kvtest::spinEventsFor(200);
+    menu->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+TEST_F(TableMenusE2E, SeatMenusSendTheirRequestsAndTableMessages)
+{
+    const int game = seatThree();
+    ASSERT_GT(game, 0);
+    Member& bora = players[2];
+    kv::Form1* w = bora.table();
+
+    // Another player's seat: the pause permission goes to the table as
+    // "L" + own seat + clicked seat, in both directions of the toggle.
+    ASSERT_TRUE(chooseFromSeatMenu(bora, 3, QStringLiteral("Dozvola pauziranja")));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return bora.g().table.PausePermitted[3]; }));
+    EXPECT_TRUE(w->chatPane()->toPlainText().contains(QStringLiteral("Dozvolili ste pauziranje igraču Ceca")));
+    ASSERT_TRUE(chooseFromSeatMenu(bora, 3, QStringLiteral("Dozvola pauziranja")));
+    const auto relayed = [&](const QString& text) {
+        int n = 0;
+        for (const auto& e : server->relayLog(game))
+            n += e.seat == 2 && e.text == text;
+        return n;
+    };
+    EXPECT_TRUE(kvtest::waitUntil([&] { return relayed(QStringLiteral("L23")) == 2; })) << trace();
+    EXPECT_FALSE(bora.g().table.PausePermitted[3]);
+
+    // The response-time query for Ana: the club answers it, which ends the
+    // query, so the next one goes out too.
+    ASSERT_TRUE(chooseFromSeatMenu(bora, 1, QStringLiteral("Odziv")));
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return w->chatPane()->toPlainText().contains(QStringLiteral("Vreme odziva igrača Ana je 1.5 sekundi"));
+    })) << trace();
+    ASSERT_TRUE(chooseFromSeatMenu(bora, 1, QStringLiteral("Odziv")));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return count(QStringLiteral("<3>1Ana")) == 2; })) << trace();
+    // The own seat's menu has its own query, measured by the client.
+    ASSERT_TRUE(chooseFromSeatMenu(bora, 2, QStringLiteral("Odziv")));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return count(QStringLiteral("<3>0")) == 1; })) << trace();
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        const QString chat = w->chatPane()->toPlainText();
+        const qsizetype at = chat.lastIndexOf(QStringLiteral("Vaše vreme odziva je "));
+        // Seconds since the query, not since midnight.
+        return at >= 0 && chat.mid(at + 21).section(QLatin1Char(' '), 0, 0).toDouble() < 10.0;
+    })) << w->chatPane()->toPlainText().toStdString();
+
+    // The seat menus by the clicked seat: the photo item of that seat only.
+    click(w->nameLabel(1), Qt::RightButton);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return w->seatMenu() && w->seatMenu()->isVisible(); }));
+    const QStringList other = actionsOf(w->seatMenu());
+    screenshotMenu(w->seatMenu(), QStringLiteral("table-seat-menu"));
+    w->seatMenu()->hide();
+    EXPECT_EQ(other.size(), 4) << other.join('|').toStdString();
+    EXPECT_EQ(other.mid(1), QStringList({"Odziv", "Vreme pauziranja", "Dozvola pauziranja"}));
+
+    // The table menu: the proposal to end the game goes to the table as
+    // Chr(17) + own seat; the take-back item shows only when offered.
+    ASSERT_TRUE(chooseFromMenuBar(bora, 0, QStringLiteral("Predloži ZAVRŠETAK partije")));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return relayed(QString(Chr(17)) + QStringLiteral("2")) == 1; })) << trace();
+    click(w->menuBarLabel(0));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }));
+    const QStringList table = actionsOf(w->menuBarMenu(0));
+    screenshotMenu(w->menuBarMenu(0), QStringLiteral("table-preferans-menu"));
+    w->menuBarMenu(0)->hide();
+    EXPECT_EQ(table.contains(QStringLiteral("Vrati potez")), bora.g().session.MyStatus == 3);
+}
+
+TEST_F(TableMenusE2E, PhotoWindowsStandAboveTheirSeatsAndAMissingPhotoDisablesItsItem)
+{
+    ASSERT_GT(seatThree(), 0);
+    Member& bora = players[2];
+    if (bora.g().session.MyStatus != 3)
+        GTEST_SKIP() << "the practice club gives its members no photo status";
+    kv::Form1* w = bora.table();
+    kv::PhotoWindow* ana = nullptr;
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
+                                                              && p->parent() == nullptr && p->size() == QSize(60, 80))
+                ana = p;
+        return ana != nullptr;
+    }, 10000));
+    EXPECT_EQ(ana->y(), 0);  // window 1 at the top of the screen
+    // Ceca's photo is missing: her item is disabled, Ana's enabled.
+    const kv::FrmMenuModel& m = bora.client->menus.frmMenu;
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !m.mnSlikaIgraca3.Enabled; }));
+    EXPECT_TRUE(m.mnSlikaIgraca2.Enabled);
+
+    // "Veća slika" loads the large photo and the item offers the small one;
+    // the window stands above the left edge of Ana's label.
+    ASSERT_TRUE(chooseFromSeatMenu(bora, 1, QStringLiteral("Veća slika")));
+    kv::PhotoWindow* large = nullptr;
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
+                                                              && p->size() == QSize(120, 160))
+                large = p;
+        return large != nullptr;
+    }, 10000));
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->pos(), QPoint(w->x() + w->nameLabel(1)->x(), 0));
+    screenshotWithWindows(w, {large}, QStringLiteral("table-photo-windows"));
+    EXPECT_EQ(m.mnSlikaIgraca2.Caption, QStringLiteral("Manja slika"));
+}
+
+TEST_F(TableMenusE2E, ServerMessagesWindowStandsAboveTheTableAndTheHelpMenuOpensTheAboutBox)
+{
+    ASSERT_GT(seatThree(), 0);
+    Member& bora = players[2];
+    kv::Form1* w = bora.table();
+    w->move(w->x(), 20);
+    kvtest::spinEventsFor(20);
+
+    ASSERT_TRUE(chooseFromMenuBar(bora, 2, QStringLiteral("Odvoj poruke Servera")));
+    kv::ServerMessagesWindow* form3 = nullptr;
+    ASSERT_TRUE(kvtest::waitUntil([&] { return (form3 = shownWindow<kv::ServerMessagesWindow>()) != nullptr; }));
+    kvtest::spinEventsFor(20);
+    // No room above the table: it moves down by the window's height; the
+    // window stands 60 px above it and 267 px right of its left edge.
+    EXPECT_EQ(w->y(), form3->height());
+    EXPECT_EQ(form3->pos(), QPoint(w->x() + 267, w->y() - 60));
+    EXPECT_EQ(bora.client->settings().ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")), "1");
+
+    // Bora's own photo is missing: the hint, a server line, goes only to the
+    // server-messages window, and "Moja slika" is disabled.
+    ASSERT_TRUE(chooseFromSeatMenu(bora, 2, QStringLiteral("Moja slika")));
+    const QString hint = QStringLiteral("Server: Pogledajte na ") + photos.siteAddress()
+                         + QStringLiteral(" kako da pošaljete Vašu sliku!");
+    EXPECT_TRUE(kvtest::waitUntil([&] { return form3->Text1()->toPlainText().endsWith(QStringLiteral("\n") + hint); }))
+        << form3->Text1()->toPlainText().toStdString();
+    EXPECT_FALSE(w->chatPane()->toPlainText().contains(QStringLiteral("Pogledajte na")));
+    EXPECT_FALSE(bora.client->tableStart().menu.mnMojaSlika.Enabled);
+    screenshotWithWindows(w, {form3}, QStringLiteral("table-server-messages"));
+
+    // The help menu's about box.
+    click(w->menuBarLabel(1));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(1) && w->menuBarMenu(1)->isVisible(); }));
+    screenshotMenu(w->menuBarMenu(1), QStringLiteral("table-help-menu"));
+    ASSERT_TRUE(kvtest::choose(w->menuBarMenu(1), QStringLiteral("O programu...")));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return shownWindow<kv::AboutBox>() != nullptr; }));
+
+    // The option again: the window goes and the setting follows.
+    ASSERT_TRUE(chooseFromMenuBar(bora, 2, QStringLiteral("Odvoj poruke Servera")));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return shownWindow<kv::ServerMessagesWindow>() == nullptr; }));
+    EXPECT_EQ(bora.client->settings().ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")), "0");
+}
