@@ -88,6 +88,10 @@ void ClubDispatch::PlayerLoginInfo(const QString& b)
 void ClubDispatch::OptionsStored(const QString&)
 {
     s.OptionsStatus = QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'");
+    // A late answer, after the dialog was closed, goes to the chat: opening
+    // the dialog again would leave the lobby waiting for its "Izlaz".
+    if (!view_.ShowOptionsStored(s.OptionsStatus))
+        serverLine(QStringLiteral("Vaš izbor je zapamćen!"));
 }
 
 // --- the login mailbox ---------------------------------------------------------
@@ -132,6 +136,7 @@ void ClubDispatch::LoginMailbox(const QString& b)
         if (F9_.Picture10.Visible) {
             view_.ClearLobbyPane(2);
             F9_.Picture10.Visible = false;
+            view_.CloseInfoPanel();
         }
         startFireworks();
     }
@@ -142,6 +147,7 @@ void ClubDispatch::OpenInfoPanel()
     view_.ClearLobbyPane(2);
     view_.SetLobbyPaneFont(2, QStringLiteral("Arial"));
     F9_.Picture10.Visible = true;
+    view_.OpenInfoPanel();
 }
 
 // --- account name changes -----------------------------------------------------

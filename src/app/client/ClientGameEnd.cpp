@@ -14,7 +14,6 @@
 #include "table/GameEnd.h"
 #include "table/TableEvents.h"
 
-#include <QCursor>
 #include <QMenu>
 #include <QWidget>
 
@@ -106,29 +105,6 @@ void Client::wireTableChrome(Form1& w)
         add(menus.frmMenu.IgraciPartije, [&start] { start.PrikaziOnLinePartije(); });
         add(start.menu.mnPorServer, [&start] { start.OdvojPoruke(); });
         add(m.session->mnRasKarte, [&start] { start.mnRasKarte_Click(); });
-    };
-
-    if (!tray_)
-        return;
-    // The icon's menu, only while neither window is on the screen.
-    tray_->onRightClick = [this] {
-        QWidget* table = tableWindow_.data();
-        QWidget* lobby = accountView.existingLobbyWindow();
-        if ((table && table->isVisible()) || (lobby && lobby->isVisible()))
-            return;
-        FrmMenuModel& f = menus.frmMenu;
-        f.mnCOtvori.Visible = f.mnOKraj.Visible = !g.session.IsAtTable;
-        f.mnOtvori.Caption = QStringLiteral("Otvori ") + QStringLiteral("Kvirol");
-        auto* menu = new QMenu;
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(addMirroredItem(*menu, f.mnOtvori), &QAction::triggered, menu, [this] {
-            if (tray_->onLeftClick)
-                tray_->onLeftClick();
-        });
-        if (f.mnCOtvori.Visible)
-            menu->addSeparator();
-        QObject::connect(addMirroredItem(*menu, f.mnOKraj), &QAction::triggered, menu, [this] { SaveAndQuit(); });
-        menu->popup(QCursor::pos());
     };
 }
 
