@@ -28,6 +28,9 @@
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
 #   lobby-lists-partner.png                the members list with a partner chosen for a proposal
 #   lobby-lists-game.png                   the tables list with a running game
+#   lobby-member-menu.png, lobby-about-box.png, tray-menu.png
+#                                          a member's pop-up menu over the lobby, the about box
+#                                          opened from the lobby, the notification-area menu
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -70,4 +73,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   KV_CHAT_SCREENSHOT_DIR="$out" "$build/tests/test_chat" --gtest_filter='ChatScreenshot.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='LobbyListsE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
+  "$build/tests/test_lobby" --gtest_filter=ClientLobbyMenusScreens.*
 echo "wrote the pictures into $out"

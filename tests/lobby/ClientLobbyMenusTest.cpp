@@ -19,6 +19,8 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QTextEdit>
@@ -300,6 +302,39 @@ TEST(ClientLobbyMenus, TrayMenuPopsOnlyWhileBothWindowsAreHidden)
     // "Otvori" brings back nothing that is neither visible nor minimised.
     menu->actions().first()->trigger();
     EXPECT_FALSE(c.lobby->isVisible());
+}
+
+// Draws the lobby with a member's menu open, the tray menu and the about
+// box opened from the lobby when KV_MENU_SCREENSHOTS names a folder.
+TEST(ClientLobbyMenusScreens, MemberMenuTrayMenuAndAboutBox)
+{
+    const QString out = qEnvironmentVariable("KV_MENU_SCREENSHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_MENU_SCREENSHOTS to a folder";
+    LobbyClient c;
+    c.lobby->move(0, 0);
+    FrmMenuModel& m = c.frmMenu();
+    c.client->g.lobby.SelectedPlayer = QStringLiteral("Mika");
+    m.MPredPart.Caption = QStringLiteral("Izbor 2. igrača");
+    m.MPredPartKredit.Caption = QStringLiteral("Izbor 3. igrača");
+    m.MPredPart.Enabled = m.MPredPartKredit.Enabled = m.mnPokloniKredite.Enabled = m.mnPrijatelj.Enabled = true;
+    c.lobby->listPopups().render();
+    QMenu* member = c.lobby->listPopups().menu(LobbyPopup::Grid1_On);
+    member->popup(c.lobby->mapToGlobal(QPoint(820, 160)));
+    kvtest::spinEventsFor(300);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen->grabWindow(0).save(out + QStringLiteral("/lobby-member-menu.png")));
+    member->hide();
+
+    itemOf(c.lobby->menus().menu(LobbyMenu::Meni10), QStringLiteral("O programu..."))->trigger();
+    kvtest::spinEventsFor(300);
+    ASSERT_TRUE(screen->grabWindow(0).save(out + QStringLiteral("/lobby-about-box.png")));
+
+    c.lobby->hide();
+    ClientTrayMenu& tray = c.client->lobby().trayMenu();
+    ASSERT_TRUE(tray.popup());
+    kvtest::spinEventsFor(300);
+    ASSERT_TRUE(tray.menu()->grab().save(out + QStringLiteral("/tray-menu.png")));
 }
 
 }  // namespace
