@@ -31,10 +31,6 @@ struct ClubState {
     QString NextGameStatusName;
     int PendingBule = 0;
     int PendingRefe = 0;
-    QString LoanTarget;
-    QString GiftTarget;
-    int GiftAmount = 0;
-    QString FriendRequestTarget;
     QString PendingConfirmRequest;
     bool FireworksActive = false;
     bool ShowPlayerPictures = true;

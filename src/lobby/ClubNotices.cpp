@@ -28,23 +28,23 @@ void ClubDispatch::CreditTooLowToLend(const QString&)
 
 void ClubDispatch::LendRefusedLimit(const QString&)
 {
-    serverLine(QStringLiteral("Ne može pozajmica! Igraču ") + s.LoanTarget + QStringLiteral(" ste već pozajmili 3 kredita!"));
-    s.LoanTarget.clear();
+    serverLine(QStringLiteral("Ne može pozajmica! Igraču ") + g_.lobby.LoanTarget + QStringLiteral(" ste već pozajmili 3 kredita!"));
+    g_.lobby.LoanTarget.clear();
     view_.PlaySoundFile(kS5);
 }
 
 void ClubDispatch::LendRefusedOverdrawn(const QString&)
 {
-    serverLine(QStringLiteral("Igrač ") + s.LoanTarget + QStringLiteral(" je prezadužen! Ne može pozajmica!"));
-    s.LoanTarget.clear();
+    serverLine(QStringLiteral("Igrač ") + g_.lobby.LoanTarget + QStringLiteral(" je prezadužen! Ne može pozajmica!"));
+    g_.lobby.LoanTarget.clear();
     view_.PlaySoundFile(kS5);
 }
 
 void ClubDispatch::LendDone(const QString& b)
 {
-    serverLine(QStringLiteral("Igraču ") + s.LoanTarget + QStringLiteral(" ste uspešno pozajmili kredit!")
+    serverLine(QStringLiteral("Igraču ") + g_.lobby.LoanTarget + QStringLiteral(" ste uspešno pozajmili kredit!")
                + QStringLiteral(" Sada imate ") + b + QStringLiteral(" kredit(a)!"));
-    s.LoanTarget.clear();
+    g_.lobby.LoanTarget.clear();
     view_.PlaySoundFile(kS5);
 }
 

@@ -233,6 +233,10 @@ TEST(ClientLobbyMenus, GiftAsksFirstAndOnlyDaSendsIt)
     EXPECT_EQ(c.lobby->model().Frame1, QStringLiteral("Poklanjate:"));
     kvtest::click(c.lobby->yesButton());
     EXPECT_EQ(c.sent, QStringList{QString(Chr(1)) + QStringLiteral("BMika      10")});
+    // The server's confirmation names the member the menu chose.
+    c.receive(QString(Chr(204)) + QLatin1Char('1'));
+    EXPECT_TRUE(ChatPanePlainText(*c.lobby->chatPane(1))
+                    .contains(QStringLiteral("Igraču Mika ste uspešno poklonili  10 kredit(a)!")));
 }
 
 TEST(ClientLobbyMenus, BecomeVisibleSendsEvenDuringFireworks)

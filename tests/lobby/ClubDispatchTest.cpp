@@ -143,7 +143,7 @@ TEST(ClubDispatchTable, OneBodyPerCodeReachesItsHandler)
         r.F9.Grid2.SetTextMatrix(0, 1, QStringLiteral("1"));
         r.g.lobby.InvitedPlayers = {QStringLiteral("Ana"), QStringLiteral("Boris")};
         r.g.lobby.ProposalFrom = QStringLiteral("Laza");
-        r.club->s.LoanTarget = QStringLiteral("Zoki");
+        r.g.lobby.LoanTarget = QStringLiteral("Zoki");
         r.g.session.IsSpectating = c.message.startsWith(QLatin1Char('g')) || c.message.startsWith(QLatin1Char('Z'));
         r.g.session.IsAtTable = c.message.startsWith(Chr(20)) || c.message.startsWith(QLatin1Char('Q'));
         r.view.tableVisible = c.message.startsWith(QLatin1Char('Q'));
