@@ -271,6 +271,14 @@ TEST(ClientLobbyMenus, HelpPagesOpenInTheBrowserAndSoundFollowsBothItems)
               m.mnZvuk.Checked ? QStringLiteral("1") : QStringLiteral("3"));
 }
 
+TEST(ClientLobbyMenus, ReviewItemOpensTheSavedGamesAwayFromATable)
+{
+    LobbyClient c;
+    c.lobby->menus().mnPregledPartija()->trigger();
+    EXPECT_EQ(c.client->g.session.ReviewMode, 2);
+    ASSERT_NE(c.client->existingTableWindow(), nullptr);
+}
+
 TEST(ClientLobbyMenus, ClubInfoLinesOpenTheReportInfoPane)
 {
     LobbyClient c;
