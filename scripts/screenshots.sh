@@ -34,6 +34,9 @@
 #                                          the table's seat menu, its " Preferans" and " Pomoć " menus
 #   table-photo-windows.png                the players' photo windows above the table
 #   table-server-messages.png              the server-messages window above the table
+#   lobby-member-menu.png, lobby-about-box.png, tray-menu.png
+#                                          a member's pop-up menu over the lobby, the about box
+#                                          opened from the lobby, the notification-area menu
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -80,4 +83,6 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR
   "$build/tests/test_e2e" --gtest_filter='LobbyListsE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='TableMenusE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
+  "$build/tests/test_lobby" --gtest_filter=ClientLobbyMenusScreens.*
 echo "wrote the pictures into $out"

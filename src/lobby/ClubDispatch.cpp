@@ -121,7 +121,14 @@ const std::array<D::Row, D::kServiceCodes>& ClubDispatch::serviceTable()
 
 ClubDispatch::ClubDispatch(Globals& g, LobbyModel& lobby, FrmMenuModel& frmMenu, FrmMenu1Model& frmMenu1,
                            std::function<TableEngine&()> table, ClubView& view)
-    : g_(g), F9_(lobby), frmMenu_(frmMenu), frmMenu1_(frmMenu1), table_(std::move(table)), view_(view)
+    : OwnQuery([this] { return view_.MonotonicMs(); }),
+      PlayerQuery([this] { return view_.MonotonicMs(); }),
+      g_(g),
+      F9_(lobby),
+      frmMenu_(frmMenu),
+      frmMenu1_(frmMenu1),
+      table_(std::move(table)),
+      view_(view)
 {
 }
 
@@ -202,17 +209,21 @@ void ClubDispatch::ResponseProbeAlt(const QString&) { view_.SaljiS(Chr(5)); }
 
 void ClubDispatch::OwnResponseTime(const QString&)
 {
-    const QString t = QString::number(std::fabs(view_.Timer() - s.OwnResponseQueryTime), 'f', 1);
+    const std::optional<double> seconds = OwnQuery.answer();
+    if (!seconds)
+        return;
+    const QString t = QString::number(*seconds, 'f', 1);
     const QString text = QStringLiteral("Vaše vreme odziva je ") + t + QStringLiteral(" sekundi");
     if (tableInView())
         view_.AddTableChatLine(text, false);
     else
         serverLine(text);
-    s.OwnResponseQueryTime = 0;
 }
 
 void ClubDispatch::PlayerResponseTime(const QString& b)
 {
+    if (!PlayerQuery.answer())
+        return;
     QString time = Mid(b, 1, 4);
     if (time.size() >= 3)
         time[2] = QLatin1Char('.');
@@ -224,7 +235,6 @@ void ClubDispatch::PlayerResponseTime(const QString& b)
                                false);
     else
         serverLine(QStringLiteral("vreme odziva igrača ") + name + QStringLiteral(" je ") + t + QStringLiteral(" sekundi"));
-    s.ResponseQueryTime = 0;
 }
 
 // --- proposals and invitations ----------------------------------------------

@@ -7,6 +7,7 @@
 // handler; the two families dispatch through one table each, in the order
 // the server's codes are tested.
 #include "lobby/ClubView.h"
+#include "shell/ResponseTimeQuery.h"
 
 #include <QString>
 #include <array>
@@ -30,12 +31,6 @@ struct ClubState {
     QString NextGameStatusName;
     int PendingBule = 0;
     int PendingRefe = 0;
-    double OwnResponseQueryTime = 0;
-    double ResponseQueryTime = 0;
-    QString LoanTarget;
-    QString GiftTarget;
-    int GiftAmount = 0;
-    QString FriendRequestTarget;
     QString PendingConfirmRequest;
     bool FireworksActive = false;
     bool ShowPlayerPictures = true;
@@ -54,6 +49,10 @@ public:
                  std::function<TableEngine&()> table, ClubView& view);
 
     ClubState s;
+    // The user's own and another player's response-time query, shared by
+    // the lobby's and the table's menus; their answers arrive here.
+    ResponseTimeQuery OwnQuery;
+    ResponseTimeQuery PlayerQuery;
 
     // "A": code + body.
     void HandleClubMessage(const QString& text);

@@ -28,23 +28,23 @@ void ClubDispatch::CreditTooLowToLend(const QString&)
 
 void ClubDispatch::LendRefusedLimit(const QString&)
 {
-    serverLine(QStringLiteral("Ne može pozajmica! Igraču ") + s.LoanTarget + QStringLiteral(" ste već pozajmili 3 kredita!"));
-    s.LoanTarget.clear();
+    serverLine(QStringLiteral("Ne može pozajmica! Igraču ") + g_.lobby.LoanTarget + QStringLiteral(" ste već pozajmili 3 kredita!"));
+    g_.lobby.LoanTarget.clear();
     view_.PlaySoundFile(kS5);
 }
 
 void ClubDispatch::LendRefusedOverdrawn(const QString&)
 {
-    serverLine(QStringLiteral("Igrač ") + s.LoanTarget + QStringLiteral(" je prezadužen! Ne može pozajmica!"));
-    s.LoanTarget.clear();
+    serverLine(QStringLiteral("Igrač ") + g_.lobby.LoanTarget + QStringLiteral(" je prezadužen! Ne može pozajmica!"));
+    g_.lobby.LoanTarget.clear();
     view_.PlaySoundFile(kS5);
 }
 
 void ClubDispatch::LendDone(const QString& b)
 {
-    serverLine(QStringLiteral("Igraču ") + s.LoanTarget + QStringLiteral(" ste uspešno pozajmili kredit!")
+    serverLine(QStringLiteral("Igraču ") + g_.lobby.LoanTarget + QStringLiteral(" ste uspešno pozajmili kredit!")
                + QStringLiteral(" Sada imate ") + b + QStringLiteral(" kredit(a)!"));
-    s.LoanTarget.clear();
+    g_.lobby.LoanTarget.clear();
     view_.PlaySoundFile(kS5);
 }
 
@@ -88,6 +88,10 @@ void ClubDispatch::PlayerLoginInfo(const QString& b)
 void ClubDispatch::OptionsStored(const QString&)
 {
     s.OptionsStatus = QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'");
+    // A late answer, after the dialog was closed, goes to the chat: opening
+    // the dialog again would leave the lobby waiting for its "Izlaz".
+    if (!view_.ShowOptionsStored(s.OptionsStatus))
+        serverLine(QStringLiteral("Vaš izbor je zapamćen!"));
 }
 
 // --- the login mailbox ---------------------------------------------------------
@@ -132,6 +136,7 @@ void ClubDispatch::LoginMailbox(const QString& b)
         if (F9_.Picture10.Visible) {
             view_.ClearLobbyPane(2);
             F9_.Picture10.Visible = false;
+            view_.CloseInfoPanel();
         }
         startFireworks();
     }
@@ -142,6 +147,7 @@ void ClubDispatch::OpenInfoPanel()
     view_.ClearLobbyPane(2);
     view_.SetLobbyPaneFont(2, QStringLiteral("Arial"));
     F9_.Picture10.Visible = true;
+    view_.OpenInfoPanel();
 }
 
 // --- account name changes -----------------------------------------------------

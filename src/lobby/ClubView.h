@@ -19,6 +19,8 @@ public:
     // Seconds since midnight, and the time of day as "hh:mm:ss".
     virtual double Timer() const = 0;
     virtual QString TimeOfDay() const = 0;
+    // Milliseconds of a clock that never goes back (response-time queries).
+    virtual qint64 MonotonicMs() const { return 0; }
 
     // The windows: visible, and minimised (the inner height is 0).
     virtual bool TableVisible() const = 0;
@@ -52,10 +54,17 @@ public:
     // The lobby window's own parts.
     virtual void RadiVatromet() {}
     virtual void ClearLobbyPane(int pane) {}
+    // The info pane (pane 2, the report panes'): opened empty, or closed.
+    virtual void OpenInfoPanel() {}
+    virtual void CloseInfoPanel() {}
     virtual void MoveLobbyCaretToEnd(int pane) {}
     virtual void SetLobbyPaneFont(int pane, const QString& family) {}
 
     // Reports and lists of other subsystems, handed the body as it came.
+    // The server's "Aq": shown in the options dialog when it is open; false
+    // when no dialog is open to show it.
+    virtual bool ShowOptionsStored(const QString& status) { return false; }
+
     virtual void ShowComplaintOutcome(const QString& text) {}
     virtual void ShowPlayerStatistics(const QString& text) {}
     virtual void ShowInterruptedAndComplainedGames(const QString& text) {}

@@ -116,6 +116,8 @@ void LobbyMenuActions::mnPozajmica_Click()
     l.LoanTarget = l.SelectedPlayer;
 }
 
+void LobbyMenuActions::mnDrugiNik_Click() { sink_.SaljiS(QStringLiteral("r") + g_.lobby.SelectedPlayer); }
+
 // --- Grid2_RM, mnGrid22, mnGrid222 ------------------------------------------
 
 void LobbyMenuActions::Grid2_kibic_Click(const QString& headerCell, int listRows, int currentRow)
@@ -145,6 +147,8 @@ void LobbyMenuActions::mnStatusSledeceP_Click()
     club_.NextGameStatusName = club_.SelectedTablePlayer;
     sink_.SaljiS(QStringLiteral("m") + club_.SelectedTablePlayer);
 }
+
+void LobbyMenuActions::mnDrNik_Click() { sink_.SaljiS(QStringLiteral("r") + club_.SelectedTablePlayer); }
 
 void LobbyMenuActions::mnUkljuciSeUPartiju_Click(const QString& joinTableNumber)
 {
@@ -187,6 +191,24 @@ void LobbyMenuActions::mnUputstva_Click()
 
 void LobbyMenuActions::mnPregledPartija_Click() { call(hooks.PregledPartijaIzIgre); }
 void LobbyMenuActions::KrajKlub_Click() { call(hooks.FKraj); }
+
+void LobbyMenuActions::mnZvuk_Click()
+{
+    const bool on = !frmMenu_.mnZvuk.Checked;
+    frmMenu_.mnZvuk.Checked = frmMenu_.Zvuk1.Checked = on;
+    const QString value = on ? QStringLiteral("1") : QStringLiteral("3");
+    g_.settings.SoundSetting = value;
+    settings_.WriteIniValue(kPref, QStringLiteral("Zvuk"), value);
+}
+
+// --- Meni10 -------------------------------------------------------------------
+
+void LobbyMenuActions::openHelpPage(const QString& path)
+{
+    // A failure to open the page is not reported.
+    if (hooks.OpenUrl && WebSite)
+        hooks.OpenUrl(WebSite() + path);
+}
 
 // --- photo and tray menus -----------------------------------------------------
 

@@ -29,6 +29,8 @@ struct LobbyMenuHooks {
     std::function<void()> PregledPartijaIzIgre;
     std::function<void()> FKraj;
     std::function<void(int window)> ClosePhoto;
+    // Opens an address in the user's browser; false when that failed.
+    std::function<bool(const QString& url)> OpenUrl;
     // A resumed game is not being joined when spectating starts.
     std::function<void()> ClearResumingGame;
 };
@@ -55,6 +57,8 @@ public:
                      Settings& settings, MessageSink& sink);
 
     LobbyMenuHooks hooks;
+    // The club's web site, in front of the help pages' paths.
+    std::function<QString()> WebSite;
 
     // Grid1_Ja
     void MStat_Click();
@@ -84,6 +88,7 @@ public:
     void mnPoklon_Click(int credits);
     void mnPrijatelj_Click();
     void mnPozajmica_Click();
+    void mnDrugiNik_Click();
 
     // Grid2_RM, for the block whose header row's first cell is given (the
     // list's current row is its first seat row).
@@ -91,6 +96,7 @@ public:
     void Grid2_odigrane_Click();
     void Grid2_igraci_Click();
     void mnStatusSledeceP_Click();
+    void mnDrNik_Click();
     // mnGrid22 and mnGrid222
     void mnUkljuciSeUPartiju_Click(const QString& joinTableNumber);
     void mnIskljuciSeIzPartije_Click();
@@ -103,6 +109,11 @@ public:
     void mnUputstva_Click();
     void mnPregledPartija_Click();
     void KrajKlub_Click();
+    // The sound switch, shared with the table's options menu.
+    void mnZvuk_Click();
+
+    // Meni10: a page of the club's web site ("" its start page).
+    void openHelpPage(const QString& path);
 
     // mnWebSlika1..3 and mnMinimiz
     void mnZatvoriSliku_Click(int window);

@@ -35,12 +35,12 @@ void ClubDispatch::GiftRefusedNoCredit(const QString&)
 
 void ClubDispatch::GiftDone(const QString&)
 {
-    const QString amount = (s.GiftAmount < 0 ? QString() : QStringLiteral(" ")) + QString::number(s.GiftAmount);
-    serviceNotice(QStringLiteral("Igraču ") + s.GiftTarget + QStringLiteral(" ste uspešno poklonili ") + amount
+    const QString amount = (g_.lobby.GiftAmount < 0 ? QString() : QStringLiteral(" ")) + QString::number(g_.lobby.GiftAmount);
+    serviceNotice(QStringLiteral("Igraču ") + g_.lobby.GiftTarget + QStringLiteral(" ste uspešno poklonili ") + amount
                       + QStringLiteral(" kredit(a)!"),
                   false);
-    s.GiftTarget.clear();
-    s.GiftAmount = 0;
+    g_.lobby.GiftTarget.clear();
+    g_.lobby.GiftAmount = 0;
     view_.PlaySoundFile(QStringLiteral("s5.wav"));
 }
 
@@ -145,7 +145,7 @@ void ClubDispatch::FriendshipMessage(const QString& b)
 {
     const QString sub = Mid(b, 1, 1);
     const QString name = Mid(b, 2);
-    const QString& target = s.FriendRequestTarget;
+    const QString& target = g_.lobby.FriendRequestTarget;
     if (sub == QLatin1String("1")) {
         F9_.Label7.Caption = QStringLiteral("Igrač ") + name + QStringLiteral(" predlaže da budete prijatelji!");
         F9_.Label7.ForeColor = 0;

@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include <chrono>
+
 namespace kv {
 
 double SystemClock::Timer() const
@@ -9,5 +11,11 @@ double SystemClock::Timer() const
 }
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+
+qint64 SystemClock::MonotonicMs() const
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace kv

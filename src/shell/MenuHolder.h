@@ -43,13 +43,13 @@ struct FrmMenuModel {
     MenuItemState mnSlikaIgraca2{QStringLiteral(" Veća slika")};
     // Lobby pop-up items that the club messages and presence switch.
     MenuItemState mnZauzetost{QStringLiteral("Zauzetost")};
-    MenuItemState mnPokloniKredite{QStringLiteral("Pokloni kredite")};
-    MenuItemState MIzvUplata{QStringLiteral("Izvršena uplata")};
+    MenuItemState mnPokloniKredite{QStringLiteral("Pokloni kredite"), false};
+    MenuItemState MIzvUplata{QStringLiteral("Izvršena uplata"), false};
     MenuItemState Grid2_kibic;
     MenuItemState mnPregledC{{}, true, false};
     MenuItemState mnPregled{QStringLiteral("Pregled"), true, false};
     MenuItemState PromIgraca{QStringLiteral("Promeni igrača")};
-    MenuItemState mnPozajmica{QStringLiteral("Pozajmi kredit")};
+    MenuItemState mnPozajmica{QStringLiteral("Pozajmi kredit"), false};
     MenuItemState mnSUcitajPartiju{QStringLiteral("Učitaj ruku")};
     // The rest of the judging menu (mnSudjenje "Suđenje").
     MenuItemState mnSBrojPartija{QStringLiteral("Broj ruku za suđenje")};
@@ -78,6 +78,16 @@ struct FrmMenuModel {
     MenuItemState Grid2_odigrane;
     MenuItemState Grid2_igraci;
     MenuItemState mnDrNik{{}, true, false};
+    // The member menus' report items, and the gift submenu's amounts 1, 5, 10.
+    MenuItemState MStat{QStringLiteral("Moja statistika")};
+    MenuItemState MVrOdziva{QStringLiteral("Moj odziv")};
+    MenuItemState MPrekPart{QStringLiteral("Prekinute partije")};
+    MenuItemState MMedjDueli{QStringLiteral("Međusobni dueli")};
+    MenuItemState MStatIgraca{QStringLiteral("Statistika igrača")};
+    MenuItemState mnDrugiNik{QStringLiteral("Drugi nik igrača"), true, false};
+    MenuItemState MOdzivIgraca{QStringLiteral("Odziv igrača")};
+    std::array<MenuItemState, 3> mnPoklon{MenuItemState{QStringLiteral("1")}, MenuItemState{QStringLiteral("5")},
+                                          MenuItemState{QStringLiteral("10")}};
     MenuItemState mnUkljuciSeUPartiju{QStringLiteral("Uključi se u partiju")};
     MenuItemState mnIskljuciSeIzPartije{QStringLiteral("Isključi se iz partije")};
     // The table options item that shows the lobby beside the table: one item,

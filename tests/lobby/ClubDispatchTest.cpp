@@ -143,10 +143,13 @@ TEST(ClubDispatchTable, OneBodyPerCodeReachesItsHandler)
         r.F9.Grid2.SetTextMatrix(0, 1, QStringLiteral("1"));
         r.g.lobby.InvitedPlayers = {QStringLiteral("Ana"), QStringLiteral("Boris")};
         r.g.lobby.ProposalFrom = QStringLiteral("Laza");
-        r.club->s.LoanTarget = QStringLiteral("Zoki");
+        r.g.lobby.LoanTarget = QStringLiteral("Zoki");
         r.g.session.IsSpectating = c.message.startsWith(QLatin1Char('g')) || c.message.startsWith(QLatin1Char('Z'));
         r.g.session.IsAtTable = c.message.startsWith(Chr(20)) || c.message.startsWith(QLatin1Char('Q'));
         r.view.tableVisible = c.message.startsWith(QLatin1Char('Q'));
+        // The response times answer queries of the user's.
+        r.club->OwnQuery.ask(false);
+        r.club->PlayerQuery.ask(false);
         r.view.clear();
         r.A(c.message);
         EXPECT_TRUE(c.reached(r)) << kv::Asc(c.message) << " " << trace(r).toStdString();
@@ -240,24 +243,59 @@ TEST(ClubChat, EmptyChatBodyIsAnEmptyPublicLine)
 TEST(ClubResponseTimes, PlayerTimeReadsTheFourCharactersAsADecimal)
 {
     ClubRig r;
-    r.club->s.ResponseQueryTime = 5;
+    r.club->PlayerQuery.ask(false);
     r.A(QStringLiteral("601x5Mika"));
     EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("Server: vreme odziva igrača Mika je 1.5 sekundi")});
-    EXPECT_EQ(r.club->s.ResponseQueryTime, 0);
+    EXPECT_FALSE(r.club->PlayerQuery.pending());
     r.view.clear();
     r.view.tableVisible = true;
+    r.club->PlayerQuery.ask(false);
     r.A(QStringLiteral("6"));  // short: no name, time 0
     EXPECT_EQ(r.view.tableLines, QStringList{QStringLiteral("Vreme odziva igrača  je 0.0 sekundi")});
 }
 
-TEST(ClubResponseTimes, OwnTimeIsTheAbsoluteDifferenceAcrossMidnight)
+TEST(ClubResponseTimes, OwnTimeIsMeasuredOnTheMonotonicClockAcrossMidnight)
 {
     ClubRig r;
-    r.club->s.OwnResponseQueryTime = 86399.5;
+    r.view.timer = 86399.5;
+    r.view.monotonicMs = 5'000'000;
+    r.club->OwnQuery.ask(false);
+    // The day clock wraps at midnight; the measure does not.
     r.view.timer = 0.7;
+    r.view.monotonicMs += 1200;
     r.A(QStringLiteral("3"));
-    EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("Server: Vaše vreme odziva je 86398.8 sekundi")});
-    EXPECT_EQ(r.club->s.OwnResponseQueryTime, 0);
+    EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("Server: Vaše vreme odziva je 1.2 sekundi")});
+    EXPECT_FALSE(r.club->OwnQuery.pending());
+}
+
+TEST(ClubResponseTimes, AnswersWithoutAPendingQueryAreIgnored)
+{
+    ClubRig r;
+    // Never asked, answered twice, and asked but expired after 30 s.
+    r.A(QStringLiteral("3"));
+    r.A(QStringLiteral("601x5Mika"));
+    r.club->OwnQuery.ask(false);
+    r.A(QStringLiteral("3"));
+    r.A(QStringLiteral("3"));
+    r.club->PlayerQuery.ask(false);
+    r.view.monotonicMs += kv::ResponseTimeQuery::kExpiryMs;
+    r.A(QStringLiteral("601x5Mika"));
+    EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("Server: Vaše vreme odziva je 0.0 sekundi")});
+    EXPECT_TRUE(r.view.tableLines.isEmpty());
+}
+
+TEST(ClubOptionsStored, ALateAnswerGoesToTheChatAndAnOpenDialogShowsIt)
+{
+    ClubRig r;
+    r.A(QStringLiteral("q"));
+    ASSERT_EQ(r.view.lines.size(), 1);
+    EXPECT_EQ(r.view.lines[0].text, QStringLiteral("Server: Vaš izbor je zapamćen!"));
+    EXPECT_EQ(r.view.lines[0].pane, 0);
+    r.view.clear();
+    r.view.optionsOpen = true;
+    r.A(QStringLiteral("q"));
+    EXPECT_TRUE(r.view.lines.isEmpty());
+    EXPECT_EQ(r.view.optionsStatus, QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'"));
 }
 
 }  // namespace

@@ -13,16 +13,16 @@ using kvtest::ClubRig;
 TEST(ClubLoans, AnswersNameTheLoanTargetAndThenEmptyIt)
 {
     ClubRig r;
-    r.club->s.LoanTarget = QStringLiteral("Zoki");
+    r.g.lobby.LoanTarget = QStringLiteral("Zoki");
     r.A(QStringLiteral("o12"));
     r.A(QStringLiteral("n"));
     EXPECT_EQ(r.view.texts(),
               (QStringList{QStringLiteral("Server: Igraču Zoki ste uspešno pozajmili kredit! Sada imate 12 kredit(a)!"),
                            QStringLiteral("Server: Ne može pozajmica! Igraču  ste već pozajmili 3 kredita!")}));
-    EXPECT_TRUE(r.club->s.LoanTarget.isEmpty());
-    r.club->s.LoanTarget = QStringLiteral("Zoki");
+    EXPECT_TRUE(r.g.lobby.LoanTarget.isEmpty());
+    r.g.lobby.LoanTarget = QStringLiteral("Zoki");
     r.A(QStringLiteral("j"));
-    EXPECT_EQ(r.club->s.LoanTarget, QStringLiteral("Zoki"));  // "j" leaves it
+    EXPECT_EQ(r.g.lobby.LoanTarget, QStringLiteral("Zoki"));  // "j" leaves it
     EXPECT_FALSE(r.frmMenu.mnPozajmica.Enabled);
 }
 

@@ -33,6 +33,9 @@ public:
     QList<LobbyLine> lines;
     QMap<QString, QString> prefs;
     double timer = 0;
+    qint64 monotonicMs = 0;
+    bool optionsOpen = false;
+    QString optionsStatus;
     QString timeOfDay = QStringLiteral("14:05:33");
     bool tableVisible = false, tableMinimized = false, lobbyVisible = true, lobbyMinimized = false, tips = false;
 
@@ -48,6 +51,12 @@ public:
     void PlaySoundFile(const QString& name) override { sounds << name; }
     void ShowTrayBalloon(const QString& text) override { balloons << text; }
     double Timer() const override { return timer; }
+    qint64 MonotonicMs() const override { return monotonicMs; }
+    bool ShowOptionsStored(const QString& status) override
+    {
+        optionsStatus = status;
+        return optionsOpen;
+    }
     QString TimeOfDay() const override { return timeOfDay; }
     bool TableVisible() const override { return tableVisible; }
     bool TableMinimized() const override { return tableMinimized; }

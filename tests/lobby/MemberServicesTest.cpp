@@ -15,13 +15,13 @@ using kvtest::ClubRig;
 TEST(MemberServices, GiftWithTwoBlanksBeforeTheAmount)
 {
     ClubRig r;
-    r.club->s.GiftTarget = QStringLiteral("Mika");
-    r.club->s.GiftAmount = 5;
+    r.g.lobby.GiftTarget = QStringLiteral("Mika");
+    r.g.lobby.GiftAmount = 5;
     r.service(QStringLiteral("1"));
     EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("Server: Igraču Mika ste uspešno poklonili  5 kredit(a)!")});
     EXPECT_EQ(r.view.lines[0].pane, 1);
-    EXPECT_TRUE(r.club->s.GiftTarget.isEmpty());
-    EXPECT_EQ(r.club->s.GiftAmount, 0);
+    EXPECT_TRUE(r.g.lobby.GiftTarget.isEmpty());
+    EXPECT_EQ(r.g.lobby.GiftAmount, 0);
 }
 
 TEST(MemberServices, CommentTextsDifferBetweenLobbyAndTable)
@@ -115,7 +115,7 @@ TEST(MemberServices, FriendshipProposalAsksOnTheLobbyPanel)
     EXPECT_EQ(r.F9.Frame1.Caption, QStringLiteral("Pristajete:"));
     EXPECT_TRUE(r.F9.Picture8.Visible);
     EXPECT_EQ(r.club->s.PendingConfirmRequest, QStringLiteral("0Mika"));
-    r.club->s.FriendRequestTarget = QStringLiteral("Zoki");
+    r.g.lobby.FriendRequestTarget = QStringLiteral("Zoki");
     r.service(QStringLiteral("D4"));
     r.service(QStringLiteral("D9"));
     EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("Server: ne može predlog, Zoki ima drugu grupu prijatelja!")});

@@ -162,10 +162,6 @@ public:
     // The lobby's judging menu, put into the lobby window on first use.
     JudgingMenu* judgingMenu();
 
-    // A club message on its way to the club: a response-time answer ends its
-    // query, and one that no query waits for is dropped (false).
-    bool takeResponseTimeAnswer(const QString& clubMessage);
-
     // Plays a sound effect of the program folder when sound is on.
     void PlaySoundFile(const QString& name);
 

@@ -4,6 +4,7 @@
 #include "app/client/Client.h"
 #include "app/client/ClientReports.h"
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientMenus.h"
 #include "lobby/LobbyModel.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
@@ -25,6 +26,20 @@ ClientAccountView::~ClientAccountView()
     delete form19_.data();
     delete form16_.data();
     delete form10_.data();
+}
+
+void ClientAccountView::SetPaymentReportStatus(const QString& text)
+{
+    if (client_.lobby().clientMenus().showPaymentAnswer(text))
+        return;
+    // A late answer, after "Izlaz": opening the dialog again would mark the
+    // member busy with nothing to report, so it goes to the chat, without
+    // the hint about the dialog's exit.
+    const QString hint = QStringLiteral(" Pritisnite 'Izlaz' za povratak u Klub...");
+    QString line = text;
+    if (line.endsWith(hint))
+        line.chop(hint.size());
+    client_.lobbyChat.AddLobbyChatLine(QStringLiteral("Server: ") + line, 2, false, true, 10, 0);
 }
 
 QWidget* ClientAccountView::dialogOwner() const

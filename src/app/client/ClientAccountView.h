@@ -32,7 +32,8 @@ public:
     void PasswordDialogChanged(PasswordDialogKind kind) override;
     void UnloadPasswordDialog(PasswordDialogKind kind) override;
     void RunConnectLoop() override;
-    void SetPaymentReportStatus(const QString& text) override { paymentReportStatus = text; }
+    // Into the payment dialog while it is open, else into the lobby chat.
+    void SetPaymentReportStatus(const QString& text) override;
 
     // The login dialog's window: created on first use, shown, rendered.
     Form8* showLoginDialog();
@@ -46,9 +47,6 @@ public:
     // Puts the lobby window's visibility and place (twips) into its model.
     void copyLobbyPlace(LobbyModel& lobby) const;
     void renderPasswordMenu();
-
-    // What the payment report dialog would show (the dialog comes later).
-    QString paymentReportStatus;
 
 private:
     QPointer<PasswordDialogWindow>& slot(PasswordDialogKind kind);

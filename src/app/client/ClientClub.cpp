@@ -1,6 +1,7 @@
 // The client's wiring of the club messages and presence: the handlers the
 // dispatcher calls forward to the club dispatch, and the club's view.
 #include "app/client/Client.h"
+#include "app/client/ClientMenus.h"
 #include "app/client/ClientClubView.h"
 #include "app/client/ClientLobby.h"
 #include "engine/TableEngine.h"
@@ -37,6 +38,10 @@ void ClientClubView::PlaySoundFile(const QString& name) { client_.PlaySoundFile(
 void ClientClubView::ShowTrayBalloon(const QString& text) { client_.trayIcon().ShowTrayBalloon(text); }
 double ClientClubView::Timer() const { return client_.clock().Timer(); }
 QString ClientClubView::TimeOfDay() const { return client_.clock().now().time().toString(QStringLiteral("hh:mm:ss")); }
+qint64 ClientClubView::MonotonicMs() const { return client_.clock().MonotonicMs(); }
+void ClientClubView::OpenInfoPanel() { client_.reportPanes.OpenInfoPanel(); }
+void ClientClubView::CloseInfoPanel() { client_.reportPanes.CloseInfoPanel(); }
+bool ClientClubView::ShowOptionsStored(const QString&) { return client_.lobby().clientMenus().showOptionsStored(); }
 
 bool ClientClubView::TableVisible() const
 {
@@ -121,8 +126,6 @@ void ClientClubView::RadiVatromet()
 
 void ClientServerHandlers::HandleClubMessage(const QString& p)
 {
-    if (!client_.takeResponseTimeAnswer(p))
-        return;
     club().HandleClubMessage(p);
     client_.renderTableWindow();
     client_.lobby().render();

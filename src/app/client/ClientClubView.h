@@ -35,6 +35,8 @@ public:
     void ShowTrayBalloon(const QString& text) override;
     double Timer() const override;
     QString TimeOfDay() const override;
+    qint64 MonotonicMs() const override;
+    bool ShowOptionsStored(const QString& status) override;
     bool TableVisible() const override;
     bool TableMinimized() const override;
     bool LobbyVisible() const override;
@@ -52,6 +54,9 @@ public:
     void Form1uF9Kibic() override;
     void CloseServerSocket() override;
     void RadiVatromet() override;
+    // The info pane is the lobby's report panes' one.
+    void OpenInfoPanel() override;
+    void CloseInfoPanel() override;
     void FokusTekstC() override;
     // "Ah": the competition periods (ClientReports.cpp).
     void UpdateLeagueCupMenus(const QString& text) override;

@@ -6,7 +6,6 @@
 #include "lobby/LobbyModel.h"
 #include "lobby/ui/F9.h"
 #include "platform/TrayIcon.h"
-#include "shell/ui/MenuMirror.h"
 #include "table/TableStart.h"
 #include "table/ui/Form1.h"
 #include "records/ReplayModel.h"
@@ -14,8 +13,6 @@
 #include "table/GameEnd.h"
 #include "table/TableEvents.h"
 
-#include <QCursor>
-#include <QMenu>
 #include <QWidget>
 
 namespace kv {
@@ -88,29 +85,6 @@ void Client::wireTableChrome(Form1& w)
             m.lobbyPort->move(left + int(TableLobbySwitch::kPanelOffset * dpi), top);
     };
     w.trayAvailable = [this] { return tray_ && tray_->available(); };
-
-    if (!tray_)
-        return;
-    // The icon's menu, only while neither window is on the screen.
-    tray_->onRightClick = [this] {
-        QWidget* table = tableWindow_.data();
-        QWidget* lobby = accountView.existingLobbyWindow();
-        if ((table && table->isVisible()) || (lobby && lobby->isVisible()))
-            return;
-        FrmMenuModel& f = menus.frmMenu;
-        f.mnCOtvori.Visible = f.mnOKraj.Visible = !g.session.IsAtTable;
-        f.mnOtvori.Caption = QStringLiteral("Otvori ") + QStringLiteral("Kvirol");
-        auto* menu = new QMenu;
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(addMirroredItem(*menu, f.mnOtvori), &QAction::triggered, menu, [this] {
-            if (tray_->onLeftClick)
-                tray_->onLeftClick();
-        });
-        if (f.mnCOtvori.Visible)
-            menu->addSeparator();
-        QObject::connect(addMirroredItem(*menu, f.mnOKraj), &QAction::triggered, menu, [this] { SaveAndQuit(); });
-        menu->popup(QCursor::pos());
-    };
 }
 
 }  // namespace kv

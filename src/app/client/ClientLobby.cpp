@@ -9,6 +9,7 @@
 #include "app/client/ClientReports.h"
 #include "app/client/ClientStatistics.h"
 #include "app/client/ClientMenus.h"
+#include "app/client/ClientTrayMenu.h"
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
@@ -27,6 +28,7 @@ ClientLobby::ClientLobby(Client& client) : client_(client)
     clock_.start();
     tickCount = [this] { return clock_.elapsed(); };
     client_.trayIcon().onLeftClick = [this] { RestoreFromTray(); };
+    trayMenu().attach();
 }
 
 void ClientLobby::RestoreFromTray()
@@ -55,8 +57,16 @@ ClientMenus& ClientLobby::clientMenus()
     return *menus_;
 }
 
+ClientTrayMenu& ClientLobby::trayMenu()
+{
+    if (!trayMenu_)
+        trayMenu_ = std::make_unique<ClientTrayMenu>(client_);
+    return *trayMenu_;
+}
+
 ClientLobby::~ClientLobby()
 {
+    trayMenu_.reset();
     menus_.reset();
     delete window_.data();
 }
@@ -140,12 +150,7 @@ void ClientLobby::PopupMenu(LobbyMenu menu, int xTwips, int yTwips)
     window()->popupMenu(menu, xTwips, yTwips);
 }
 
-void ClientLobby::CloseInfoPanel()
-{
-    client_.reportPanes.CloseInfoPanel();
-    if (window_)
-        window_->closeInfoPanel();
-}
+void ClientLobby::CloseInfoPanel() { client_.reportPanes.CloseInfoPanel(); }
 
 void ClientLobby::UpdatePasswordMenu()
 {

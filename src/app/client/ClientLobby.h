@@ -13,6 +13,7 @@ namespace kv {
 
 class Client;
 class ClientMenus;
+class ClientTrayMenu;
 class F9;
 class LobbyWindowModel;
 
@@ -33,6 +34,8 @@ public:
     void RestoreFromTray();
     // The club and help menus' actions and dialogs.
     ClientMenus& clientMenus();
+    // The notification-area icon's menu.
+    ClientTrayMenu& trayMenu();
 
     // The fireworks' millisecond clock; tests set it before the window exists.
     std::function<qint64()> tickCount;
@@ -74,6 +77,7 @@ private:
     QPointer<F9> window_;
     QElapsedTimer clock_;
     std::unique_ptr<ClientMenus> menus_;
+    std::unique_ptr<ClientTrayMenu> trayMenu_;
 };
 
 } // namespace kv

@@ -2,10 +2,13 @@
 
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
+#include "engine/TableEngine.h"
 #include "lobby/ui/AboutBox.h"
 #include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "lobby/ui/OptionsDialog.h"
+#include "platform/Text.h"
 #include "session/Settings.h"
 #include "shell/OptionsDialogModel.h"
 
@@ -15,17 +18,24 @@
 namespace kv {
 
 ClientMenus::ClientMenus(Client& client)
-    : ownQuery([this] { return monotonic_.elapsed(); }),
-      playerQuery([this] { return monotonic_.elapsed(); }),
-      client_(client)
+    : ownQuery(client.clubView.club().OwnQuery), playerQuery(client.clubView.club().PlayerQuery), client_(client)
 {
-    monotonic_.start();
 }
 
 ClientMenus::~ClientMenus()
 {
     delete options_.data();
+    delete payment_.data();
     delete about_.data();
+}
+
+void ClientMenus::askResponseTime(ResponseTimeQuery& query, const QString& request)
+{
+    const bool tableInView = client_.clubView.TableVisible() || client_.clubView.TableMinimized();
+    if (query.ask(tableInView))
+        client_.server.connection().SaljiS(request);
+    else
+        client_.tableEngine().view().AddTableChatLine(QStringLiteral("Sačekajte odgovor!"), false);
 }
 
 LobbyMenuActions& ClientMenus::lobbyActions()
@@ -34,7 +44,16 @@ LobbyMenuActions& ClientMenus::lobbyActions()
         lobbyActions_ = std::make_unique<LobbyMenuActions>(client_.g, client_.clubView.club().s, client_.F9(),
                                                            client_.lobby().model(), client_.menus.frmMenu,
                                                            client_.settings(), client_.server.connection());
-        lobbyActions_->hooks.ShowOptions = [this] { showOptions(); };
+        LobbyMenuHooks& h = lobbyActions_->hooks;
+        h.ShowOptions = [this] { showOptions(); };
+        h.ShowPayment = [this] { showPayment(); };
+        h.PregledPartijaIzIgre = [this] { client_.PregledPartijaIzIgre(); };
+        h.OpenUrl = [this](const QString& url) { return client_.lobby().OpenUrl(url); };
+        lobbyActions_->WebSite = [this] { return client_.lobby().WebSiteAddress(); };
+        h.OwnResponseQuery = [this] { askResponseTime(ownQuery, QString(Chr(3)) + QLatin1Char('0')); };
+        h.PlayerResponseQuery = [this] {
+            askResponseTime(playerQuery, QString(Chr(3)) + QLatin1Char('1') + client_.g.lobby.SelectedPlayer);
+        };
     }
     return *lobbyActions_;
 }
@@ -57,9 +76,78 @@ void ClientMenus::wireLobby(F9& window)
     for (QAction* a : menus.menu(LobbyMenu::Zevak1)->actions())
         if (a->text() == QStringLiteral("Opcije..."))
             on(a, [this] { lobbyActions().mnIzborTabli_Click(); });
-    for (QAction* a : menus.menu(LobbyMenu::Meni10)->actions())
+    on(menus.mnZvuk(), [this, &window] {
+        lobbyActions().mnZvuk_Click();
+        window.render();
+    });
+    on(menus.mnPregledPartija(), [this] { lobbyActions().mnPregledPartija_Click(); });
+    wireHelp(window);
+    wireListPopups(window);
+}
+
+void ClientMenus::wireHelp(F9& window)
+{
+    // The help pages of the club's web site, each opened in the browser.
+    const std::pair<const char*, const char*> pages[] = {
+        {"Startna stranica", ""},
+        {"Kako startovati partiju?", "/pref/StartPartije.htm"},
+        {"Komande kod čatovanja", "/pref/KomandeChat.htm"},
+        {"Komande kod igre", "/pref/KomandeIgra.htm"},
+        {"Novo u verziji programa", "/pref/NoveVerzije.htm"},
+        {"Uslovi prodaje programa", "/pref/UplataKredita.htm"},
+    };
+    for (QAction* a : window.menus().menu(LobbyMenu::Meni10)->actions()) {
         if (a->text() == QStringLiteral("O programu..."))
-            on(a, [this, &window] { showAbout(&window); });
+            QObject::connect(a, &QAction::triggered, &window, [this, &window] { showAbout(&window); });
+        if (!a->menu())
+            continue;
+        for (QAction* page : a->menu()->actions())
+            for (const auto& [caption, path] : pages)
+                if (page->text() == QString::fromUtf8(caption))
+                    QObject::connect(page, &QAction::triggered, &window, [this, p = QString::fromUtf8(path)] {
+                        lobbyActions().openHelpPage(p);
+                    });
+    }
+}
+
+void ClientMenus::wireListPopups(F9& window)
+{
+    LobbyListPopups& popups = window.listPopups();
+    const FrmMenuModel& m = client_.menus.frmMenu;
+    using Click = void (LobbyMenuActions::*)();
+    const std::pair<const MenuItemState*, Click> items[] = {
+        {&m.MStat, &LobbyMenuActions::MStat_Click},
+        {&m.MVrOdziva, &LobbyMenuActions::MVrOdziva_Click},
+        {&m.MPrekPart, &LobbyMenuActions::MPrekPart_Click},
+        {&m.MPreosKred, &LobbyMenuActions::MPreosKred_Click},
+        {&m.MIzvUplata, &LobbyMenuActions::MIzvUplata_Click},
+        {&m.mnPozajmljeniK, &LobbyMenuActions::mnPozajmljeniK_Click},
+        {&m.mnPoklonjeniKrediti, &LobbyMenuActions::mnPoklonjeniKrediti_Click},
+        {&m.mnImaLigaKup, &LobbyMenuActions::mnImaLigaKup_Click},
+        {&m.MMedjDueli, &LobbyMenuActions::MMedjDueli_Click},
+        {&m.MStatIgraca, &LobbyMenuActions::MStatIgraca_Click},
+        {&m.mnDrugiNik, &LobbyMenuActions::mnDrugiNik_Click},
+        {&m.MOdzivIgraca, &LobbyMenuActions::MOdzivIgraca_Click},
+        {&m.mnPozajmica, &LobbyMenuActions::mnPozajmica_Click},
+        {&m.mnPrijatelj, &LobbyMenuActions::mnPrijatelj_Click},
+        {&m.mnStatusSledeceP, &LobbyMenuActions::mnStatusSledeceP_Click},
+        {&m.Grid2_odigrane, &LobbyMenuActions::Grid2_odigrane_Click},
+        {&m.Grid2_igraci, &LobbyMenuActions::Grid2_igraci_Click},
+        {&m.mnDrNik, &LobbyMenuActions::mnDrNik_Click},
+    };
+    for (const auto& [item, click] : items)
+        if (QAction* a = popups.action(*item))
+            QObject::connect(a, &QAction::triggered, &window, [this, &window, click = click] {
+                (lobbyActions().*click)();
+                window.render();
+            });
+    const int amounts[] = {1, 5, 10};
+    for (std::size_t i = 0; i < m.mnPoklon.size(); ++i)
+        if (QAction* a = popups.action(m.mnPoklon[i]))
+            QObject::connect(a, &QAction::triggered, &window, [this, &window, credits = amounts[i]] {
+                lobbyActions().mnPoklon_Click(credits);
+                window.render();
+            });
 }
 
 void ClientMenus::showOptions()
@@ -91,12 +179,59 @@ void ClientMenus::showOptions()
     dialog->closed = [this, lobby] {
         if (lobby)
             lobby->setEnabled(true);
+        // Gone at once for the server's answers too, which may still come.
+        options_->hide();
         options_->deleteLater();
+        options_.clear();
     };
     options_ = dialog;
     dialog->show();
     if (lobby)
         lobby->setEnabled(false);
+}
+
+void ClientMenus::showPayment()
+{
+    if (payment_)
+        return;
+    F9* lobby = client_.lobby().existingWindow();
+    paymentModel_ = std::make_unique<PaymentDialogModel>(
+        client_.menus.frmMenu.mnZauzetost, [this](const QString& request) { client_.server.connection().SaljiS(request); });
+    auto* dialog = new PaymentDialog(client_.g, client_.frmMenuPictures(), *paymentModel_, client_.g.session.UserName);
+    dialog->setOwner(lobby);
+    dialog->closed = [this, lobby] {
+        if (lobby) {
+            lobby->setEnabled(true);
+            lobby->render();
+        }
+        payment_->hide();
+        payment_->deleteLater();
+        payment_.clear();
+    };
+    payment_ = dialog;
+    dialog->show();
+    if (lobby) {
+        lobby->setEnabled(false);
+        lobby->render();
+    }
+}
+
+bool ClientMenus::showOptionsStored()
+{
+    if (!options_ || !optionsModel_)
+        return false;
+    optionsModel_->optionsStored();
+    options_->render();
+    return true;
+}
+
+bool ClientMenus::showPaymentAnswer(const QString& status)
+{
+    if (!payment_ || !paymentModel_)
+        return false;
+    paymentModel_->answer(status);
+    payment_->render();
+    return true;
 }
 
 void ClientMenus::showAbout(QWidget* owner)

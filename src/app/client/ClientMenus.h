@@ -5,9 +5,10 @@
 #include "lobby/LobbyMenuActions.h"
 #include "lobby/ui/AboutBox.h"
 #include "lobby/ui/OptionsDialog.h"
+#include "lobby/ui/PaymentDialog.h"
+#include "shell/PaymentDialogModel.h"
 #include "shell/ResponseTimeQuery.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 
@@ -23,8 +24,9 @@ public:
     explicit ClientMenus(Client& client);
     ~ClientMenus();
 
-    ResponseTimeQuery ownQuery;
-    ResponseTimeQuery playerQuery;
+    // The club's two response-time queries, whose answers it handles.
+    ResponseTimeQuery& ownQuery;
+    ResponseTimeQuery& playerQuery;
 
     LobbyMenuActions& lobbyActions();
     // Connects the lobby window's club and help menus.
@@ -34,15 +36,29 @@ public:
     void showOptions();
     // "O programu...": the about box over `owner`.
     void showAbout(QWidget* owner);
+    // "Izvršena uplata": the payment report over the lobby, which stays
+    // disabled until "Izlaz".
+    void showPayment();
+    // The server's "Aq" and "0B"/"0M": shown in their dialog while it is
+    // open; false when it is not (the caller writes them to the chat).
+    bool showOptionsStored();
+    bool showPaymentAnswer(const QString& status);
     OptionsDialog* optionsDialog() const { return options_.data(); }
+    PaymentDialog* paymentDialog() const { return payment_.data(); }
     AboutBox* aboutBox() const { return about_.data(); }
 
 private:
+    void wireHelp(F9& window);
+    void wireListPopups(F9& window);
+    // A response-time query from the lobby's member menus.
+    void askResponseTime(ResponseTimeQuery& query, const QString& request);
+
     Client& client_;
-    QElapsedTimer monotonic_;
     std::unique_ptr<LobbyMenuActions> lobbyActions_;
     std::unique_ptr<OptionsDialogModel> optionsModel_;
     QPointer<OptionsDialog> options_;
+    std::unique_ptr<PaymentDialogModel> paymentModel_;
+    QPointer<PaymentDialog> payment_;
     QPointer<AboutBox> about_;
 };
 

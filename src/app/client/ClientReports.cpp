@@ -40,6 +40,8 @@ void ClientReports::attachLobby(F9& lobby)
     panesView_->place(lobby.chatPane(0)->geometry());
     menuView_ = std::make_unique<LeagueCupMenuView>(client_.menus.frmMenu1, items, menu, &lobby);
     client_.reportPanes.changed = [this] {
+        // The club's handlers read the info pane's state from the lobby model.
+        client_.F9().Picture10.Visible = client_.reportPanes.info().Visible;
         if (panesView_)
             panesView_->render();
     };

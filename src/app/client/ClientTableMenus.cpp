@@ -55,23 +55,3 @@ void Client::attachTableMenus(Form1& w)
 }
 
 }  // namespace kv
-
-namespace kv {
-
-bool Client::takeResponseTimeAnswer(const QString& body)
-{
-    const bool own = body.startsWith(QLatin1Char('3'));
-    if (!own && !body.startsWith(QLatin1Char('6')))
-        return true;
-    ClientMenus& shared = lobby().clientMenus();
-    const std::optional<double> seconds = (own ? shared.ownQuery : shared.playerQuery).answer();
-    if (!seconds)
-        return false;
-    // The club writes the time since the query; measured here on the
-    // monotonic clock, so a query across midnight reads right.
-    if (own)
-        clubView.club().s.OwnResponseQueryTime = clubView.Timer() - *seconds;
-    return true;
-}
-
-}  // namespace kv

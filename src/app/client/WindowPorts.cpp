@@ -73,7 +73,7 @@ void F9LobbyPort::setPanelShape(bool panel)
 
 void F9LobbyPort::closeReportPane()
 {
-    if (F9* l = lobby_(); l && l->infoPanel()->isVisible())
+    if (F9* l = lobby_())
         l->closeInfoPanel();
 }
 

@@ -50,7 +50,6 @@ int vbButton(Qt::MouseButton b)
 // picture are pixel pictures).
 const QRect kChatPane0(14, 38, 724, 386);
 const QRect kChatPane1(14, 432, 724, 168);
-const QRect kInfoPane(14, 38, 724, 562);
 const QRect kTargetCaption(16, 606, 520, 18);
 const QRect kChatInput(14, 626, 724, 24);
 const QRect kPlayersGrid(764, 58, 382, 300);
@@ -165,20 +164,17 @@ void F9::build()
         Label5_[size_t(i)] = l;
     }
 
-    // The chat panes, the info pane over them, the target and the input.
-    for (int i = 0; i < 3; ++i) {
+    // The two chat panes (the info pane is the report panes'), the target
+    // and the input.
+    for (int i = 0; i < 2; ++i) {
         auto* pane = new QTextEdit(this);
         pane->setReadOnly(true);
         SetUpChatPane(pane);
         pane->setStyleSheet(QString::fromLatin1(kPaneStyle));
         pane->setObjectName(QStringLiteral("lobbyChatPane%1").arg(i));
         Rt1_[size_t(i)] = pane;
-    }
-    for (int i = 0; i < 3; ++i) {
-        // Links open in the browser; the info pane has no hover of its own.
-        auto* links = new ChatPaneLinks(*Rt1_[size_t(i)], [this](const QString& address) { host_.OpenUrl(address); });
-        if (i == 2)
-            continue;
+        // Links open in the browser.
+        auto* links = new ChatPaneLinks(*pane, [this](const QString& address) { host_.OpenUrl(address); });
         links->onTouch = [this] {
             if (Text1_->isEnabled())
                 Text1_->setFocus();
@@ -190,17 +186,6 @@ void F9::build()
     }
     Rt1_[0]->setGeometry(kChatPane0);
     Rt1_[1]->setGeometry(kChatPane1);
-    Picture10_ = new QFrame(this);
-    Picture10_->setGeometry(kInfoPane);
-    Picture10_->setStyleSheet(QStringLiteral("QFrame { background: #fbf7e9; border: 2px solid #8a641f; }"));
-    Rt1_[2]->setParent(Picture10_);
-    Rt1_[2]->setGeometry(4, 4, kInfoPane.width() - 8, kInfoPane.height() - 8);
-    Picture10_->hide();
-    Picture2_ = new QFrame(this);
-    Picture2_->setObjectName(QStringLiteral("Picture2"));
-    Picture2_->setGeometry(kInfoPane);
-    Picture2_->setStyleSheet(QStringLiteral("QFrame#Picture2 { background: #fbf7e9; border: 2px solid #8a641f; }"));
-    Picture2_->hide();
     Label4_ = caption(this, QStringLiteral("Slanje poruke svim igračima"), kTargetCaption);
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName(QStringLiteral("lobbyChatInput"));
@@ -540,16 +525,15 @@ void F9::render()
 
 void F9::appendLobbyChatLine(const LobbyChatLine& line)
 {
+    // The info pane's lines are the report panes'.
+    if (line.pane != 0 && line.pane != 1)
+        return;
     AddLobbyChatLineTo(*chatPane(line.pane), line, smileys_);
     if (onLobbyLineWritten)
         onLobbyLineWritten(line.pane);
 }
 
-void F9::closeInfoPanel()
-{
-    Rt1_[2]->clear();
-    Picture10_->hide();
-}
+void F9::closeInfoPanel() { host_.CloseInfoPanel(); }
 
 void F9::setPanelShape(bool panel)
 {

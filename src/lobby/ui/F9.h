@@ -95,7 +95,7 @@ public:
     void appendLobbyChatLine(const LobbyChatLine& line) override;
 
     // Controls that tests and the lists' issue reach.
-    QTextEdit* chatPane(int index = 0) const { return Rt1_[size_t(index < 0 || index > 2 ? 0 : index)]; }
+    QTextEdit* chatPane(int index = 0) const { return Rt1_[size_t(index == 1 ? 1 : 0)]; }
     QLineEdit* chatInput() const { return Text1_; }
     QLabel* menuLabel(int index) const { return Label5_[size_t(index)]; }
     QLabel* minimizeButton() const { return FMin_; }
@@ -104,9 +104,6 @@ public:
     PictureButton* noButton() const { return cmdNe_; }
     QWidget* yesNoPanel() const { return Picture8_; }
     QWidget* fireworksPicture() const { return Picture7_; }
-    QWidget* infoPanel() const { return Picture10_; }
-    // The place of the report tables and charts (hidden until a report comes).
-    QWidget* reportPane() const { return Picture2_; }
     QTableView* playersGrid() const { return Grid1_; }
     QTableView* tablesGrid() const { return Grid2_; }
     LobbyListPopups& listPopups() { return *listPopups_; }
@@ -212,10 +209,8 @@ private:
     QLabel* Label10_ = nullptr;
     QScrollBar* HScroll1_ = nullptr;
     QScrollBar* HScroll2_ = nullptr;
-    std::array<QTextEdit*, 3> Rt1_{};
+    std::array<QTextEdit*, 2> Rt1_{};
     QLineEdit* Text1_ = nullptr;
-    QFrame* Picture10_ = nullptr;
-    QFrame* Picture2_ = nullptr;
     QTableView* Grid1_ = nullptr;
     QTableView* Grid2_ = nullptr;
     LobbyListModel* players_ = nullptr;

@@ -14,6 +14,11 @@ LobbyListPopups::LobbyListPopups(const FrmMenuModel& m, QWidget* parent) : QObje
         menus_[p] = new QMenu(parent);
 
     QMenu* own = menus_[LobbyPopup::Grid1_Ja];
+    add(own, m.MStat);
+    add(own, m.MVrOdziva);
+    own->addSeparator();
+    add(own, m.MPrekPart);
+    own->addSeparator();
     add(own, m.MPreosKred);
     own->addSeparator();
     add(own, m.MIzvUplata);
@@ -29,9 +34,17 @@ LobbyListPopups::LobbyListPopups(const FrmMenuModel& m, QWidget* parent) : QObje
     QAction* line = other->addSeparator();
     mirrored_.emplace_back(line, &m.mnCrtaUkloniIgraca);
     add(other, m.mnImaLigaKup);
+    add(other, m.MMedjDueli);
+    other->addSeparator();
+    add(other, m.MStatIgraca);
+    add(other, m.mnDrugiNik);
+    add(other, m.MOdzivIgraca);
     other->addSeparator();
     add(other, m.mnPozajmica);
-    add(other, m.mnPokloniKredite);
+    QMenu* gift = other->addMenu(m.mnPokloniKredite.Caption);
+    mirrored_.emplace_back(gift->menuAction(), &m.mnPokloniKredite);
+    for (const MenuItemState& amount : m.mnPoklon)
+        add(gift, amount);
     other->addSeparator();
     add(other, m.mnPrijatelj);
 
@@ -55,6 +68,14 @@ QAction* LobbyListPopups::add(QMenu* menu, const MenuItemState& item)
     QAction* a = addMirroredItem(*menu, item);
     mirrored_.emplace_back(a, &item);
     return a;
+}
+
+QAction* LobbyListPopups::action(const MenuItemState& item) const
+{
+    for (const auto& [action, shown] : mirrored_)
+        if (shown == &item)
+            return action;
+    return nullptr;
 }
 
 QMenu* LobbyListPopups::menu(LobbyPopup which) const

@@ -3,8 +3,7 @@
 // member, a seat of a running game, a free seat of an open table and the
 // user's own seat there. Their items show the menu holder's state; the
 // items the lists' own handling carries out (propose, drop the partner,
-// spectate, join, leave) are wired to it, the others belong to their
-// features' menus.
+// spectate, join, leave) are wired to it, the client wires the others.
 #include "lobby/LobbyGridClicks.h"
 
 #include <QObject>
@@ -27,6 +26,9 @@ public:
     ~LobbyListPopups() override;
 
     QMenu* menu(LobbyPopup which) const;
+    // The action that shows `item` of the menu holder (nullptr for an item
+    // these menus do not carry).
+    QAction* action(const MenuItemState& item) const;
     // The menu's items as the menu holder has them now.
     void render();
 
