@@ -8,6 +8,7 @@
 // controls start at 1 the array has one more element and element 0 is unused.
 #include "engine/Controls.h"
 #include "engine/ScoreRow.h"
+#include "engine/ScoreSheetCache.h"
 #include "engine/TableView.h"
 #include "session/Globals.h"
 
@@ -542,6 +543,7 @@ public:
 
 private:
     FrmMenuModel ownFrmMenu_;
+    ScoreSheetCache scoreSheetCache_;  // DrawScoreSheet's, and only its
 
 protected:
     // A length of the window's design in twips, times the screen scale factor.

@@ -53,7 +53,7 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
         keep(texts[24 + j], SeatHandResults[j]);
         numbers[16 + j] = SeatBidLevel[j];
     }
-    texts[12] = SignedText(qint64(LastStatusCode));
+    AssignSignedText(texts[12], LastStatusCode);
     keep(texts[14], PlayOrder);
     for (int i = 0; i <= 4; ++i)
         keep(texts[16 + i], Izvestaj[i].Caption);
