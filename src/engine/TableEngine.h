@@ -9,6 +9,7 @@
 #include "engine/Controls.h"
 #include "engine/ScoreRow.h"
 #include "engine/ScoreSheetCache.h"
+#include "engine/StatusText.h"
 #include "engine/TableView.h"
 #include "session/Globals.h"
 
@@ -544,6 +545,7 @@ public:
 private:
     FrmMenuModel ownFrmMenu_;
     ScoreSheetCache scoreSheetCache_;  // DrawScoreSheet's, and only its
+    StatusTextView statusView_;        // GetStatusText's: what it read last time
 
 protected:
     // A length of the window's design in twips, times the screen scale factor.
