@@ -1,13 +1,12 @@
 // The web fetcher made from the network module, against a tiny web server.
 #include "session/LazyWebFetcher.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
-#include <optional>
 
 namespace {
 
@@ -54,15 +53,6 @@ struct Result {
     QByteArray body;
 };
 
-bool spinUntil(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 }  // namespace
 
 // Every way a fetch ends, each once and never from inside fetch(): the body
@@ -96,7 +86,7 @@ TEST(LazyWebFetcher, EndsOnceWithTheBodyOrAFailure)
             r.body = body;
         });
         EXPECT_EQ(r.calls, 0) << c.url.toStdString();
-        ASSERT_TRUE(spinUntil([&] { return r.calls > 0; })) << c.url.toStdString();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return r.calls > 0; })) << c.url.toStdString();
         QCoreApplication::processEvents();
         EXPECT_EQ(r.calls, 1) << c.url.toStdString();
         EXPECT_EQ(r.ok, c.ok) << c.url.toStdString();
@@ -118,7 +108,7 @@ TEST(LazyWebFetcher, AnEndedFetchNeverCallsBack)
     // A later fetch that does answer shows the events have run.
     bool done = false;
     auto last = fetcher.fetch(site.url("/ok"), 100, [&](bool, const QByteArray&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return done; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 0);
 }
