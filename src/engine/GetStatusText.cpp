@@ -5,11 +5,21 @@
 
 namespace kv {
 
+namespace {
+// The names are copied only when they changed: the status line is built on
+// nearly every step, and its names hardly ever change.
+void keepName(QString& to, const QString& from)
+{
+    if (to.constData() != from.constData() || to.size() != from.size())
+        to = from;
+}
+}  // namespace
+
 QString TableEngine::GetStatusText(int code)
 {
-    StatusTextView v;
+    StatusTextView& v = statusView_;
     for (int s = 1; s <= 3; ++s) {
-        v.names[s] = Igrac1[s].Caption;
+        keepName(v.names[s], Igrac1[s].Caption);
         v.seatGender[s] = g_.table.SeatGender[s];
     }
     v.mySeat = g_.session.MySeat;
@@ -19,7 +29,7 @@ QString TableEngine::GetStatusText(int code)
     v.kontraSeat = HandState[3];
     v.trickWinner = HandState[16];
     v.callSeat = CallButtonState[0];
-    v.defenderOrder = DefenderOrder;
+    keepName(v.defenderOrder, DefenderOrder);
     v.cardSetOffset = g_.settings.CardSetOffset;
     return kv::GetStatusText(code, LastStatusCode, v);
 }

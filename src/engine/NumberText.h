@@ -4,11 +4,33 @@
 // by 10 reads "za  10".
 #include <QString>
 
+#include <algorithm>
+#include <charconv>
+
 namespace kv {
 
 inline QString SignedText(long long n)
 {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+// text := SignedText(n), left alone when it already reads so and written
+// into the text's own buffer otherwise: texts kept on every move (a score
+// cell, a status code) mostly keep their number, and this spares the
+// allocations of building the text anew.
+inline void AssignSignedText(QString& text, long long n)
+{
+    char text8[24];
+    text8[0] = ' ';
+    char* const first = n < 0 ? text8 : text8 + 1;
+    const int size = int(std::to_chars(first, text8 + sizeof text8, n).ptr - text8);
+    char16_t digits[24];
+    std::copy(text8, text8 + size, digits);
+    const QStringView wanted(digits, size);
+    if (text == wanted && !text.isNull())
+        return;
+    text.resize(size);
+    std::copy(digits, digits + size, reinterpret_cast<char16_t*>(text.data()));
 }
 
 // A fraction keeps its decimals ("15.5"), a whole value shows none ("15").

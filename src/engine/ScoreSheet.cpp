@@ -8,7 +8,6 @@
 #include "protocol/MessageSink.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -24,23 +23,6 @@ void setRefeDigit(QString& marks, int i, int value)
     if (marks.size() < 7)
         marks = marks.leftJustified(7, QLatin1Char('0'));
     marks[i - 1] = QChar(u'0' + qBound(0, value, 9));
-}
-
-// text := " " + number, written into the text's own buffer when it has
-// one: a score grid is redrawn after every hand, and most of its cells only
-// change their number.
-void setNumberText(QString& text, int number)
-{
-    char text8[16];
-    text8[0] = ' ';
-    const int n = int(std::to_chars(text8 + 1, text8 + sizeof text8, number).ptr - text8);
-    char16_t digits[16];
-    std::copy(text8, text8 + n, digits);
-    const QStringView wanted(digits, n);
-    if (text == wanted && !text.isNull())
-        return;
-    text.resize(n);
-    std::copy(digits, digits + n, reinterpret_cast<char16_t*>(text.data()));
 }
 
 int nextSeat(int s) { return s % 3 + 1; }
@@ -208,30 +190,63 @@ void TableEngine::DrawScoreSheet()
     // is what scrolling the column one line per extra entry gives. Keeping
     // the whole column keeps the line of every close mark exact. An entry is
     // a mark letter ("a".."j") or the number its line shows after a blank;
-    // only the lines shown are turned into text.
-    struct Entry {
-        char mark;   // 0: a number
-        int number;
-    };
-    std::vector<Entry> column[10];
-    int total[10] = {};
-    int closeRow[4] = {};  // 1-based entry number of the seat's last close mark
-    bool closeFlag = false;
-    int refeNumber = 1;
+    // only the lines shown are turned into text. The entries are kept from
+    // the last drawing up to the first row that changed since.
+    ScoreSheetCache& c = scoreSheetCache_;
+    auto& column = c.column;
 
     for (int s = 1; s <= 3; ++s) {
-        for (int c = 0; c <= 2; ++c)
-            Grid1[s].ColAlignment[c] = 4;
+        for (int col = 0; col <= 2; ++col)
+            Grid1[s].ColAlignment[col] = 4;
         const int b = BuleDigits(Record(sheet, 1), s);
         Grid1[s].cell(0, 1).Text = QLatin1Char('-') + QString::number(b) + QLatin1Char('-');
-        total[BuleColumn(s)] = -b;
     }
 
     const int count = RecordCount(sheet);
+    const int last = count - 1;  // rows 2..last; the totals row is not read
+    const auto rowOf = [](const QString& text, int r) { return QStringView(text).mid((r - 1) * kRowWidth, kRowWidth); };
+    const int read = int(c.rows.size() / kRowWidth);
+    int resume = 2;
+    if (read >= 1 && count >= 1 && rowOf(sheet, 1) == rowOf(c.rows, 1)) {
+        const int common = qMin(read, last);
+        if (common >= 2 && QStringView(sheet).left(common * kRowWidth) == QStringView(c.rows).left(common * kRowWidth))
+            resume = common + 1;
+        else
+            while (resume <= common && rowOf(sheet, resume) == rowOf(c.rows, resume))
+                ++resume;
+        // The marks decide the letters of the refe markers only.
+        if (marks != c.marks)
+            resume = qMin(resume, c.firstMarkerRow);
+        if (resume - 2 < int(c.before.size())) {
+            c.state = c.before[resume - 2];
+            for (int k = 0; k < 10; ++k)
+                column[k].resize(c.state.sizes[k]);
+            c.before.resize(resume - 2);
+        }
+        if (c.firstMarkerRow >= resume)
+            c.firstMarkerRow = INT_MAX;
+    } else {
+        for (auto& col : column)
+            col.clear();
+        c.before.clear();
+        c.state = {};
+        c.firstMarkerRow = INT_MAX;
+        for (int s = 1; s <= 3; ++s)
+            c.state.total[BuleColumn(s)] = -BuleDigits(Record(sheet, 1), s);
+    }
+    auto& total = c.state.total;
+    auto& closeRow = c.state.closeRow;
+    bool& closeFlag = c.state.closeFlag;
+    int& refeNumber = c.state.refeNumber;
+
     const QString marker = RefeMarkerRow();
-    for (int r = 2; r <= count - 1; ++r) {
-        const QStringView row = QStringView(sheet).mid((r - 1) * kRowWidth, kRowWidth);
+    for (int r = resume; r <= last; ++r) {
+        for (int k = 0; k < 10; ++k)
+            c.state.sizes[k] = int(column[k].size());
+        c.before.push_back(c.state);
+        const QStringView row = rowOf(sheet, r);
         if (row == marker) {
+            c.firstMarkerRow = qMin(c.firstMarkerRow, r);
             const int mask = (refeDigit(marks, 4) >= refeNumber ? 4 : 0) + (refeDigit(marks, 5) >= refeNumber ? 2 : 0)
                 + (refeDigit(marks, 6) >= refeNumber ? 1 : 0);
             for (int s : {2, 1, 3})
@@ -260,6 +275,8 @@ void TableEngine::DrawScoreSheet()
             }
         }
     }
+    c.rows = sheet.left(qMax(last, 0) * kRowWidth);
+    c.marks = marks;
 
     // Header line.
     const int sum = std::abs(seatBule[1] + seatBule[2] + seatBule[3]);
@@ -272,26 +289,14 @@ void TableEngine::DrawScoreSheet()
         caption += QStringLiteral(". Refa: ") + refe;
     Igra_se.Caption = caption;
 
-    // Old close marks become "j"; the last one of a seat at or above zero stays.
-    for (int s = 1; s <= 3; ++s) {
-        if (closeRow[s] <= 0)
-            continue;
-        auto& col = column[BuleColumn(s)];
-        for (int line = 1; line <= closeRow[s] && line <= int(col.size()); ++line) {
-            if (col[line - 1].mark != 'i')
-                continue;
-            if (line == closeRow[s] && seatBule[s] >= 0)
-                continue;
-            col[line - 1].mark = 'j';
-        }
-    }
-
-    // Into the grids: columns 1-3 seat 3, 4-6 seat 1, 7-9 seat 2.
+    // Into the grids: columns 1-3 seat 3, 4-6 seat 1, 7-9 seat 2. Old close
+    // marks show as "j"; the last one of a seat at or above zero stays "i".
     for (int k = 1; k <= 9; ++k) {
         const int seat = k <= 3 ? 3 : k <= 6 ? 1 : 2;
         const int gridCol = (k - 1) % 3;
         const auto& col = column[k];
         const int skip = qMax(0, int(col.size()) - kLines);
+        const int keptClose = seatBule[seat] >= 0 ? closeRow[seat] : 0;
         for (int line = 1; line <= kLines; ++line) {
             GridCell& cell = Grid1[seat].cell(line, gridCol);
             const int at = skip + line - 1;
@@ -299,10 +304,11 @@ void TableEngine::DrawScoreSheet()
                 cell = GridCell{};
             } else if (col[at].mark) {
                 cell.Text.clear();
-                cell.Picture = col[at].mark - 'a';
+                const char mark = col[at].mark == 'i' && at + 1 != keptClose ? 'j' : col[at].mark;
+                cell.Picture = mark - 'a';
             } else {
                 cell.Picture = -1;
-                setNumberText(cell.Text, col[at].number);
+                AssignSignedText(cell.Text, col[at].number);  // never negative
             }
         }
     }

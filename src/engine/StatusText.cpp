@@ -12,12 +12,19 @@ QString nameOf(const StatusTextView& v, int seat)
     return seat >= 1 && seat <= 3 ? v.names[seat] : QString();
 }
 
+const SuitNameTable& suitNamesOf(const StatusTextView& v)
+{
+    static const SuitNameTable defaults = defaultSuitNames();
+    return v.suitNames ? *v.suitNames : defaults;
+}
+
 QString genderWordOf(const StatusTextView& v, int seat)
 {
+    static const GenderWordTable defaults = defaultGenderWords();
     int gender = seat >= 1 && seat <= 3 ? v.seatGender[seat] : 0;
     if (gender != 1)
         gender = 0;
-    return v.genderWords[gender][0];
+    return (v.genderWords ? *v.genderWords : defaults)[gender][0];
 }
 
 int defender(const StatusTextView& v, int which)
@@ -38,7 +45,7 @@ QString GetStatusText(int code, int& lastStatusCode, const StatusTextView& v)
     const QString declarer = nameOf(v, v.declarerSeat);
     const QString toAct = nameOf(v, v.seatToAct);
     const QString caller = nameOf(v, v.callSeat);
-    const auto suit = [&](int s) { return v.suitNames[deckOfOffset(v.cardSetOffset)][s]; };
+    const auto suit = [&](int s) { return suitNamesOf(v)[deckOfOffset(v.cardSetOffset)][s]; };
     const int d1 = defender(v, 1), d2 = defender(v, 2);
 
     switch (code) {

@@ -24,8 +24,9 @@ struct StatusTextView {
     int callSeat = 0;      // CallButtonState(0)
     QString defenderOrder; // e.g. "23": d1 and d2
     int cardSetOffset = 0; // 0 standard deck, 33 Hungarian deck
-    SuitNameTable suitNames = defaultSuitNames();
-    GenderWordTable genderWords = defaultGenderWords();
+    // The word tables; null reads the default ones (not built per text).
+    const SuitNameTable* suitNames = nullptr;
+    const GenderWordTable* genderWords = nullptr;
 };
 
 // The text of `code`; "" for 38 and for codes outside 0..50. Every code but 6

@@ -8,6 +8,8 @@
 // controls start at 1 the array has one more element and element 0 is unused.
 #include "engine/Controls.h"
 #include "engine/ScoreRow.h"
+#include "engine/ScoreSheetCache.h"
+#include "engine/StatusText.h"
 #include "engine/TableView.h"
 #include "session/Globals.h"
 
@@ -542,6 +544,8 @@ public:
 
 private:
     FrmMenuModel ownFrmMenu_;
+    ScoreSheetCache scoreSheetCache_;  // DrawScoreSheet's, and only its
+    StatusTextView statusView_;        // GetStatusText's: what it read last time
 
 protected:
     // A length of the window's design in twips, times the screen scale factor.

@@ -7,6 +7,8 @@
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -28,6 +30,21 @@ void keep(QString& to, const QString& from)
         return;
     if (to.size() != from.size() || to.isNull() != from.isNull() || to != from)
         to = from;
+}
+
+// Copies `from` into `to`'s own buffer, for the texts that change on every
+// move (the hands, the trick): sharing one buffer would cost the table a new
+// buffer when it next changes that text, and the copy here the reference
+// counts and the free of the old one.
+void keepCopy(QString& to, const QString& from)
+{
+    const qsizetype n = from.size();
+    if (n == 0 || from.isNull()) {
+        to = from;
+        return;
+    }
+    to.resize(n);
+    std::copy_n(from.constData(), n, to.data());
 }
 }  // namespace
 
@@ -53,7 +70,7 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
         keep(texts[24 + j], SeatHandResults[j]);
         numbers[16 + j] = SeatBidLevel[j];
     }
-    texts[12] = SignedText(qint64(LastStatusCode));
+    AssignSignedText(texts[12], LastStatusCode);
     keep(texts[14], PlayOrder);
     for (int i = 0; i <= 4; ++i)
         keep(texts[16 + i], Izvestaj[i].Caption);
@@ -74,9 +91,9 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
 
     if (kind == QLatin1String("1")) {
         for (int i = 1; i <= 3; ++i) {
-            keep(UndoSeatTexts[s][i], g_.table.Hands[i]);
-            keep(UndoStrings1[s][i], TrickCards[i]);
-            keep(UndoStrings2[s][i], TrickCardBySeat[i]);
+            keepCopy(UndoSeatTexts[s][i], g_.table.Hands[i]);
+            keepCopy(UndoStrings1[s][i], TrickCards[i]);
+            keepCopy(UndoStrings2[s][i], TrickCardBySeat[i]);
             UndoIntegers[s][i] = TrickSuits[i];
             UndoBooleans[s][i] = P1[i].Visible;
         }

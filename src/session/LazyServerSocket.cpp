@@ -1,7 +1,7 @@
 #include "session/LazyServerSocket.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "session/NetModule.h"
+
 #include <QTimer>
 
 namespace kv {
@@ -10,31 +10,14 @@ namespace {
 
 using Factory = ServerSocket* (*)();
 
-// The factory of the first candidate that loads; the module stays loaded.
 Factory loadFactory(const QStringList& candidates)
 {
-    static Factory factory = nullptr;
-    if (factory)
-        return factory;
-    for (const QString& path : candidates) {
-        if (path.isEmpty())
-            continue;
-        QLibrary module(path);
-        if (const auto make = reinterpret_cast<Factory>(module.resolve("kvCreateServerSocket"))) {
-            factory = make;
-            break;
-        }
-    }
-    return factory;
+    return reinterpret_cast<Factory>(ResolveNetModuleFunction("kvCreateServerSocket", candidates));
 }
 
 }  // namespace
 
-QStringList DefaultSocketModulePaths()
-{
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/libkvnet.so"),
-            QStringLiteral(KV_SOCKET_MODULE)};
-}
+QStringList DefaultSocketModulePaths() { return DefaultNetModulePaths(); }
 
 bool PreloadServerSocketModule(const QStringList& candidates) { return loadFactory(candidates) != nullptr; }
 
@@ -45,7 +28,7 @@ LazyServerSocket::~LazyServerSocket() = default;
 void LazyServerSocket::connectToHost(const QString& host, quint16 port)
 {
     if (!real_) {
-        const Factory make = loadFactory(candidates_.isEmpty() ? DefaultSocketModulePaths() : candidates_);
+        const Factory make = loadFactory(candidates_);
         real_.reset(make ? make() : nullptr);
         if (real_) {
             real_->onConnect = [this] {

@@ -34,8 +34,9 @@ private:
 // The paths the socket module is looked for at when none are given.
 QStringList DefaultSocketModulePaths();
 
-// Loads the socket module now and keeps it loaded for the run; true when it
-// is there. Later sockets are made from it without a wait.
+// Loads the socket module (the network module, which has the web fetcher
+// too) now and keeps it loaded for the run; true when it is there. Later
+// sockets and fetchers are made from it without a wait.
 bool PreloadServerSocketModule(const QStringList& candidates = DefaultSocketModulePaths());
 
 }  // namespace kv

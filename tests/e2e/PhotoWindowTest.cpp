@@ -1,10 +1,12 @@
 // The photo windows against the practice club's photo site.
 #include "practice-server/lib/PracticePhotos.h"
+#include "session/LazyWebFetcher.h"
 #include "shell/PhotoAddress.h"
 #include "table/ui/PhotoWindow.h"
 
-#include <QNetworkAccessManager>
+#include <QBuffer>
 #include <QEventLoop>
+#include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -31,7 +33,7 @@ TEST(PhotoWindow, ArrivesInThePhotoSizeAboveTheSeatLabel)
 {
     practice::PracticePhotos site;
     ASSERT_TRUE(site.listen());
-    QNetworkAccessManager network;
+    LazyWebFetcher network;
     PhotoWindow w(1, network);
     w.move(300, 200);
     w.load(PhotoAddress::url(site.siteAddress(), QStringLiteral("Ana"), false));
@@ -58,7 +60,7 @@ TEST(PhotoWindow, AMissingOrMalformedPhotoFailsHidden)
     practice::PracticePhotos site;
     ASSERT_TRUE(site.listen());
     site.setMissing({QStringLiteral("Ceca")});
-    QNetworkAccessManager network;
+    LazyWebFetcher network;
     const QString urls[] = {PhotoAddress::url(site.siteAddress(), QStringLiteral("Ceca"), false),
                             PhotoAddress::url(site.siteAddress(), QStringLiteral("../x"), false),
                             QStringLiteral("file:///etc/passwd")};
@@ -70,4 +72,83 @@ TEST(PhotoWindow, AMissingOrMalformedPhotoFailsHidden)
     }
     EXPECT_TRUE(site.photoFor(QStringLiteral("/mslikep/ana_m.jpg")).startsWith("\xFF\xD8"));
     EXPECT_TRUE(site.photoFor(QStringLiteral("/mslikep/ana.jpg")).isEmpty());
+}
+
+namespace {
+// Fetches answered by the test: each keeps its callback until answered; an
+// ended fetch is marked as such.
+class HeldFetcher final : public WebFetcher {
+public:
+    struct Pending {
+        QString url;
+        Done done;
+        bool ended = false;
+    };
+    class Ticket final : public WebFetch {
+    public:
+        explicit Ticket(Pending& p) : p_(p) {}
+        ~Ticket() override { p_.ended = true; }
+
+    private:
+        Pending& p_;
+    };
+    std::unique_ptr<WebFetch> fetch(const QString& url, qint64, Done done) override
+    {
+        pending.push_back(std::make_unique<Pending>(Pending{url, std::move(done)}));
+        return std::make_unique<Ticket>(*pending.back());
+    }
+    std::vector<std::unique_ptr<Pending>> pending;
+};
+
+QByteArray png(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+}  // namespace
+
+// The downloaded bytes are untrusted: whatever does not decode to a picture
+// of a sane size hides the window, also one that showed a photo before; a
+// new address ends the fetch of the old one.
+TEST(PhotoWindow, UntrustedBytesThatAreNoSanePictureHideTheWindow)
+{
+    HeldFetcher fetcher;
+    PhotoWindow w(2, fetcher);
+    int arrivals = 0, failures = 0;
+    QObject::connect(&w, &PhotoWindow::arrived, [&] { ++arrivals; });
+    QObject::connect(&w, &PhotoWindow::failed, [&] { ++failures; });
+
+    w.load(QStringLiteral("http://site/a.jpg"));
+    w.load(QStringLiteral("http://site/b.jpg"));
+    ASSERT_EQ(fetcher.pending.size(), 2u);
+    EXPECT_TRUE(fetcher.pending[0]->ended);
+    EXPECT_FALSE(fetcher.pending[1]->ended);
+    fetcher.pending[1]->done(true, png(QSize(60, 80)));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.size(), QSize(60, 80));
+
+    const struct {
+        const char* what;
+        bool ok;
+        QByteArray bytes;
+    } bad[] = {
+        {"a failed fetch", false, png(QSize(60, 80))},
+        {"no picture", true, QByteArray("<html>not found</html>")},
+        {"a cut-off picture", true, png(QSize(60, 80)).left(40)},
+        {"a picture too large", true, png(QSize(2001, 10))},
+        {"more bytes than allowed", true, QByteArray(PhotoWindow::kMaxBytes + 1, '\0')},
+    };
+    for (const auto& c : bad) {
+        w.load(QStringLiteral("http://site/c.jpg"));
+        EXPECT_FALSE(w.isVisible()) << c.what;
+        fetcher.pending.back()->done(c.ok, c.bytes);
+        EXPECT_FALSE(w.isVisible()) << c.what;
+    }
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(failures, int(std::size(bad)));
 }

@@ -7,10 +7,12 @@
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "reports/ui/ReportPanesView.h"
-#include "reports/ui/StatisticsChartView.h"
 
 #include <QAction>
+#include <QBarSeries>
 #include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -43,10 +45,19 @@ protected:
         menu->close();
     }
 
-    kv::StatisticsChartView* chart(kv::Client& c)
+    // The chart the charts module made: a Qt Charts view.
+    QChartView* chart(kv::Client& c)
     {
         kv::ReportPanesView* view = c.reports().panesView();
-        return view ? qobject_cast<kv::StatisticsChartView*>(view->chartWidget()) : nullptr;
+        return view ? qobject_cast<QChartView*>(view->chartWidget()) : nullptr;
+    }
+    // Its bars: the bar set of its bar series.
+    static QBarSet* bars(QChartView* view)
+    {
+        for (QAbstractSeries* s : view->chart()->series())
+            if (auto* series = qobject_cast<QBarSeries*>(s))
+                return series->barSets().value(0);
+        return nullptr;
     }
 
     void shoot(kv::Client& c, const QString& name)
@@ -72,7 +83,7 @@ TEST_F(StatisticsE2ETest, AMemberGetsAChartAListAndTheClubStatistics)
     // "Broj partija" / "Poslednjih 30 dana": a chart of 30 bars.
     choose(*client, "mnStatPart", "mnStatGraf(1)");
     ASSERT_TRUE(kvtest::waitUntil([&] { return panes->chartPane()->isVisible(); })) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return chart(*client)->bars() && chart(*client)->bars()->count() == 30; }));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return bars(chart(*client)) && bars(chart(*client))->count() == 30; }));
     EXPECT_EQ(chart(*client)->chart()->title(), QStringLiteral("Broj partija poslednjih  30 dana"));
     EXPECT_FALSE(panes->yearBox()->isVisible());
     shoot(*client, QStringLiteral("statistics-chart-30-days.png"));

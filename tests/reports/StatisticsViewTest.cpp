@@ -2,8 +2,9 @@
 // statistics menu's Qt items.
 #include "e2e/E2EInput.h"
 #include "reports/StatisticsMenu.h"
-#include "reports/ui/StatisticsChartView.h"
 #include "reports/ui/StatisticsMenuView.h"
+#include "reports/ui/YearBox.h"
+#include "reports/ui/charts/StatisticsChartView.h"
 #include "shell/MenuHolder.h"
 
 #include <QAction>

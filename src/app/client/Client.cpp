@@ -9,8 +9,10 @@
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
 #include "platform/ui/QtTrayIcon.h"
+#include "reports/ui/StatisticsChartModule.h"
 #include "platform/LazySoundOutput.h"
 #include "session/LazyServerSocket.h"
+#include "session/LazyWebFetcher.h"
 #include "session/ServerConfig.h"
 #include "session/ui/Form2.h"
 #include "shell/ui/SkinPictures.h"
@@ -60,6 +62,7 @@ Client::Client(ClientOptions options, QObject* parent)
     sound_ = std::make_unique<SoundPlayer>(g.settings.SoundSetting, programFolder_, *soundOutput_,
                                            static_cast<SoundMenuItems&>(*this));
     urlOpener_ = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>();
+    webFetcher_ = options.webFetcher ? std::move(options.webFetcher) : std::make_unique<LazyWebFetcher>();
     arguments_ = std::move(options.arguments);
     tray_ = options.tray ? std::move(options.tray) : std::make_unique<QtTrayIcon>();
     RemoveTrayIcon = [this] { tray_->RemoveTrayIcon(); };
@@ -129,11 +132,13 @@ bool Client::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched == startWindow_.data() && lazySound_) {
         watched->removeEventFilter(this);
-        // After this paint has reached the screen: the sound output, and the
-        // socket module, so that the first connect does not wait for it.
+        // After this paint has reached the screen: the sound output, the
+        // network module, so that the first connect does not wait for it,
+        // and the charts module, so that the lobby does not.
         QTimer::singleShot(0, this, [this] {
             lazySound_->load();
             PreloadServerSocketModule();
+            PreloadStatisticsChartModule();
         });
     }
     return QObject::eventFilter(watched, event);

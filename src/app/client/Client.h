@@ -12,6 +12,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
+#include "platform/WebFetcher.h"
 #include "reports/ReportPanes.h"
 #include "reports/ReportPanesTarget.h"
 #include "reports/StatisticsMenu.h"
@@ -59,6 +60,8 @@ struct ClientOptions {
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<SoundOutput> sound;
     std::unique_ptr<UrlOpener> urlOpener;
+    // Downloads of the player photos; default: from the network module.
+    std::unique_ptr<WebFetcher> webFetcher;
     std::unique_ptr<TrayIcon> tray;
     // The program's arguments (--server=HOST:PORT); default: the application's.
     std::optional<QStringList> arguments;
@@ -173,6 +176,8 @@ public:
     // Ends the program at once, saving nothing.
     void endProgram() override;
     bool openUrl(const QString& address) override;
+    // What the photo windows download the player photos with.
+    WebFetcher& webFetcher() { return *webFetcher_; }
 
     // Steps of the orderly exit that belong to parts still to come: the tray
     // icon and the connection set them when they exist.
@@ -204,6 +209,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<UrlOpener> urlOpener_;
+    std::unique_ptr<WebFetcher> webFetcher_;
     std::function<void()> endProgram_;
     std::unique_ptr<SkinPictures> pictures_;
     std::unique_ptr<LobbyModel> lobby_;

@@ -7,8 +7,9 @@
 #include "lobby/LobbyWindowHost.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "reports/ui/ReportPanesView.h"
-#include "reports/ui/StatisticsChartView.h"
+#include "reports/ui/StatisticsChartModule.h"
 #include "reports/ui/StatisticsMenuView.h"
+#include "reports/ui/YearBox.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -40,14 +41,12 @@ void ClientClubView::ShowInterruptedAndComplainedGames(const QString& t)
 
 void AttachStatistics(Client& client, ReportPanesView& panes, LobbyMenus& menus)
 {
-    QPointer<StatisticsChartView> chart = new StatisticsChartView(nullptr, client.g.window.DpiScale);
+    // Without the charts module the chart pane stays empty.
+    QPointer<QWidget> chart = CreateStatisticsChart(client.g.window.DpiScale);
     panes.setChartWidget(chart);
     IgnoreTypedCharacters(panes.yearBox());
-    client.reportTarget.chartChanged = [chart, &client] {
-        if (chart)
-            chart->render(client.statistics.chart());
-    };
-    chart->render(client.statistics.chart());
+    client.reportTarget.chartChanged = [chart, &client] { RenderStatisticsChart(chart, client.statistics.chart()); };
+    RenderStatisticsChart(chart, client.statistics.chart());
     panes.render();
     if (QMenu* statistics = menus.menu(LobbyMenu::mnStatistike))
         FillStatisticsMenu(*statistics, client.menus.frmMenu2, client.statisticsMenu);

@@ -4,15 +4,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPixmap>
 #include <QWindow>
 
 namespace kv {
 
-PhotoWindow::PhotoWindow(int window, QNetworkAccessManager& network, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), window_(window), network_(network)
+PhotoWindow::PhotoWindow(int window, WebFetcher& fetcher, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), window_(window), fetcher_(fetcher)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     picture_ = new QLabel(this);
@@ -22,45 +20,21 @@ PhotoWindow::PhotoWindow(int window, QNetworkAccessManager& network, QWidget* pa
     connect(menu_->addAction(QStringLiteral("Zatvori")), &QAction::triggered, this, &PhotoWindow::closeRequested);
 }
 
-PhotoWindow::~PhotoWindow()
-{
-    if (reply_)
-        reply_->abort();
-}
+PhotoWindow::~PhotoWindow() = default;
 
 void PhotoWindow::load(const QString& url)
 {
     hide();
-    if (reply_)
-        reply_->abort();
-    const QUrl address(url);
-    if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
-        QMetaObject::invokeMethod(this, &PhotoWindow::failed, Qt::QueuedConnection);
-        return;
-    }
-    QNetworkRequest request(address);
-    request.setMaximumRedirectsAllowed(3);
-    reply_ = network_.get(request);
-    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > kMaxBytes && reply_)
-            reply_->abort();
-    });
-    connect(reply_, &QNetworkReply::finished, this, &PhotoWindow::finished);
+    // A fetch still under way ends here; only the last address shows.
+    fetch_.reset();
+    fetch_ = fetcher_.fetch(url, kMaxBytes, [this](bool ok, const QByteArray& data) { finished(ok, data); });
 }
 
-void PhotoWindow::finished()
+void PhotoWindow::finished(bool ok, const QByteArray& data)
 {
-    QNetworkReply* reply = reply_;
-    if (!reply)
-        return;
-    reply->deleteLater();
-    reply_ = nullptr;
     QImage image;
-    if (reply->error() == QNetworkReply::NoError) {
-        const QByteArray data = reply->read(kMaxBytes + 1);
-        if (data.size() <= kMaxBytes)
-            image.loadFromData(data);
-    }
+    if (ok && data.size() <= kMaxBytes)
+        image.loadFromData(data);
     if (image.isNull() || image.width() > 2000 || image.height() > 2000) {
         hide();
         emit failed();

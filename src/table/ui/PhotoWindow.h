@@ -3,13 +3,12 @@
 // club's web site, takes its size when it arrives and is dragged by it; a
 // right click offers "Zatvori". The downloaded bytes are untrusted: a reply
 // that is not a picture, or one larger than kMaxBytes, ends as a failure.
-#include <QPointer>
+#include "platform/WebFetcher.h"
+
 #include <QWidget>
 
 class QLabel;
 class QMenu;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace kv {
 
@@ -18,7 +17,7 @@ class PhotoWindow : public QWidget {
 public:
     static constexpr qint64 kMaxBytes = 2 * 1024 * 1024;
 
-    PhotoWindow(int window, QNetworkAccessManager& network, QWidget* parent = nullptr);
+    PhotoWindow(int window, WebFetcher& fetcher, QWidget* parent = nullptr);
     ~PhotoWindow() override;
 
     int window() const { return window_; }
@@ -38,11 +37,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    void finished();
+    void finished(bool ok, const QByteArray& data);
 
     int window_;
-    QNetworkAccessManager& network_;
-    QPointer<QNetworkReply> reply_;
+    WebFetcher& fetcher_;
+    std::unique_ptr<WebFetch> fetch_;
     QLabel* picture_;
     QMenu* menu_;
 };

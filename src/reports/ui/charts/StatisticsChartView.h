@@ -3,13 +3,13 @@
 // axis from 0 to the chart's top with major grid lines at its step, the
 // mean line "Sred", the title, and the value of the bar under the mouse in
 // a small info box. It draws the statistics' chart state; it holds no data
-// of its own.
+// of its own. It lives in the charts module with Qt Charts under it, which
+// the program loads after its first window (StatisticsChartModule.h).
 #include "reports/StatisticsChart.h"
 
 #include <QChartView>
 
 class QBarSet;
-class QComboBox;
 class QLabel;
 
 namespace kv {
@@ -35,9 +35,5 @@ private:
     QLabel* info_ = nullptr;
     double mean_ = 0;
 };
-
-// The year box takes a year only from its list: typed characters are
-// dropped before the box can search its items with them.
-void IgnoreTypedCharacters(QComboBox* box);
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "reports/ui/StatisticsChartView.h"
+#include "reports/ui/charts/StatisticsChartView.h"
 
 #include "chat/ChatColours.h"
 
@@ -6,8 +6,6 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -27,22 +25,6 @@ constexpr int kAxisTitleBgr = 0xC0FFC0;
 constexpr int kMeanLineBgr = 0x00FFFF;
 constexpr int kInfoBackBgr = 0xC0FFFF;
 constexpr int kInfoTextBgr = 0x004000;
-
-class TypedCharacterFilter final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->text().isEmpty() && key->text().at(0).isPrint())
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 }  // namespace
 
@@ -162,11 +144,5 @@ void StatisticsChartView::hovered(bool on, int index)
 }
 
 QString StatisticsChartView::hoverText() const { return info_->isHidden() ? QString() : info_->text(); }
-
-void IgnoreTypedCharacters(QComboBox* box)
-{
-    if (box)
-        box->installEventFilter(new TypedCharacterFilter(box));
-}
 
 }  // namespace kv
