@@ -8,12 +8,10 @@
 #include "table/ui/Form1.h"
 #include "table/ui/PhotoWindow.h"
 
-#include <QNetworkAccessManager>
-
 namespace kv {
 
-ClientPhotoWindows::ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus)
-    : g_(g), t_(table), menus_(menus)
+ClientPhotoWindows::ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus, WebFetcher& fetcher)
+    : g_(g), t_(table), menus_(menus), fetcher_(fetcher)
 {
 }
 
@@ -52,10 +50,8 @@ void ClientPhotoWindows::closeAll()
 
 void ClientPhotoWindows::open(int n, const QString& url)
 {
-    // The download machinery is made the first time a photo is wanted.
-    if (!network_)
-        network_ = std::make_unique<QNetworkAccessManager>();
-    auto* w = new PhotoWindow(n, *network_);
+    // The fetcher loads its network module the first time a photo is wanted.
+    auto* w = new PhotoWindow(n, fetcher_);
     windows_[size_t(n)] = w;
     if (g_.window.DpiScale != 1.0)
         ScaleFormForDpi(w, g_.window.DpiScale);

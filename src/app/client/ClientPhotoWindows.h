@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
 class QWidget;
 
 namespace kv {
@@ -19,12 +18,13 @@ namespace kv {
 class PhotoWindow;
 class TableEngine;
 class TableMenus;
+class WebFetcher;
 struct Globals;
 struct MenuItemState;
 
 class ClientPhotoWindows {
 public:
-    ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus);
+    ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus, WebFetcher& fetcher);
     ~ClientPhotoWindows();
 
     // The table window (for the placement) and the club's web site (for the
@@ -52,7 +52,7 @@ private:
     Globals& g_;
     TableEngine& t_;
     TableMenus& menus_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    WebFetcher& fetcher_;
     std::array<QPointer<PhotoWindow>, 4> windows_;
 };
 

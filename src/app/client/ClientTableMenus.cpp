@@ -17,7 +17,7 @@ void Client::wireTableMenus(TableModels& m)
     m.menus = std::make_unique<TableMenus>(g, *m.engine, *m.start, *m.session, *settings_, m.sink, shared.ownQuery,
                                            shared.playerQuery);
     m.menus->WebSite = WebSiteAddress(*settings_);
-    m.photos = std::make_unique<ClientPhotoWindows>(g, *m.engine, *m.menus);
+    m.photos = std::make_unique<ClientPhotoWindows>(g, *m.engine, *m.menus, webFetcher());
     ClientPhotoWindows& photos = *m.photos;
     photos.tableWindow = [this] { return tableWindow_.data(); };
     photos.webSite = [&m] { return m.menus->WebSite; };
