@@ -58,8 +58,11 @@ void StatisticsChartView::render(const StatisticsChartState& state)
 {
     auto* c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
+    // The chart gives an axis back to its caller when it is removed.
+    for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
+        delete axis;
+    }
     info_->hide();
     c->setTitle(state.title);
 
