@@ -11,6 +11,7 @@
 set -euo pipefail
 build=$1; shift
 port=10000
+here=$(cd "$(dirname "$0")" && pwd)
 
 server_args=(--port "$port")
 if [[ -n "${KV_PRACTICE_ACCOUNTS:-}" ]]; then
@@ -22,9 +23,22 @@ fi
 if [[ "${KV_PRACTICE_PARTNERS:-1}" != 0 ]]; then
   server_args+=(--partners)
 fi
+# The client's web site is the practice server's photo site (the next port)
+# while this run lasts; the settings file gets its own line back at the end.
+# A data folder not made yet is made as the client's first start makes it.
+data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
+if [[ ! -e "$data" ]]; then
+  mkdir -p "$(dirname "$data")"
+  mkdir -m 700 "$data"
+  install -m 600 "$build/src/Pref.ini" "$data/Pref.ini"
+fi
+site_line=$(bash "$here/practice-site.sh" line "$data/Pref.ini")
+bash "$here/practice-site.sh" set "$data/Pref.ini" "WebSite=http://127.0.0.1:$((port + 1))"
+
 "$build/tools/practice-server/practice-server" "${server_args[@]}" >"$build/practice-server.log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true
+      bash "$here/practice-site.sh" set "$data/Pref.ini" "$site_line"' EXIT
 
 # Give the server a moment to listen (the client makes one attempt).
 for _ in $(seq 1 30); do

@@ -32,7 +32,6 @@ struct ClubState {
     int PendingBule = 0;
     int PendingRefe = 0;
     QString PendingConfirmRequest;
-    bool FireworksActive = false;
     bool ShowPlayerPictures = true;
     QString MyCategory;
     QString SelfRating;

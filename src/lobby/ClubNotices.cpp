@@ -98,7 +98,7 @@ void ClubDispatch::OptionsStored(const QString&)
 
 void ClubDispatch::startFireworks()
 {
-    s.FireworksActive = true;
+    g_.lobby.FireworksActive = true;
     view_.RadiVatromet();
 }
 
@@ -115,7 +115,7 @@ void ClubDispatch::LoginMailbox(const QString& b)
     }
     const bool fromServer = sender == QLatin1String("Server");
     if (fromServer && record == QLatin1String("V")) {
-        if (!s.FireworksActive)
+        if (!g_.lobby.FireworksActive)
             startFireworks();
         return;
     }
@@ -130,7 +130,7 @@ void ClubDispatch::LoginMailbox(const QString& b)
     view_.AddLobbyChatLine(QStringLiteral("OffLine poruka: ") + when, 3, true, false, 10, pane);
     view_.AddLobbyChatLine(sender + QStringLiteral(": ") + record, 3, false, true, 10, pane);
     view_.PlaySoundFile(kS1);
-    if (s.FireworksActive)
+    if (g_.lobby.FireworksActive)
         return;
     if (fromServer && record.size() > 11 && record.startsWith(QLatin1String("Za osvojeno"))) {
         if (F9_.Picture10.Visible) {

@@ -3,6 +3,7 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "lobby/ClubDispatch.h"
+#include "lobby/LobbyMenuActions.h"
 #include "lobby/LobbyModel.h"
 #include "session/Globals.h"
 #include "shell/MenuHolder.h"
@@ -314,6 +315,7 @@ void LobbyGridClicks::Grid2_kibic_Click()
                          : p == lobby.SelectedPlayer2 ? QStringLiteral("2")
                                                       : QStringLiteral("3");
     g_.session.IsSpectating = true;
+    hideSeatedOnlyItems(menu_);
     lobby.SpectatorViewSeat = seat;
     view_.SaljiS(QStringLiteral("D") + game + seat);
     g_.session.CurrentGameId = game;

@@ -129,6 +129,7 @@ void LobbyMenuActions::Grid2_kibic_Click(const QString& headerCell, int listRows
         return;
     const int game = fnIzdvojBrp(headerCell);
     g_.session.IsSpectating = true;
+    hideSeatedOnlyItems(frmMenu_);
     call(hooks.ClearResumingGame);
     const QString& clicked = club_.SelectedTablePlayer;
     g_.lobby.SpectatorViewSeat = clicked == l.SelectedPlayer    ? QStringLiteral("1")

@@ -51,6 +51,15 @@ struct TrayRestore {
     bool showLobby = false;
 };
 
+// Starting to watch a game from the lobby: a spectator has no move to take
+// back and no game to propose ending, and the table's preparation for
+// watching leaves these items as an earlier game of the user's left them.
+inline void hideSeatedOnlyItems(FrmMenuModel& m)
+{
+    m.mnVratiPotez.Visible = false;
+    m.mnZavPart.Visible = false;
+}
+
 class LobbyMenuActions {
 public:
     LobbyMenuActions(Globals& g, ClubState& club, LobbyModel& lobby, LobbyWindowModel& window, FrmMenuModel& frmMenu,

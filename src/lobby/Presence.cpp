@@ -106,7 +106,7 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
         if (!view_.TableMinimized() && view_.LobbyMinimized() && g_.settings.Notifications.startsWith(QLatin1Char('1')))
             view_.ShowTrayBalloon(QStringLiteral("Prijavljuje se: ") + name);
     }
-    if (quiet && !view_.TableVisible() && !view_.TableMinimized() && s.FireworksActive)
+    if (quiet && !view_.TableVisible() && !view_.TableMinimized() && g_.lobby.FireworksActive)
         view_.RadiVatromet();
 
     // A player of the user's table is back while the table counts down.

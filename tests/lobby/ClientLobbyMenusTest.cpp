@@ -350,3 +350,35 @@ TEST(ClientLobbyMenusScreens, MemberMenuTrayMenuAndAboutBox)
 }
 
 }  // namespace
+
+TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem)
+{
+    LobbyClient c;
+    qint64 now = 0;
+    c.client->lobby().tickCount = [&now] { return now; };
+    const QString award = QStringLiteral("AL Server    2026-12-14 10:00:00 V");
+    c.sent.clear();
+    c.receive(award);
+    EXPECT_TRUE(c.lobby->fireworksPicture()->isVisible());
+    EXPECT_TRUE(c.client->g.lobby.FireworksActive);
+    // A second award while the show runs does not start it again.
+    c.receive(award);
+    EXPECT_EQ(c.sent, QStringList{QString(Chr(1)) + QLatin1Char('9')});
+
+    FrmMenuModel& m = c.frmMenu();
+    c.lobby->menus().render(m);
+    c.lobby->menus().mnZauzetost()->trigger();
+    EXPECT_EQ(c.sent.size(), 1);
+    EXPECT_FALSE(m.mnZauzetost.Checked);
+
+    kvtest::click(c.lobby->fireworksPicture(), Qt::RightButton);
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        now += 14;
+        return !c.lobby->fireworksPicture()->isVisible();
+    }));
+    EXPECT_FALSE(c.client->g.lobby.FireworksActive);
+    EXPECT_EQ(c.sent.last(), QString(Chr(1)) + QLatin1Char('1'));
+    c.lobby->menus().mnZauzetost()->trigger();
+    EXPECT_EQ(c.sent.last(), QString(Chr(1)) + QLatin1Char('7'));
+    EXPECT_TRUE(m.mnZauzetost.Checked);
+}

@@ -87,7 +87,7 @@ TEST(ClubMailbox, OfflineMessageComplaintResultAndAward)
     EXPECT_EQ(r.view.lines[1].pane, 1);
     EXPECT_FALSE(r.F9.Picture10.Visible);
     EXPECT_TRUE(r.view.calls.contains(QStringLiteral("RadiVatromet")));
-    EXPECT_TRUE(r.club->s.FireworksActive);
+    EXPECT_TRUE(r.g.lobby.FireworksActive);
 }
 
 TEST(ClubMailbox, ThirtyOneCharactersIsAnEmptyOfflineMessageAndShorterBodiesAreSafe)

@@ -235,15 +235,20 @@ TEST(TablesClicks, RightClickRulesAndItems)
 TEST(TablesClicks, SpectateSendsTheGameAndTheSeat)
 {
     TablesRig r;
+    // As an earlier game of the user's left the table menu.
+    r.frmMenu.mnVratiPotez.Visible = r.frmMenu.mnZavPart.Visible = true;
     r.g.lobby.InvitedPlayers[0] = QStringLiteral("Ana");
     r.clicks.Grid2_MouseDown(true, 7);
     r.clicks.Grid2_kibic_Click();
     EXPECT_TRUE(r.view.sent.isEmpty());
+    EXPECT_TRUE(r.frmMenu.mnVratiPotez.Visible && r.frmMenu.mnZavPart.Visible);
     r.g.lobby.InvitedPlayers[0].clear();
     r.clicks.Grid2_kibic_Click();
     EXPECT_EQ(r.view.sent, QStringList{QStringLiteral("D0008123")});
     EXPECT_TRUE(r.g.session.IsSpectating);
     EXPECT_EQ(r.g.session.CurrentGameId, QStringLiteral("000812"));
+    EXPECT_FALSE(r.frmMenu.mnVratiPotez.Visible);
+    EXPECT_FALSE(r.frmMenu.mnZavPart.Visible);
 }
 
 TEST(Proposals, ToTwoMembersAndToThePartnerAlone)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -22,6 +23,18 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The practice run's settings edit (scripts/practice-site.sh).
+QString script() { return QDir(kvtest::assetsDir()).filePath(QStringLiteral("../scripts/practice-site.sh")); }
+
+QString runSiteScript(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("bash"), QStringList{script()} + args);
+    EXPECT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromLatin1(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -175,4 +188,46 @@ TEST(IniFile, AValueCannotAddLinesOfItsOwn)
     EXPECT_EQ(ini.read("Pref", "KorIme"), "Pera");
     EXPECT_EQ(ini.read("Pref", "Lozinka"), "");
     EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\r\nKorIme=Pera\r\n"));
+}
+
+// The client reads the practice address from the file the practice run's
+// edit leaves, nothing else changes, and putting the saved line back gives
+// the very file it found.
+TEST(PracticeSiteScript, SetsTheClientsWebSiteAndPutsTheFileBack)
+{
+    const QString site = QStringLiteral("http://127.0.0.1:10001");
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"template", "[Pref]\r\nKorIme=Ana\r\nWebSite=https://www.kvirol.example\r\nZvuk=1\r\n\r\n[PrefC]\r\nTop1=0\r\n"},
+        {"key absent", "[Pref]\r\nKorIme=Ana\r\n\r\n[PrefC]\r\nWebSite=other\r\n"},
+        {"case and blanks, a second section",
+         "[PrefC]\nTop1=0\n[ pref ]\n webSITE = \"https://a.example\" \nWebSite=second\n[Pref]\nWebSite=third\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kvtest::ScratchDir dir;
+        const QString path = dir.file(QStringLiteral("Pref.ini"));
+        writeBytes(path, c.file);
+        const IniFile ini(path);
+        const QString korIme = ini.read(QStringLiteral("Pref"), QStringLiteral("KorIme"));
+        const QString top = ini.read(QStringLiteral("PrefC"), QStringLiteral("Top1"));
+
+        // As the shell keeps a command's output: without its last line end.
+        QString saved = runSiteScript({QStringLiteral("line"), path});
+        if (saved.endsWith(QLatin1Char('\n')))
+            saved.chop(1);
+        runSiteScript({QStringLiteral("set"), path, QStringLiteral("WebSite=") + site});
+        EXPECT_EQ(ini.read(QStringLiteral("Pref"), QStringLiteral("WebSite")), site);
+        EXPECT_EQ(ini.read(QStringLiteral("Pref"), QStringLiteral("KorIme")), korIme);
+        EXPECT_EQ(ini.read(QStringLiteral("PrefC"), QStringLiteral("Top1")), top);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        EXPECT_FALSE(QFile::permissions(path) & others);
+
+        runSiteScript({QStringLiteral("set"), path, saved});
+        EXPECT_EQ(readBytes(path), c.file);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "app/client/DisplayPlatform.h"
 #include "app/client/TableLobbySwitch.h"
+#include "app/client/WindowPorts.h"
 #include "table/TableStart.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,10 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     void focusChatInputIfVisible() override { ++focused; }
 };
 
+// Loads as the real window's port does: its design size (6000 × 930)
+// already scaled for the screen.
 struct FakeMessages final : Fake<kv::ServerMessagesPort> {
+    const double* dpiScale = nullptr;
     bool loaded = false;
     int loads = 0;
     bool isLoaded() const override { return loaded; }
@@ -58,8 +62,8 @@ struct FakeMessages final : Fake<kv::ServerMessagesPort> {
     {
         loaded = true;
         ++loads;
-        w = 6000;
-        h = 930;
+        w = int(kv::bankersRound(6000 * *dpiScale));
+        h = int(kv::bankersRound(930 * *dpiScale));
     }
     void unload() override
     {
@@ -72,6 +76,7 @@ struct SwitchRig : kvtest::TableRig {
     SwitchRig()
     {
         load();
+        messages.dpiScale = &g.window.DpiScale;
         start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random);
         sw = std::make_unique<kv::TableLobbySwitch>(g, *engine, *start, *settings, sink, table, lobby, messages);
     }
@@ -117,6 +122,26 @@ TEST(TableLobbySwitch, IntoTheTableWithPanelAndMessagesWindow)
     r.sw->ShowServerMessagesAboveTable();
     EXPECT_EQ(r.messages.h, 1116);
     EXPECT_EQ(r.messages.loads, 1);
+}
+
+TEST(TableLobbySwitch, MessagesWindowIsScaledOnlyByItsLoad)
+{
+    // The real window's port reads the design height 930 times the scale.
+    const double scale = 1.5;
+    kv::ServerMessagesWindowPort real(scale);
+    real.load();
+    EXPECT_EQ(real.height(), 1395);
+
+    SwitchRig r;
+    r.g.window.DpiScale = scale;
+    r.table.l = 2000;
+    r.table.t = 500;
+    r.sw->ShowServerMessagesAboveTable();
+    EXPECT_EQ(r.messages.h, 1395);
+    EXPECT_EQ(r.messages.w, 9000);
+    EXPECT_EQ(r.table.t, 1395);  // pushed down by the window's height
+    EXPECT_EQ(r.messages.t, 1395 - 1350);
+    EXPECT_EQ(r.messages.l, 2000 + 6000);
 }
 
 TEST(TableLobbySwitch, MessagesWindowFollowsADraggedTableWithoutPushingIt)

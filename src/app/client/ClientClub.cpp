@@ -114,13 +114,9 @@ void ClientClubView::CloseServerSocket() { client_.server.connection().CloseServ
 
 void ClientClubView::FokusTekstC() { client_.tableEngine().view().FocusChatInput(); }
 
-void ClientClubView::RadiVatromet()
-{
-    // The show itself belongs to the lobby window; the server hears of it,
-    // and until the window draws it the show ends at once.
-    SaljiS(Chr(1) + QStringLiteral("9"));
-    club().s.FireworksActive = false;
-}
+// The lobby window's show: it tells the server, and clears the flag the
+// club's handlers set when it ends.
+void ClientClubView::RadiVatromet() { client_.lobby().model().RadiVatromet(); }
 
 // --- the handlers --------------------------------------------------------------
 

@@ -46,16 +46,10 @@ void TableLobbySwitch::PrepareTableView()
 
 void TableLobbySwitch::ShowServerMessagesAboveTable()
 {
-    if (!form3_.isLoaded()) {
+    // The window loads at its design size for the screen's scale (its
+    // height reads 930 × DpiScale), and a window only hidden keeps its size.
+    if (!form3_.isLoaded())
         form3_.load();
-        form3Scaled_ = false;
-    }
-    // Scaled once per load: a window only hidden keeps its size.
-    if (!form3Scaled_) {
-        form3_.resize(int(bankersRound(form3_.width() * g_.window.DpiScale)),
-                      int(bankersRound(form3_.height() * g_.window.DpiScale)));
-        form3Scaled_ = true;
-    }
     form3_.show();
     PlaceServerMessages(true);
 }
@@ -74,7 +68,6 @@ void TableLobbySwitch::CloseServerMessages()
 {
     if (form3_.isLoaded())
         form3_.unload();
-    form3Scaled_ = false;
 }
 
 void TableLobbySwitch::DockLobbyPanel()

@@ -57,7 +57,7 @@ public:
 class ServerMessagesPort : public WindowPort {
 public:
     virtual bool isLoaded() const = 0;
-    // Loads it with its design size.
+    // Loads it with its design size, scaled for the screen.
     virtual void load() = 0;
     virtual void unload() = 0;
 };
@@ -89,7 +89,7 @@ public:
     void FokusTekstC();
 
     // The server-messages window above the table (shared by the switch and
-    // the option "Odvoj poruke Servera"); scaled once per load.
+    // the option "Odvoj poruke Servera").
     void ShowServerMessagesAboveTable();
     // Above the table's top edge, between its tabs; on showing it the table
     // moves down when there is no room above it (not after a drag).
@@ -112,7 +112,6 @@ private:
     WindowPort& table_;
     LobbyPort& lobby_;
     ServerMessagesPort& form3_;
-    bool form3Scaled_ = false;
 };
 
 }  // namespace kv
