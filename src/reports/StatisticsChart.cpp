@@ -1,5 +1,8 @@
 #include "reports/StatisticsChart.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Text.h"
 
 namespace kv {
@@ -76,7 +79,9 @@ std::optional<ChartAnswer> ParseYearChart(const QString& rest)
 QStringList YearListAfter(const QStringList& years, const QString& yy)
 {
     QStringList list = years;
-    const int last = static_cast<int>(Val(yy));
+    // The year comes from the server: any text, so any number (or none).
+    const double asked = Val(yy);
+    const int last = std::isfinite(asked) ? static_cast<int>(std::clamp(asked, 0.0, 99.0)) : 0;
     for (int y = 14; y <= last && y <= 99; ++y) {
         const QString year = QStringLiteral("20%1").arg(y, 2, 10, QLatin1Char('0'));
         if (!list.contains(year))
