@@ -141,14 +141,41 @@ QString oneLine(const QString& value)
 
 } // namespace
 
+struct IniFile::Loaded {
+    Lines file;
+};
+
 IniFile::IniFile(QString path)
     : path_(std::move(path))
 {
 }
 
+IniFile::ReadBatch::ReadBatch(const IniFile& file)
+    : file_(file)
+{
+    ++file_.openBatches_;
+}
+
+IniFile::ReadBatch::~ReadBatch()
+{
+    if (--file_.openBatches_ == 0)
+        file_.held_.reset();
+}
+
+const IniFile::Loaded& IniFile::loaded() const
+{
+    if (!held_)
+        held_ = std::make_shared<const Loaded>(Loaded { loadLines(path_) });
+    return *held_;
+}
+
 QString IniFile::read(const QString& section, const QString& key) const
 {
-    const Lines file = loadLines(path_);
+    // Outside a batch the load is dropped as soon as the read is done.
+    Lines own;
+    if (openBatches_ == 0)
+        own = loadLines(path_);
+    const Lines& file = openBatches_ > 0 ? loaded().file : own;
     const auto [begin, end] = findSection(file.lines, section);
     if (begin < 0)
         return QStringLiteral("");
@@ -162,6 +189,7 @@ QString IniFile::read(const QString& section, const QString& key) const
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value)
 {
+    held_.reset();
     bool readable = false;
     Lines file = loadLines(path_, &readable);
     // A file that is there but cannot be read would lose every other key.

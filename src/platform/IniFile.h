@@ -12,6 +12,8 @@
 // the file. Line ends of the file are kept (new lines take the file's own).
 #include <QString>
 
+#include <memory>
+
 namespace kv {
 
 class IniFile {
@@ -30,8 +32,27 @@ public:
     // and keeps the file private to its owner (mode 0600).
     bool write(const QString& section, const QString& key, const QString& value);
 
+    // While a batch is open, reads share one load of the file (a write
+    // through this object reloads it): for a burst of reads at one moment,
+    // such as a window's start. Outside a batch every read loads the file.
+    class ReadBatch {
+    public:
+        explicit ReadBatch(const IniFile& file);
+        ~ReadBatch();
+        ReadBatch(const ReadBatch&) = delete;
+        ReadBatch& operator=(const ReadBatch&) = delete;
+
+    private:
+        const IniFile& file_;
+    };
+
 private:
+    struct Loaded;
+    const Loaded& loaded() const;
+
     QString path_;
+    mutable int openBatches_ = 0;
+    mutable std::shared_ptr<const Loaded> held_;
 };
 
 } // namespace kv

@@ -21,6 +21,15 @@ public:
 
     const QString& path() const { return ini_.path(); }
 
+    // Reads while one is open share one load of the file (see IniFile).
+    class ReadBatch {
+    public:
+        explicit ReadBatch(const Settings& s) : batch_(s.ini_) {}
+
+    private:
+        IniFile::ReadBatch batch_;
+    };
+
 private:
     IniFile ini_;
 };

@@ -44,7 +44,14 @@ void StartWindowModel::Form_Load(const QString& programFolder, double logicalDpi
     if (g_.window.DpiScale != 1.0)
         view_.scaleControls(g_.window.DpiScale);
 
-    const QString site = WebSiteAddress(settings_);
+    // The settings this start reads, in one load of the file.
+    QString site, storedTop, storedLeft;
+    {
+        const Settings::ReadBatch oneRead(settings_);
+        site = WebSiteAddress(settings_);
+        storedTop = settings_.ReadIniValue(keys::Top1);
+        storedLeft = settings_.ReadIniValue(keys::Left1);
+    }
     Label9.Caption = site;
     MarqueeText = QString::fromUtf8("Dobrodošli! Izaberite opciju 'Klub' da bi ste igrali sa drugim članovima Kluba. "
                                     "Pogledajte na  ")
@@ -63,9 +70,9 @@ void StartWindowModel::Form_Load(const QString& programFolder, double logicalDpi
 
     // 10: the stored position, when there is one.
     // A position no screen could have (beyond a 32-bit number) counts as none.
-    const double top = Val(settings_.ReadIniValue(keys::Top1));
+    const double top = Val(storedTop);
     if (top > 0 && top < kMaxPosition) {
-        const double left = Val(settings_.ReadIniValue(keys::Left1));
+        const double left = Val(storedLeft);
         Top = static_cast<int>(bankersRound(top));
         Left = std::abs(left) < kMaxPosition ? static_cast<int>(bankersRound(left)) : 0;
         view_.moveWindow(Top, Left);

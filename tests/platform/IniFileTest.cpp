@@ -231,3 +231,28 @@ TEST(PracticeSiteScript, SetsTheClientsWebSiteAndPutsTheFileBack)
         EXPECT_EQ(readBytes(path), c.file);
     }
 }
+
+// Reads in a batch share one load, but never hide a write made through the
+// file, and once the last batch closes every read sees the file again.
+TEST(IniFile, ABatchOfReadsStaysTrueToWrites)
+{
+    kvtest::ScratchDir dir;
+    IniFile ini(dir.file("Pref.ini"));
+    writeBytes(ini.path(), "[Pref]\r\nZvuk=3\r\n[PrefC]\r\nTop1= 1500\r\n");
+    {
+        const IniFile::ReadBatch outer(ini);
+        EXPECT_EQ(ini.read("Pref", "Zvuk"), "3");
+        writeBytes(ini.path(), "[Pref]\r\nZvuk=7\r\n");
+        EXPECT_EQ(ini.read("PrefC", "Top1"), "1500");  // the load of the batch
+        ASSERT_TRUE(ini.write("Pref", "Karte", "1"));
+        EXPECT_EQ(ini.read("Pref", "Karte"), "1");
+        EXPECT_EQ(ini.read("Pref", "Zvuk"), "7");  // the write loaded the file afresh
+        {
+            const IniFile::ReadBatch inner(ini);
+            EXPECT_EQ(ini.read("Pref", "Karte"), "1");
+        }
+        writeBytes(ini.path(), "[Pref]\r\nZvuk=8\r\n");
+        EXPECT_EQ(ini.read("Pref", "Zvuk"), "7");  // the outer batch is still open
+    }
+    EXPECT_EQ(ini.read("Pref", "Zvuk"), "8");
+}

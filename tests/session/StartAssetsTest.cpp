@@ -99,3 +99,29 @@ TEST(StartAssets, SettingsTemplateHoldsEveryKeyWithASensibleDefault)
     EXPECT_EQ(ini.read("Pref", "Lozinka"), "");  // no password remembered
     EXPECT_EQ(ini.read("PrefC", "Top1"), "0");   // the design position
 }
+
+// The start window's background is read before its first paint: its rows
+// carry no filter, so decoding it undoes none (most of a PNG's reading time).
+TEST(StartAssets, TheStartBackgroundHasNoRowFilters)
+{
+    const QByteArray png = asset("Form2.png");
+    ASSERT_GT(png.size(), 33);
+    const quint32 w = qFromBigEndian<quint32>(png.constData() + 16);
+    const quint32 h = qFromBigEndian<quint32>(png.constData() + 20);
+    ASSERT_EQ(png.at(24), 8);  // bit depth
+    ASSERT_EQ(png.at(25), 6);  // RGBA
+    QByteArray zlib;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "IDAT")
+            zlib += png.mid(at + 8, length);
+        at += 12 + qsizetype(length);
+    }
+    const quint32 stride = w * 4 + 1;
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(stride * h, sized.data());
+    const QByteArray rows = qUncompress(sized + zlib);
+    ASSERT_EQ(quint32(rows.size()), stride * h);
+    for (quint32 y = 0; y < h; ++y)
+        ASSERT_EQ(rows.at(y * stride), 0) << "row " << y;
+}

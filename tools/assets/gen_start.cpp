@@ -4,6 +4,7 @@
 //
 //   gen_start [assets folder]      (default: ./assets)
 #include "FeltFrame.h"
+#include "UnfilteredPng.h"
 #include "platform/Text.h"
 
 #include <QDir>
@@ -23,10 +24,12 @@ namespace {
 
 QString outDir;
 
-bool save(const QImage& img, const QString& name)
+// `unfiltered`: for a picture the start window reads before its first paint,
+// which then decodes without undoing row filters.
+bool save(const QImage& img, const QString& name, bool unfiltered = false)
 {
     const QString path = outDir + QLatin1Char('/') + name;
-    if (!img.save(path)) {
+    if (!(unfiltered ? assets::saveUnfilteredPng(img, path) : img.save(path))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -320,7 +323,7 @@ int main(int argc, char** argv)
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
     QDir().mkpath(outDir);
 
-    bool ok = save(startBackground(), QStringLiteral("Form2.png"));
+    bool ok = save(startBackground(), QStringLiteral("Form2.png"), true);
     for (int i = 0; i < 3; ++i)
         ok &= save(buttonFace(i), QStringLiteral("Slika%1.png").arg(i));
     ok &= save(shareIcon(false), QStringLiteral("FLike0.png"));

@@ -84,7 +84,6 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
     , model_(g, settings, host, *this)
 {
     setWindowTitle(QStringLiteral("Kvirol"));
-    setWindowIcon(QIcon(folder_ + QStringLiteral("/icon.png")));
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
     background_.load(folder_ + QStringLiteral("/Form2.png"));
@@ -275,6 +274,11 @@ void Form2::render()
 
 void Form2::paintEvent(QPaintEvent*)
 {
+    // The program icon is not needed for the first paint: it follows it.
+    if (!iconRequested_) {
+        iconRequested_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(folder_ + QStringLiteral("/icon.png"))); });
+    }
     QPainter p(this);
     if (!background_.isNull())
         p.drawPixmap(0, 0, background_);

@@ -77,6 +77,7 @@ private:
     QPixmap background_;
     QPixmap likePictures_[2];
     bool rendering_ = false;
+    bool iconRequested_ = false;
     // A drag that the window moves itself, where the window manager cannot.
     bool dragging_ = false;
     QPoint dragOffset_;
