@@ -4,6 +4,7 @@
 // mouse and pressed) in the colours of the table's tab strip.
 //
 //   gen_dialog [assets folder]      (default: ./assets)
+#include "SavePicture.h"
 #include "FeltFrame.h"
 
 #include <QDir>
@@ -93,14 +94,7 @@ QImage titleButton(int kind, int state)
     return img;
 }
 
-bool save(const QImage& img, const QString& path)
-{
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
+bool save(const QImage& img, const QString& path) { return assets::savePicture(img, path); }
 
 }  // namespace
 

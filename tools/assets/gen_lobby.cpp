@@ -5,6 +5,7 @@
 //
 // The title-button faces it shares with the table come from gen_dialog.
 // Usage: gen_lobby [assets folder]          (default: ./assets)
+#include "SavePicture.h"
 #include "FeltFrame.h"
 
 #include <QDir>
@@ -136,14 +137,7 @@ QImage lobbyBackground()
     return img;
 }
 
-bool save(const QImage& img, const QString& path)
-{
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
+bool save(const QImage& img, const QString& path) { return assets::savePicture(img, path); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 // Usage: gen_table [assets folder]          (default: ./assets)
 //        gen_table --deck-sheet out.png [assets folder]
 //            draws both decks, read back from the assets folder, on one sheet.
+#include "SavePicture.h"
 #include "platform/Text.h"
 
 #include <QDir>
@@ -457,15 +458,7 @@ QImage drawSoundPalette()
 
 // ---- output -------------------------------------------------------------------
 
-bool save(const QImage& img, const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
+bool save(const QImage& img, const QString& path) { return assets::savePicture(img, path); }
 
 bool writeMonths(const QString& path)
 {
