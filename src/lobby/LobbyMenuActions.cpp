@@ -8,6 +8,7 @@
 #include "protocol/MessageSink.h"
 #include "session/Globals.h"
 #include "session/Settings.h"
+#include "table/TableMenus.h"
 
 namespace kv {
 
@@ -193,14 +194,7 @@ void LobbyMenuActions::mnUputstva_Click()
 void LobbyMenuActions::mnPregledPartija_Click() { call(hooks.PregledPartijaIzIgre); }
 void LobbyMenuActions::KrajKlub_Click() { call(hooks.FKraj); }
 
-void LobbyMenuActions::mnZvuk_Click()
-{
-    const bool on = !frmMenu_.mnZvuk.Checked;
-    frmMenu_.mnZvuk.Checked = frmMenu_.Zvuk1.Checked = on;
-    const QString value = on ? QStringLiteral("1") : QStringLiteral("3");
-    g_.settings.SoundSetting = value;
-    settings_.WriteIniValue(kPref, QStringLiteral("Zvuk"), value);
-}
+void LobbyMenuActions::mnZvuk_Click() { SwitchSound(frmMenu_, g_, settings_, frmMenu_.mnZvuk.Checked); }
 
 // --- Meni10 -------------------------------------------------------------------
 

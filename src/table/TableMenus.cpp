@@ -8,6 +8,7 @@
 #include "shell/ResponseTimeQuery.h"
 #include "table/TableSession.h"
 #include "table/TableStart.h"
+#include "shell/MenuHolder.h"
 
 namespace kv {
 
@@ -61,17 +62,17 @@ bool TableMenus::click(const QString& item)
         {"mnSortKart1(1)", [this] { mnSortKart1_Click(1); }},
         {"Zvuk1", [this] { Zvuk_Click(t_.frmMenu.Zvuk1.Checked); }},
         {"mnZvuk", [this] { Zvuk_Click(t_.frmMenu.mnZvuk.Checked); }},
-        {"Meni151", [this] { openHelpPage(QString()); }},
-        {"mnUputstvo", [this] { openHelpPage(QStringLiteral("/pref/StartPartije.htm")); }},
-        {"mnKomandeCat", [this] { openHelpPage(QStringLiteral("/pref/KomandeChat.htm")); }},
-        {"mnKomandeIgra", [this] { openHelpPage(QStringLiteral("/pref/KomandeIgra.htm")); }},
-        {"mnNovo", [this] { openHelpPage(QStringLiteral("/pref/NoveVerzije.htm")); }},
-        {"Meni154", [this] { openHelpPage(QStringLiteral("/pref/UplataKredita.htm")); }},
         {"Opr", [this] { Opr_Click(); }},
     };
     for (const auto& [name, handler] : handlers) {
         if (item == QLatin1String(name)) {
             handler();
+            return true;
+        }
+    }
+    for (const HelpPage& page : kHelpPages) {
+        if (item == QLatin1String(page.item)) {
+            openHelpPage(QLatin1String(page.path));
             return true;
         }
     }
@@ -212,15 +213,17 @@ void TableMenus::mnSortKart1_Click(int index)
         t_.Prikazi(g_.table.Hands[seat], 10);
 }
 
-void TableMenus::Zvuk_Click(bool checkedBefore)
+void SwitchSound(FrmMenuModel& menu, Globals& g, Settings& settings, bool checkedBefore)
 {
     const bool on = !checkedBefore;
-    t_.frmMenu.Zvuk1.Checked = on;
-    t_.frmMenu.mnZvuk.Checked = on;
+    menu.Zvuk1.Checked = on;
+    menu.mnZvuk.Checked = on;
     const QString value = on ? QStringLiteral("1") : QStringLiteral("3");
-    g_.settings.SoundSetting = value;
-    settings_.WriteIniValue(kPref, QStringLiteral("Zvuk"), value);
+    g.settings.SoundSetting = value;
+    settings.WriteIniValue(kPref, QStringLiteral("Zvuk"), value);
 }
+
+void TableMenus::Zvuk_Click(bool checkedBefore) { SwitchSound(t_.frmMenu, g_, settings_, checkedBefore); }
 
 void TableMenus::openHelpPage(const QString& path)
 {

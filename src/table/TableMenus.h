@@ -6,10 +6,12 @@
 #include "shell/PhotoAddress.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace kv {
 
+struct FrmMenuModel;
 struct Globals;
 class MessageSink;
 class ResponseTimeQuery;
@@ -17,6 +19,26 @@ class Settings;
 class TableEngine;
 class TableSession;
 class TableStart;
+
+// The sound switch, one for the table's options menu (`Zvuk1`) and the
+// club menu (`mnZvuk`): both show it, and "Zvuk" keeps it ("1" on, "3" off).
+void SwitchSound(FrmMenuModel& menu, Globals& g, Settings& settings, bool checkedBefore);
+
+// The help pages of the club's web site: the table's help items by name, the
+// lobby's by caption, both opening the site's address followed by the path.
+struct HelpPage {
+    const char* item;
+    const char* caption;  // UTF-8
+    const char* path;     // "" for the site's start page
+};
+inline constexpr std::array<HelpPage, 6> kHelpPages{{
+    {"Meni151", "Startna stranica", ""},
+    {"mnUputstvo", "Kako startovati partiju?", "/pref/StartPartije.htm"},
+    {"mnKomandeCat", "Komande kod čatovanja", "/pref/KomandeChat.htm"},
+    {"mnKomandeIgra", "Komande kod igre", "/pref/KomandeIgra.htm"},
+    {"mnNovo", "Novo u verziji programa", "/pref/NoveVerzije.htm"},
+    {"Meni154", "Uslovi prodaje programa", "/pref/UplataKredita.htm"},
+}};
 
 struct TableMenuHooks {
     // Closes the seat's photo window when it is open and loads it from `url`.

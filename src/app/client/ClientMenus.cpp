@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "session/Settings.h"
 #include "shell/OptionsDialogModel.h"
+#include "table/TableMenus.h"
 
 #include <QAction>
 #include <QMenu>
@@ -88,23 +89,15 @@ void ClientMenus::wireLobby(F9& window)
 void ClientMenus::wireHelp(F9& window)
 {
     // The help pages of the club's web site, each opened in the browser.
-    const std::pair<const char*, const char*> pages[] = {
-        {"Startna stranica", ""},
-        {"Kako startovati partiju?", "/pref/StartPartije.htm"},
-        {"Komande kod čatovanja", "/pref/KomandeChat.htm"},
-        {"Komande kod igre", "/pref/KomandeIgra.htm"},
-        {"Novo u verziji programa", "/pref/NoveVerzije.htm"},
-        {"Uslovi prodaje programa", "/pref/UplataKredita.htm"},
-    };
     for (QAction* a : window.menus().menu(LobbyMenu::Meni10)->actions()) {
         if (a->text() == QStringLiteral("O programu..."))
             QObject::connect(a, &QAction::triggered, &window, [this, &window] { showAbout(&window); });
         if (!a->menu())
             continue;
         for (QAction* page : a->menu()->actions())
-            for (const auto& [caption, path] : pages)
-                if (page->text() == QString::fromUtf8(caption))
-                    QObject::connect(page, &QAction::triggered, &window, [this, p = QString::fromUtf8(path)] {
+            for (const HelpPage& help : kHelpPages)
+                if (page->text() == QString::fromUtf8(help.caption))
+                    QObject::connect(page, &QAction::triggered, &window, [this, p = QLatin1String(help.path)] {
                         lobbyActions().openHelpPage(p);
                     });
     }
