@@ -167,15 +167,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
                 kvtest::spinEventsFor(10);
             kvtest::spinEventsFor(2);
         }
-        const int dealer = players[1].engine().DealerSeat;
-        for (int s = 1; s <= 3; ++s)
-            players[s].press(players[s].table()->callButton(0));
-        ASSERT_TRUE(kvtest::waitUntil([&] {
-            for (int s = 1; s <= 3; ++s)
-                if (players[s].engine().DealerSeat != dealer % 3 + 1 || players[s].engine().Phase < 2)
-                    return false;
-            return true;
-        }, 20000)) << trace();
+        ASSERT_TRUE(confirmAndAwaitTheNextDeal()) << trace();
         kvtest::spinEventsFor(200);
         changed = cell(tables, rowOf(tables, game), 0) != figure;
     }

@@ -180,6 +180,21 @@ public:
         return e.HandState[6] == 4 && ok->isVisible() && ok->isEnabled();
     }
 
+    // Every player presses "OK" after a finished hand; true once the next
+    // dealer has dealt at every table.
+    bool confirmAndAwaitTheNextDeal()
+    {
+        const int dealer = players[1].engine().DealerSeat;
+        for (int s = 1; s <= 3; ++s)
+            players[s].press(players[s].table()->callButton(0));
+        return kvtest::waitUntil([&] {
+            for (int s = 1; s <= 3; ++s)
+                if (players[s].engine().DealerSeat != dealer % 3 + 1 || players[s].engine().Phase < 2)
+                    return false;
+            return true;
+        }, 20000);
+    }
+
     struct HandLog {
         bool cardsPlayed = false;
         bool discarded = false;

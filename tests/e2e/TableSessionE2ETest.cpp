@@ -167,15 +167,7 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
         }
 
         // Every player confirms; the dealer of this hand deals the next.
-        const int dealer = players[1].engine().DealerSeat;
-        for (int s = 1; s <= 3; ++s)
-            players[s].press(players[s].table()->callButton(0));
-        ASSERT_TRUE(kvtest::waitUntil([&] {
-            for (int s = 1; s <= 3; ++s)
-                if (players[s].engine().DealerSeat != dealer % 3 + 1 || players[s].engine().Phase < 2)
-                    return false;
-            return true;
-        }, 20000)) << trace();
+        ASSERT_TRUE(confirmAndAwaitTheNextDeal()) << trace();
         if (hand == 1) {
             // The spectator got the table's summary and follows from this deal on.
             ASSERT_TRUE(kvtest::waitUntil([&] { return !watcher.engine().TimerKibic1.Enabled; })) << trace();
