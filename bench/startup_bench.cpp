@@ -1,12 +1,15 @@
 // Start-up: the client's time to its first painted start window against a
-// bare Qt window's, both as fresh processes, measured in one run. Each is
-// started --runs=N times (default 15), in turns; the figures are medians of
+// bare Qt window's, both as fresh processes, measured in one run. A third
+// process, the bare window with one line of text, shows what setting up the
+// system's fonts costs any window that shows text. Each is started
+// --runs=N times (default 15), in turns; the figures are medians of
 // the processor time the process had used at its first paint, and of the
 // wall time from the start of the process to that paint. The client starts
 // with a data folder of its own that an earlier start has already made.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -20,14 +23,14 @@ struct Sample {
     double wallMs = -1;
 };
 
-Sample runOnce(const QString& program, const QProcessEnvironment& env)
+Sample runOnce(const QString& program, const QStringList& args, const QProcessEnvironment& env)
 {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer t;
     t.start();
-    p.start(program, {});
+    p.start(program, args);
     Sample s;
     QByteArray out;
     while (p.state() != QProcess::NotRunning || p.bytesAvailable() > 0) {
@@ -74,24 +77,41 @@ int main(int argc, char** argv)
     const QString client = QStringLiteral(KV_KVIROL);
     const QString bare = QStringLiteral(KV_BARE_WINDOW);
 
-    runOnce(client, env);  // the first start makes the data folder
-    runOnce(bare, env);
-    std::vector<double> cpu[2], wall[2];
+    struct Program {
+        const char* name;
+        QString path;
+        QStringList args;
+    };
+    const Program programs[3] = {
+        {"bare Qt window", bare, {}},
+        {"  with text   ", bare, {QStringLiteral("--text")}},
+        {"client        ", client, {}},
+    };
+    runOnce(client, {}, env);  // the first start makes the data folder
+    runOnce(bare, {}, env);
+    std::vector<double> cpu[3], wall[3];
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const Sample s = runOnce(k == 0 ? bare : client, env);
+        for (int k = 0; k < 3; ++k) {
+            const Sample s = runOnce(programs[k].path, programs[k].args, env);
             if (s.cpuMs < 0) {
-                std::fprintf(stderr, "%s did not paint its window\n", k == 0 ? "the bare window" : "the client");
+                std::fprintf(stderr, "%s did not paint its window\n", programs[k].name);
                 return 1;
             }
             cpu[k].push_back(s.cpuMs);
             wall[k].push_back(s.wallMs);
         }
     }
-    const double c0 = median(cpu[0]), c1 = median(cpu[1]), w0 = median(wall[0]), w1 = median(wall[1]);
+    double c[3], w[3];
+    for (int k = 0; k < 3; ++k) {
+        c[k] = median(cpu[k]);
+        w[k] = median(wall[k]);
+    }
     std::printf("start-up to the first painted window, median of %d runs each\n", runs);
-    std::printf("  bare Qt window: %7.1f ms processor, %7.1f ms wall\n", c0, w0);
-    std::printf("  client        : %7.1f ms processor, %7.1f ms wall\n", c1, w1);
-    std::printf("  ratio         : %7.3f processor,    %7.3f wall (target: under 1.1)\n", c1 / c0, w1 / w0);
+    for (int k = 0; k < 3; ++k)
+        std::printf("  %s: %7.1f ms processor, %7.1f ms wall\n", programs[k].name, c[k], w[k]);
+    std::printf("  ratio         : %7.3f processor,    %7.3f wall (client / bare window; target: under 1.1)\n",
+        c[2] / c[0], w[2] / w[0]);
+    std::printf("  ratio to text : %7.3f processor,    %7.3f wall (client / bare window with text)\n", c[2] / c[1],
+        w[2] / w[1]);
     return 0;
 }

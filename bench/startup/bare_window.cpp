@@ -1,8 +1,13 @@
-// The yardstick of the start-up benchmark: a bare Qt window of the start
-// window's size, ending at its first paint.
+// The yardsticks of the start-up benchmark: a bare Qt window of the start
+// window's size, ending at its first paint; with --text the same window
+// with one line of text in the start window's font, so that the cost of
+// setting up the system's fonts, which any window showing text pays, can be
+// told apart from the client's own.
 #include "app/FirstPaintProbe.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char** argv)
@@ -11,6 +16,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget w;
     w.resize(600, 440);
+    if (app.arguments().contains(QStringLiteral("--text"))) {
+        QFont font(QStringLiteral("Arial"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(9);
+        auto* line = new QLabel(QStringLiteral("Kvirol"), &w);
+        line->setFont(font);
+        line->adjustSize();
+    }
     FirstPaintProbe probe;
     w.installEventFilter(&probe);
     w.show();
