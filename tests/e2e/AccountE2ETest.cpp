@@ -131,7 +131,9 @@ TEST_F(AccountE2ETest, NoticesWelcomeVariantsAndAPasswordChange)
     EXPECT_TRUE(balloons.isEmpty());  // the lobby is shown normally
 
     // The limited welcome keeps its menu-bar label 3 and forbids reconnecting.
-    server->sendTo(QStringLiteral("Pera"), kv::practice::WelcomeMessage(QStringLiteral("e"), {QStringLiteral("Ograničen pristup.")}));
+    kv::practice::WelcomeParts limited;
+    limited.text = QStringLiteral("Ograničen pristup.");
+    server->sendTo(QStringLiteral("Pera"), kv::practice::WelcomeMessage(QStringLiteral("e"), limited));
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyText(*client).contains(QStringLiteral("Ograničen pristup.")); }));
     kv::F9* lobby = client->accountView.existingLobbyWindow();
     for (int i = 0; i < 5; ++i)

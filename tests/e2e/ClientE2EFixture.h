@@ -49,7 +49,7 @@ protected:
         o.pingIntervalMs = 0;
         server = std::make_unique<PracticeServer>(o);
         server->setLog([this](const QString& line) { log << line; });
-        server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0")});
+        server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0"), QString()});
         ASSERT_TRUE(server->listen());
         folder = scratch.file(QStringLiteral("Kvirol"));  // not there yet: the first run
     }

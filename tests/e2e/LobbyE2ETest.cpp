@@ -38,7 +38,7 @@ protected:
         o.pingIntervalMs = 1000;
         server = std::make_unique<PracticeServer>(o);
         server->setLog([this](const QString& line) { log << line; });
-        server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0")});
+        server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0"), QString()});
         ASSERT_TRUE(server->listen());
         folder = scratch.file(QStringLiteral("Kvirol"));
         QDir().mkpath(folder);

@@ -95,8 +95,9 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
     ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(server->tables().tables().last()).isEmpty(); }))
         << trace();
 
-    if (GetParam() == Loss::ClientKilled)
+    if (GetParam() == Loss::ClientKilled) {
         ASSERT_NO_FATAL_FAILURE(restart(players[3], 2003));
+    }
     // Ceca is back (her client logs in again by itself after a cut line) and
     // the three tables are rebuilt from the record.
     ASSERT_TRUE(kvtest::waitUntil([&] {

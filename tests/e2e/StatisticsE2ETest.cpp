@@ -75,7 +75,7 @@ TEST_F(StatisticsE2ETest, AMemberGetsAChartAListAndTheClubStatistics)
     storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
     auto client = startClient();
     ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
-    kv::F9* f9 = lobby(*client);
+    ASSERT_NE(lobby(*client), nullptr);
     kv::ReportPanesView* panes = client->reports().panesView();
     ASSERT_NE(panes, nullptr);
     ASSERT_NE(chart(*client), nullptr);
