@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <algorithm>
-#include <charconv>
+#include <iterator>
 
 namespace kv {
 
@@ -20,17 +20,23 @@ inline QString SignedText(long long n)
 // allocations of building the text anew.
 inline void AssignSignedText(QString& text, long long n)
 {
-    char text8[24];
-    text8[0] = ' ';
-    char* const first = n < 0 ? text8 : text8 + 1;
-    const int size = int(std::to_chars(first, text8 + sizeof text8, n).ptr - text8);
-    char16_t digits[24];
-    std::copy(text8, text8 + size, digits);
-    const QStringView wanted(digits, size);
-    if (text == wanted && !text.isNull())
+    // The digits are written backwards into a buffer and compared in place:
+    // no conversion call and no out-of-line comparison for the usual case of
+    // an unchanged number.
+    char16_t buffer[24];
+    char16_t* const end = buffer + std::size(buffer);
+    char16_t* first = end;
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        *--first = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    *--first = n < 0 ? u'-' : u' ';
+    const qsizetype size = end - first;
+    if (text.size() == size && std::equal(first, end, reinterpret_cast<const char16_t*>(text.constData())))
         return;
     text.resize(size);
-    std::copy(digits, digits + size, reinterpret_cast<char16_t*>(text.data()));
+    std::copy(first, end, reinterpret_cast<char16_t*>(text.data()));
 }
 
 // A fraction keeps its decimals ("15.5"), a whole value shows none ("15").
