@@ -546,6 +546,7 @@ private:
     FrmMenuModel ownFrmMenu_;
     ScoreSheetCache scoreSheetCache_;  // DrawScoreSheet's, and only its
     StatusTextView statusView_;        // GetStatusText's: what it read last time
+    StatusTextMemo statusMemo_;        // GetStatusText's: the texts it made last
 
 protected:
     // A length of the window's design in twips, times the screen scale factor.
