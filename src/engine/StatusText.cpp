@@ -35,15 +35,15 @@ int defender(const StatusTextView& v, int which)
     return DigitAt(v.defenderOrder, which);
 }
 
-// The parts written one after the other; a text of the memo that reads the
-// same is handed out instead of a new one.
-QString joined(std::initializer_list<QStringView> parts, StatusTextMemo* memo)
+// The parts written one after the other; a text the memo keeps for the code
+// that reads the same is handed out instead of a new one.
+QString joined(std::initializer_list<QStringView> parts, StatusTextMemo* memo, int code)
 {
     qsizetype size = 0;
     for (QStringView p : parts)
         size += p.size();
     if (memo) {
-        for (const QString& t : memo->texts) {
+        for (const QString& t : memo->texts[code]) {
             if (t.size() != size || t.isNull())
                 continue;
             const QChar* at = t.constData();
@@ -64,8 +64,9 @@ QString joined(std::initializer_list<QStringView> parts, StatusTextMemo* memo)
     for (QStringView p : parts)
         text.append(p);
     if (memo) {
-        memo->texts[memo->next] = text;
-        memo->next = (memo->next + 1) % int(memo->texts.size());
+        int& slot = memo->next[code];
+        memo->texts[code][slot] = text;
+        slot = (slot + 1) % StatusTextMemo::kPerCode;
     }
     return text;
 }
@@ -85,7 +86,7 @@ QString GetStatusText(int code, int& lastStatusCode, const StatusTextView& v, St
     const QStringView caller = nameOf(v, v.callSeat);
     const auto suit = [&](int s) -> const QString& { return suitNamesOf(v)[deckOfOffset(v.cardSetOffset)][s]; };
     const int d1 = defender(v, 1), d2 = defender(v, 2);
-    const auto text = [memo](std::initializer_list<QStringView> parts) { return joined(parts, memo); };
+    const auto text = [memo, code](std::initializer_list<QStringView> parts) { return joined(parts, memo, code); };
 
     switch (code) {
     case 0: return QStringLiteral("Prijavljivanje igrača...");

@@ -29,12 +29,14 @@ struct StatusTextView {
     const GenderWordTable* genderWords = nullptr;
 };
 
-// The last texts made of names, handed out again when a text reads the same:
-// the status line is set on nearly every step of a hand and mostly repeats a
-// few texts, and handing one out again spares building it.
+// The last texts made of names, per code, handed out again when a text reads
+// the same: the status line is set on nearly every step of a hand and mostly
+// repeats a few texts (a code with each seat's name), and handing one out
+// again spares building it.
 struct StatusTextMemo {
-    std::array<QString, 12> texts;
-    int next = 0;
+    static constexpr int kPerCode = 4;
+    std::array<std::array<QString, kPerCode>, 51> texts;  // [code][slot]
+    std::array<int, 51> next{};                            // [code]: the slot written next
 };
 
 // The text of `code`; "" for 38 and for codes outside 0..50. Every code but 6
