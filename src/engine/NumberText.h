@@ -2,10 +2,9 @@
 // Numbers put into user texts by the plain number-to-text conversion: a
 // leading blank when not negative, a minus sign otherwise, so "za " followed
 // by 10 reads "za  10".
-#include <QString>
+#include "engine/TextParts.h"
 
-#include <algorithm>
-#include <iterator>
+#include <QString>
 
 namespace kv {
 
@@ -20,23 +19,8 @@ inline QString SignedText(long long n)
 // allocations of building the text anew.
 inline void AssignSignedText(QString& text, long long n)
 {
-    // The digits are written backwards into a buffer and compared in place:
-    // no conversion call and no out-of-line comparison for the usual case of
-    // an unchanged number.
-    char16_t buffer[24];
-    char16_t* const end = buffer + std::size(buffer);
-    char16_t* first = end;
-    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    do {
-        *--first = char16_t(u'0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    *--first = n < 0 ? u'-' : u' ';
-    const qsizetype size = end - first;
-    if (text.size() == size && std::equal(first, end, reinterpret_cast<const char16_t*>(text.constData())))
-        return;
-    text.resize(size);
-    std::copy(first, end, reinterpret_cast<char16_t*>(text.data()));
+    const DecimalDigits digits(n);
+    AssignJoined(text, {n < 0 ? QStringView() : QStringView(u" "), digits.view()});
 }
 
 // A fraction keeps its decimals ("15.5"), a whole value shows none ("15").

@@ -1,9 +1,9 @@
 #include "engine/StatusText.h"
 
 #include "engine/NumberText.h"
+#include "engine/TextParts.h"
 #include "platform/Text.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace kv {
@@ -39,35 +39,15 @@ int defender(const StatusTextView& v, int which)
 // that reads the same is handed out instead of a new one.
 QString joined(std::initializer_list<QStringView> parts, StatusTextMemo* memo, int code)
 {
-    qsizetype size = 0;
-    for (QStringView p : parts)
-        size += p.size();
-    if (memo) {
-        for (const QString& t : memo->texts[code]) {
-            if (t.size() != size || t.isNull())
-                continue;
-            const QChar* at = t.constData();
-            bool same = true;
-            for (QStringView p : parts) {
-                if (!std::equal(p.begin(), p.end(), at)) {
-                    same = false;
-                    break;
-                }
-                at += p.size();
-            }
-            if (same)
-                return t;
-        }
-    }
-    QString text;
-    text.reserve(size);
-    for (QStringView p : parts)
-        text.append(p);
-    if (memo) {
-        int& slot = memo->next[code];
-        memo->texts[code][slot] = text;
-        slot = (slot + 1) % StatusTextMemo::kPerCode;
-    }
+    if (!memo)
+        return JoinedText(parts);
+    for (const QString& t : memo->texts[code])
+        if (ReadsAs(t, parts))
+            return t;
+    const QString text = JoinedText(parts);
+    int& slot = memo->next[code];
+    memo->texts[code][slot] = text;
+    slot = (slot + 1) % StatusTextMemo::kPerCode;
     return text;
 }
 
