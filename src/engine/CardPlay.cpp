@@ -52,42 +52,44 @@ int TableEngine::CardSuit(const QString& card)
     return kNoSuit;
 }
 
-bool TableEngine::CardIsLegal(int index, int firstCaller, QString& card)
+bool TableEngine::CardIsLegal(int index, int firstCaller, QChar& card)
 {
     const int me = g_.session.MySeat;
     if (me < 1 || me > 3 || index < 1 || index > 10)
         return false;
+    // The card is read as a character, not a text: the legality of every
+    // card in the hand is asked whenever the hand is shown or clicked.
     const QString& hand = g_.table.Hands[me];
-    card = Mid(hand, index, 1);
+    card = index <= hand.size() ? hand[index - 1] : QChar();
     PlayedCardPos = index;
     // A played card's picture is hidden and takes no clicks; a model driven
     // without the window refuses it the same way.
-    if (card.isEmpty() || !isHeld(card[0]))
+    if (index > hand.size() || !isHeld(card))
         return false;
     if (HandStep() == 1)
         return true;
 
+    // The suit of a card; only a code without one is made into a text, for
+    // the report CardSuit sends.
+    const auto suitOf = [this](QChar c) {
+        const int suit = SuitOfCode(Asc(c));
+        return suit != kNoSuit ? suit : CardSuit(QString(c));
+    };
     const int step = qBound(1, HandStep(), 3);
     CardSuitCaller = firstCaller;
-    int s = CardSuit(card);
+    int s = suitOf(card);
     if (s == kNoSuit)
         return false;
     TrickSuits[step] = s;
     if (s == TrickSuits[1])
         return true;
 
-    // The suit of a card in the hand; only a code without one is made into
-    // a text, for the report CardSuit sends.
-    const auto heldSuit = [this](QChar c) {
-        const int suit = SuitOfCode(Asc(c));
-        return suit != kNoSuit ? suit : CardSuit(QString(c));
-    };
     const int n = qMin(10, int(hand.size()));
     for (int i = 0; i < n; ++i) {
         if (!isHeld(hand[i]))
             continue;
         CardSuitCaller = firstCaller + 1;
-        const int t = heldSuit(hand[i]);
+        const int t = suitOf(hand[i]);
         if (t == kNoSuit)
             return false;
         TrickSuits[step] = t;
@@ -98,7 +100,7 @@ bool TableEngine::CardIsLegal(int index, int firstCaller, QString& card)
         return true;
 
     CardSuitCaller = firstCaller + 2;
-    s = CardSuit(card);
+    s = suitOf(card);
     if (s == kNoSuit)
         return false;
     TrickSuits[step] = s;
@@ -109,7 +111,7 @@ bool TableEngine::CardIsLegal(int index, int firstCaller, QString& card)
         if (!isHeld(hand[i]))
             continue;
         CardSuitCaller = firstCaller + 3;
-        const int t = heldSuit(hand[i]);
+        const int t = suitOf(hand[i]);
         TrickSuits[step] = t;
         if (t == ContractValue())
             return false;  // void in the led suit: a trump is due
@@ -119,16 +121,16 @@ bool TableEngine::CardIsLegal(int index, int firstCaller, QString& card)
 
 void TableEngine::TryPlayCard(int index)
 {
-    QString card;
+    QChar card;
     if (CardIsLegal(index, 3, card))
-        SendCardPlay(card);
+        SendCardPlay(QString(card));
     else
         CardSent = false;
 }
 
 bool TableEngine::IsCardPlayable(int index)
 {
-    QString card;
+    QChar card;
     return CardIsLegal(index, 7, card);
 }
 

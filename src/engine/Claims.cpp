@@ -25,7 +25,10 @@ struct ClaimTable {
 }  // namespace
 
 // Fills the work table from the leader's and the opponents' hands, as the
-// suit and Sans checks read them.
+// suit and Sans checks read them: the lowest held card of each suit in the
+// leader's ten cards, the highest in the opponents' cards. In sorted order
+// these are the first and the last card of each suit's run; they are read
+// off directly, without sorting copies of the hands on every trick.
 static void readClaimHands(TableEngine& e, const Globals& g, ClaimTable& t)
 {
     const QString& order = e.PlayOrder;
@@ -33,38 +36,36 @@ static void readClaimHands(TableEngine& e, const Globals& g, ClaimTable& t)
     if (leader < 1 || leader > 3)
         return;
 
-    e.ClaimHand = g.table.Hands[leader];
-    e.SortHand(e.ClaimHand, 10);
-    int previous = -1;
-    for (int i = 0; i < qMin(10, int(e.ClaimHand.size())); ++i) {
-        const int code = Asc(e.ClaimHand[i]);
+    const QString& own = g.table.Hands[leader];
+    for (int i = 0; i < qMin(10, int(own.size())); ++i) {
+        const int code = Asc(own[i]);
         if (code > kClaimHeldLimit)
-            break;  // played cards stand after all held ones
+            continue;  // played
         const int s = TableEngine::SuitOfCode(code);
-        if (s != previous && s != 6)
+        if (s != 6 && (t.v[1][s] == -1 || code < t.v[1][s]))
             t.v[1][s] = code;
-        previous = s;
     }
 
-    e.ClaimHand.clear();
-    int n = 0;
+    // The opponents' hands one after the other, ten cards counted for each.
+    const QString* hands[2] = {};
+    int count = 0;
     for (int pos = 2; pos <= order.size() && pos <= 3; ++pos) {
         const int seat = e.GetSeatAtOrderPos(pos);
-        if (seat >= 1 && seat <= 3) {
-            e.ClaimHand += g.table.Hands[seat];
-            n += 10;
-        }
+        if (seat >= 1 && seat <= 3)
+            hands[count++] = &g.table.Hands[seat];
     }
-    e.SortHand(e.ClaimHand, n);
-    previous = -1;
-    for (int i = qMin(n, int(e.ClaimHand.size())) - 1; i >= 0; --i) {
-        const int code = Asc(e.ClaimHand[i]);
-        if (code >= kClaimHeldLimit)
-            continue;
-        const int s = TableEngine::SuitOfCode(code);
-        if (s != previous && s != 6)
-            t.v[2][s] = code;
-        previous = s;
+    int left = 10 * count;
+    for (int h = 0; h < count; ++h) {
+        for (QChar c : *hands[h]) {
+            if (left-- <= 0)
+                break;
+            const int code = Asc(c);
+            if (code >= kClaimHeldLimit)
+                continue;
+            const int s = TableEngine::SuitOfCode(code);
+            if (s != 6 && code > t.v[2][s])
+                t.v[2][s] = code;
+        }
     }
 }
 

@@ -31,7 +31,7 @@ QString TableEngine::GetStatusText(int code)
     v.callSeat = CallButtonState[0];
     keepName(v.defenderOrder, DefenderOrder);
     v.cardSetOffset = g_.settings.CardSetOffset;
-    return kv::GetStatusText(code, LastStatusCode, v);
+    return kv::GetStatusText(code, LastStatusCode, v, &statusMemo_);
 }
 
 }  // namespace kv

@@ -2,10 +2,9 @@
 // Numbers put into user texts by the plain number-to-text conversion: a
 // leading blank when not negative, a minus sign otherwise, so "za " followed
 // by 10 reads "za  10".
-#include <QString>
+#include "engine/TextParts.h"
 
-#include <algorithm>
-#include <charconv>
+#include <QString>
 
 namespace kv {
 
@@ -20,17 +19,8 @@ inline QString SignedText(long long n)
 // allocations of building the text anew.
 inline void AssignSignedText(QString& text, long long n)
 {
-    char text8[24];
-    text8[0] = ' ';
-    char* const first = n < 0 ? text8 : text8 + 1;
-    const int size = int(std::to_chars(first, text8 + sizeof text8, n).ptr - text8);
-    char16_t digits[24];
-    std::copy(text8, text8 + size, digits);
-    const QStringView wanted(digits, size);
-    if (text == wanted && !text.isNull())
-        return;
-    text.resize(size);
-    std::copy(digits, digits + size, reinterpret_cast<char16_t*>(text.data()));
+    const DecimalDigits digits(n);
+    AssignJoined(text, {n < 0 ? QStringView() : QStringView(u" "), digits.view()});
 }
 
 // A fraction keeps its decimals ("15.5"), a whole value shows none ("15").

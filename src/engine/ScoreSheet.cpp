@@ -4,6 +4,7 @@
 #include "engine/TableEngine.h"
 
 #include "engine/NumberText.h"
+#include "engine/TextParts.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
@@ -198,8 +199,8 @@ void TableEngine::DrawScoreSheet()
     for (int s = 1; s <= 3; ++s) {
         for (int col = 0; col <= 2; ++col)
             Grid1[s].ColAlignment[col] = 4;
-        const int b = BuleDigits(Record(sheet, 1), s);
-        Grid1[s].cell(0, 1).Text = QLatin1Char('-') + QString::number(b) + QLatin1Char('-');
+        const DecimalDigits b(BuleDigits(Record(sheet, 1), s));
+        AssignJoined(Grid1[s].cell(0, 1).Text, {u"-", b.view(), u"-"});
     }
 
     const int count = RecordCount(sheet);
@@ -207,7 +208,8 @@ void TableEngine::DrawScoreSheet()
     const auto rowOf = [](const QString& text, int r) { return QStringView(text).mid((r - 1) * kRowWidth, kRowWidth); };
     const int read = int(c.rows.size() / kRowWidth);
     int resume = 2;
-    if (read >= 1 && count >= 1 && rowOf(sheet, 1) == rowOf(c.rows, 1)) {
+    const bool sameHeader = read >= 1 && count >= 1 && rowOf(sheet, 1) == rowOf(c.rows, 1);
+    if (sameHeader) {
         const int common = qMin(read, last);
         if (common >= 2 && QStringView(sheet).left(common * kRowWidth) == QStringView(c.rows).left(common * kRowWidth))
             resume = common + 1;
@@ -275,19 +277,22 @@ void TableEngine::DrawScoreSheet()
             }
         }
     }
-    c.rows = sheet.left(qMax(last, 0) * kRowWidth);
+    // Only the rows read anew are copied; the ones before stand as they were.
+    const int keptRows = sameHeader ? qMin(resume - 1, qMax(last, 0)) : 0;
+    c.rows.truncate(keptRows * kRowWidth);
+    c.rows.append(QStringView(sheet).mid(keptRows * kRowWidth, (qMax(last, 0) - keptRows) * kRowWidth));
     c.marks = marks;
 
     // Header line.
     const int sum = std::abs(seatBule[1] + seatBule[2] + seatBule[3]);
-    const QString N = QLatin1Char(' ') + QString::number(sum);
+    const DecimalDigits sumDigits(sum);
+    const QStringView N = sumDigits.view();
     const bool bule = (N.endsWith(QLatin1Char('2')) || N.endsWith(QLatin1Char('4'))) && !N.endsWith(QLatin1String("12"))
         && !N.endsWith(QLatin1String("14"));
-    QString caption = QStringLiteral("Igra se za") + N + (bule ? QStringLiteral(" bule") : QStringLiteral(" bula"));
-    const QString refe = Mid(marks, 7, 1);
-    if (!refe.isEmpty() && refe != QLatin1String("0"))
-        caption += QStringLiteral(". Refa: ") + refe;
-    Igra_se.Caption = caption;
+    const QStringView refe = marks.size() >= 7 ? QStringView(marks).mid(6, 1) : QStringView();
+    const bool refeShown = !refe.isEmpty() && refe != QLatin1String("0");
+    AssignJoined(Igra_se.Caption, {u"Igra se za ", N, bule ? QStringView(u" bule") : QStringView(u" bula"),
+                                   refeShown ? QStringView(u". Refa: ") : QStringView(), refeShown ? refe : QStringView()});
 
     // Into the grids: columns 1-3 seat 3, 4-6 seat 1, 7-9 seat 2. Old close
     // marks show as "j"; the last one of a seat at or above zero stays "i".
@@ -335,13 +340,16 @@ void TableEngine::DrawScoreSheet()
     for (int s = 1; s <= 3; ++s) {
         SeatResults[s] = r[s];
         const int gender = g_.table.SeatGender[s];
-        Konrez[s].Caption = r[s] >= 0 ? GenderWord(gender, 2) + QStringLiteral("  ") + QString::number(r[s])
-                                      : GenderWord(gender, 3) + QStringLiteral("  ") + QString::number(-r[s]);
+        const DecimalDigits points(std::abs(static_cast<long long>(r[s])));
+        AssignJoined(Konrez[s].Caption, {GenderWord(gender, r[s] >= 0 ? 2 : 3), u"  ", points.view()});
     }
 
-    PackedSeatResults.clear();
+    QString packed;
+    packed.reserve(27);
     for (int k = 1; k <= 9; ++k)
-        PackedSeatResults += EncodeInt16(total[k]);
+        packed += EncodeInt16(total[k]);
+    if (packed != PackedSeatResults)
+        PackedSeatResults = packed;
 }
 
 }  // namespace kv

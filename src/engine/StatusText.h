@@ -29,9 +29,20 @@ struct StatusTextView {
     const GenderWordTable* genderWords = nullptr;
 };
 
+// The last texts made of names, per code, handed out again when a text reads
+// the same: the status line is set on nearly every step of a hand and mostly
+// repeats a few texts (a code with each seat's name), and handing one out
+// again spares building it.
+struct StatusTextMemo {
+    static constexpr int kPerCode = 4;
+    std::array<std::array<QString, kPerCode>, 51> texts;  // [code][slot]
+    std::array<int, 51> next{};                            // [code]: the slot written next
+};
+
 // The text of `code`; "" for 38 and for codes outside 0..50. Every code but 6
 // (the neutral "wait") is remembered in `lastStatusCode`, also one outside the
-// range, so the status line can be rebuilt later.
-QString GetStatusText(int code, int& lastStatusCode, const StatusTextView& view);
+// range, so the status line can be rebuilt later. A `memo` only changes how
+// the text is made, never what it reads.
+QString GetStatusText(int code, int& lastStatusCode, const StatusTextView& view, StatusTextMemo* memo = nullptr);
 
 }  // namespace kv

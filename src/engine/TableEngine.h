@@ -546,6 +546,7 @@ private:
     FrmMenuModel ownFrmMenu_;
     ScoreSheetCache scoreSheetCache_;  // DrawScoreSheet's, and only its
     StatusTextView statusView_;        // GetStatusText's: what it read last time
+    StatusTextMemo statusMemo_;        // GetStatusText's: the texts it made last
 
 protected:
     // A length of the window's design in twips, times the screen scale factor.
@@ -608,8 +609,8 @@ protected:
     void TalonStep();
     void SlideTalonToHand(int firstPlace, int secondPlace);
     // The legality steps shared by TryPlayCard and IsCardPlayable; the first
-    // of the four reporting places is `firstCaller`.
-    bool CardIsLegal(int index, int firstCaller, QString& card);
+    // of the four reporting places is `firstCaller`; `card` is the card's code.
+    bool CardIsLegal(int index, int firstCaller, QChar& card);
     // Ends play by a claim: status texts, banner, open hand, the button flash.
     void ShowClaimEnd(int openSeat);
     // The numeric value of a seat label (a trick count during play).

@@ -5,6 +5,7 @@
 // batches while HoldIncoming is set, so that no other player's move lands
 // before the talon step.
 #include "engine/TableEngine.h"
+#include "engine/TextParts.h"
 
 #include "platform/Text.h"
 
@@ -100,7 +101,8 @@ void TableEngine::TimerFlip_Timer()
                             {int(bankersRound(w / 2)), int(bankersRound(-h / 2))},
                             {int(bankersRound(-w / 2)), int(bankersRound(h / 2))}};
     const int angle = int(Val(TimerFlip.Tag)) + kFlipStepDegrees;
-    TimerFlip.Tag = QString::number(angle);
+    const DecimalDigits angleDigits(angle);
+    AssignJoined(TimerFlip.Tag, {angleDigits.view()});  // in place: it ticks many times a deal
 
     // The card narrows about its vertical centre line and widens again.
     int a = angle;

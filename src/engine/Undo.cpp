@@ -23,12 +23,18 @@ QString undoKindText(int kind)
 
 // Copies `from` unless `to` already holds the same text: a step mostly
 // keeps the texts of the one before, and comparing a few characters is
-// cheaper than the two reference counts of a copy, on every move.
-void keep(QString& to, const QString& from)
+// cheaper than the two reference counts of a copy, on every move. Inline,
+// since it runs some thirty times a move.
+inline void keep(QString& to, const QString& from)
 {
-    if (to.constData() == from.constData() && to.size() == from.size())
+    const qsizetype n = from.size();
+    if (to.size() != n) {
+        to = from;
         return;
-    if (to.size() != from.size() || to.isNull() != from.isNull() || to != from)
+    }
+    if (to.constData() == from.constData())
+        return;
+    if (to.isNull() != from.isNull() || !std::equal(from.constData(), from.constData() + n, to.constData()))
         to = from;
 }
 
@@ -36,14 +42,17 @@ void keep(QString& to, const QString& from)
 // move (the hands, the trick): sharing one buffer would cost the table a new
 // buffer when it next changes that text, and the copy here the reference
 // counts and the free of the old one.
-void keepCopy(QString& to, const QString& from)
+inline void keepCopy(QString& to, const QString& from)
 {
     const qsizetype n = from.size();
     if (n == 0 || from.isNull()) {
         to = from;
         return;
     }
-    to.resize(n);
+    // The usual case, a text of the same length held alone, is written
+    // straight into its buffer.
+    if (to.size() != n || !to.isDetached())
+        to.resize(n);
     std::copy_n(from.constData(), n, to.data());
 }
 }  // namespace

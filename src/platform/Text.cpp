@@ -1,6 +1,5 @@
 #include "platform/Text.h"
 
-#include <QHash>
 #include <cmath>
 #include <limits>
 
@@ -10,7 +9,7 @@ namespace detail {
 // Windows-1250, with the five codes that the code page leaves undefined
 // mapped to the C1 control characters of the same value, so that every byte
 // survives a round trip.
-const char16_t kCp1250ToUnicode[256] = {
+constexpr char16_t kCp1250ToUnicode[256] = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
     0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
     0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x0016, 0x0017,
@@ -44,30 +43,22 @@ const char16_t kCp1250ToUnicode[256] = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
-}  // namespace detail
 
 namespace {
-const QHash<char16_t, int>& reverseTable()
+constexpr std::array<unsigned char, kLastCp1250Char + 1> reverseTable()
 {
-    static const QHash<char16_t, int> table = [] {
-        QHash<char16_t, int> t;
-        for (int i = 0; i < 256; ++i)
-            t.insert(detail::kCp1250ToUnicode[i], i);
-        return t;
-    }();
-    return table;
+    std::array<unsigned char, kLastCp1250Char + 1> t{};
+    for (auto& code : t)
+        code = 63;
+    for (int i = 0; i < 256; ++i)
+        t[kCp1250ToUnicode[i]] = static_cast<unsigned char>(i);
+    return t;
 }
 }  // namespace
 
-int Asc(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u < 0x80)
-        return u;
-    return reverseTable().value(u, 63);
-}
+constexpr std::array<unsigned char, kLastCp1250Char + 1> kUnicodeToCp1250 = reverseTable();
 
-int Asc(const QString& s) { return s.isEmpty() ? 0 : Asc(s.at(0)); }
+}  // namespace detail
 
 QByteArray encodeCp1250(const QString& text)
 {

@@ -6,10 +6,17 @@
 #include <QChar>
 #include <QString>
 
+#include <array>
+
 namespace kv {
 
 namespace detail {
 extern const char16_t kCp1250ToUnicode[256];
+// The Windows-1250 code of every character up to the last one the code page
+// holds (U+2122); 63 ('?') where it holds none. A flat table: the protocol
+// reads a character's code for nearly every character it handles.
+inline constexpr char16_t kLastCp1250Char = 0x2122;
+extern const std::array<unsigned char, kLastCp1250Char + 1> kUnicodeToCp1250;
 }
 
 // The character whose Windows-1250 code is `code` (0..255). Codes outside
@@ -18,9 +25,15 @@ extern const char16_t kCp1250ToUnicode[256];
 inline QChar Chr(int code) { return QChar(detail::kCp1250ToUnicode[static_cast<unsigned>(code) & 0xFFu]); }
 
 // The Windows-1250 code of `c`; 63 ('?') for a character that has no byte.
-int Asc(QChar c);
+inline int Asc(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u;
+    return u <= detail::kLastCp1250Char ? detail::kUnicodeToCp1250[u] : 63;
+}
 // Asc of the first character; 0 for an empty text.
-int Asc(const QString& s);
+inline int Asc(const QString& s) { return s.isEmpty() ? 0 : Asc(s.at(0)); }
 
 QByteArray encodeCp1250(const QString& text);
 QString decodeCp1250(const QByteArray& bytes);

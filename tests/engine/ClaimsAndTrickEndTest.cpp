@@ -37,6 +37,9 @@ TEST(Claims, SuitSansAndBetlCases)
         {Herc, "123", "pA pK", "pQ k8", "k7 t8", true},
         {Herc, "123", "pA p7", "pQ k8", "k7 t8", false},
         {Herc, "123", "kA kK", "h7 k8", "k7 t8", false},
+        // The highest card counts, whichever opponent holds it and wherever it stands.
+        {Herc, "123", "pK pQ", "p7 k8", "t8 pA p8", false},
+        {Herc, "123", "pK pQ kA", "p7 k8 pJ", "t8 p8 kK", true},
         // Sans: a suit the leader does not hold never blocks.
         {Sans, "123", "pA pK", "hA k8", "k7 t8", true},
         {Sans, "123", "pA p7", "p8 k8", "k7 t8", false},

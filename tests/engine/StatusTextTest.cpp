@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace kv;
 
 namespace {
@@ -139,4 +142,40 @@ TEST(StatusText, TheTableReadsItsNameLabelsAndKeepsTheCode)
     EXPECT_EQ(t.LastStatusCode, 30);
     EXPECT_EQ(t.GetStatusText(6), QStringLiteral("Sačekajte..."));
     EXPECT_EQ(t.LastStatusCode, 30);
+}
+
+TEST(StatusText, TextsHandedOutAgainReadAsFreshOnesWhateverChangedBetween)
+{
+    // One memo across every code and many tables in a row, as a table's
+    // status line lives: names changed in place (same length), seats moved,
+    // the deck and a gender switched. Each text must read as one made
+    // without the memo, and a text handed out earlier must keep its reading.
+    StatusTextView v = threeSeats();
+    StatusTextMemo memo;
+    std::vector<std::pair<QString, QString>> handedOut;
+    for (int round = 0; round < 12; ++round) {
+        v.seatToAct = round % 3 + 1;
+        v.mySeat = (round / 3) % 3 + 1;
+        v.declarerSeat = (round + 1) % 3 + 1;
+        v.trickWinner = (round + 2) % 4;  // 0 names nobody
+        v.callSeat = round % 4;
+        v.defenderOrder = round % 2 ? QStringLiteral("23") : QStringLiteral("31");
+        v.cardSetOffset = round >= 6 ? 33 : 0;
+        v.seatGender[2] = round % 2;
+        if (round == 4)
+            v.names[1][0] = QLatin1Char('E');  // "Ana" becomes "Ena"
+        if (round == 8)
+            v.names[2] = QStringLiteral("Boško Ž.");
+        for (int code = -1; code <= 51; ++code) {
+            int plainLast = 0, memoLast = 0;
+            const QString plain = GetStatusText(code, plainLast, v);
+            const QString viaMemo = GetStatusText(code, memoLast, v, &memo);
+            EXPECT_EQ(viaMemo, plain) << "round " << round << " code " << code;
+            EXPECT_EQ(viaMemo.isNull(), plain.isNull()) << code;
+            EXPECT_EQ(memoLast, plainLast) << code;
+            handedOut.emplace_back(viaMemo, plain);
+        }
+    }
+    for (const auto& [given, expected] : handedOut)
+        EXPECT_EQ(given, expected);
 }

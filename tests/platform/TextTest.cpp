@@ -32,6 +32,10 @@ TEST(Cp1250, SerbianLettersAndProtocolCharacters)
     EXPECT_NE(Chr(254), QChar(254));
     EXPECT_EQ(Chr(254), QChar(0x0163));
     EXPECT_EQ(Asc(QChar(0x4E2D)), 63);  // no byte for it: '?'
+    // Characters without a byte between and next to the highest ones that have one.
+    EXPECT_EQ(Asc(QChar(0x2122)), 0x99);
+    for (const char16_t none : {u'\u0100', u'\u2121', u'\u2123', u'\uFFFF'})
+        EXPECT_EQ(Asc(QChar(none)), 63) << int(none);
     EXPECT_EQ(Asc(QString()), 0);
 }
 

@@ -1,0 +1,86 @@
+#pragma once
+// Texts made of parts (fixed words, names, numbers), compared and written
+// without building a temporary text first: the table's labels are set on
+// nearly every step and mostly read as they did, and comparing in place
+// spares the allocations of a text built only to find it unchanged.
+#include <QString>
+#include <QStringView>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
+namespace kv {
+
+// The decimal digits of a number, a minus sign before a negative one, in a
+// buffer of its own (read it while the object lives).
+class DecimalDigits {
+public:
+    explicit DecimalDigits(long long n)
+    {
+        char16_t* const end = buffer_ + std::size(buffer_);
+        first_ = end;
+        unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+        do {
+            *--first_ = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (n < 0)
+            *--first_ = u'-';
+    }
+    DecimalDigits(const DecimalDigits&) = delete;
+    DecimalDigits& operator=(const DecimalDigits&) = delete;
+
+    QStringView view() const { return QStringView(first_, buffer_ + std::size(buffer_)); }
+
+private:
+    char16_t buffer_[24];
+    char16_t* first_;
+};
+
+// Whether `text` reads as the parts written one after the other.
+inline bool ReadsAs(const QString& text, std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView p : parts)
+        size += p.size();
+    if (text.size() != size || text.isNull())
+        return false;
+    const QChar* at = text.constData();
+    for (QStringView p : parts) {
+        if (!std::equal(p.begin(), p.end(), at))
+            return false;
+        at += p.size();
+    }
+    return true;
+}
+
+// The parts written one after the other, in one allocation.
+inline QString JoinedText(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView p : parts)
+        size += p.size();
+    QString text;
+    text.reserve(size);
+    for (QStringView p : parts)
+        text.append(p);
+    return text;
+}
+
+// text := the parts joined, left alone when it already reads so, and
+// written into the text's own buffer otherwise. No part may view `text`.
+inline void AssignJoined(QString& text, std::initializer_list<QStringView> parts)
+{
+    if (ReadsAs(text, parts))
+        return;
+    qsizetype size = 0;
+    for (QStringView p : parts)
+        size += p.size();
+    text.resize(size);
+    QChar* at = text.data();
+    for (QStringView p : parts)
+        at = std::copy(p.begin(), p.end(), at);
+}
+
+}  // namespace kv
