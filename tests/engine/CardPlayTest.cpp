@@ -56,8 +56,9 @@ TEST(CardLegality, FollowSuitThenTrumpThenAnyCard)
         e.CardSent = true;
         e.TryPlayCard(index);
         EXPECT_EQ(rig.sink.table.size(), c.legal ? 1 : 0);
-        if (c.legal)
+        if (c.legal) {
             EXPECT_EQ(rig.sink.table[0], QString(Chr(7)) + card(c.card));
+        }
         EXPECT_FALSE(e.CardSent);
         EXPECT_TRUE(rig.sink.errors.isEmpty());
     }

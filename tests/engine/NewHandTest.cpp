@@ -95,8 +95,9 @@ TEST(NewHand, TipsForHandsTwoToNine)
             rig.e().ResetTableForNewHand();
             const bool shown = tips && handNumber >= 2 && handNumber <= 9;
             ASSERT_EQ(rig.view.chat.size(), shown ? 1 : 0) << handNumber;
-            if (handNumber == 7 && shown)
+            if (handNumber == 7 && shown) {
                 EXPECT_EQ(rig.view.chat[0], QString::fromUtf8("Server: probajte desni klik na  prozor za čat"));
+            }
         }
     }
 }

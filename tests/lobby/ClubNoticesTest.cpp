@@ -34,8 +34,9 @@ TEST(ClubLoans, ReceivedCreditAsksToLogInAgainUnlessStatusThreeOrFive)
         r.A(QStringLiteral("mDobili ste 2 kredita"));
         EXPECT_EQ(r.view.lines.size(), status == 0 ? 3 : 1) << status;
         EXPECT_EQ(r.view.sounds, QStringList{QStringLiteral("s1.wav")});
-        if (status == 0)
+        if (status == 0) {
             EXPECT_EQ(r.view.lines[2].size, 12);
+        }
     }
 }
 

@@ -63,8 +63,9 @@ TEST(LobbyYesNoPanel, EachKeyActsOnItsAnswer)
         EXPECT_FALSE(r.model.Picture8Visible) << what;
         EXPECT_EQ(r.host.sent, a.sent.isEmpty() ? QStringList() : QStringList({a.sent})) << what;
         EXPECT_EQ(r.host.lines, a.line.isEmpty() ? QStringList() : QStringList({a.line})) << what;
-        if (!a.call.isEmpty())
+        if (!a.call.isEmpty()) {
             EXPECT_TRUE(r.host.calls.contains(a.call)) << what;
+        }
         // "Da" closes the info pane, "Ne" leaves it.
         EXPECT_EQ(r.host.calls.contains("CloseInfoPanel"), a.yes) << what;
         EXPECT_EQ(r.model.Frame1, key) << what;  // left as it was

@@ -59,8 +59,9 @@ TEST(LoginKeyFilter, AcceptsBlankDigitsAndLettersExceptTheFewItDrops)
         f.form8.Text1[c.field].Text = QString::fromLatin1(c.text);
         const int got = typed(f.session.Form8, c.field, c.code);
         EXPECT_EQ(got != 0, c.kept) << "field " << c.field << " code " << c.code << " after '" << c.text << "'";
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(got, c.code);
+        }
     }
 }
 

@@ -66,8 +66,9 @@ TEST(GameRecord, NewGameOf150BuleStartsEverySeatOwingIt)
     EXPECT_EQ(r.g.table.ScoreSheet, row + row);
     for (int i = 1; i <= 36; ++i) {
         const bool field = (i >= 5 && i <= 8) || (i >= 17 && i <= 20) || (i >= 29 && i <= 32);
-        if (!field)
+        if (!field) {
             EXPECT_EQ(row[i - 1], QLatin1Char('0')) << i;
+        }
     }
     for (int at : {5, 17, 29})
         EXPECT_EQ(row.mid(at - 1, 4), QStringLiteral("1150"));

@@ -314,8 +314,9 @@ TEST(RecordLayout, Phase3RestoreTakesTheFirstCaseThatFits)
         EXPECT_EQ(back->DeclarerSeat(), c.declarer) << c.what;
         EXPECT_EQ(back->ContractValue(), c.contract) << c.what;
         // The talon goes to the declarer, who acts next.
-        if (c.phase == 4 && c.contract != 5)
+        if (c.phase == 4 && c.contract != 5) {
             EXPECT_EQ(back->SeatToAct, c.declarer) << c.what;
+        }
         EXPECT_TRUE(back.sink.errors.isEmpty()) << c.what << back.sink.errors.join(" | ").toStdString();
     }
 }

@@ -96,8 +96,9 @@ void ExpectSameTable(const RelayHarness::Client& a, const kv::TableEngine& b, co
         EXPECT_EQ(e.Igrac[s].Caption, b.Igrac[s].Caption);
         // The declarer's own client holds twelve cards between the talon and
         // the discard; the record keeps the ten dealt.
-        if (a.g.table.Hands[s].size() == 10)
+        if (a.g.table.Hands[s].size() == 10) {
             EXPECT_EQ(a.g.table.Hands[s], gb.table.Hands[s]) << "seat " << s;
+        }
     }
 }
 
@@ -196,8 +197,9 @@ TEST(RecordRoundTrip, TwoCardsOnTheTableShowAndTheTrickWaits)
     EXPECT_EQ(r.rig->TricksPlayed, c.engine->TricksPlayed);
     for (int s = 1; s <= 3; ++s) {
         EXPECT_EQ(r.rig->P1[s].Visible, s != last) << s;
-        if (s != last)
+        if (s != last) {
             EXPECT_EQ(r.rig->P1[s].Face, kv::Asc(c.engine->TrickCardBySeat[s]) - kv::kFirstCard);
+        }
     }
     EXPECT_EQ(r.rig->Moze, last == 1 ? kv::TurnLight::MyTurn : kv::TurnLight::None);
 }

@@ -143,8 +143,9 @@ TEST(TableDeck, RedrawsTwelveCardsWhileTheTalonIsInTheHand)
         EXPECT_EQ(t.P[1].Face, 33);
         EXPECT_EQ(t.P[10].Face, 42);
         EXPECT_EQ(t.P[12].Visible, talon);
-        if (talon)
+        if (talon) {
             EXPECT_EQ(t.P[12].Face, 44);
+        }
     }
 }
 
