@@ -193,19 +193,20 @@ TEST_F(TableMenusE2E, PhotoWindowsStandAboveTheirSeatsAndAMissingPhotoDisablesIt
     if (bora.g().session.MyStatus != 3)
         GTEST_SKIP() << "the practice club gives its members no photo status";
     kv::Form1* w = bora.table();
-    kv::PhotoWindow* ana = nullptr;
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
-                                                              && p->parent() == nullptr && p->size() == QSize(60, 80))
-                ana = p;
-        return ana != nullptr;
-    }, 10000));
-    EXPECT_EQ(ana->y(), 0);  // window 1 at the top of the screen
-    // Ceca's photo is missing: her item is disabled, Ana's enabled.
+    // Every client of this process fetches its photos: Bora's photo of Ana
+    // has arrived when her item is enabled; Ceca's photo is missing, so her
+    // item stays disabled.
     const kv::FrmMenuModel& m = bora.client->menus.frmMenu;
-    EXPECT_TRUE(kvtest::waitUntil([&] { return !m.mnSlikaIgraca3.Enabled; }));
-    EXPECT_TRUE(m.mnSlikaIgraca2.Enabled);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return m.mnSlikaIgraca2.Enabled; }, 10000)) << trace();
+    EXPECT_FALSE(m.mnSlikaIgraca3.Enabled);
+    kv::PhotoWindow* ana = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
+                                                          && p->parent() == nullptr && p->size() == QSize(60, 80)
+                                                          && p->x() == w->x() + w->nameLabel(1)->x())
+            ana = p;
+    ASSERT_NE(ana, nullptr);
+    EXPECT_EQ(ana->y(), 0);  // window 1 at the top of the screen, above Ana's label
 
     // "Veća slika" loads the large photo and the item offers the small one;
     // the window stands above the left edge of Ana's label.
