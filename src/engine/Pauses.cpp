@@ -10,8 +10,6 @@ namespace kv {
 
 namespace {
 constexpr int kTimeoutWaitMs = 3000;
-constexpr int kFirstPenalty = 10;
-constexpr int kMinutePenalty = 4;
 // The lobby's server colour, bold, size 11, the personal pane.
 constexpr int kServerColour = 2;
 constexpr int kServerLineSize = 11;
@@ -78,7 +76,7 @@ void TableEngine::HandlePausePenaltyRelay(const QString& payload)
                             true);
     view_->Repaint();
     view_->PlaySoundFile(QStringLiteral("s3.wav"));
-    ApplyBulePenalty(seat, kFirstPenalty);
+    ApplyBulePenalty(seat, kPauseFirstPenalty);
     ++MoveCounter;
 }
 
@@ -92,7 +90,7 @@ void TableEngine::HandlePauseMinutePenaltyRelay(const QString& payload)
                             true);
     view_->Repaint();
     view_->PlaySoundFile(QStringLiteral("s3.wav"));
-    ApplyBulePenalty(seat, kMinutePenalty);
+    ApplyBulePenalty(seat, kPauseMinutePenalty);
     ++MoveCounter;
 }
 

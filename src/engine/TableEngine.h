@@ -30,6 +30,11 @@ class RandomSource;
 inline constexpr int kFirstCard = 48;
 inline constexpr int kLastCard = 79;
 inline constexpr int kPlayedOffset = 40;
+// The bule a pause past its allowance costs: once when the allowance runs
+// out, then every further minute. The pausing seat charges itself and tells
+// the others ("I", "M"), who charge the same amounts.
+inline constexpr int kPauseFirstPenalty = 10;
+inline constexpr int kPauseMinutePenalty = 4;
 
 // Codes of the table messages the engine writes (after the "}" of Salji).
 namespace relay {

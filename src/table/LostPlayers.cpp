@@ -14,8 +14,6 @@ namespace {
 constexpr int kFreeSeconds = 60;
 constexpr int kOwnOkFreeSeconds = 120;
 constexpr int kBreakSeconds = 180;
-constexpr int kFirstPenalty = 10;
-constexpr int kMinutePenalty = 4;
 }  // namespace
 
 TableEvents::TableEvents(TableEngine& table) : t_(table) { lblOdbrojava.Caption = QString::number(CountdownStart); }
@@ -220,14 +218,14 @@ void TableEvents::TimerV_Timer()
         v.Repaint();
         v.PlaySoundFile(QStringLiteral("s3.wav"));
         t_.sink().Salji(QStringLiteral("I") + QString::number(me));
-        t_.ApplyBulePenalty(me, kFirstPenalty);
+        t_.ApplyBulePenalty(me, kPauseFirstPenalty);
         ++t_.MoveCounter;
     } else if (total > allowance && total % 60 == 0) {
         v.AddTableChatLine(QStringLiteral("Za novi minut prekoračenja Server Vas je kaznio 4 bule!"), true);
         v.Repaint();
         v.PlaySoundFile(QStringLiteral("s3.wav"));
         t_.sink().Salji(QStringLiteral("M") + QString::number(me));
-        t_.ApplyBulePenalty(me, kMinutePenalty);
+        t_.ApplyBulePenalty(me, kPauseMinutePenalty);
         ++t_.MoveCounter;
     }
 }
