@@ -2,10 +2,10 @@
 // in reads of random sizes, through the receive buffer and the dispatcher
 // with handlers that do nothing. Reports messages per second.
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/ServerSession.h"
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 #include "session/SessionView.h"
 
 #include <QCoreApplication>

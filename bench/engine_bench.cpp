@@ -2,7 +2,7 @@
 #include "engine/TableEngine.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "protocol/MessageSink.h"
 
 #include <benchmark/benchmark.h>

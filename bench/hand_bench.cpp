@@ -14,7 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "protocol/MessageSink.h"
 
 #include <benchmark/benchmark.h>

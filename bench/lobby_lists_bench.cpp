@@ -14,12 +14,12 @@
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/ServerSession.h"
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 #include "session/SessionView.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

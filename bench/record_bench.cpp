@@ -5,7 +5,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "table/GameRecord.h"
 #include "table/SnapshotRestore.h"
 

@@ -3,7 +3,7 @@
 // goes nowhere (the targets feed the received side themselves) and a message
 // sink that takes everything.
 #include "protocol/MessageSink.h"
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 
 namespace kvfuzz {
 

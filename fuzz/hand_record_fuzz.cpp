@@ -9,7 +9,7 @@
 #include "protocol/MessageSink.h"
 #include "records/HandRecordFile.h"
 #include "records/ReplayModel.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "reports/LeagueCupMenus.h"
 #include "reports/LeagueMessages.h"
 #include "reports/ReportPanes.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "table/SnapshotRestore.h"
 #include "table/TableEvents.h"
 

@@ -3,8 +3,8 @@
 #include "chat/ChatText.h"
 #include "chat/LobbyCommands.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // item decides what happens next), so they live in the headless model and
 // the window only renders them. Positions are in twips (15 per pixel at
 // 96 dpi), already multiplied by the screen scale factor.
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 #include <array>

@@ -11,7 +11,7 @@
 #include "engine/ScoreSheetCache.h"
 #include "engine/StatusText.h"
 #include "engine/TableView.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QPoint>
 #include <QString>

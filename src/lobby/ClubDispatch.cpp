@@ -7,7 +7,7 @@
 #include "lobby/ClubText.h"
 #include "lobby/LobbyModel.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <cmath>
 

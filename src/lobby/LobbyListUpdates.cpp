@@ -4,7 +4,7 @@
 #include "lobby/ClubText.h"
 #include "lobby/LobbyModel.h"
 #include "protocol/Codecs.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QStringList>
 

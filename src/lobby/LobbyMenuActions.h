@@ -3,7 +3,7 @@
 // the photo windows' menus and the tray menu: each sends one request, asks
 // one question on the lobby's yes/no panel, opens a dialog or toggles a
 // setting. What the windows must do is reached through the hooks.
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 #include <functional>

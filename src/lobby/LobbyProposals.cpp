@@ -5,8 +5,8 @@
 #include "lobby/ClubDispatch.h"
 #include "lobby/LobbyGridClicks.h"
 #include "lobby/LobbyModel.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 namespace kv {
 

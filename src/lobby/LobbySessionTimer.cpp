@@ -5,8 +5,8 @@
 #include "lobby/LobbyModel.h"
 #include "lobby/LobbyWindowModel.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 namespace kv {
 

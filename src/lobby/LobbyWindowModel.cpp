@@ -2,10 +2,10 @@
 
 #include "lobby/LobbyModel.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/Settings.h"
 #include "session/SettingsKeys.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <limits>
 

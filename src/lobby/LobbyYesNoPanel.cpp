@@ -2,7 +2,7 @@
 // one shown); the answer acts by the first four letters of the question key.
 #include "lobby/LobbyWindowModel.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 namespace kv {
 

@@ -7,8 +7,8 @@
 #include "lobby/ClubText.h"
 #include "lobby/LobbyModel.h"
 #include "protocol/Codecs.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "lobby/ClubDispatch.h"
 #include "lobby/ClubText.h"
 #include "lobby/LobbyModel.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 #include <QFile>
 

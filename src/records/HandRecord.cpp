@@ -5,7 +5,7 @@
 #include "protocol/CallCodes.h"
 #include "protocol/Codecs.h"
 #include "protocol/ReportCompression.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "records/ReplayModel.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 namespace kv {
 

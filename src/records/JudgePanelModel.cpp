@@ -6,7 +6,7 @@
 #include "records/ComplaintTexts.h"
 #include "records/ReplayCells.h"
 #include "records/ReplayModel.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 namespace kv {
 

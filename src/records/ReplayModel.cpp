@@ -8,7 +8,7 @@
 #include "protocol/ReportCompression.h"
 #include "records/HandRecordFile.h"
 #include "records/ReplayCells.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QDir>
 

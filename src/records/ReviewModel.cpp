@@ -5,7 +5,7 @@
 #include "platform/Text.h"
 #include "records/HandRecordFile.h"
 #include "records/ReplayModel.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "table/TableSession.h"
 
 #include <QDir>

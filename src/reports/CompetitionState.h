@@ -2,7 +2,7 @@
 // The competition periods that the club message "Ah" announces (empty until
 // then), and the items of the competitions menu `mnLigaKup` beyond the three
 // that the menu holder's `frmMenu1` keeps for the presence messages.
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 #include <array>

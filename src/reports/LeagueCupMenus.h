@@ -3,8 +3,8 @@
 // announces a change to the member (`PisiIgracu`), and sets the captions,
 // enabled and visible states of the competitions menu.
 #include "reports/CompetitionState.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 

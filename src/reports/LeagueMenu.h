@@ -4,8 +4,8 @@
 // that holds a sign-up request until the member answers on the lobby's
 // yes/no panel.
 #include "reports/CompetitionState.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 #include <vector>

@@ -4,7 +4,7 @@
 // in the info pane. Each message is handled on its own, completely, from its
 // characters and the competition periods last announced ("Ah").
 #include "reports/CompetitionState.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QDate>
 #include <QString>

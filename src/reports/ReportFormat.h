@@ -1,6 +1,6 @@
 #pragma once
 // Number and period texts of the league and cup reports.
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QString>
 #include <QStringList>

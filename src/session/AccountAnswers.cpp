@@ -5,7 +5,7 @@
 #include "session/AccountContext.h"
 #include "session/AccountView.h"
 #include "protocol/Codecs.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/LoginDialogState.h"
 #include "protocol/MessageSink.h"
 #include "protocol/ProtocolConstants.h"

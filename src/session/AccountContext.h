@@ -5,7 +5,7 @@
 #include "protocol/ProtocolConstants.h"
 #include "session/ProtocolSettings.h"
 #include "session/Settings.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 #include <functional>

@@ -2,7 +2,7 @@
 // The connection's socket, made from the socket module when it is first
 // needed (or loaded ahead once the first window is shown): Qt Network and
 // the libraries under it stay out of the program's start.
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 
 #include <QObject>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "session/AccountView.h"
 #include "protocol/Codecs.h"
 #include "session/DialogInput.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/LoginDialogState.h"
 #include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"

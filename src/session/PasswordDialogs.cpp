@@ -4,7 +4,7 @@
 #include "session/AccountRequests.h"
 #include "protocol/Codecs.h"
 #include "session/DialogInput.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/SessionView.h"

@@ -5,7 +5,7 @@
 #include "protocol/MessageFramer.h"
 #include "protocol/MessageSink.h"
 #include "session/ServerDispatcher.h"
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 
 #include <QObject>
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/LoginDialogState.h"
 #include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"

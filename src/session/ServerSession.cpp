@@ -1,6 +1,6 @@
 #include "session/ServerSession.h"
 
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 
 namespace kv {
 

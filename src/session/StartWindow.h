@@ -4,7 +4,7 @@
 // choice (club, invisible, or the review of saved games) before the game
 // table window takes over. The widget renders this state and forwards the
 // user's actions.
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QString>
 #include <QStringList>

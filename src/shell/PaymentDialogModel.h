@@ -6,7 +6,7 @@
 // Every way text enters a field goes through setText, so pasted text meets
 // the same filter as typed keys; characters that would break the message
 // (the message end Chr(255), Chr(0) and the line breaks) become "?".
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Player photos at the table: the addresses of the small and the large
 // photo on the club's web site, which seat each photo item serves, and which
 // item a photo window enables or disables by the user's seat.
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include "table/TableStart.h"
 
 #include "engine/TableEngine.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "table/TableSession.h"
 
 #include <utility>

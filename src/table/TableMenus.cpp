@@ -3,12 +3,12 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/Settings.h"
 #include "shell/ResponseTimeQuery.h"
 #include "table/TableSession.h"
 #include "table/TableStart.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include "engine/TableEngine.h"
 #include "platform/RandomSource.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/Settings.h"
 #include "table/TableLayout.h"
 #include "table/TableSession.h"

@@ -2,7 +2,7 @@
 
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/Settings.h"
 #include "shell/Outlines.h"
 #include "table/DeckStyle.h"

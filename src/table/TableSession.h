@@ -7,7 +7,7 @@
 // message boxes, the start window, the connection) goes out through hooks
 // that the Client wires and tests replace.
 #include "engine/Controls.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 #include "engine/WordTables.h"
 
 #include <QByteArray>

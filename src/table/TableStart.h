@@ -5,7 +5,7 @@
 // the seat view rotation and the table options of the menus. Headless: it
 // writes the table's models (TableEngine, TableSession) and the menu items
 // below; what concerns other windows goes out through hooks.
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QString>
 #include <array>

@@ -8,7 +8,7 @@
 #include "lobby/ui/F9.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 #include "support/TestSupport.h"
 #include "table/ui/Form1.h"
 

@@ -3,8 +3,8 @@
 // sum, the report with its one-minute rule and its pieces.
 #include "chat/ChatPopupActions.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "app/client/Client.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "protocol/Codecs.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/ServerSession.h"
 #include "session/Settings.h"
 #include "support/TestSupport.h"

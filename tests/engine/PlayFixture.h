@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <map>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "platform/Text.h"
 #include "protocol/CallCodes.h"
 #include "protocol/DeckScrambler.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <map>
 #include <memory>

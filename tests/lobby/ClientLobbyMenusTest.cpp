@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Text.h"
 #include "platform/UrlOpener.h"
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 #include "session/Settings.h"
 #include "shell/ui/PictureButton.h"
 #include "support/TestSupport.h"

@@ -9,8 +9,8 @@
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
-#include "shell/MenuHolder.h"
+#include "state/Globals.h"
+#include "state/MenuHolder.h"
 
 #include <QMap>
 #include <QStringList>

@@ -5,9 +5,9 @@
 #include "lobby/LobbyModel.h"
 #include "lobby/LobbyWindowModel.h"
 #include "platform/RandomSource.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/Settings.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "lobby/ui/AboutBox.h"
 #include "lobby/ui/OptionsDialog.h"
 #include "lobby/ui/PaymentDialog.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/ui/FilteredLineEdit.h"
 #include "shell/PaymentDialogModel.h"
 #include "shell/ui/PictureButton.h"

@@ -4,7 +4,7 @@
 #include "platform/Text.h"
 #include "reports/LeagueMessages.h"
 #include "reports/ReportPanes.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QLocale>
 #include <QStringList>

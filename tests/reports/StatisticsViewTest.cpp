@@ -5,7 +5,7 @@
 #include "reports/ui/StatisticsMenuView.h"
 #include "reports/ui/YearBox.h"
 #include "reports/ui/charts/StatisticsChartView.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QAction>
 #include <QBarSet>

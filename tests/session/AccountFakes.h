@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "session/AccountSession.h"
 #include "session/AccountView.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/LoginDialogState.h"
 #include "session/ServerDispatcher.h"
 #include "session/SessionState.h"

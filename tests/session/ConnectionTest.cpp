@@ -4,7 +4,7 @@
 #include "SessionFakes.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/ServerConnection.h"
 #include "session/SessionState.h"
 #include "session/Settings.h"

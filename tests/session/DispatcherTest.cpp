@@ -2,7 +2,7 @@
 // robustness against malformed batches.
 #include "SessionFakes.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/LoginDialogState.h"
 #include "session/ServerDispatcher.h"
 #include "session/SessionState.h"

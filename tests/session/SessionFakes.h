@@ -3,7 +3,7 @@
 // the other subsystems' handlers and the send primitives.
 #include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 #include "session/SessionView.h"
 
 #include <QStringList>

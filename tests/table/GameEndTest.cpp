@@ -7,7 +7,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "table/GameEnd.h"
 
 #include <gtest/gtest.h>

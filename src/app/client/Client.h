@@ -18,11 +18,11 @@
 #include "reports/StatisticsMenu.h"
 #include "reports/StatisticsReports.h"
 #include "session/AccountSession.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/ServerSession.h"
 #include "session/Settings.h"
 #include "session/StartWindow.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 #include <QObject>
 #include <QPointer>

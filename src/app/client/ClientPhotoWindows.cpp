@@ -1,7 +1,7 @@
 #include "app/client/ClientPhotoWindows.h"
 
 #include "engine/TableEngine.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "shell/PhotoAddress.h"
 #include "shell/ui/DpiScaling.h"
 #include "table/TableMenus.h"

@@ -3,7 +3,7 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "session/Settings.h"
 #include "shell/ServerMessagesLog.h"
 #include "table/TableStart.h"

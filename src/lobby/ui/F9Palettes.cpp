@@ -4,7 +4,7 @@
 #include "chat/ChatPickers.h"
 #include "lobby/LobbyModel.h"
 #include "lobby/ui/F9.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QDir>
 #include <QLineEdit>

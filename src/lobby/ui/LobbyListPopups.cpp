@@ -1,6 +1,6 @@
 #include "lobby/ui/LobbyListPopups.h"
 
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 #include "shell/ui/MenuMirror.h"
 
 #include <QMenu>

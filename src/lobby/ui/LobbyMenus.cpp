@@ -1,6 +1,6 @@
 #include "lobby/ui/LobbyMenus.h"
 
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 #include "shell/ui/MenuMirror.h"
 
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "records/ui/Form4.h"
 
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "shell/ui/PictureButton.h"
 
 #include <QGroupBox>

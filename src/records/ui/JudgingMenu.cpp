@@ -1,7 +1,7 @@
 #include "records/ui/JudgingMenu.h"
 
 #include "records/JudgePanelModel.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 #include "shell/ui/MenuMirror.h"
 
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "engine/TableEngine.h"
 #include "records/ReplayModel.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "table/DeckStyle.h"
 #include "table/TableSession.h"
 

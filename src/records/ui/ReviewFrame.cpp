@@ -2,7 +2,7 @@
 
 #include "records/ReplayModel.h"
 #include "records/ReviewModel.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "table/TableSession.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "reports/ui/StatisticsMenuView.h"
 
 #include "reports/StatisticsMenu.h"
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 #include "shell/ui/MenuMirror.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 // The real socket of the connection to the game server, on Qt Network.
-#include "session/ServerSocket.h"
+#include "platform/ServerSocket.h"
 
 #include <QObject>
 

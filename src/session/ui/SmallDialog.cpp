@@ -1,6 +1,6 @@
 #include "session/ui/SmallDialog.h"
 
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "shell/ui/DpiScaling.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/SkinPictures.h"

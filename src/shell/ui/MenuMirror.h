@@ -2,7 +2,7 @@
 // Puts the state of menu holder items into a window's Qt menus: each action
 // shows its item's caption, check mark, enabled and visible state. Windows
 // call it whenever they render, so the menus always show the model.
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 
 class QAction;
 class QMenu;

@@ -3,7 +3,7 @@
 #include "chat/ui/ChatInputKeys.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "shell/ui/TitleButton.h"
 #include "shell/ChatLines.h"
 #include "shell/ui/ChatPane.h"

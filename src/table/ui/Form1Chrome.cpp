@@ -5,7 +5,7 @@
 #include "table/ui/Form1.h"
 
 #include "engine/TableEngine.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/TitleButton.h"
 #include "table/GameEnd.h"

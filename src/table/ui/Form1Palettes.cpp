@@ -4,7 +4,7 @@
 #include "chat/ChatPickers.h"
 #include "engine/TableEngine.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 #include "table/TableSession.h"
 #include "table/ui/Form1.h"
 

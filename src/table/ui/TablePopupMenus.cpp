@@ -1,6 +1,6 @@
 #include "table/ui/TablePopupMenus.h"
 
-#include "shell/MenuHolder.h"
+#include "state/MenuHolder.h"
 #include "shell/ui/MenuMirror.h"
 #include "table/TableSession.h"
 #include "table/TableStart.h"

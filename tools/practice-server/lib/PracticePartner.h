@@ -12,7 +12,7 @@
 #include "platform/RandomSource.h"
 #include "protocol/MessageFramer.h"
 #include "protocol/MessageSink.h"
-#include "session/Globals.h"
+#include "state/Globals.h"
 
 #include <QObject>
 #include <QPointer>
