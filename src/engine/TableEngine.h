@@ -6,7 +6,7 @@
 //
 // Arrays are indexed as the table window indexes its controls: where the
 // controls start at 1 the array has one more element and element 0 is unused.
-#include "engine/Controls.h"
+#include "state/Controls.h"
 #include "engine/ScoreRow.h"
 #include "engine/ScoreSheetCache.h"
 #include "engine/StatusText.h"

@@ -8,7 +8,7 @@
 //
 // Judging takes over the table's view and its names, so it is refused while
 // the member sits at a table or watches a game.
-#include "engine/Controls.h"
+#include "state/Controls.h"
 
 #include <QString>
 #include <QStringList>

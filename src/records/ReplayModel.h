@@ -5,7 +5,7 @@
 // winner, the report and the score totals), the stepping through the hands,
 // the writer that appends each finished hand, and what a complaint about the
 // last hand carries.
-#include "engine/Controls.h"
+#include "state/Controls.h"
 
 #include <QString>
 #include <QVector>

@@ -4,7 +4,7 @@
 // first, opening one in the previous-hands frame, removing a row from the
 // list, and leaving the review. It is entered from the start window (mode 1,
 // no connection) or from the club menu (mode 2).
-#include "engine/Controls.h"
+#include "state/Controls.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 // TimerV, the leave timer TimerKraj and the interruption countdown
 // timerOdbrojava. Headless: each timer's tick is a method the window's timer
 // (or a test) calls while the timer's state is enabled.
-#include "engine/Controls.h"
+#include "state/Controls.h"
 #include "table/GameRecord.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 // need. Everything that is not state (showing the window, the tray icon,
 // message boxes, the start window, the connection) goes out through hooks
 // that the Client wires and tests replace.
-#include "engine/Controls.h"
+#include "state/Controls.h"
 #include "state/MenuHolder.h"
 #include "engine/WordTables.h"
 

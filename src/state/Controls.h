@@ -1,5 +1,5 @@
 #pragma once
-// Control states of the game table window. The hand engine reads these back
+// Control states of the windows' models. The hand engine reads these back
 // (a seat label's caption is the record of that seat's call; an enabled menu
 // item decides what happens next), so they live in the headless model and
 // the window only renders them. Positions are in twips (15 per pixel at

@@ -1,0 +1,91 @@
+#include "shell/ui/ControlBinding.h"
+
+namespace kv {
+
+void ControlBinding::setControls(ControlList controls) { controls_ = std::move(controls); }
+
+void ControlBinding::addControls(const ControlList& controls)
+{
+    for (const ControlRef& e : controls.entries()) {
+        if (e.drawn())
+            std::visit([&](auto* c) { controls_.drawn(e.name, *c); }, e.control);
+        else
+            std::visit([&](auto* c) { controls_.stateOnly(e.name, *c, e.stateOnly); }, e.control);
+    }
+}
+
+void ControlBinding::bind(const QString& name, std::vector<QObject*> shownBy, std::function<void()> draw)
+{
+    drawers_[name] = Drawer{std::move(shownBy), std::move(draw)};
+}
+
+void ControlBinding::bind(const QString& name, int first, int last,
+                          const std::function<std::vector<QObject*>(int)>& shownBy,
+                          const std::function<void(int)>& draw)
+{
+    for (int i = first; i <= last; ++i)
+        bind(ControlList::indexed(name, i), shownBy(i), [draw, i] { draw(i); });
+}
+
+void ControlBinding::ignores(const QString& name, const QString& field, const QString& why)
+{
+    ignored_[name + QLatin1Char('.') + field] = why;
+}
+
+void ControlBinding::render() const
+{
+    for (const ControlRef& e : controls_.entries()) {
+        if (!e.drawn())
+            continue;
+        const auto d = drawers_.find(e.name);
+        if (d != drawers_.end() && d->second.draw)
+            d->second.draw();
+    }
+}
+
+void ControlBinding::render(const QString& name) const
+{
+    const auto d = drawers_.find(name);
+    if (d != drawers_.end() && d->second.draw)
+        d->second.draw();
+}
+
+const std::vector<QObject*>* ControlBinding::shownBy(const QString& name) const
+{
+    const auto d = drawers_.find(name);
+    return d == drawers_.end() ? nullptr : &d->second.shownBy;
+}
+
+QString ControlBinding::ignoredWhy(const QString& name, const QString& field) const
+{
+    auto i = ignored_.find(name + QLatin1Char('.') + field);
+    if (i == ignored_.end()) {
+        // A field ignored for a whole array "name" holds for each "name(i)".
+        const int paren = name.indexOf(QLatin1Char('('));
+        if (paren > 0)
+            i = ignored_.find(name.left(paren) + QLatin1Char('.') + field);
+    }
+    return i == ignored_.end() ? QString() : i->second;
+}
+
+QStringList ControlBinding::unbound() const
+{
+    QStringList out;
+    for (const ControlRef& e : controls_.entries())
+        if (e.drawn() && !drawers_.count(e.name))
+            out << e.name;
+    return out;
+}
+
+QStringList ControlBinding::unknown() const
+{
+    QStringList out;
+    for (const auto& [name, drawer] : drawers_) {
+        const ControlRef* e = controls_.find(name);
+        if (!e || !e->drawn())
+            out << name;
+    }
+    return out;
+}
+
+}  // namespace kv

@@ -1,0 +1,240 @@
+#include "support/ControlBindingCheck.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+namespace kvtest {
+namespace {
+
+using kv::ControlRef;
+
+// One change of one field of a control, and its name.
+template <class T>
+struct Variation {
+    const char* field;
+    std::function<void(T&)> apply;
+};
+
+QString changedText(const QString& s) { return s.isEmpty() ? QStringLiteral("Proba Ž") : s + QStringLiteral("Ž"); }
+quint32 otherColour(quint32 c) { return c == 0x0000FF ? 0x00FF00 : 0x0000FF; }
+
+// Each kind makes its control showable first (visible, with something to
+// show), so that a change of any other field can be seen.
+void MakeShowable(kv::LabelState& c)
+{
+    c.Visible = true;
+    if (c.Caption.isEmpty())
+        c.Caption = QStringLiteral("Proba");
+}
+void MakeShowable(kv::PictureBoxState& c) { c.Visible = true; }
+void MakeShowable(kv::CardPictureState& c)
+{
+    c.Visible = true;
+    if (c.Face < 0)
+        c.Face = 0;
+}
+void MakeShowable(kv::PictureState& c)
+{
+    c.Visible = true;
+    if (c.Picture < 0)
+        c.Picture = 0;
+}
+template <int R, int C>
+void MakeShowable(kv::GridState<R, C>& c) { c.Visible = true; }
+void MakeShowable(kv::TextBoxState& c)
+{
+    c.Visible = true;
+    if (c.Text.isEmpty())
+        c.Text = QStringLiteral("Proba");
+}
+void MakeShowable(kv::MenuItemState& c)
+{
+    c.Visible = true;
+    if (c.Caption.isEmpty())
+        c.Caption = QStringLiteral("Proba");
+}
+template <class T>
+void MakeShowable(T&) {}
+
+std::vector<Variation<kv::LabelState>> Variations(kv::LabelState*)
+{
+    return {{"Caption", [](auto& c) { c.Caption = changedText(c.Caption); }},
+            {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"FontBold", [](auto& c) { c.FontBold = !c.FontBold; }},
+            {"FontUnderline", [](auto& c) { c.FontUnderline = !c.FontUnderline; }},
+            {"ForeColor", [](auto& c) { c.ForeColor = otherColour(c.ForeColor); }},
+            {"BackStyle", [](auto& c) { c.BackStyle = 1 - c.BackStyle; }},
+            {"Left", [](auto& c) { c.Left += 600; }},
+            {"Top", [](auto& c) { c.Top += 600; }}};
+}
+std::vector<Variation<kv::PictureBoxState>> Variations(kv::PictureBoxState*)
+{
+    return {{"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Face", [](auto& c) {
+                 c.Face = c.Face == kv::ButtonFace::Normal ? kv::ButtonFace::Hover : kv::ButtonFace::Normal;
+             }},
+            {"Left", [](auto& c) { c.Left += 600; }},
+            {"Top", [](auto& c) { c.Top += 600; }}};
+}
+std::vector<Variation<kv::CardPictureState>> Variations(kv::CardPictureState*)
+{
+    return {{"Left", [](auto& c) { c.Left += 600; }},
+            {"Top", [](auto& c) { c.Top += 600; }},
+            {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Face", [](auto& c) { c.Face = (c.Face + 1) % 32; }},
+            {"SecondDisplay", [](auto& c) { c.SecondDisplay = !c.SecondDisplay; }},
+            {"ZOrder", [](auto& c) { c.ZOrder = 1 - c.ZOrder; }},
+            {"Active", [](auto& c) { c.Active = !c.Active; }},
+            {"OwnerDraw", [](auto& c) { c.OwnerDraw = !c.OwnerDraw; }}};
+}
+std::vector<Variation<kv::PictureState>> Variations(kv::PictureState*)
+{
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Picture", [](auto& c) { c.Picture = c.Picture + 1; }}};
+}
+std::vector<Variation<kv::TurnLight>> Variations(kv::TurnLight*)
+{
+    return {{"Light", [](auto& c) {
+                 c = c == kv::TurnLight::MyTurn ? kv::TurnLight::OtherTurn : kv::TurnLight::MyTurn;
+             }},
+            {"None", [](auto& c) { c = c == kv::TurnLight::None ? kv::TurnLight::MyTurn : kv::TurnLight::None; }}};
+}
+template <int R, int C>
+std::vector<Variation<kv::GridState<R, C>>> Variations(kv::GridState<R, C>*)
+{
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Text", [](auto& c) { c.cell(1, 0).Text = changedText(c.cell(1, 0).Text); }},
+            {"Picture", [](auto& c) { c.cell(1, 0).Picture = c.cell(1, 0).Picture < 0 ? 0 : c.cell(1, 0).Picture + 1; }},
+            {"LastColumn", [](auto& c) { c.cell(1, C - 1).Text = changedText(c.cell(1, C - 1).Text); }}};
+}
+std::vector<Variation<kv::TimerState>> Variations(kv::TimerState*)
+{
+    return {{"Enabled", [](auto& c) {
+                 c.Enabled = !c.Enabled;
+                 if (c.Interval <= 0)
+                     c.Interval = 100;
+             }},
+            {"Interval", [](auto& c) {
+                 c.Enabled = true;
+                 c.Interval = c.Interval * 2 + 100;
+             }}};
+}
+std::vector<Variation<kv::TextBoxState>> Variations(kv::TextBoxState*)
+{
+    return {{"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Text", [](auto& c) { c.Text = changedText(c.Text); }},
+            {"BackColor", [](auto& c) { c.BackColor = otherColour(c.BackColor); }}};
+}
+std::vector<Variation<kv::MenuItemState>> Variations(kv::MenuItemState*)
+{
+    return {{"Caption", [](auto& c) { c.Caption = changedText(c.Caption); }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Checked", [](auto& c) { c.Checked = !c.Checked; }}};
+}
+std::vector<Variation<bool>> Variations(bool*) { return {{"Value", [](auto& c) { c = !c; }}}; }
+std::vector<Variation<int>> Variations(int*) { return {{"Value", [](auto& c) { c = c + 1; }}}; }
+std::vector<Variation<QString>> Variations(QString*)
+{
+    return {{"Value", [](auto& c) { c = changedText(c); }}};
+}
+
+QString SnapshotAll(const std::vector<QObject*>& shown)
+{
+    QString s;
+    for (const QObject* o : shown)
+        s += Snapshot(o) + QLatin1Char('\n');
+    return s;
+}
+
+template <class T>
+void CheckControl(const kv::ControlBinding& binding, const ControlRef& e, T* control,
+                  const std::function<void()>& render, QStringList& failures)
+{
+    const std::vector<QObject*>* shown = binding.shownBy(e.name);
+    if (!shown) {
+        failures << e.name + QStringLiteral(": no widget draws it");
+        return;
+    }
+    if (shown->empty()) {
+        failures << e.name + QStringLiteral(": its drawer names no widget");
+        return;
+    }
+    const T original = *control;
+    MakeShowable(*control);
+    const T base = *control;
+    render();
+    const QString before = SnapshotAll(*shown);
+    for (const Variation<T>& v : Variations(control)) {
+        const QString field = QString::fromLatin1(v.field);
+        if (!binding.ignoredWhy(e.name, field).isEmpty())
+            continue;
+        v.apply(*control);
+        render();
+        const QString after = SnapshotAll(*shown);
+        *control = base;
+        render();
+        if (after == before)
+            failures << e.name + QLatin1Char('.') + field + QStringLiteral(": nothing a member sees changed");
+        else if (SnapshotAll(*shown) != before)
+            failures << e.name + QLatin1Char('.') + field + QStringLiteral(": the widgets did not follow it back");
+    }
+    *control = original;
+    render();
+}
+
+}  // namespace
+
+QString Snapshot(const QObject* shown)
+{
+    if (const auto* w = qobject_cast<const QWidget*>(shown)) {
+        const QWidget* top = w->window();
+        int stacking = -1;
+        if (w->parentWidget())
+            stacking = int(w->parentWidget()->children().indexOf(const_cast<QWidget*>(w)));
+        const QImage picture = const_cast<QWidget*>(w)->grab().toImage();
+        const QByteArray bits(reinterpret_cast<const char*>(picture.constBits()), int(picture.sizeInBytes()));
+        return QStringLiteral("%1 visible=%2 enabled=%3 at=%4,%5 %6x%7 z=%8 picture=%9")
+            .arg(w->objectName())
+            .arg(w == top ? w->isVisible() : w->isVisibleTo(top))
+            .arg(w->isEnabled())
+            .arg(w->x())
+            .arg(w->y())
+            .arg(w->width())
+            .arg(w->height())
+            .arg(stacking)
+            .arg(qHash(bits));
+    }
+    if (const auto* a = qobject_cast<const QAction*>(shown))
+        return QStringLiteral("action %1 enabled=%2 visible=%3 checked=%4 bold=%5")
+            .arg(a->text())
+            .arg(a->isEnabled())
+            .arg(a->isVisible())
+            .arg(a->isChecked())
+            .arg(a->font().bold());
+    if (const auto* t = qobject_cast<const QTimer*>(shown))
+        return QStringLiteral("timer active=%1 interval=%2").arg(t->isActive()).arg(t->interval());
+    return QStringLiteral("object %1").arg(shown ? shown->objectName() : QStringLiteral("null"));
+}
+
+QStringList CheckEveryControlDrawn(const kv::ControlBinding& binding, const std::function<void()>& render)
+{
+    QStringList failures;
+    for (const QString& name : binding.unknown())
+        failures << name + QStringLiteral(": drawn by the window but not a control of the model's list");
+    for (const ControlRef& e : binding.controls().entries()) {
+        if (!e.drawn())
+            continue;
+        std::visit([&](auto* c) { CheckControl(binding, e, c, render, failures); }, e.control);
+    }
+    return failures;
+}
+
+}  // namespace kvtest
