@@ -119,6 +119,9 @@ public:
 
     // The lobby's model, loaded on first use the way the lobby's start-up does.
     LobbyModel& F9();
+    // The request held for the answer on the lobby's yes/no panel: the one
+    // place the client's parts reach it through.
+    QString& PendingConfirmRequest() { return g.lobby.PendingConfirmRequest; }
     // The club messages and presence on the lobby's model.
     ClientClubView clubView{*this};
     // The lobby window with its model, created on first use.
