@@ -37,8 +37,9 @@ kv::Client& theClient()
     o.endProgram = [] {};
     o.socket = std::make_unique<NullSocket>();
     o.arguments = QStringList{QStringLiteral("kvirol")};
+    o.messageBoxes = std::make_unique<kvfuzz::NullMessageBoxes>();
+    o.pauseScale = 0;
     client = new kv::Client(std::move(o));
-    client->sessionView.messageBox = [](const QString&) {};
     client->tableSession().hooks.MessageBox = [](const QString&, const QString&) {};
     client->showStartWindow(QString());
     if (auto* table = qobject_cast<kv::Form1*>(client->tableWindow()))

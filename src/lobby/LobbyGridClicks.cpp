@@ -302,7 +302,7 @@ void LobbyGridClicks::Grid2_kibic_Click()
     TablesList& grid = F9_.Grid2;
     auto& lobby = g_.lobby;
     if (grid.Rows() == 0 || !lobby.ProposalFrom.isEmpty() || !lobby.InvitedPlayers[0].isEmpty()
-        || !lobby.InvitedPlayers[1].isEmpty() || !lobby.ProposalPartner.isEmpty() || !club_.ProposalPartner.isEmpty()
+        || !lobby.InvitedPlayers[1].isEmpty() || !lobby.ProposalPartner.isEmpty()
         || grid.Row <= 0)
         return;
     // The game of the block the current row belongs to, by its number.

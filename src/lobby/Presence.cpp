@@ -175,7 +175,7 @@ void ClubDispatch::HandlePlayerOffline(const QString& body)
             setChatTargetOne(s.ChatTarget2);
         lobby.ChatTarget.clear();
     }
-    if (name == s.ProposalPartner || name == lobby.ProposalFrom)
+    if (name == lobby.ProposalPartner || name == lobby.ProposalFrom)
         clearInvitation();
     if (name == lobby.InvitedPlayers[0] || name == lobby.InvitedPlayers[1])
         clearProposal();

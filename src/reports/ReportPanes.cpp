@@ -41,6 +41,12 @@ void ReportPanes::CloseInfoPanel()
     notify();
 }
 
+void ReportPanes::ClearInfo()
+{
+    emptyInfo();
+    notify();
+}
+
 void ReportPanes::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
 {
     if (pane != 2) {

@@ -84,6 +84,8 @@ public:
     void OpenInfoPanel();
     // Empties and hides the info pane; nothing when it is hidden.
     void CloseInfoPanel();
+    // Empties the info pane and leaves it shown or hidden.
+    void ClearInfo();
     // The line writer: pane 2 is the info pane, 0 and 1 the chat panes.
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane);
     // The insertion font of the info pane ("Arial", "Courier New").

@@ -39,7 +39,7 @@ public:
     virtual void SetYearList(const QStringList& years, int index) = 0;
     virtual void SetYearVisible(bool shown) = 0;
     // The chart changed: the view redraws it.
-    virtual void ChartChanged() {}
+    virtual void ChartChanged() = 0;
 
     // A request to the server (nothing goes out while not connected).
     virtual void SaljiS(const QString& text) = 0;

@@ -26,26 +26,26 @@ public:
 class StartWindowView {
 public:
     virtual ~StartWindowView() = default;
-    virtual void applyStartOutline() { }
-    virtual void scaleControls(double DpiScale) { }
-    virtual void moveWindow(int topTwips, int leftTwips) { }
-    virtual void showAndRepaint() { }
-    virtual int windowTop() const { return 0; } // twips
-    virtual int windowLeft() const { return 0; } // twips
-    virtual void startDrag() { }
+    virtual void applyStartOutline() = 0;
+    virtual void scaleControls(double DpiScale) = 0;
+    virtual void moveWindow(int topTwips, int leftTwips) = 0;
+    virtual void showAndRepaint() = 0;
+    virtual int windowTop() const = 0; // twips
+    virtual int windowLeft() const = 0; // twips
+    virtual void startDrag() = 0;
     // The marquee box: its inner size in pixels and a character's width.
-    virtual int marqueeWidth() const { return 440; }
-    virtual int marqueeHeight() const { return 20; }
-    virtual int marqueeCharWidth(QChar c) const { return 7; }
+    virtual int marqueeWidth() const = 0;
+    virtual int marqueeHeight() const = 0;
+    virtual int marqueeCharWidth(QChar c) const = 0;
     // One marquee step: draw `c` into `cell`, then scroll `scroll` one pixel
     // left and clear the column left behind.
     struct Rect {
         int left = 0, top = 0, right = 0, bottom = 0;
         bool operator==(const Rect&) const = default;
     };
-    virtual void marqueeStep(QChar c, const Rect& cell, const Rect& scroll) { }
+    virtual void marqueeStep(QChar c, const Rect& cell, const Rect& scroll) = 0;
     // Called after every handler: render the controls' state.
-    virtual void render() { }
+    virtual void render() = 0;
 };
 
 struct ControlState {

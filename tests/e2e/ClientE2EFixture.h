@@ -13,6 +13,7 @@
 #include "session/ui/Form2.h"
 #include "shell/ui/PictureButton.h"
 #include "E2EInput.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -65,10 +66,10 @@ protected:
         o.tray = std::make_unique<Balloons>(&balloons);
         o.urlOpener = std::make_unique<NoBrowser>();
         o.endProgram = [this] { ++ends; };
+        o.messageBoxes = std::make_unique<MessageBoxRecorder>(&boxes);
         auto client = std::make_unique<kv::Client>(std::move(o));
         // The start window's OK: the data folder, then the table window, which
         // connects.
-        client->sessionView.messageBox = [this](const QString& text) { boxes << text; };
         kv::Form2* start = client->showStartWindow(commandLine);
         if (commandLine.isEmpty())
             start->model().Command1_MouseUp(Qt::LeftButton);

@@ -62,7 +62,7 @@ TEST(ClubInvitation, FromTwoPlayersByGameKind)
         EXPECT_EQ(r.F9.Label7.Caption, QStringLiteral("Poziv za igru od: Laza i Mika") + c.tail) << c.kindAndCredit.toStdString();
         EXPECT_EQ(r.club->s.CreditGame, c.creditGame);
         EXPECT_EQ(r.club->s.NextGameStatusKind, c.kindAndCredit.right(1));
-        EXPECT_EQ(r.club->s.ProposalPartner, QStringLiteral("Mika"));
+        EXPECT_EQ(r.g.lobby.ProposalPartner, QStringLiteral("Mika"));
         EXPECT_EQ(r.F9.Label7.ForeColor, 0u);
     }
 }
@@ -143,7 +143,7 @@ TEST(ClubAnswers, ExpiredInvitationInTheLobbyClosesThePanelEvenWhenAccepted)
 {
     ClubRig r;
     r.g.lobby.ProposalFrom = QStringLiteral("Laza");
-    r.club->s.ProposalPartner = QStringLiteral("Mika");
+    r.g.lobby.ProposalPartner = QStringLiteral("Mika");
     r.club->s.ProposalAccepted = true;
     r.F9.Picture8.Visible = true;
     r.A(QStringLiteral("9"));
@@ -158,14 +158,14 @@ TEST(ClubAnswers, QuietSilenceSpeaksOnlyAfterAnAcceptance)
 {
     ClubRig r;
     r.g.lobby.ProposalFrom = QStringLiteral("Laza");
-    r.club->s.ProposalPartner = QStringLiteral("Mika");
+    r.g.lobby.ProposalPartner = QStringLiteral("Mika");
     r.A(QStringLiteral("."));
     EXPECT_TRUE(r.view.lines.isEmpty());
-    r.club->s.ProposalPartner = QStringLiteral("Mika");
+    r.g.lobby.ProposalPartner = QStringLiteral("Mika");
     r.club->s.ProposalAccepted = true;
     r.A(QStringLiteral("."));
     EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("! Mika ne odgovara na poziv za igru!")});
-    EXPECT_TRUE(r.club->s.ProposalPartner.isEmpty());
+    EXPECT_TRUE(r.g.lobby.ProposalPartner.isEmpty());
 }
 
 TEST(ClubAnswers, BothUnansweredAndDeclinedOwnProposal)

@@ -354,7 +354,7 @@ TEST(Proposals, AnswersWhileSpectatingGoToTheTable)
         r.g.session.IsSpectating = true;
         r.g.lobby.ProposalFrom = QStringLiteral("Laza");
         if (c.game)
-            r.club->s.ProposalPartner = QStringLiteral("Mika");
+            r.g.lobby.ProposalPartner = QStringLiteral("Mika");
         r.club->OdgNaPredlog(c.accept);
         EXPECT_EQ(r.view.sent, QStringList{Chr(6) + QLatin1String(c.accept ? "0" : "1")});
         EXPECT_EQ(r.view.tableLines, QStringList{QStringLiteral("[b]") + QString::fromUtf8(c.line)});

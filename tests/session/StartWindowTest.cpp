@@ -36,10 +36,13 @@ public:
     int marqueeCharWidth(QChar) const override { return 3; }
     void marqueeStep(QChar c, const Rect& cell, const Rect&) override { steps.append({c, cell}); }
     void applyStartOutline() override { ++outlined; }
+    void showAndRepaint() override { ++shown; }
+    void startDrag() override { ++drags; }
+    void render() override {}
 
     std::optional<double> scaled;
     std::optional<std::pair<int, int>> moved;
-    int top = 1500, left = 300, outlined = 0;
+    int top = 1500, left = 300, outlined = 0, shown = 0, drags = 0;
     QList<std::pair<QChar, Rect>> steps;
 };
 

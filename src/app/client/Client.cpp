@@ -8,6 +8,7 @@
 #include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
+#include "platform/ui/QtMessageBoxes.h"
 #include "platform/ui/QtTrayIcon.h"
 #include "reports/ui/StatisticsChartModule.h"
 #include "platform/LazySoundOutput.h"
@@ -49,6 +50,8 @@ Client::Client(ClientOptions options, QObject* parent)
     settings_ = std::make_unique<Settings>(g.window.DataFolder);
     clock_ = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
     random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
+    messageBoxes_ = options.messageBoxes ? std::move(options.messageBoxes) : std::make_unique<QtMessageBoxes>();
+    pauseScale_ = options.pauseScale;
     if (options.sound) {
         soundOutput_ = std::move(options.sound);
     } else {

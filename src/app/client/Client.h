@@ -8,6 +8,7 @@
 #include "chat/LobbyChat.h"
 #include "lobby/LobbyModel.h"
 #include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrayIcon.h"
@@ -69,6 +70,11 @@ struct ClientOptions {
     std::function<void()> endProgram;
     // The connection's socket; default: a TCP socket (the fuzzer feeds its own).
     std::unique_ptr<ServerSocket> socket;
+    // The system-modal information boxes; default: the desktop's.
+    std::unique_ptr<MessageBoxes> messageBoxes;
+    // How long the club messages' pauses last, as a share of their time
+    // (tests: 0, no pause).
+    double pauseScale = 1.0;
 };
 
 class Client : public QObject, public StartWindowHost, private SoundMenuItems {
@@ -109,6 +115,8 @@ public:
 
     Settings& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
+    MessageBoxes& messageBoxes() { return *messageBoxes_; }
+    double pauseScale() const { return pauseScale_; }
     RandomSource& random() { return *random_; }
     const QString& programFolder() const { return programFolder_; }
 
@@ -119,6 +127,9 @@ public:
 
     // The lobby's model, loaded on first use the way the lobby's start-up does.
     LobbyModel& F9();
+    // The request held for the answer on the lobby's yes/no panel: the one
+    // place the client's parts reach it through.
+    QString& PendingConfirmRequest() { return g.lobby.PendingConfirmRequest; }
     // The club messages and presence on the lobby's model.
     ClientClubView clubView{*this};
     // The lobby window with its model, created on first use.
@@ -203,6 +214,8 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<MessageBoxes> messageBoxes_;
+    double pauseScale_ = 1.0;
     std::unique_ptr<SoundOutput> soundOutput_;
     LazySoundOutput* lazySound_ = nullptr;  // soundOutput_ when it loads later
     bool soundAfterPaint_ = false;

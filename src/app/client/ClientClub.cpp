@@ -9,6 +9,7 @@
 #include "protocol/Codecs.h"
 #include "session/ProtocolSettings.h"
 
+#include <QTextEdit>
 #include <QThread>
 #include <QWidget>
 
@@ -41,6 +42,34 @@ QString ClientClubView::TimeOfDay() const { return client_.clock().now().time().
 qint64 ClientClubView::MonotonicMs() const { return client_.clock().MonotonicMs(); }
 void ClientClubView::OpenInfoPanel() { client_.reportPanes.OpenInfoPanel(); }
 void ClientClubView::CloseInfoPanel() { client_.reportPanes.CloseInfoPanel(); }
+void ClientClubView::ClearLobbyPane(int pane)
+{
+    if (pane == 2) {
+        client_.reportPanes.ClearInfo();
+    } else if (F9* lobby = client_.accountView.existingLobbyWindow()) {
+        lobby->chatPane(pane)->clear();
+    }
+}
+
+void ClientClubView::MoveLobbyCaretToEnd(int pane)
+{
+    if (pane == 2) {
+        client_.reportPanes.SetInfoSelStart(-1);
+    } else if (F9* lobby = client_.accountView.existingLobbyWindow()) {
+        lobby->chatPane(pane)->moveCursor(QTextCursor::End);
+        lobby->chatPane(pane)->ensureCursorVisible();
+    }
+}
+
+void ClientClubView::SetLobbyPaneFont(int pane, const QString& family)
+{
+    // The chat panes draw each line in the font its colour code and size
+    // give it; only the info pane keeps an insertion font (the reports'
+    // fixed columns need "Courier New").
+    if (pane == 2)
+        client_.reportPanes.SetInfoFont(family);
+}
+
 bool ClientClubView::ShowOptionsStored(const QString&) { return client_.lobby().clientMenus().showOptionsStored(); }
 
 bool ClientClubView::TableVisible() const
@@ -71,11 +100,8 @@ bool ClientClubView::TipsEnabled() const { return client_.server.state.TipsEnabl
 
 void ClientClubView::Pause(int ms)
 {
-    if (pause) {
-        pause(ms);
-        return;
-    }
     Repaint();
+    ms = int(ms * client_.pauseScale());
     if (ms > 0)
         QThread::msleep(ulong(ms));
 }

@@ -45,22 +45,6 @@ void ClientReports::attachLobby(F9& lobby)
         if (panesView_)
             panesView_->render();
     };
-    askYesNo = [this](const QString& question, const QString& caption) {
-        if (!lobby_)
-            return;
-        lobby_->model().AskYesNo(question, caption);
-        lobby_->render();
-    };
-    setPendingConfirmRequest = [this](const QString& request) { client_.g.lobby.PendingConfirmRequest = request; };
-    showCompetitionsLabel = [this](bool shown) {
-        if (!lobby_)
-            return;
-        auto& labels = lobby_->model().Label5;
-        labels[1].Visible = shown;
-        labels[2].Left = shown ? kJudgingLabelLeft : labels[1].Left;
-        lobby_->render();
-    };
-    rendered = [this] { render(); };
     render();
 }
 
@@ -118,23 +102,23 @@ void ClientReports::AddLobbyChatLine(const QString& text, int colour, bool itali
 
 void ClientReports::ShowCompetitionsLabel(bool shown)
 {
-    if (showCompetitionsLabel)
-        showCompetitionsLabel(shown);
+    ClientLobby& lobby = client_.lobby();
+    auto& labels = lobby.model().Label5;
+    labels[1].Visible = shown;
+    labels[2].Left = shown ? kJudgingLabelLeft : labels[1].Left;
+    lobby.render();
 }
 
 void ClientReports::SaljiS(const QString& text) { client_.server.connection().SaljiS(text); }
 
 void ClientReports::AskYesNo(const QString& question, const QString& caption)
 {
-    if (askYesNo)
-        askYesNo(question, caption);
+    ClientLobby& lobby = client_.lobby();
+    lobby.model().AskYesNo(question, caption);
+    lobby.render();
 }
 
-void ClientReports::SetPendingConfirmRequest(const QString& request)
-{
-    if (setPendingConfirmRequest)
-        setPendingConfirmRequest(request);
-}
+void ClientReports::SetPendingConfirmRequest(const QString& request) { client_.PendingConfirmRequest() = request; }
 
 }  // namespace kv
 
@@ -151,16 +135,14 @@ void ClientServerHandlers::HandleLeagueMessage(const QString& payload)
 {
     ClientReports& r = client_.reports();
     r.league.HandleLeagueMessage(payload);
-    if (r.rendered)
-        r.rendered();
+    r.render();
 }
 
 void ClientClubView::UpdateLeagueCupMenus(const QString& text)
 {
     ClientReports& r = client_.reports();
     r.periods.UpdateLeagueCupMenus(text);
-    if (r.rendered)
-        r.rendered();
+    r.render();
 }
 
 }  // namespace kv

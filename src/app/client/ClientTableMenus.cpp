@@ -17,11 +17,8 @@ void Client::wireTableMenus(TableModels& m)
     m.menus = std::make_unique<TableMenus>(g, *m.engine, *m.start, *m.session, *settings_, m.sink, shared.ownQuery,
                                            shared.playerQuery);
     m.menus->WebSite = WebSiteAddress(*settings_);
-    m.photos = std::make_unique<ClientPhotoWindows>(g, *m.engine, *m.menus, webFetcher());
+    m.photos = std::make_unique<ClientPhotoWindows>(*this, *m.engine, *m.menus);
     ClientPhotoWindows& photos = *m.photos;
-    photos.tableWindow = [this] { return tableWindow_.data(); };
-    photos.webSite = [&m] { return m.menus->WebSite; };
-    photos.changed = [this] { renderTableWindow(); };
 
     TableMenuHooks& h = m.menus->hooks;
     h.ReloadPhoto = [&photos](int window, const QString& url) { photos.reload(window, url); };
