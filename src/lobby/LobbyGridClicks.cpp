@@ -3,7 +3,6 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "lobby/ClubDispatch.h"
-#include "lobby/LobbyMenuActions.h"
 #include "lobby/LobbyModel.h"
 #include "state/Globals.h"
 #include "state/MenuHolder.h"
@@ -13,6 +12,15 @@ namespace kv {
 namespace {
 const QString kFree = QStringLiteral("SLOBODNO");
 const QString kGap = QStringLiteral("   ");
+
+// Starting to watch a game from the lobby: a spectator has no move to take
+// back and no game to propose ending, and the table's preparation for
+// watching leaves these items as an earlier game of the user's left them.
+void hideSeatedOnlyItems(FrmMenuModel& m)
+{
+    m.mnVratiPotez.Visible = false;
+    m.mnZavPart.Visible = false;
+}
 
 void call(const std::function<void()>& f)
 {

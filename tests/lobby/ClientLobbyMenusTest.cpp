@@ -7,6 +7,8 @@
 #include "app/client/ClientTrayMenu.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "e2e/E2EInput.h"
+#include "e2e/LobbyListInput.h"
+#include "ListsRig.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
@@ -214,6 +216,24 @@ TEST(ClientLobbyMenus, MemberAndGameItemsSendTheirRequests)
         c.choose(*item);
         EXPECT_EQ(c.sent, QStringList{request}) << item->Caption.toStdString();
     }
+}
+
+// The proposal items of a member's menu are the lobby proposals': with no
+// partner chosen, the credit item chooses the third player.
+TEST(ClientLobbyMenus, TheCreditItemChoosesTheThirdPlayer)
+{
+    LobbyClient c;
+    c.client->g.session.MyStatus = 3;
+    c.receive(QStringLiteral("I") + kvtest::playerRecord(QStringLiteral("Pera")) + kvtest::playerRecord(QStringLiteral("Mika")));
+    QTableView* list = c.lobby->playersGrid();
+    const int mika = kvtest::listRowOf(list, QStringLiteral("Mika"));
+    ASSERT_GE(mika, 0);
+    kvtest::clickListRow(list, mika, Qt::RightButton);
+    EXPECT_EQ(c.lobby->listPopups().MPredPartKredit()->text(), QStringLiteral("Izbor 3. igrača"));
+    ASSERT_NO_FATAL_FAILURE(kvtest::chooseListItem(c.lobby->listPopups().MPredPartKredit()));
+    EXPECT_EQ(c.client->F9().Igrac23.Caption, QStringLiteral("3. igrač:"));
+    EXPECT_TRUE(c.lobby->partnerName()->isVisible());
+    EXPECT_EQ(c.lobby->partnerName()->text(), QStringLiteral("Mika"));
 }
 
 TEST(ClientLobbyMenus, GiftAsksFirstAndOnlyDaSendsIt)
