@@ -188,8 +188,6 @@ void ChatOutcome::append(const ChatOutcome& other)
     resetOwnPause = resetOwnPause || other.resetOwnPause;
 }
 
-QString Statistika(const QString& name, const QString& kind) { return QStringLiteral("G") + kind + name; }
-
 QString MedjusobniDueli(const QString& name1, const QString& name2)
 {
     // A second name longer than 10 characters is cut to 10, as name10 does.

@@ -32,7 +32,6 @@ ChatOutcome DispatchLobbyLine(const QString& inputText, const QString& line, con
 ChatOutcome ObradiOffLine(const QString& line, const LobbyChatContext& context);
 // KI/name/comment.
 ChatOutcome KomentarisiIgraca(const QString& line);
-QString Statistika(const QString& name, const QString& kind);
 QString MedjusobniDueli(const QString& name1, const QString& name2);
 // The command help: ten lines into the table chat, or the full list into the
 // info pane.
