@@ -81,6 +81,7 @@ struct LobbyClient {
     kvtest::ScratchDir data;
     QStringList sent;
     QStringList opened;
+    int ended = 0;
     ManualClock* clock = nullptr;
     std::unique_ptr<Client> client;
     F9* lobby = nullptr;
@@ -90,7 +91,7 @@ struct LobbyClient {
         ClientOptions o;
         o.dataFolder = data.path();
         o.programFolder = kvtest::assetsDir();
-        o.endProgram = [] {};
+        o.endProgram = [this] { ++ended; };
         auto c = std::make_unique<ManualClock>();
         clock = c.get();
         o.clock = std::move(c);
@@ -334,6 +335,12 @@ TEST(ClientLobbyMenus, TrayMenuPopsOnlyWhileBothWindowsAreHidden)
     // "Otvori" brings back nothing that is neither visible nor minimised.
     menu->actions().first()->trigger();
     EXPECT_FALSE(c.lobby->isVisible());
+    // "Kraj" is the lobby's end: with both windows hidden, the program ends.
+    c.client->g.session.IsAtTable = false;
+    ASSERT_TRUE(tray.popup());
+    EXPECT_EQ(c.ended, 0);
+    itemOf(menu, QStringLiteral("Kraj"))->trigger();
+    EXPECT_EQ(c.ended, 1);
 }
 
 // Draws the lobby with a member's menu open, the tray menu and the about
