@@ -23,7 +23,12 @@ kv::LobbyChatContext lobbyContext()
 
 // The chat target's owners as the lists' clicks leave them.
 struct Targets {
-    QString caption = QStringLiteral("Slanje poruke svim igračima");
+    explicit Targets(QString caption = kAll, QString one = {}, QString two = {}, QString seated = {})
+        : caption(std::move(caption)), chatTarget(std::move(one)), chatTarget2(std::move(two)),
+          selectedTablePlayer(std::move(seated))
+    {
+    }
+    QString caption;
     QString chatTarget;
     QString chatTarget2;
     QString selectedTablePlayer;
@@ -131,25 +136,25 @@ TEST(LobbyCommands, ChatLinesFollowTheTargetCaption)
     EXPECT_EQ(all.saljiS, QStringList{kv::Chr(127) + QStringLiteral("!zdravo")});
 
     // One member: the first target, or the second when the first left.
-    const Targets one{QStringLiteral("Slanje poruke igraču:   Mika"), QString(), QStringLiteral("Mika")};
+    const Targets one(QStringLiteral("Slanje poruke igraču:   Mika"), QString(), QStringLiteral("Mika"));
     const kv::ChatOutcome priv = lobbyLine(QStringLiteral("cao"), one);
     EXPECT_EQ(priv.lines[0].text, "Pera->Mika: cao");
     EXPECT_EQ(priv.saljiS, QStringList{QString(kv::Chr(127)) + kv::Chr(34) + QStringLiteral("Mika      cao")});
 
-    const Targets two{QStringLiteral("Slanje poruke igračima:   Mika, Zika"), QStringLiteral("Mika"),
-                      QStringLiteral("Zika")};
+    const Targets two(QStringLiteral("Slanje poruke igračima:   Mika, Zika"), QStringLiteral("Mika"),
+                      QStringLiteral("Zika"));
     const kv::ChatOutcome both = lobbyLine(QStringLiteral("cao"), two);
     EXPECT_EQ(both.lines[0].text, "Pera->Mika, Zika: cao");
     EXPECT_EQ(both.saljiS, QStringList{kv::Chr(127) + QStringLiteral("#Mika      Zika      cao")});
 
-    const Targets delayed{QStringLiteral("Slanje odložene poruke igraču:   Zika"), QString(), QString(),
-                          QStringLiteral("Neko")};
+    const Targets delayed(QStringLiteral("Slanje odložene poruke igraču:   Zika"), QString(), QString(),
+                          QStringLiteral("Neko"));
     const kv::ChatOutcome later = lobbyLine(QStringLiteral("cao"), delayed);
     EXPECT_EQ(later.lines[0].text, "Pera->Neko: (09:05) cao");
     EXPECT_EQ(later.saljiS, QStringList{kv::Chr(127) + QStringLiteral("*Zika      cao")});
 
     // No caption: nothing echoed or sent, the input keeps its text.
-    const kv::ChatOutcome none = lobbyLine(QStringLiteral("cao"), Targets{QString()});
+    const kv::ChatOutcome none = lobbyLine(QStringLiteral("cao"), Targets(QString()));
     EXPECT_TRUE(none.lines.isEmpty() && none.saljiS.isEmpty());
     EXPECT_FALSE(none.clearInput);
     // A pasted message end never reaches a message.
