@@ -1,8 +1,9 @@
 #pragma once
-// The click handlers of the lobby's member and games menus, the club menu,
-// the photo windows' menus and the tray menu: each sends one request, asks
-// one question on the lobby's yes/no panel, opens a dialog or toggles a
-// setting. What the windows must do is reached through the port.
+// The click handlers of the lobby's member and games menus, the club menu
+// and the help pages, and the tray menu's rule for restoring the windows:
+// each sends one request, asks one question on the lobby's yes/no panel,
+// opens a dialog or toggles a setting. What the windows must do is reached
+// through the port.
 #include "state/MenuHolder.h"
 
 #include <QString>

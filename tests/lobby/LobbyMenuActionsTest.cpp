@@ -1,4 +1,4 @@
-// The lobby's member, games, club, photo and tray menu items.
+// The lobby's member, games, club and help menu items, and the tray's restore rule.
 #include "engine/EngineTestSupport.h"
 #include "lobby/ClubDispatch.h"
 #include "lobby/LobbyFakes.h"
