@@ -61,8 +61,14 @@ struct Lobby final : kvfuzz::NullHandlers {
     kvfuzz::NullClubView view;
     kv::TableEngine table{g, sink, tableView, clock, random};
     kv::ClubDispatch club{g, F9, menus.frmMenu, menus.frmMenu1, [this]() -> kv::TableEngine& { return table; }, view};
-    kv::LobbyListUpdates lists{g, F9, club.s, view,
-                               kv::LobbyListUpdates::Hooks{[this](const QString& b) { club.HandlePlayerOffline(b); }, {}, {}}};
+    struct ListsPort final : kv::LobbyListUpdatesPort {
+        explicit ListsPort(kv::ClubDispatch& c) : club(c) {}
+        void RemoveMember(const QString& b) override { club.HandlePlayerOffline(b); }
+        QString LeagueCupPeriods() const override { return {}; }
+        QString WeeklyLeagueNumber() const override { return {}; }
+        kv::ClubDispatch& club;
+    } listsPort{club};
+    kv::LobbyListUpdates lists{g, F9, club.s, view, listsPort};
 
     void ShowWelcome(const QString& p) override
     {

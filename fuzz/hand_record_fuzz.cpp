@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int n = -1; n <= hands + 1; ++n)
             replay.PrikaziPrethodneRuke(n);
         replay.lblRuka[0].Caption = QString::number(hands);
-        replay.cmdRuka_Click(1);
-        replay.cmdRuka_Click(0);
+        replay.cmdRuka_Click(1, true);
+        replay.cmdRuka_Click(0, true);
     }
     return 0;
 }

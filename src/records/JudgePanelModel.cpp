@@ -36,8 +36,8 @@ QString reviewAmount(const QString& packed)
 
 }  // namespace
 
-JudgePanelModel::JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay)
-    : g_(g), t_(table), replay_(replay)
+JudgePanelModel::JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay, JudgingPort& port)
+    : g_(g), t_(table), replay_(replay), port_(port)
 {
 }
 
@@ -50,20 +50,18 @@ QString JudgePanelModel::RefusalText()
 
 void JudgePanelModel::send(const QString& text)
 {
-    if (hooks.SaljiS)
-        hooks.SaljiS(text);
+    port_.SaljiS(text);
 }
 
 void JudgePanelModel::lobbyLine(const QString& text, int pane)
 {
-    if (hooks.LobbyLine)
-        hooks.LobbyLine(text, pane);
+    port_.LobbyLine(text, pane);
 }
 
 void JudgePanelModel::showPanel()
 {
-    if (hooks.PrepareTableView)
-        hooks.PrepareTableView();
+    port_.PrepareTableView();
+    port_.DockLobbyPanel();
     t_.Frame3.Visible = true;
     Visible = true;
 }
@@ -150,8 +148,7 @@ void JudgePanelModel::cmdIgracABC_Click(int index)
     if (index < 0 || index > 2)
         return;
     SetText(0, TextZ[0].Text + QStringLiteral("Igrac") + QChar(u'A' + index) + QLatin1Char(' '));
-    if (hooks.FocusDescription)
-        hooks.FocusDescription();
+    port_.FocusDescription();
 }
 
 void JudgePanelModel::SetText(int index, const QString& text)
@@ -206,8 +203,7 @@ void JudgePanelModel::CmdIzlaz_Click()
     }
     t_.Frame3.Visible = false;
     Visible = false;
-    if (hooks.Form1uF9Igrac)
-        hooks.Form1uF9Igrac();
+    port_.Form1uF9Igrac();
 }
 
 void JudgePanelModel::mnSBrojPartija_Click() { send(QStringLiteral(".") + g_.session.JudgeLevel); }
@@ -231,8 +227,7 @@ void JudgePanelModel::PregledSudjenja()
     }
     ReviewControlsVisible = true;
     showPanel();
-    if (hooks.FocusText3)
-        hooks.FocusText3();
+    port_.FocusText3();
 }
 
 void JudgePanelModel::Command2_Click() { send(QString(Chr(220)) + QStringLiteral("0") + Text3); }

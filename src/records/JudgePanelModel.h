@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 
 namespace kv {
 
@@ -21,24 +20,26 @@ class ReplayModel;
 class TableEngine;
 struct Globals;
 
-struct JudgingHooks {
-    std::function<void(const QString&)> SaljiS;
+// What judging asks of the client and the windows.
+class JudgingPort {
+public:
+    virtual ~JudgingPort() = default;
+    virtual void SaljiS(const QString& text) = 0;
     // A bold line of colour code 2, size 10, into lobby pane 0 or 1.
-    std::function<void(const QString& text, int pane)> LobbyLine;
+    virtual void LobbyLine(const QString& text, int pane) = 0;
     // The table window takes the lobby's place, the lobby docks beside it.
-    std::function<void()> PrepareTableView;
+    virtual void PrepareTableView() = 0;
+    virtual void DockLobbyPanel() = 0;
     // Back to the lobby window.
-    std::function<void()> Form1uF9Igrac;
+    virtual void Form1uF9Igrac() = 0;
     // The description box, or the game-number box, gets the focus.
-    std::function<void()> FocusDescription;
-    std::function<void()> FocusText3;
+    virtual void FocusDescription() = 0;
+    virtual void FocusText3() = 0;
 };
 
 class JudgePanelModel {
 public:
-    JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay);
-
-    JudgingHooks hooks;
+    JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay, JudgingPort& port);
 
     struct OptionState {
         bool Value = false;
@@ -114,6 +115,7 @@ private:
     Globals& g_;
     TableEngine& t_;
     ReplayModel& replay_;
+    JudgingPort& port_;
 };
 
 }  // namespace kv

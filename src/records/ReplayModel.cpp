@@ -220,14 +220,14 @@ void ReplayModel::mnPrethodneRuke_Click()
     PrikaziPrethodneRuke(hands);
 }
 
-void ReplayModel::cmdRuka_Click(int index)
+void ReplayModel::cmdRuka_Click(int index, bool reviewGameOpen)
 {
     const bool live = g_.session.ReviewMode == 0;
     const auto focusChat = [&] {
         if (live && t_.Text1.Enabled)
             t_.view().FocusChatInput();
     };
-    if (lblRuka[0].Caption.isEmpty() || (!live && !(ReviewGameOpen && ReviewGameOpen()))) {
+    if (lblRuka[0].Caption.isEmpty() || (!live && !reviewGameOpen)) {
         focusChat();
         return;
     }

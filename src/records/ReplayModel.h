@@ -10,7 +10,6 @@
 #include <QString>
 #include <QVector>
 #include <array>
-#include <functional>
 
 namespace kv {
 
@@ -61,9 +60,6 @@ public:
     int ComplaintHandNumber = 0;
     QString ComplaintHandRecord;
 
-    // In a review: whether a game is open (stepping works only then).
-    std::function<bool()> ReviewGameOpen;
-
     // Appends the finished hand's record to the game's file, or rewrites the
     // last one. Spectators record nothing, nor does a hand without a deal.
     void SaveHandRecord(bool rewrite);
@@ -80,8 +76,10 @@ public:
     // The table's "Prethodne ruke" (menu item, F8 and its tool key): shows
     // the last hand, or hides the frame when it is shown.
     void mnPrethodneRuke_Click();
-    // "<" (0) and ">" (1): the previous or next hand, round the ends.
-    void cmdRuka_Click(int index);
+    // "<" (0) and ">" (1): the previous or next hand, round the ends. In a
+    // review nothing is stepped unless `reviewGameOpen` (the review model's
+    // "Pregled" key is enabled); the buttons go through ReviewModel.
+    void cmdRuka_Click(int index, bool reviewGameOpen);
 
     // The file the table's game is kept in.
     QString GameFilePath() const;

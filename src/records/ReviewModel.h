@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 namespace kv {
 
@@ -21,23 +20,25 @@ struct Globals;
 // The system highlight colour (a system colour index with the top bit set).
 inline constexpr quint32 kSystemHighlight = 0x8000000D;
 
-// What the review asks of the windows around it; an unset hook does nothing.
-struct ReviewHooks {
-    std::function<void()> HideStartWindow;
+// What the review asks of the windows around it.
+class ReviewPort {
+public:
+    virtual ~ReviewPort() = default;
+    virtual void HideStartWindow() = 0;
     // The table window takes the lobby's place; the lobby docks beside it.
-    std::function<void()> PrepareTableView;
-    std::function<void()> DockLobbyPanel;
+    virtual void PrepareTableView() = 0;
+    virtual void DockLobbyPanel() = 0;
     // The table's per-seat controls one step round (the seat view rotation).
-    std::function<void()> RotateSeatsForward;
-    std::function<void()> RotateSeatsBackward;
+    virtual void RotateSeatsForward() = 0;
+    virtual void RotateSeatsBackward() = 0;
     // Leaving a review from the club menu: the lobby back in its full skin and
     // shape, shown, the table window hidden, the lobby's chat input focused.
-    std::function<void()> ReturnToLobby;
+    virtual void ReturnToLobby() = 0;
     // Leaving a review from the start window: the tray icon removed, the
     // lobby timer stopped and the program ended at once, nothing saved.
-    std::function<void()> RemoveTrayIcon;
-    std::function<void()> StopLobbyTimer;
-    std::function<void()> EndProgram;
+    virtual void RemoveTrayIcon() = 0;
+    virtual void StopLobbyTimer() = 0;
+    virtual void EndProgram() = 0;
 };
 
 struct ButtonState {
@@ -46,9 +47,7 @@ struct ButtonState {
 
 class ReviewModel {
 public:
-    ReviewModel(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay);
-
-    ReviewHooks hooks;
+    ReviewModel(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay, ReviewPort& port);
 
     // Controls of the frame (the grid GridPP, its count label and the frame's
     // visibility are the table session's).
@@ -72,6 +71,9 @@ public:
     void cmdPregled_Click();
     void CmdBrisi_Click();
     void cmdIzlazPregled_Click();
+    // "<" (0) and ">" (1) of the previous-hands frame, in a review and at the
+    // live table: in a review they step only once a game is open.
+    void cmdRuka_Click(int index);
 
     // Fills the list from the data folder's saved games, as they are now.
     void FillList();
@@ -84,6 +86,7 @@ private:
     TableEngine& t_;
     TableSession& s_;
     ReplayModel& replay_;
+    ReviewPort& port_;
 };
 
 }  // namespace kv

@@ -271,11 +271,4 @@ void GameEnd::Istorija()
     m.mnIstorija.Checked = !open;
 }
 
-bool GameEnd::ComplaintAllowed(const QString& shownHandNumber) const
-{
-    return shownHandNumber == QString::number(g_.table.HandNumber) && t_.FallTakenOver == QLatin1String("0")
-           && g_.table.FriendsGame == QLatin1String("0") && t_.HandState[6] == 4
-           && g_.session.ReviewMode == 0;
-}
-
 }  // namespace kv

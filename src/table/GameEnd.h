@@ -73,10 +73,6 @@ public:
     void Meni1_Click();
     void Istorija();
 
-    // The previous-hands view shows the last hand of a live game that waits
-    // for its "OK": the complaint button may be offered.
-    bool ComplaintAllowed(const QString& shownHandNumber) const;
-
 private:
     bool call(const std::function<bool()>& f) const { return f && f(); }
     void leaveToLobby();

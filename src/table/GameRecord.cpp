@@ -239,15 +239,4 @@ void DeletePendingRecordFile(const QString& dataFolder)
         QFile::remove(PendingRecordPath(dataFolder));
 }
 
-bool SendPendingRecordFile(const QString& dataFolder, const std::function<bool(const QString& message)>& send)
-{
-    const std::optional<QString> content = ReadPendingRecordFile(dataFolder);
-    if (!content || !send)
-        return false;
-    if (!send(QStringLiteral("S") + *content))
-        return false;
-    DeletePendingRecordFile(dataFolder);
-    return true;
-}
-
 }  // namespace kv

@@ -69,11 +69,6 @@ bool WritePendingRecordFile(const QString& dataFolder, const QString& record, in
 std::optional<QString> ReadPendingRecordFile(const QString& dataFolder);
 // Removes Part.dat (nothing when there is none).
 void DeletePendingRecordFile(const QString& dataFolder);
-// The login's upload: "S" + the file's content handed to `send`, which says
-// whether the bytes went to a connected socket; the file is deleted only
-// then. False when there was no file or the send failed (the file stays for
-// the next login).
-bool SendPendingRecordFile(const QString& dataFolder, const std::function<bool(const QString& message)>& send);
 // The server confirmed the pending record (Chr(204) "S"): the file goes when
 // it is still there.
 inline void PendingRecordReceived(const QString& dataFolder) { DeletePendingRecordFile(dataFolder); }

@@ -61,7 +61,6 @@ bool TableMenus::click(const QString& item)
         {"mnSortKart1(0)", [this] { mnSortKart1_Click(0); }},
         {"mnSortKart1(1)", [this] { mnSortKart1_Click(1); }},
         {"Zvuk1", [this] { Zvuk_Click(t_.frmMenu.Zvuk1.Checked); }},
-        {"mnZvuk", [this] { Zvuk_Click(t_.frmMenu.mnZvuk.Checked); }},
         {"Opr", [this] { Opr_Click(); }},
     };
     for (const auto& [name, handler] : handlers) {

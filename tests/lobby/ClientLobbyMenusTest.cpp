@@ -7,6 +7,8 @@
 #include "app/client/ClientTrayMenu.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "e2e/E2EInput.h"
+#include "e2e/LobbyListInput.h"
+#include "ListsRig.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
@@ -79,6 +81,7 @@ struct LobbyClient {
     kvtest::ScratchDir data;
     QStringList sent;
     QStringList opened;
+    int ended = 0;
     ManualClock* clock = nullptr;
     std::unique_ptr<Client> client;
     F9* lobby = nullptr;
@@ -88,7 +91,7 @@ struct LobbyClient {
         ClientOptions o;
         o.dataFolder = data.path();
         o.programFolder = kvtest::assetsDir();
-        o.endProgram = [] {};
+        o.endProgram = [this] { ++ended; };
         auto c = std::make_unique<ManualClock>();
         clock = c.get();
         o.clock = std::move(c);
@@ -216,6 +219,24 @@ TEST(ClientLobbyMenus, MemberAndGameItemsSendTheirRequests)
     }
 }
 
+// The proposal items of a member's menu are the lobby proposals': with no
+// partner chosen, the credit item chooses the third player.
+TEST(ClientLobbyMenus, TheCreditItemChoosesTheThirdPlayer)
+{
+    LobbyClient c;
+    c.client->g.session.MyStatus = 3;
+    c.receive(QStringLiteral("I") + kvtest::playerRecord(QStringLiteral("Pera")) + kvtest::playerRecord(QStringLiteral("Mika")));
+    QTableView* list = c.lobby->playersGrid();
+    const int mika = kvtest::listRowOf(list, QStringLiteral("Mika"));
+    ASSERT_GE(mika, 0);
+    kvtest::clickListRow(list, mika, Qt::RightButton);
+    EXPECT_EQ(c.lobby->listPopups().MPredPartKredit()->text(), QStringLiteral("Izbor 3. igrača"));
+    ASSERT_NO_FATAL_FAILURE(kvtest::chooseListItem(c.lobby->listPopups().MPredPartKredit()));
+    EXPECT_EQ(c.client->F9().Igrac23.Caption, QStringLiteral("3. igrač:"));
+    EXPECT_TRUE(c.lobby->partnerName()->isVisible());
+    EXPECT_EQ(c.lobby->partnerName()->text(), QStringLiteral("Mika"));
+}
+
 TEST(ClientLobbyMenus, GiftAsksFirstAndOnlyDaSendsIt)
 {
     LobbyClient c;
@@ -314,6 +335,12 @@ TEST(ClientLobbyMenus, TrayMenuPopsOnlyWhileBothWindowsAreHidden)
     // "Otvori" brings back nothing that is neither visible nor minimised.
     menu->actions().first()->trigger();
     EXPECT_FALSE(c.lobby->isVisible());
+    // "Kraj" is the lobby's end: with both windows hidden, the program ends.
+    c.client->g.session.IsAtTable = false;
+    ASSERT_TRUE(tray.popup());
+    EXPECT_EQ(c.ended, 0);
+    itemOf(menu, QStringLiteral("Kraj"))->trigger();
+    EXPECT_EQ(c.ended, 1);
 }
 
 // Draws the lobby with a member's menu open, the tray menu and the about

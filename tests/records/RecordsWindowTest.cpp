@@ -37,9 +37,10 @@ struct WindowRig : RecordsRig {
         g.session.ReviewMode = reviewMode;
         copyFixtures();
         session = std::make_unique<kv::TableSession>(g, *engine, *settings, kvtest::assetsDir());
-        review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay);
+        review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay, reviewPort);
         window = std::make_unique<kv::Form1>(g, *engine, *session, kvtest::assetsDir());
-        parts = kv::AttachRecordsWindowParts(*window, g, *engine, *session, *replay, *review, kvtest::assetsDir());
+        parts = kv::AttachRecordsWindowParts(*window, g, *engine, *session, *replay, *review, kvtest::assetsDir(),
+                                             windowPort);
         window->load();
         engine->setView(view);
         if (reviewMode == 1) {
@@ -56,6 +57,11 @@ struct WindowRig : RecordsRig {
     }
     kv::ReplayFrame* replayFrame() const { return parts->replayFrame(); }
 
+    // Counts the complaint key's presses.
+    struct WindowPort final : kv::RecordsWindowPort {
+        int complaintDialogs = 0;
+        void OpenComplaintDialog() override { ++complaintDialogs; }
+    } windowPort;
     std::unique_ptr<kv::Form1> window;
     kv::RecordsWindowParts* parts = nullptr;
 };
@@ -81,8 +87,11 @@ TEST(RecordsWindow, F8AndItsToolKeyShowTheLastHandAndTheButtonsStep)
     key(r.window.get(), Qt::Key_F8);
     ASSERT_TRUE(r.replayFrame()->isVisible());
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "16");
-    // The last hand at the live table after it ended: the complaint key.
+    // The last hand at the live table after it ended: the complaint key,
+    // which opens the complaint dialog.
     EXPECT_TRUE(r.parts->complaintKey()->isVisible());
+    kvtest::clickWidget(r.parts->complaintKey());
+    EXPECT_EQ(r.windowPort.complaintDialogs, 1);
     kvtest::clickWidget(r.replayFrame()->stepButton(0));
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "15");
     EXPECT_FALSE(r.parts->complaintKey()->isVisible());

@@ -157,9 +157,21 @@ TEST(Form1, ReviewShowsTheSavedGames)
         .open(QIODevice::WriteOnly);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
     // The saved-games frame is the records subsystem's part of the window.
+    struct Ports final : kv::ReviewPort, kv::RecordsWindowPort {
+        void HideStartWindow() override {}
+        void PrepareTableView() override {}
+        void DockLobbyPanel() override {}
+        void RotateSeatsForward() override {}
+        void RotateSeatsBackward() override {}
+        void ReturnToLobby() override {}
+        void RemoveTrayIcon() override {}
+        void StopLobbyTimer() override {}
+        void EndProgram() override {}
+        void OpenComplaintDialog() override {}
+    } ports;
     kv::ReplayModel replay(r.g, *r.engine);
-    kv::ReviewModel review(r.g, *r.engine, *r.session, replay);
-    kv::AttachRecordsWindowParts(w, r.g, *r.engine, *r.session, replay, review, kvtest::assetsDir());
+    kv::ReviewModel review(r.g, *r.engine, *r.session, replay, ports);
+    kv::AttachRecordsWindowParts(w, r.g, *r.engine, *r.session, replay, review, kvtest::assetsDir(), ports);
     EXPECT_EQ(w.load(), int(kv::TableSession::LoadResult::Review));
     review.OpenFromStartWindow();
     w.render();

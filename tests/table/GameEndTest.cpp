@@ -407,20 +407,3 @@ TEST(SidePanels, MyTricksOpensOnlyWithATrick)
     rig.end->Meni1_Click();
     EXPECT_FALSE(e.Odneto.Visible);
 }
-
-TEST(SidePanels, TheComplaintButtonRule)
-{
-    EndRig rig(2);
-    rig.g.table.HandNumber = 7;
-    rig.e().ActionMode() = 4;
-    EXPECT_TRUE(rig.end->ComplaintAllowed(QStringLiteral("7")));
-    EXPECT_FALSE(rig.end->ComplaintAllowed(QStringLiteral("6")));  // an earlier hand
-    rig.g.table.FriendsGame = QStringLiteral("1");
-    EXPECT_FALSE(rig.end->ComplaintAllowed(QStringLiteral("7")));
-    rig.g.table.FriendsGame = QStringLiteral("0");
-    rig.e().FallTakenOver = QStringLiteral("1");
-    EXPECT_FALSE(rig.end->ComplaintAllowed(QStringLiteral("7")));
-    rig.e().FallTakenOver = QStringLiteral("0");
-    rig.e().ActionMode() = 3;
-    EXPECT_FALSE(rig.end->ComplaintAllowed(QStringLiteral("7")));
-}

@@ -179,25 +179,13 @@ TEST(RecordLayout, UnwritablePartDatIsToldToTheMember)
     EXPECT_TRUE(QFileInfo(kv::PendingRecordPath(q.data.path())).isDir());
 }
 
-TEST(RecordLayout, PartDatIsDeletedOnlyAfterASuccessfulSendOrTheServersConfirmation)
+// Sending the file at the next login is the club's (its own entry in the
+// players list); it stays until the server confirms it.
+TEST(RecordLayout, PartDatIsDeletedOnTheServersConfirmation)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(kv::WritePendingRecordFile(dir.path(), QStringLiteral("R"), 0));
-    QStringList sent;
-    EXPECT_FALSE(kv::SendPendingRecordFile(dir.path(), [&](const QString& m) {
-        sent << m;
-        return false;  // the socket was gone
-    }));
-    EXPECT_TRUE(kv::ReadPendingRecordFile(dir.path()).has_value());
-    EXPECT_TRUE(kv::SendPendingRecordFile(dir.path(), [&](const QString& m) {
-        sent << m;
-        return true;
-    }));
-    EXPECT_EQ(sent, QStringList({QStringLiteral("SR000000082"), QStringLiteral("SR000000082")}));
-    EXPECT_FALSE(kv::ReadPendingRecordFile(dir.path()).has_value());
-    EXPECT_FALSE(kv::SendPendingRecordFile(dir.path(), [&](const QString&) { return true; }));
-
-    ASSERT_TRUE(kv::WritePendingRecordFile(dir.path(), QStringLiteral("R"), 0));
+    EXPECT_EQ(kv::ReadPendingRecordFile(dir.path()), QStringLiteral("R000000082"));
     kv::PendingRecordReceived(dir.path());
     EXPECT_FALSE(kv::ReadPendingRecordFile(dir.path()).has_value());
     kv::PendingRecordReceived(dir.path());  // no file: nothing happens

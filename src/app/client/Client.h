@@ -236,8 +236,9 @@ private:
     TableModels& tableModels();
     // The table session's start and the switch, wired to the windows.
     void wireTableStart(TableModels& m);
-    // The judging models and windows, wired (ClientJudging.cpp).
-    void wireJudging(TableModels& m);
+    // The review and judging models on the client's records port
+    // (ClientRecords.cpp), and the judge panel on the table window.
+    void wireRecords(TableModels& m);
     void attachJudgingWindows(QWidget& tableWindow);
     QPointer<Form4> complaintDialog_;
     QPointer<JudgingMenu> judgingMenu_;

@@ -94,29 +94,36 @@ void ClientChat::popUp(QMenu& menu, QPoint at)
     menu.popup(at);
 }
 
+LobbyChatContext ClientChat::Context() const
+{
+    LobbyChatContext c;
+    const Globals& g = client_.g;
+    c.userName = g.session.UserName;
+    c.myStatus = g.session.MyStatus;
+    QWidget* table = client_.existingTableWindow();
+    c.tableWindowVisible = table && table->isVisible();
+    if (auto* form1 = qobject_cast<Form1*>(table))
+        c.tableInputText = form1->chatInput()->text();
+    c.now = QTime::currentTime();
+    return c;
+}
+
+// The caption is the lobby's, the first target the globals', the second
+// target and the seated member the club's: each read where it is written.
+LobbyChatTarget ClientChat::Target() const
+{
+    const ClubState& club = client_.clubView.club().s;
+    return {client_.F9().Label4.Caption, client_.g.lobby.ChatTarget, club.ChatTarget2, club.SelectedTablePlayer};
+}
+
+void ClientChat::SaljiS(const QString& request) { client_.server.connection().SaljiS(request); }
+double ClientChat::Timer() const { return QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0; }
+void ClientChat::Activity() { client_.g.lobby.IdleTicks = 0; }
+
 void ClientChat::wireLobby(F9& lobby)
 {
     buildMenus();
-    LobbyChatInput::Hooks hooks;
-    hooks.context = [this] {
-        LobbyChatContext c;
-        const Globals& g = client_.g;
-        c.userName = g.session.UserName;
-        c.targetCaption = client_.F9().Label4.Caption;
-        c.chatTarget = g.lobby.ChatTarget;
-        c.myStatus = g.session.MyStatus;
-        QWidget* table = client_.existingTableWindow();
-        c.tableWindowVisible = table && table->isVisible();
-        if (auto* form1 = qobject_cast<Form1*>(table))
-            c.tableInputText = form1->chatInput()->text();
-        c.now = QTime::currentTime();
-        return c;
-    };
-    hooks.apply = [this](const ChatOutcome& out) { apply(out); };
-    hooks.saljiS = [this](const QString& request) { client_.server.connection().SaljiS(request); };
-    hooks.timer = [] { return QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0; };
-    hooks.activity = [this] { client_.g.lobby.IdleTicks = 0; };
-    new LobbyChatInput(*lobby.chatInput(), std::move(hooks));
+    new LobbyChatInput(*lobby.chatInput(), static_cast<LobbyChatInputPort&>(*this));
     lobby.onLobbyLineWritten = [this](int pane) { actions_.LobbyLineWritten(pane); };
     lobby.onPaletteOutcome = [this](const ChatOutcome& out) { apply(out); };
     lobby.onChatPaneRightClick = [this](int pane, QPoint global) {

@@ -4,6 +4,7 @@
 // table windows, and what a line or an action comes to (panes, info pane,
 // requests, table messages).
 #include "chat/ChatPopupActions.h"
+#include "chat/ui/LobbyChatInput.h"
 
 #include <QPoint>
 
@@ -17,7 +18,7 @@ class Client;
 class F9;
 class Form1;
 
-class ClientChat final : public ChatPopupView {
+class ClientChat final : public ChatPopupView, private LobbyChatInputPort {
 public:
     explicit ClientChat(Client& client);
     ~ClientChat() override;
@@ -43,6 +44,14 @@ public:
     QMenu* tableRepliesMenu() const { return porIgra_.get(); }
 
 private:
+    // LobbyChatInputPort
+    LobbyChatContext Context() const override;
+    LobbyChatTarget Target() const override;
+    void Apply(const ChatOutcome& outcome) override { apply(outcome); }
+    void SaljiS(const QString& request) override;
+    double Timer() const override;
+    void Activity() override;
+
     void popUp(QMenu& menu, QPoint at);
     void buildMenus();
 

@@ -79,7 +79,9 @@ private:
     Client& client_;
     std::unique_ptr<ClubDispatch> club_;
     ComplaintOutcome outcome_;
+    std::unique_ptr<LobbyListUpdatesPort> listsPort_;
     std::unique_ptr<LobbyListUpdates> lists_;
+    std::unique_ptr<LobbyGridClicksPort> clicksPort_;
     std::unique_ptr<LobbyGridClicks> clicks_;
     std::unique_ptr<LobbyProposals> proposals_;
 };

@@ -41,23 +41,24 @@ void ClientMenus::askResponseTime(ResponseTimeQuery& query, const QString& reque
 
 LobbyMenuActions& ClientMenus::lobbyActions()
 {
-    if (!lobbyActions_) {
+    if (!lobbyActions_)
         lobbyActions_ = std::make_unique<LobbyMenuActions>(client_.g, client_.clubView.club().s, client_.F9(),
                                                            client_.lobby().model(), client_.menus.frmMenu,
-                                                           client_.settings(), client_.server.connection());
-        LobbyMenuHooks& h = lobbyActions_->hooks;
-        h.ShowOptions = [this] { showOptions(); };
-        h.ShowPayment = [this] { showPayment(); };
-        h.PregledPartijaIzIgre = [this] { client_.PregledPartijaIzIgre(); };
-        h.OpenUrl = [this](const QString& url) { return client_.lobby().OpenUrl(url); };
-        lobbyActions_->WebSite = [this] { return client_.lobby().WebSiteAddress(); };
-        h.OwnResponseQuery = [this] { askResponseTime(ownQuery, QString(Chr(3)) + QLatin1Char('0')); };
-        h.PlayerResponseQuery = [this] {
-            askResponseTime(playerQuery, QString(Chr(3)) + QLatin1Char('1') + client_.g.lobby.SelectedPlayer);
-        };
-    }
+                                                           client_.settings(), client_.server.connection(),
+                                                           static_cast<LobbyMenuPort&>(*this));
     return *lobbyActions_;
 }
+
+void ClientMenus::OwnResponseQuery() { askResponseTime(ownQuery, QString(Chr(3)) + QLatin1Char('0')); }
+
+void ClientMenus::PlayerResponseQuery()
+{
+    askResponseTime(playerQuery, QString(Chr(3)) + QLatin1Char('1') + client_.g.lobby.SelectedPlayer);
+}
+
+void ClientMenus::PregledPartijaIzIgre() { client_.PregledPartijaIzIgre(); }
+bool ClientMenus::OpenUrl(const QString& url) { return client_.lobby().OpenUrl(url); }
+QString ClientMenus::WebSite() const { return client_.lobby().WebSiteAddress(); }
 
 void ClientMenus::wireLobby(F9& window)
 {

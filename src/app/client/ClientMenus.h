@@ -19,10 +19,10 @@ namespace kv {
 class Client;
 class F9;
 
-class ClientMenus {
+class ClientMenus final : private LobbyMenuPort {
 public:
     explicit ClientMenus(Client& client);
-    ~ClientMenus();
+    ~ClientMenus() override;
 
     // The club's two response-time queries, whose answers it handles.
     ResponseTimeQuery& ownQuery;
@@ -48,6 +48,15 @@ public:
     AboutBox* aboutBox() const { return about_.data(); }
 
 private:
+    // LobbyMenuPort
+    void OwnResponseQuery() override;
+    void PlayerResponseQuery() override;
+    void ShowPayment() override { showPayment(); }
+    void ShowOptions() override { showOptions(); }
+    void PregledPartijaIzIgre() override;
+    bool OpenUrl(const QString& url) override;
+    QString WebSite() const override;
+
     void wireHelp(F9& window);
     void wireListPopups(F9& window);
     // A response-time query from the lobby's member menus.

@@ -1,6 +1,7 @@
 #pragma once
 // The models of the game table window that the Client owns.
 #include "app/client/Client.h"
+#include "app/client/ClientRecords.h"
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "protocol/MessageSink.h"
@@ -96,7 +97,9 @@ struct Client::TableModels {
     NullTableView view;
     std::unique_ptr<ClientTableEngine> engine;
     std::unique_ptr<TableSession> session;
-    // The hand records: the previous-hands view and the saved-games review.
+    // The hand records: the previous-hands view and the saved-games review,
+    // and what they ask of the client's windows.
+    std::unique_ptr<ClientRecords> records;
     std::unique_ptr<ReplayModel> replay;
     std::unique_ptr<ReviewModel> review;
     // The judge panel, the judging menu and the judged-hands review.

@@ -42,34 +42,10 @@ Client::TableModels& Client::tableModels()
                 session->Igrac2[seat].Caption = name;
         };
         m.replay = std::make_unique<ReplayModel>(g, *m.engine);
-        m.review = std::make_unique<ReviewModel>(g, *m.engine, *m.session, *m.replay);
         ReplayModel* replay = m.replay.get();
         m.engine->HandRecordWriter = [replay](bool rewrite) { replay->SaveHandRecord(rewrite); };
-        ReviewHooks& r = m.review->hooks;
-        r.HideStartWindow = [this] {
-            if (startWindow_)
-                startWindow_->hide();
-        };
-        r.PrepareTableView = [this] { showTableWindow(); };
-        r.ReturnToLobby = [this] {
-            if (tableWindow_)
-                tableWindow_->hide();
-            lobby().show();
-        };
-        r.RemoveTrayIcon = [this] {
-            if (RemoveTrayIcon)
-                RemoveTrayIcon();
-        };
-        r.StopLobbyTimer = [this] {
-            F9().Timer1Enabled = false;
-            lobby().render();
-        };
-        r.EndProgram = [this] {
-            QCoreApplication::processEvents();
-            endProgram();
-        };
         wireTableStart(m);
-        wireJudging(m);
+        wireRecords(m);
         wireGameEnd(m);
         wireTableMenus(m);
     }
@@ -81,8 +57,8 @@ TableEvents& Client::tableEvents() { return *tableModels().events; }
 
 void Client::PregledPartijaIzIgre()
 {
-    tableModels().review->PregledPartijaIzIgre();
     tableWindow();
+    tableModels().review->PregledPartijaIzIgre();
     renderTableWindow();
 }
 TableSession& Client::tableSession() { return *tableModels().session; }
@@ -154,8 +130,7 @@ QWidget* Client::createTableWindow()
     };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
-    RecordsWindowParts* records = AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_);
-    records->onComplaintKey = [this] { openComplaintDialog(); };
+    AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_, *m.records);
     attachJudgingWindows(*w);
     tableWindow_ = w;
     if (w->load() == int(TableSession::LoadResult::Review)) {

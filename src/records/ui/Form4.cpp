@@ -1,5 +1,7 @@
 #include "records/ui/Form4.h"
 
+#include "protocol/MessageSink.h"
+#include "records/ReplayModel.h"
 #include "state/Globals.h"
 #include "shell/ui/PictureButton.h"
 
@@ -9,8 +11,9 @@
 
 namespace kv {
 
-Form4::Form4(Globals& g, const SkinPictures& pictures, const std::function<QString(int)>& seatName, QWidget* owner)
-    : SmallDialog(g, pictures)
+Form4::Form4(Globals& g, const SkinPictures& pictures, const std::function<QString(int)>& seatName,
+             const ReplayModel& replay, MessageSink& sink, QWidget* owner)
+    : SmallDialog(g, pictures), replay_(replay), sink_(sink)
 {
     setWindowTitle(QStringLiteral("Reklamiraj Sudiji"));
     titleLabel()->setText(QStringLiteral("Reklamiraj Sudiji"));
@@ -60,10 +63,9 @@ void Form4::render()
 
 void Form4::okReleased()
 {
-    const auto [number, text] = complaintHand ? complaintHand() : std::pair<int, QString>{0, QString()};
-    const QString request = m_.CmdOK_MouseUp(number, text);
-    if (!request.isEmpty() && send)
-        send(request);
+    const QString request = m_.CmdOK_MouseUp(replay_.ComplaintHandNumber, replay_.ComplaintHandRecord);
+    if (!request.isEmpty())
+        sink_.SaljiS(request);
     render();
     if (m_.Closed)
         finish();
@@ -78,8 +80,6 @@ void Form4::exitReleased()
 void Form4::finish()
 {
     hide();
-    if (onClosed)
-        onClosed();
     deleteLater();
 }
 

@@ -80,7 +80,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
             Option1_[index]->setFocusPolicy(Qt::NoFocus);
             connect(Option1_[index], &QRadioButton::clicked, this, [this, index] {
                 m_.Option1_Click(index);
-                changed();
+                emit changed();
             });
         }
         TextZ_[g + 1] = new FilteredLineEdit(Frame5_[g]);
@@ -88,7 +88,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
         TextZ_[g + 1]->keyFilter = [g](int key) { return JudgePanelModel::TextZ_KeyPress(g + 1, key) ? key : 0; };
         connect(TextZ_[g + 1], &QLineEdit::textEdited, this, [this, g](const QString& text) {
             m_.SetText(g + 1, text);
-            changed();
+            emit changed();
         });
         label(signCaptions[g], Frame5_[g], 212, 20, 90);
     }
@@ -98,7 +98,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
     Check1_->setFocusPolicy(Qt::NoFocus);
     connect(Check1_, &QCheckBox::clicked, this, [this](bool ticked) {
         m_.Check1_Click(ticked);
-        changed();
+        emit changed();
     });
 
     label(QStringLiteral("Opis:"), this, 8, 278, 60);
@@ -107,7 +107,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
         cmdIgracABC_[i] = button(keys[i], this, 70 + 82 * i, 276, 78);
         connect(cmdIgracABC_[i], &QPushButton::clicked, this, [this, i] {
             m_.cmdIgracABC_Click(i);
-            changed();
+            emit changed();
         });
     }
     TextZ0_ = new QPlainTextEdit(this);
@@ -116,18 +116,18 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
         if (rendering_)
             return;
         m_.SetText(0, TextZ0_->toPlainText());
-        changed();
+        emit changed();
     });
 
     CmdOK_ = button(QStringLiteral("Zapamti"), this, 8, 386, 96, 26);
     connect(CmdOK_, &QPushButton::clicked, this, [this] {
         m_.CmdOK_Click();
-        changed();
+        emit changed();
     });
     CmdIzlaz_ = button(QStringLiteral("Izlaz"), this, 220, 386, 96, 26);
     connect(CmdIzlaz_, &QPushButton::clicked, this, [this] {
         m_.CmdIzlaz_Click();
-        changed();
+        emit changed();
     });
     lblStatusZ_ = label(QString(), this, 108, 390, 110);
     lblStatusZ_->setAlignment(Qt::AlignCenter);
@@ -139,30 +139,22 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
     Command2_ = button(QStringLiteral("OK"), this, 228, 420, 40);
     connect(Command2_, &QPushButton::clicked, this, [this] {
         m_.Command2_Click();
-        changed();
+        emit changed();
     });
     List1_ = new QListWidget(this);
     List1_->setGeometry(8, 448, 212, 74);
     connect(List1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         m_.List1_Click(List1_->row(item));
-        changed();
+        emit changed();
     });
     Command3_ = button(QStringLiteral("OK"), this, 228, 448, 40);
     connect(Command3_, &QPushButton::clicked, this, [this] {
         m_.Command3_Click();
-        changed();
+        emit changed();
     });
     Label2_9_ = label(QStringLiteral("Sudija: "), this, 8, 528, 60);
     lblSudjenje_[4] = label(QString(), this, 70, 528, 240);
     hide();
-}
-
-void JudgePanel::changed()
-{
-    if (onChanged)
-        onChanged();
-    else
-        render();
 }
 
 void JudgePanel::focusDescription()
@@ -225,7 +217,7 @@ namespace kv {
 JudgePanel* AttachJudgePanel(Form1& window, JudgePanelModel& model)
 {
     auto* panel = new JudgePanel(model, &window);
-    panel->onChanged = [&window] { window.render(); };
+    QObject::connect(panel, &JudgePanel::changed, &window, [&window] { window.render(); });
     RenderWithWindow(window, [panel] { panel->render(); });
     return panel;
 }

@@ -7,7 +7,6 @@
 // forwards the member's clicks and keys; no judging logic lives here.
 #include <QFrame>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -29,8 +28,6 @@ public:
     JudgePanel(JudgePanelModel& model, QWidget* parent);
 
     void render();
-    // A click or key changed the model (the table window redraws).
-    std::function<void()> onChanged;
 
     QRadioButton* option(int i) const { return Option1_[i]; }
     QCheckBox* notAccepted() const { return Check1_; }
@@ -49,9 +46,11 @@ public:
     void focusDescription();
     void focusGameNumber();
 
-private:
+signals:
+    // A click or key changed the model (the table window redraws).
     void changed();
 
+private:
     JudgePanelModel& m_;
     bool rendering_ = false;
     std::array<QLabel*, 5> lblSudjenje_{};

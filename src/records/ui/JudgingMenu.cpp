@@ -8,8 +8,8 @@
 
 namespace kv {
 
-JudgingMenu::JudgingMenu(QMenu& menu, const FrmMenuModel& items, std::function<JudgePanelModel&()> judge)
-    : QObject(&menu), items_(items)
+JudgingMenu::JudgingMenu(QMenu& menu, const FrmMenuModel& items, std::unique_ptr<JudgingMenuPort> port)
+    : QObject(&menu), items_(items), port_(std::move(port))
 {
     // The lobby's design holds a lone "Učitaj ruku" placeholder; the real
     // items take its place.
@@ -21,11 +21,10 @@ JudgingMenu::JudgingMenu(QMenu& menu, const FrmMenuModel& items, std::function<J
     statistics_ = addMirroredItem(menu, items.mnSStatistika);
     separator_ = menu.addSeparator();
     review_ = addMirroredItem(menu, items.mnPregled);
-    const auto wire = [this, judge](QAction* action, void (JudgePanelModel::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, judge, handler] {
-            (judge().*handler)();
-            if (onChosen)
-                onChosen();
+    const auto wire = [this](QAction* action, void (JudgePanelModel::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] {
+            (port_->Judge().*handler)();
+            port_->ItemChosen();
         });
     };
     wire(count_, &JudgePanelModel::mnSBrojPartija_Click);
@@ -34,6 +33,8 @@ JudgingMenu::JudgingMenu(QMenu& menu, const FrmMenuModel& items, std::function<J
     wire(review_, &JudgePanelModel::PregledSudjenja);
     render();
 }
+
+JudgingMenu::~JudgingMenu() = default;
 
 void JudgingMenu::render()
 {

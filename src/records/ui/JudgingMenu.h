@@ -4,7 +4,7 @@
 // put into the menu the lobby drops down, each showing its item of the menu
 // holder model and forwarding its choice to the judge panel's model.
 #include <QObject>
-#include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -14,17 +14,25 @@ namespace kv {
 class JudgePanelModel;
 struct FrmMenuModel;
 
+// What the judging menu asks of the client.
+class JudgingMenuPort {
+public:
+    virtual ~JudgingMenuPort() = default;
+    // The judge panel's model, made when an item is first chosen.
+    virtual JudgePanelModel& Judge() = 0;
+    // An item was chosen and its request went out: the windows redraw.
+    virtual void ItemChosen() = 0;
+};
+
 class JudgingMenu : public QObject {
     Q_OBJECT
 public:
-    // Fills `menu` (which keeps whatever it held before). `judge` gives the
-    // judge panel's model when an item is chosen (it may create it).
-    JudgingMenu(QMenu& menu, const FrmMenuModel& items, std::function<JudgePanelModel&()> judge);
+    // Fills `menu` (which keeps whatever it held before) and keeps the port.
+    JudgingMenu(QMenu& menu, const FrmMenuModel& items, std::unique_ptr<JudgingMenuPort> port);
+    ~JudgingMenu() override;
 
     // Shows the items' state; the lobby calls it whenever it renders.
     void render();
-    // An item was chosen and its request went out (the windows redraw).
-    std::function<void()> onChosen;
 
     QAction* mnSBrojPartija() const { return count_; }
     QAction* mnSUcitajPartiju() const { return load_; }
@@ -33,6 +41,7 @@ public:
 
 private:
     const FrmMenuModel& items_;
+    std::unique_ptr<JudgingMenuPort> port_;
     QAction* count_;
     QAction* load_;
     QAction* statistics_;

@@ -29,26 +29,19 @@ QLabel* toolKey(const QString& caption, const QString& tip, QWidget* parent)
 }  // namespace
 
 RecordsWindowParts::RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEngine& table, TableSession& session,
-                                       ReplayModel& replay, ReviewModel& review, const QString& programFolder)
-    : QObject(&tableWindow), window_(tableWindow), t_(table), replay_(replay)
+                                       ReplayModel& replay, ReviewModel& review, const QString& programFolder,
+                                       RecordsWindowPort& port)
+    : QObject(&tableWindow), window_(tableWindow), t_(table), replay_(replay), port_(port)
 {
-    replayFrame_ = new ReplayFrame(g, table, session, replay, programFolder, &tableWindow);
+    replayFrame_ = new ReplayFrame(g, table, session, replay, review, programFolder, &tableWindow);
     reviewFrame_ = new ReviewFrame(g, session, review, &tableWindow);
-    replayFrame_->onChanged = [this] { changed(); };
-    reviewFrame_->onChanged = [this] { changed(); };
+    connect(replayFrame_, &ReplayFrame::changed, this, &RecordsWindowParts::changed);
+    connect(reviewFrame_, &ReviewFrame::changed, this, &RecordsWindowParts::changed);
     lblF2_ = toolKey(QStringLiteral("F8"), QStringLiteral("Prethodne ruke"), &tableWindow);
     lblF3_ = toolKey(QStringLiteral("R"), QStringLiteral("Reklamiraj ruku sudiji"), &tableWindow);
     lblF2_->installEventFilter(this);
     lblF3_->installEventFilter(this);
     tableWindow.installEventFilter(this);
-}
-
-void RecordsWindowParts::changed()
-{
-    if (onChanged)
-        onChanged();
-    else
-        render();
 }
 
 bool RecordsWindowParts::eventFilter(QObject* watched, QEvent* event)
@@ -57,18 +50,18 @@ bool RecordsWindowParts::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F8) {
         if (t_.frmMenu.mnPrethodneRuke.Enabled) {
             replay_.mnPrethodneRuke_Click();
-            changed();
+            emit changed();
         }
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == lblF2_ && lblF2_->isEnabled()) {
             replay_.mnPrethodneRuke_Click();
-            changed();
+            emit changed();
             return true;
         }
-        if (watched == lblF3_ && onComplaintKey) {
-            onComplaintKey();
+        if (watched == lblF3_) {
+            port_.OpenComplaintDialog();
             return true;
         }
     }
@@ -107,10 +100,11 @@ void RenderWithWindow(Form1& window, std::function<void()> render)
 }
 
 RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEngine& table, TableSession& session,
-                                             ReplayModel& replay, ReviewModel& review, const QString& programFolder)
+                                             ReplayModel& replay, ReviewModel& review, const QString& programFolder,
+                                             RecordsWindowPort& port)
 {
-    auto* parts = new RecordsWindowParts(window, g, table, session, replay, review, programFolder);
-    parts->onChanged = [&window] { window.render(); };
+    auto* parts = new RecordsWindowParts(window, g, table, session, replay, review, programFolder, port);
+    QObject::connect(parts, &RecordsWindowParts::changed, &window, [&window] { window.render(); });
     RenderWithWindow(window, [parts] { parts->render(); });
     return parts;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/TableEngine.h"
 #include "records/ReplayModel.h"
+#include "records/ReviewModel.h"
 #include "state/Globals.h"
 #include "table/DeckStyle.h"
 #include "table/TableSession.h"
@@ -20,8 +21,8 @@ QColor bgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((
 }  // namespace
 
 ReplayFrame::ReplayFrame(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay,
-                         const QString& programFolder, QWidget* parent)
-    : QWidget(parent), g_(g), t_(table), s_(session), r_(replay), programFolder_(programFolder)
+                         ReviewModel& review, const QString& programFolder, QWidget* parent)
+    : QWidget(parent), g_(g), t_(table), s_(session), r_(replay), review_(review), programFolder_(programFolder)
 {
     const QDir dir(programFolder_);
     for (int d = 0; d < 2; ++d) {
@@ -33,9 +34,8 @@ ReplayFrame::ReplayFrame(Globals& g, TableEngine& table, TableSession& session, 
         cmdRuka_[i] = new QPushButton(captions[i], this);
         cmdRuka_[i]->setFocusPolicy(Qt::NoFocus);
         connect(cmdRuka_[i], &QPushButton::clicked, this, [this, i] {
-            r_.cmdRuka_Click(i);
-            if (onChanged)
-                onChanged();
+            review_.cmdRuka_Click(i);
+            emit changed();
         });
     }
     hide();

@@ -7,13 +7,13 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QPushButton;
 
 namespace kv {
 
 class ReplayModel;
+class ReviewModel;
 class TableEngine;
 class TableSession;
 struct Globals;
@@ -21,16 +21,21 @@ struct Globals;
 class ReplayFrame : public QWidget {
     Q_OBJECT
 public:
-    ReplayFrame(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay,
+    // The stepping buttons go through the review, which knows whether a
+    // saved game is open.
+    ReplayFrame(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay, ReviewModel& review,
                 const QString& programFolder, QWidget* parent);
 
     void render();
-    // Called after a button has changed the model (the whole window redraws).
-    std::function<void()> onChanged;
 
     QPushButton* stepButton(int index) const { return cmdRuka_[index]; }
     const ReplayModel& model() const { return r_; }
 
+signals:
+    // A button has changed the model (the whole window redraws).
+    void changed();
+
+public:
     // Places of the frame's parts, in the frame's pixels.
     static constexpr int kCell = 34;       // a card cell of the hands, talon and discard
     static constexpr int kCellHeight = 41;
@@ -50,6 +55,7 @@ private:
     TableEngine& t_;
     TableSession& s_;
     ReplayModel& r_;
+    ReviewModel& review_;
     QString programFolder_;
     std::array<PicClip, 2> cards_;
     std::array<PicClip, 2> smallCards_;

@@ -47,7 +47,7 @@ ReviewFrame::ReviewFrame(Globals& g, TableSession& session, ReviewModel& review,
     GridPP_->setStyleSheet(QStringLiteral("QTableWidget { background: #1c8351; color: white; gridline-color: #145a37; }"));
     connect(GridPP_, &QTableWidget::cellClicked, this, [this](int row, int) {
         review_.GridPP_Click(row + 1);
-        changed();
+        emit changed();
     });
     cmdPregled_ = new QPushButton(QStringLiteral("Pregled"), this);
     CmdBrisi_ = new QPushButton(QStringLiteral("Briši"), this);
@@ -56,25 +56,19 @@ ReviewFrame::ReviewFrame(Globals& g, TableSession& session, ReviewModel& review,
         b->setFocusPolicy(Qt::NoFocus);
     connect(cmdPregled_, &QPushButton::clicked, this, [this] {
         review_.cmdPregled_Click();
-        changed();
+        emit changed();
     });
     connect(CmdBrisi_, &QPushButton::clicked, this, [this] {
         review_.CmdBrisi_Click();
-        changed();
+        emit changed();
     });
     connect(cmdIzlazPregled_, &QPushButton::clicked, this, [this] {
         review_.cmdIzlazPregled_Click();
-        changed();
+        emit changed();
     });
     lblUkPartija0_ = new QLabel(QStringLiteral("Ukupno partija:"), this);
     lblUkPartija1_ = new QLabel(this);
     hide();
-}
-
-void ReviewFrame::changed()
-{
-    if (onChanged)
-        onChanged();
 }
 
 void ReviewFrame::render()

@@ -3,7 +3,6 @@
 // row colours, the count, and the keys "Pregled", "Briši" and "Izlaz iz
 // pregleda", each forwarded to the review model.
 #include <QFrame>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -21,16 +20,17 @@ public:
     ReviewFrame(Globals& g, TableSession& session, ReviewModel& review, QWidget* parent);
 
     void render();
-    std::function<void()> onChanged;
 
     QTableWidget* grid() const { return GridPP_; }
     QPushButton* cmdPregled() const { return cmdPregled_; }
     QPushButton* CmdBrisi() const { return CmdBrisi_; }
     QPushButton* cmdIzlazPregled() const { return cmdIzlazPregled_; }
 
-private:
+signals:
+    // A click has changed the model (the whole window redraws).
     void changed();
 
+private:
     Globals& g_;
     TableSession& s_;
     ReviewModel& review_;
