@@ -76,7 +76,8 @@ struct Lobby final : kv::ServerMessageHandlers {
     kv::ManualClock clock;
     kv::SeededRandom random{1};
     QuietClubView view;
-    kv::TableEngine table{g, sink, tableView, clock, random};
+    kvfuzz::NullEnginePort tablePort;
+    kv::TableEngine table{g, sink, tableView, tablePort, clock, random};
     kv::ClubDispatch club{g, F9, menus.frmMenu, menus.frmMenu1, [this]() -> kv::TableEngine& { return table; }, view};
     kv::LobbyListUpdates lists{g, F9, club.s, view,
                                kv::LobbyListUpdates::Hooks{[this](const QString& b) { club.HandlePlayerOffline(b); }, {}, {}}};

@@ -39,7 +39,6 @@ kv::Client& theClient()
     o.arguments = QStringList{QStringLiteral("kvirol")};
     client = new kv::Client(std::move(o));
     client->sessionView.messageBox = [](const QString&) {};
-    client->tableSession().hooks.MessageBox = [](const QString&, const QString&) {};
     client->showStartWindow(QString());
     if (auto* table = qobject_cast<kv::Form1*>(client->tableWindow()))
         table->sleep = [](int) {};

@@ -32,6 +32,8 @@ TEST(ClientTable, ClubModeStartsTheConnectionOnce)
     auto* table = qobject_cast<Form1*>(client->tableWindow());
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
+    // The start-up gives the window its outline.
+    EXPECT_EQ(table->mask().boundingRect(), QRect(1, 1, 942, 732));
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(client->tableEngine().Status.Caption, QStringLiteral("Prijavljivanje igrača..."));
     EXPECT_TRUE(client->menus.frmMenu.Zvuk1.Checked);  // the menu holder's sound items follow the setting
@@ -68,7 +70,7 @@ TEST(ClientTable, BadMonthFileEndsTheProgramInOrder)
     auto client = makeClient(home, program.path(), &ended);  // no Meseci.txt there
     client->StartServerConnection = [&] { ++connects; };
     QStringList boxes;
-    client->tableSession().hooks.MessageBox = [&](const QString& text, const QString&) { boxes << text; };
+    client->sessionView.messageBox = [&](const QString& text) { boxes << text; };
     client->tableWindow();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Fajl 'Meseci.txt' ne postoji!")});
     EXPECT_EQ(ended, 1);

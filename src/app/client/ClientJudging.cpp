@@ -30,11 +30,6 @@ void Client::wireJudging(TableModels& m)
         lobbySwitch().DockLobbyPanel();
     };
     h.Form1uF9Igrac = [this] { serverHandlers.Form1uF9Igrac(); };
-    JudgePanelModel* judge = m.judge.get();
-    m.engine->judgeIzlaz = [this, judge] {
-        judge->CmdIzlaz_Click();
-        renderTableWindow();
-    };
 }
 
 void Client::attachJudgingWindows(QWidget& tableWindow)

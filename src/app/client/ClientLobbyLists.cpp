@@ -3,6 +3,7 @@
 #include "app/client/Client.h"
 #include "app/client/ClientClubView.h"
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientReports.h"
 #include "lobby/ui/F9.h"
 #include "engine/TableEngine.h"
 #include "lobby/LobbyWindowModel.h"
@@ -15,8 +16,8 @@ LobbyListUpdates& ClientClubView::lists()
     if (!lists_) {
         LobbyListUpdates::Hooks hooks;
         hooks.removeMember = [this](const QString& body) { club().HandlePlayerOffline(body); };
-        hooks.leagueCupPeriods = [this] { return client_.tableStart().LeagueCupPeriods; };
-        hooks.weeklyLeagueNumber = [this] { return client_.tableStart().WeeklyLeagueNumber; };
+        hooks.leagueCupPeriods = [this] { return client_.reports().competition.LeagueCupPeriods; };
+        hooks.weeklyLeagueNumber = [this] { return client_.reports().competition.WeeklyLeagueNumber; };
         lists_ = std::make_unique<LobbyListUpdates>(client_.g, client_.F9(), club().s, *this, std::move(hooks));
     }
     return *lists_;
