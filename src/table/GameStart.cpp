@@ -10,6 +10,8 @@
 #include "state/Globals.h"
 #include "table/SnapshotRestore.h"
 
+#include <QStringList>
+
 namespace kv {
 
 namespace {
@@ -98,10 +100,10 @@ void TableStart::HandleGameStart(const QString& body)
 
 QString TableStart::FormatPeriod() const
 {
-    const QString mmyy = Mid(port_.LeagueCupPeriods(), 9, 4);
-    const int month = valueOf(Left(mmyy, 2));
-    const QString name = month >= 1 && month <= 12 ? g_.window.MonthNames[month] : QString();
-    return QStringLiteral("'") + name + QStringLiteral(" 20") + Mid(mmyy, 3, 2) + QStringLiteral("'");
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << g_.window.MonthNames[m];
+    return FormatMonthYear(Mid(port_.LeagueCupPeriods(), 9, 4), months);
 }
 
 void TableStart::ShowGameKindNotices()
