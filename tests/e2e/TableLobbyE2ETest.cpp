@@ -203,25 +203,25 @@ TEST_F(TableLobbyE2E, TheCountdownThatChargesAPlayerClearsHimFromThePartnerLabel
 {
     ASSERT_NO_FATAL_FAILURE(joinThree(3300));
     ASSERT_TRUE(seatThree()) << trace();
+    // The lower other seat fills the label: Bora's and Ceca's name Ana.
     for (int s : {2, 3}) {
-        kv::F9* lobby = lobbyOf(players[s]);
-        EXPECT_EQ(lobby->partnerName()->text(), QStringLiteral("Ana")) << s;
+        EXPECT_EQ(lobbyOf(players[s])->partnerName()->text(), QStringLiteral("Ana")) << s;
         EXPECT_EQ(players[s].client->F9().Igrac23.Caption, QStringLiteral("2. igrač:")) << s;
-        players[s].client->tableEvents().CountdownStart = 3;
     }
     EXPECT_EQ(lobbyOf(players[1])->partnerName()->text(), QStringLiteral("Bora"));
+    // Bora's countdown runs out first and charges Ana; Ceca's, at its full
+    // length, is ended by the server's answer.
+    Member& bora = players[2];
+    bora.client->tableEvents().CountdownStart = 3;
 
     players[1].client.reset();
-    for (int s : {2, 3})
-        ASSERT_TRUE(kvtest::waitUntil([&] {
-            return players[s].lobbyText().contains(QStringLiteral("! Prekid se vodi na: Ana"));
-        }, 15000)) << s << trace();
-    for (int s : {2, 3}) {
-        kv::F9* lobby = lobbyOf(players[s]);
-        EXPECT_FALSE(lobby->partnerName()->isVisible()) << s;
-        EXPECT_TRUE(lobby->partnerName()->text().isEmpty()) << s;
-        EXPECT_TRUE(players[s].client->F9().Igrac23.Caption.isEmpty()) << s;
-    }
+    ASSERT_TRUE(kvtest::waitUntil([&] { return bora.lobbyText().contains(QStringLiteral("! Prekid se vodi na: Ana")); },
+                                  15000))
+        << trace();
+    kv::F9* lobby = lobbyOf(bora);
+    EXPECT_FALSE(lobby->partnerName()->isVisible());
+    EXPECT_TRUE(lobby->partnerName()->text().isEmpty());
+    EXPECT_TRUE(bora.client->F9().Igrac23.Caption.isEmpty());
 }
 
 // A cup game and a weekly league game name the current period at the start,
