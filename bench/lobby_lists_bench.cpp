@@ -59,7 +59,8 @@ struct Lobby final : kvfuzz::NullHandlers {
     kv::ManualClock clock;
     kv::SeededRandom random{1};
     kvfuzz::NullClubView view;
-    kv::TableEngine table{g, sink, tableView, clock, random};
+    kvfuzz::NullEnginePort tablePort;
+    kv::TableEngine table{g, sink, tableView, tablePort, clock, random};
     kv::ClubDispatch club{g, F9, menus.frmMenu, menus.frmMenu1, [this]() -> kv::TableEngine& { return table; }, view};
     struct ListsPort final : kv::LobbyListUpdatesPort {
         explicit ListsPort(kv::ClubDispatch& c) : club(c) {}

@@ -1,15 +1,17 @@
 #pragma once
 // The ends the fuzz targets and the benchmarks drop what the client sends
 // into: a socket that goes nowhere (the targets feed the received side
-// themselves), a message sink that takes everything, and do-nothing stand-ins
+// themselves), a message sink that takes everything, do-nothing stand-ins
 // for the session's and the club's ports (a target overrides the handlers it
-// runs).
+// runs), and table ports that ask nothing of anyone.
+#include "engine/TableEnginePort.h"
 #include "lobby/ClubView.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ServerSocket.h"
 #include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/SessionView.h"
+#include "table/TableEvents.h"
 
 namespace kvfuzz {
 
@@ -166,6 +168,44 @@ public:
     void ShowCreditGifts(const QString&) override {}
     void AddLobbyGame(const QString&) override {}
     void MarkLobbyGame(const QString&, bool) override {}
+};
+
+class NullEnginePort final : public kv::TableEnginePort {
+public:
+    void SetScoreHeading(int, const QString&) override {}
+    bool LobbyPlayerLabelEmpty() override { return true; }
+    void ShowLobbyPlayer(const QString&) override {}
+    void LoadPhotoWindow(int, const QString&) override {}
+    void PlaceTableWindow(int, int) override {}
+    void KrajPartije1() override {}
+    void ReportGameEnd() override {}
+    void EndDeletedGame() override {}
+    void SaveP1(int) override {}
+    void SaveHandRecord(bool) override {}
+    void Form1uF9Igrac() override {}
+    void CmdIzlaz_Click() override {}
+    void OdgNaPredlog(bool) override {}
+};
+
+class NullTableEventsPort final : public kv::TableEventsPort {
+public:
+    void ObrisiGrid2(const QString&) override {}
+    void PrepareTableView() override {}
+    void DockLobbyPanel() override {}
+    bool TableWindowMinimized() const override { return false; }
+    bool LobbyMinimized() const override { return false; }
+    void ShowTrayBalloon(const QString&) override {}
+    void SetLobbyAwaitedPlayer(const QString&, const QString& name, bool) override { awaited = name; }
+    QString LobbyAwaitedPlayer() const override { return awaited; }
+    void SetLobbyChatTargetLabel(const QString&) override {}
+    void DisableLobbyProposalItems() override {}
+    void AddLobbyChatLine(const QString&, int, bool, bool, int, int) override {}
+    QString& NextGameStatusName() override { return nextName; }
+    QString& NextGameStatusKind() override { return nextKind; }
+    QString ChatTarget2() const override { return {}; }
+    QString LeagueCupPeriods() const override { return QStringLiteral("01271126122610"); }
+    QString WeeklyLeagueNumber() const override { return QStringLiteral("00120010001170"); }
+    QString awaited, nextName, nextKind;
 };
 
 }  // namespace kvfuzz

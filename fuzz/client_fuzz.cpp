@@ -40,7 +40,6 @@ kv::Client& theClient()
     o.messageBoxes = std::make_unique<kvfuzz::NullMessageBoxes>();
     o.pauseScale = 0;
     client = new kv::Client(std::move(o));
-    client->tableSession().hooks.MessageBox = [](const QString&, const QString&) {};
     client->showStartWindow(QString());
     if (auto* table = qobject_cast<kv::Form1*>(client->tableWindow()))
         table->sleep = [](int) {};

@@ -27,7 +27,7 @@ namespace {
 class ClubHandlers final : public kvfuzz::NullHandlers {
 public:
     explicit ClubHandlers(kv::Globals& g, kv::MessageSink& sink)
-        : table(g, sink, tableView, clock, random),
+        : table(g, sink, tableView, tablePort, clock, random),
           club(g, lobby, frmMenu, frmMenu1, [this]() -> kv::TableEngine& { return table; }, view)
     {
     }
@@ -44,6 +44,7 @@ public:
     void HandlePrivateTargetLeft(const QString&) override { club.HandlePrivateTargetLeft(); }
 
     kv::NullTableView tableView;
+    kvfuzz::NullEnginePort tablePort;
     kv::ManualClock clock;
     kv::SeededRandom random{1};
     kv::TableEngine table;

@@ -184,10 +184,7 @@ void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options)
     QString error;
     if (WritePendingRecordFile(g.window.DataFolder, text, options.sumAddend, &error))
         return;
-    if (options.tellMember)
-        options.tellMember(PendingRecordWriteFailedText());
-    else
-        t.view().AddLobbyChatLine(PendingRecordWriteFailedText(), 2, false, true, 10, 1);
+    t.view().AddLobbyChatLine(PendingRecordWriteFailedText(), 2, false, true, 10, 1);
 }
 
 QString PendingRecordPath(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("Part.dat")); }

@@ -40,12 +40,10 @@ QString BuildGameRecord(TableEngine& t, int mode);
 struct GameRecordOptions {
     // Added to the record's byte sum in Part.dat; the club's server adds the same.
     int sumAddend = kDefaultRecordSumAddend;
-    // Told to the member when Part.dat could not be written; unset: a line in
-    // the lobby's personal pane.
-    std::function<void(const QString& text)> tellMember;
 };
 
-// The text told to the member when the record could not be kept in Part.dat.
+// The text told to the member (a line in the lobby's personal pane) when the
+// record could not be kept in Part.dat.
 QString PendingRecordWriteFailedText();
 
 // The whole SaveP1(mode): builds the record; mode 2 and above keep the summary

@@ -1,6 +1,7 @@
 #pragma once
 // The club dispatch on a lobby model, a table model and a view that records
 // everything it is asked to do.
+#include "engine/EngineTestSupport.h"
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "lobby/ClubDispatch.h"
@@ -29,7 +30,7 @@ public:
 struct ClubRig {
     ClubRig()
     {
-        table = std::make_unique<kv::TableEngine>(g, sink, tableView, clock, random);
+        table = std::make_unique<kv::TableEngine>(g, sink, tableView, tablePort, clock, random);
         club = std::make_unique<kv::ClubDispatch>(g, F9, frmMenu, frmMenu1, [this]() -> kv::TableEngine& { return *table; },
                                                   view);
         g.session.UserName = QStringLiteral("Pera");
@@ -63,6 +64,7 @@ struct ClubRig {
     kv::FrmMenu1Model frmMenu1;
     NullSink sink;
     kv::NullTableView tableView;
+    RecordingEnginePort tablePort;
     kv::ManualClock clock;
     kv::SeededRandom random{3};
     std::unique_ptr<kv::TableEngine> table;

@@ -35,7 +35,7 @@ struct RecordsRig : TableRig {
         engine->ReviewFileName = gameFile(QStringLiteral("000042"), mySeat);
         replay = std::make_unique<kv::ReplayModel>(g, *engine);
         review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay, reviewPort);
-        engine->HandRecordWriter = [this](bool rewrite) { replay->SaveHandRecord(rewrite); };
+        enginePort.onSaveHandRecord = [this](bool rewrite) { replay->SaveHandRecord(rewrite); };
     }
 
     static QString gameFile(const QString& number, int seat, const QString& a = QStringLiteral("Ana"),

@@ -36,9 +36,10 @@ struct WindowRig : RecordsRig {
     {
         g.session.ReviewMode = reviewMode;
         copyFixtures();
-        session = std::make_unique<kv::TableSession>(g, *engine, *settings, kvtest::assetsDir());
+        session = std::make_unique<kv::TableSession>(g, *engine, *settings, kvtest::assetsDir(), *this);
         review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay, reviewPort);
         window = std::make_unique<kv::Form1>(g, *engine, *session, kvtest::assetsDir());
+        attach(*window);
         parts = kv::AttachRecordsWindowParts(*window, g, *engine, *session, *replay, *review, kvtest::assetsDir(),
                                              windowPort);
         window->load();

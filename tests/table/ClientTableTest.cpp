@@ -1,5 +1,6 @@
 #include "app/client/Client.h"
 #include "engine/TableEngine.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 #include "table/TableSession.h"
 #include "table/ui/Form1.h"
@@ -12,12 +13,14 @@ using namespace kv;
 
 namespace {
 
-std::unique_ptr<Client> makeClient(const kvtest::ScratchDir& home, const QString& programFolder, int* ended)
+std::unique_ptr<Client> makeClient(const kvtest::ScratchDir& home, const QString& programFolder, int* ended,
+                                   QStringList* boxes = nullptr)
 {
     ClientOptions o;
     o.dataFolder = home.path();
     o.programFolder = programFolder;
     o.endProgram = [ended] { ++*ended; };
+    o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>(boxes);
     return std::make_unique<Client>(std::move(o));
 }
 
@@ -32,6 +35,8 @@ TEST(ClientTable, ClubModeStartsTheConnectionOnce)
     auto* table = qobject_cast<Form1*>(client->tableWindow());
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
+    // The start-up gives the window its outline.
+    EXPECT_EQ(table->mask().boundingRect(), QRect(1, 1, 942, 732));
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(client->tableEngine().Status.Caption, QStringLiteral("Prijavljivanje igrača..."));
     EXPECT_TRUE(client->menus.frmMenu.Zvuk1.Checked);  // the menu holder's sound items follow the setting
@@ -65,10 +70,9 @@ TEST(ClientTable, BadMonthFileEndsTheProgramInOrder)
 {
     kvtest::ScratchDir home, program;
     int ended = 0, connects = 0;
-    auto client = makeClient(home, program.path(), &ended);  // no Meseci.txt there
-    client->StartServerConnection = [&] { ++connects; };
     QStringList boxes;
-    client->tableSession().hooks.MessageBox = [&](const QString& text, const QString&) { boxes << text; };
+    auto client = makeClient(home, program.path(), &ended, &boxes);  // no Meseci.txt there
+    client->StartServerConnection = [&] { ++connects; };
     client->tableWindow();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Fajl 'Meseci.txt' ne postoji!")});
     EXPECT_EQ(ended, 1);

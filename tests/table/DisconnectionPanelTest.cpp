@@ -1,5 +1,6 @@
 // The disconnection panel drawn over the table window, and the window timers
 // that run the countdown, the pause clock and the leave timer.
+#include "RecordingEventsPort.h"
 #include "TableRig.h"
 #include "e2e/E2EInput.h"
 #include "support/TestSupport.h"
@@ -25,8 +26,8 @@ TEST(TableTimerDriver, RunsTheCountdownToItsReportAndStops)
     TableRig r;
     r.g.session.CurrentGameId = QStringLiteral("123456");
     r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Ceca")};
-    kv::TableEvents ev(*r.engine);
-    ev.hooks.SaveP1 = [](int) {};
+    kvtest::RecordingEventsPort evPort(r.view.lobby);
+    kv::TableEvents ev(*r.engine, evPort);
     kv::TableTimerDriver driver(*r.engine, ev);
     int ticks = 0;
     driver.afterTick = [&] { ++ticks; };
@@ -45,13 +46,14 @@ TEST(TableTimerDriver, RunsTheCountdownToItsReportAndStops)
 TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     r.engine->setView(r.view);
     w.load();
     w.move(0, 0);
-    kv::TableEvents ev(*r.engine);
-    ev.hooks.SaveP1 = [](int) {};
+    kvtest::RecordingEventsPort evPort(r.view.lobby);
+    kv::TableEvents ev(*r.engine, evPort);
     auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
     w.onRender = [panel] { panel->render(); };
     w.render();
@@ -91,12 +93,13 @@ TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
 TEST(DisconnectionPanel, LogBoxClickFocusesTheEnabledInputAndDoubleClickEmptiesIt)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     r.engine->setView(w);
     w.load();
-    kv::TableEvents ev(*r.engine);
-    ev.hooks.SaveP1 = [](int) {};
+    kvtest::RecordingEventsPort evPort(r.view.lobby);
+    kv::TableEvents ev(*r.engine, evPort);
     auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
     w.onRender = [panel] { panel->render(); };
     r.g.session.CurrentGameId = QStringLiteral("123456");

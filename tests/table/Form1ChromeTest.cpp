@@ -19,14 +19,24 @@ using namespace kvtest;
 
 namespace {
 
-struct ChromeRig {
-    ChromeRig() : end(r.g, *r.engine), w(r.g, *r.engine, *r.session, kvtest::assetsDir())
+struct ChromeRig : kv::GameEndPort {
+    ChromeRig() : end(r.g, *r.engine, *this), w(r.g, *r.engine, *r.session, kvtest::assetsDir())
     {
         w.load();
         w.gameEnd = &end;
-        end.hooks.Form1uF9Igrac = [] {};
         w.show();
     }
+    // The window's chrome asks nothing of the end's port in these tests.
+    bool TableWindowHidden() const override { return false; }
+    void StartServerConnection() override {}
+    void EmptyLobbyGrids() override {}
+    void SaveAndQuit() override {}
+    bool JudgingPanelVisible() const override { return false; }
+    void AppendTableLogLine(const QString&) override {}
+    void CloseReview() override {}
+    void OdvojPoruke() override {}
+    void mnPrethodneRuke_Click() override {}
+
     void key(QWidget* to, int code, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QKeyEvent press(QEvent::KeyPress, code, mods);

@@ -116,10 +116,9 @@ TEST(TableAssets, SmileysAreDistinctAndPalettesLoad)
 TEST(Form1, ShowsTheShapedTableWithItsStatusLine)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    r.session->hooks.StartServerConnection = [&] { ++r.connects; };
-    r.session->hooks.MessageBox = [&](const QString& t, const QString&) { r.boxes << t; };
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     r.engine->setView(w);
     EXPECT_EQ(w.load(), int(kv::TableSession::LoadResult::Connecting));
     EXPECT_TRUE(w.isVisible());
@@ -156,6 +155,7 @@ TEST(Form1, ReviewShowsTheSavedGames)
     QFile(r.data.file(QStringLiteral("Partije/Part000123-Ana       -Boško     -Ćira      -030-1")))
         .open(QIODevice::WriteOnly);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     // The saved-games frame is the records subsystem's part of the window.
     struct Ports final : kv::ReviewPort, kv::RecordsWindowPort {
         void HideStartWindow() override {}
@@ -191,6 +191,7 @@ TEST(Form1, TitleButtonsShowTheirFacesAndAct)
 {
     TableRig r;
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     int closes = 0;
     w.onKraj = [&] { ++closes; };
     w.load();
@@ -224,6 +225,7 @@ TEST(Form1, AFirstStartCentresTheWindowAndAStoredPlaceIsKept)
     {
         TableRig r;
         kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+        r.attach(w);
         w.load();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_LE((w.geometry().center() - screen.center()).manhattanLength(), 2);
@@ -232,6 +234,7 @@ TEST(Form1, AFirstStartCentresTheWindowAndAStoredPlaceIsKept)
     r.pref("PrefC", "Top2", "1200");
     r.pref("PrefC", "Left2", "3000");
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     w.load();
     EXPECT_EQ(w.pos(), QPoint(200, 80));
 }
@@ -240,6 +243,7 @@ TEST(Form1, AnswersWhetherItIsInViewAndPassesLobbyLinesOn)
 {
     TableRig r;
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     QStringList lines;
     w.onLobbyChatLine = [&](const QString& text, int, bool, bool, int, int pane) {
         lines << QStringLiteral("%1|%2").arg(pane).arg(text);
@@ -266,8 +270,9 @@ TEST(Form1, ScreenshotOfBothDecks)
     if (out.isEmpty())
         GTEST_SKIP() << "set KV_TABLE_SCREENSHOT to a PNG path";
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     r.engine->setView(r.view);
     w.load();
     w.move(0, 0);
@@ -305,10 +310,9 @@ TEST(Form1, ScreenshotOfBothDecks)
 TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    r.session->hooks.StartServerConnection = [] {};
-    r.session->hooks.MessageBox = [](const QString&, const QString&) {};
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     r.engine->setView(w);
     w.load();
     auto* pane = w.findChild<QTextEdit*>();

@@ -163,13 +163,9 @@ TEST(RecordLayout, UnwritablePartDatIsToldToTheMember)
     midHand(r);
     r.g.session.IsConnected = false;
     r.g.window.DataFolder = r.data.path() + QStringLiteral("/missing/deeper");
-    QStringList told;
-    kv::GameRecordOptions options;
-    options.tellMember = [&](const QString& text) { told << text; };
-    kv::SaveP1(*r, 0, options);
-    EXPECT_EQ(told, QStringList{kv::PendingRecordWriteFailedText()});
+    kv::SaveP1(*r, 0);
+    EXPECT_EQ(r.view.lobby, QStringList{kv::PendingRecordWriteFailedText()});
 
-    // Without a hook the member reads it in the lobby's personal pane.
     RecordRig q(1);
     midHand(q);
     q.g.session.IsConnected = false;

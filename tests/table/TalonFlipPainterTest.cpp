@@ -39,9 +39,9 @@ TEST(TalonFlipPainter, DrawsTheCardIntoTheCornersOnly)
 TEST(TalonFlipPainter, TheTableWindowRunsTheFlipOnItsTimer)
 {
     kvtest::TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    r.session->hooks.MessageBox = [](const QString&, const QString&) {};
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
     kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.attach(w);
     w.load();
     kv::TableEngine& e = *r.engine;
     e.Talon = kv::Chr(60) + QString(kv::Chr(70));

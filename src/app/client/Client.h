@@ -204,8 +204,6 @@ private:
 
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
-    // What the table session's handlers ask of the lobby and the windows.
-    void WireTableEvents(TableEvents& events);
 
     bool isZvuk1Enabled() const override { return menus.frmMenu.Zvuk1.Enabled; }
     void disableSoundItems() override;

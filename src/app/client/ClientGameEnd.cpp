@@ -21,33 +21,42 @@ GameEnd& Client::gameEnd() { return *tableModels().gameEnd; }
 
 void Client::wireGameEnd(TableModels& m)
 {
-    m.gameEnd = std::make_unique<GameEnd>(g, *m.engine);
-    m.engine->gameEnd = m.gameEnd.get();
-    m.engine->answerProposal = [this](bool accept) { clubView.club().OdgNaPredlog(accept); };
-    GameEndHooks& h = m.gameEnd->hooks;
-    h.Form1uF9Igrac = [this] { serverHandlers.Form1uF9Igrac(); };
-    h.TableWindowHidden = [this] {
-        return !tableWindow_ || (tableWindow_->isHidden() && !tableWindow_->isMinimized());
-    };
-    h.StartServerConnection = [this] {
-        if (StartServerConnection)
-            StartServerConnection();
-    };
-    h.EmptyLobbyGrids = [this] {
-        F9().Grid1.SetRows(0);
-        F9().Grid2.SetRows(0);
-    };
-    h.SaveAndQuit = [this] { SaveAndQuit(); };
-    h.AppendTableLogLine = [&m](const QString& line) { m.events->AppendTableLogLine(line); };
-    h.CloseReview = [this, &m] {
-        m.review->cmdIzlazPregled_Click();
-        renderTableWindow();
-    };
-    h.OdvojPoruke = [&m] { m.start->OdvojPoruke(); };
-    h.mnPrethodneRuke_Click = [&m] {
-        if (m.engine->frmMenu.mnPrethodneRuke.Enabled)
-            m.replay->mnPrethodneRuke_Click();
-    };
+    m.gameEnd = std::make_unique<GameEnd>(g, *m.engine, m.endPort);
+}
+
+bool Client::TableModels::EndPort::TableWindowHidden() const
+{
+    return !c.tableWindow_ || (c.tableWindow_->isHidden() && !c.tableWindow_->isMinimized());
+}
+
+void Client::TableModels::EndPort::StartServerConnection()
+{
+    if (c.StartServerConnection)
+        c.StartServerConnection();
+}
+
+void Client::TableModels::EndPort::EmptyLobbyGrids()
+{
+    c.F9().Grid1.SetRows(0);
+    c.F9().Grid2.SetRows(0);
+}
+
+void Client::TableModels::EndPort::SaveAndQuit() { c.SaveAndQuit(); }
+bool Client::TableModels::EndPort::JudgingPanelVisible() const { return m.judge->Visible; }
+void Client::TableModels::EndPort::AppendTableLogLine(const QString& line) { m.events->AppendTableLogLine(line); }
+
+void Client::TableModels::EndPort::CloseReview()
+{
+    m.review->cmdIzlazPregled_Click();
+    c.renderTableWindow();
+}
+
+void Client::TableModels::EndPort::OdvojPoruke() { m.start->OdvojPoruke(); }
+
+void Client::TableModels::EndPort::mnPrethodneRuke_Click()
+{
+    if (m.engine->frmMenu.mnPrethodneRuke.Enabled)
+        m.replay->mnPrethodneRuke_Click();
 }
 
 void ClientServerHandlers::Meni3_Click()

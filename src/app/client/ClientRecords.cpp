@@ -17,11 +17,6 @@ void Client::wireRecords(TableModels& m)
     m.records = std::make_unique<ClientRecords>(*this, *m.lobbyPort);
     m.review = std::make_unique<ReviewModel>(g, *m.engine, *m.session, *m.replay, *m.records);
     m.judge = std::make_unique<JudgePanelModel>(g, *m.engine, *m.replay, *m.records);
-    JudgePanelModel* judge = m.judge.get();
-    m.engine->judgeIzlaz = [this, judge] {
-        judge->CmdIzlaz_Click();
-        renderTableWindow();
-    };
 }
 
 ClientRecords::ClientRecords(Client& client, F9LobbyPort& lobby) : c_(client), lobby_(lobby) {}

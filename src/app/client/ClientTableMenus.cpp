@@ -15,18 +15,11 @@ void Client::wireTableMenus(TableModels& m)
 {
     ClientMenus& shared = lobby().clientMenus();
     m.menus = std::make_unique<TableMenus>(g, *m.engine, *m.start, *m.session, *settings_, m.sink, shared.ownQuery,
-                                           shared.playerQuery);
+                                           shared.playerQuery, m.menusPort);
     m.menus->WebSite = WebSiteAddress(*settings_);
     m.photos = std::make_unique<ClientPhotoWindows>(*this, *m.engine, *m.menus);
     ClientPhotoWindows& photos = *m.photos;
 
-    TableMenuHooks& h = m.menus->hooks;
-    h.ReloadPhoto = [&photos](int window, const QString& url) { photos.reload(window, url); };
-    h.OpenUrl = [this](const QString& url) { return openUrl(url); };
-    h.ShowAbout = [this] { lobby().clientMenus().showAbout(tableWindow_.data()); };
-
-    m.engine->relayHooks.LoadPhotoWindow = [&photos](int seat, const QString& url) { photos.loadIfClosed(seat, url); };
-    m.lobbySwitch->hooks.ClosePhotoWindows = [&photos] { photos.closeAll(); };
     m.form3->focusTableChat = [&m] { m.lobbySwitch->FokusTekstC(); };
 }
 
@@ -49,6 +42,17 @@ void Client::attachTableMenus(Form1& w)
             m.menus->click(item);
         renderTableWindow();
     };
+}
+
+// ---------------------------------------------------------------------------
+// What the table's menus ask of the client.
+
+void Client::TableModels::MenusPort::ReloadPhoto(int window, const QString& url) { m.photos->reload(window, url); }
+void Client::TableModels::MenusPort::OpenUrl(const QString& url) { c.openUrl(url); }
+
+void Client::TableModels::MenusPort::ShowAbout()
+{
+    c.lobby().clientMenus().showAbout(c.tableWindow_.data());
 }
 
 }  // namespace kv

@@ -5,6 +5,8 @@
 #include "app/client/WindowPorts.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
+#include "lobby/LobbyModel.h"
+#include "platform/TrayIcon.h"
 #include "records/ui/RecordsWindowParts.h"
 #include "session/ProtocolSettings.h"
 #include "session/Settings.h"
@@ -22,28 +24,18 @@ namespace kv {
 Client::TableModels& Client::tableModels()
 {
     if (!tableModels_) {
-        tableModels_ = std::make_unique<TableModels>();
+        tableModels_ = std::make_unique<TableModels>(*this);
         TableModels& m = *tableModels_;
-        m.engine = std::make_unique<ClientTableEngine>(g, m.sink, m.view, *clock_, *random_, &menus.frmMenu);
-        m.engine->toLobby = [this] { serverHandlers.Form1uF9Igrac(); };
-        m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
-        m.engine->recordOptions.sumAddend = RecordSumAddend(*settings_);
-        m.events = std::make_unique<TableEvents>(*m.engine);
-        m.events->recordOptions = m.engine->recordOptions;
-        WireTableEvents(*m.events);
+        m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, m.enginePort, *clock_, *random_, &menus.frmMenu);
+        m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_, m.sessionPort);
+        m.recordOptions.sumAddend = RecordSumAddend(*settings_);
+        m.events = std::make_unique<TableEvents>(*m.engine, m.eventsPort);
         // The table talks to the server through the one connection, and the
         // talon flip's hold flag is the flag the connection's framer reads.
         m.sink.target = &server.connection();
         server.connection().setHoldIncomingFlag(&m.engine->HoldIncoming);
         m.engine->WebSiteAddress = WebSiteAddress(*settings_);
-        TableSession* session = m.session.get();
-        m.engine->relayHooks.SetScoreHeading = [session](int seat, const QString& name) {
-            if (seat >= 1 && seat <= 3)
-                session->Igrac2[seat].Caption = name;
-        };
         m.replay = std::make_unique<ReplayModel>(g, *m.engine);
-        ReplayModel* replay = m.replay.get();
-        m.engine->HandRecordWriter = [replay](bool rewrite) { replay->SaveHandRecord(rewrite); };
         wireTableStart(m);
         wireRecords(m);
         wireGameEnd(m);
@@ -85,28 +77,6 @@ QWidget* Client::createTableWindow()
         tm.form3->window()->append(text);
         return true;
     };
-    m.engine->relayHooks.PlaceTableWindow = [w](int left, int top) { w->move(left / 15, top / 15); };
-
-    TableSessionHooks& h = m.session->hooks;
-    h.UnloadStartWindow = [this] {
-        if (startWindow_) {
-            startWindow_->hide();
-            startWindow_->deleteLater();
-        }
-    };
-    h.HideStartWindow = [this] {
-        if (startWindow_)
-            startWindow_->hide();
-    };
-    h.SavedGameNames = [this] {
-        return startWindow_ ? startWindow_->model().File1 : TableSession::savedGamesInFolder(g.window.DataFolder);
-    };
-    // The table's end command: leaving, or the orderly exit when not seated.
-    h.Meni3_Click = [this] { serverHandlers.Meni3_Click(); };
-    h.StartServerConnection = [this] {
-        if (StartServerConnection)
-            StartServerConnection();
-    };
     // The close button: out of a review, the end of a finished game, or the
     // table's end command.
     w->onKraj = [this] {
@@ -138,6 +108,106 @@ QWidget* Client::createTableWindow()
         w->render();
     }
     return w;
+}
+
+// ---------------------------------------------------------------------------
+// What the hand engine asks of the client.
+
+void Client::TableModels::EnginePort::SetScoreHeading(int seat, const QString& name)
+{
+    if (seat >= 1 && seat <= 3)
+        m.session->Igrac2[seat].Caption = name;
+}
+
+bool Client::TableModels::EnginePort::LobbyPlayerLabelEmpty() { return c.F9().ImeIgraca.Caption.isEmpty(); }
+
+void Client::TableModels::EnginePort::ShowLobbyPlayer(const QString& name)
+{
+    LobbyModel& lobby = c.F9();
+    lobby.ImeIgraca.Caption = name;
+    lobby.Igrac23.Caption = QStringLiteral("2. igrač:");
+    lobby.ImeIgraca.Visible = true;
+    c.lobby().render();
+}
+
+void Client::TableModels::EnginePort::LoadPhotoWindow(int seat, const QString& photoUrl)
+{
+    m.photos->loadIfClosed(seat, photoUrl);
+}
+
+void Client::TableModels::EnginePort::PlaceTableWindow(int left, int top)
+{
+    if (QWidget* w = c.tableWindow_.data())
+        w->move(left / 15, top / 15);
+}
+
+void Client::TableModels::EnginePort::KrajPartije1() { m.gameEnd->KrajPartije1(); }
+void Client::TableModels::EnginePort::ReportGameEnd() { m.gameEnd->ReportGameEnd(); }
+void Client::TableModels::EnginePort::EndDeletedGame() { m.gameEnd->EndDeletedGame(); }
+void Client::TableModels::EnginePort::SaveP1(int mode) { kv::SaveP1(*m.engine, mode, m.recordOptions); }
+void Client::TableModels::EnginePort::SaveHandRecord(bool rewrite) { m.replay->SaveHandRecord(rewrite); }
+void Client::TableModels::EnginePort::Form1uF9Igrac() { c.serverHandlers.Form1uF9Igrac(); }
+
+void Client::TableModels::EnginePort::CmdIzlaz_Click()
+{
+    m.judge->CmdIzlaz_Click();
+    c.renderTableWindow();
+}
+
+void Client::TableModels::EnginePort::OdgNaPredlog(bool accept) { c.clubView.club().OdgNaPredlog(accept); }
+
+// ---------------------------------------------------------------------------
+// What the table window's start-up asks of the client.
+
+void Client::TableModels::SessionPort::ApplyRegion(const QByteArray& regionData)
+{
+    if (auto* w = qobject_cast<Form1*>(c.tableWindow_.data()))
+        w->applyRegion(regionData);
+}
+
+void Client::TableModels::SessionPort::ShowWindow()
+{
+    if (auto* w = qobject_cast<Form1*>(c.tableWindow_.data()))
+        w->showAtStartPlace();
+}
+
+void Client::TableModels::SessionPort::AddTrayIcon(const QString& iconFile, const QString& tip)
+{
+    c.tray_->AddTrayIcon(iconFile, tip);
+}
+
+void Client::TableModels::SessionPort::MessageBox(const QString& text, const QString&)
+{
+    // The session view's box carries the program's title and blocks every window.
+    c.sessionView.ShowMessageBox(text);
+}
+
+// The table's end command: leaving, or the orderly exit when not seated.
+void Client::TableModels::SessionPort::Meni3_Click() { c.serverHandlers.Meni3_Click(); }
+
+void Client::TableModels::SessionPort::StartServerConnection()
+{
+    if (c.StartServerConnection)
+        c.StartServerConnection();
+}
+
+void Client::TableModels::SessionPort::UnloadStartWindow()
+{
+    if (c.startWindow_) {
+        c.startWindow_->hide();
+        c.startWindow_->deleteLater();
+    }
+}
+
+void Client::TableModels::SessionPort::HideStartWindow()
+{
+    if (c.startWindow_)
+        c.startWindow_->hide();
+}
+
+QStringList Client::TableModels::SessionPort::SavedGameNames() const
+{
+    return c.startWindow_ ? c.startWindow_->model().File1 : TableSession::savedGamesInFolder(c.g.window.DataFolder);
 }
 
 }  // namespace kv

@@ -298,6 +298,8 @@ void Form1::build()
     Kraj_->setStyleSheet(QStringLiteral("color: #ffff00; background: #802020; font-weight: bold; font-size: 16px;"));
     IgraSe_ = new QLabel(this);
     IgraSe_->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 11px;"));
+    Label7_ = new QLabel(this);
+    Label7_->setStyleSheet(QStringLiteral("color: #cfe3cf; font-size: 11px;"));
 
     Label4_ = new QLabel(this);
     Label4_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
@@ -393,21 +395,17 @@ QPoint Form1::startPlace() const
     return area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2);
 }
 
+void Form1::applyRegion(const QByteArray& regionData) { setMask(regionFromData(regionData)); }
+
+void Form1::showAtStartPlace()
+{
+    move(startPlace());
+    render();
+    show();
+}
+
 int Form1::load()
 {
-    TableSessionHooks& h = s_.hooks;
-    h.ApplyRegion = [this](const QByteArray& data) { setMask(regionFromData(data)); };
-    h.ShowWindow = [this] {
-        move(startPlace());
-        render();
-        show();
-    };
-    if (!h.MessageBox)
-        h.MessageBox = [this](const QString& text, const QString& title) {
-            QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-            box.setWindowModality(Qt::ApplicationModal);
-            box.exec();
-        };
     const auto result = s_.Form_Load();
     render();
     return int(result);
@@ -538,6 +536,7 @@ void Form1::render()
     label(Label4_, t_.Label4[2], layout::kLabel4);
     label(Kraj_, t_.Kraj, layout::kKraj);
     label(IgraSe_, t_.Igra_se, layout::kIgraSe);
+    label(Label7_, t_.Label7, layout::kLabel7);
     if (t_.Text2.Text.isEmpty() && !Text2_->document()->isEmpty()) {
         // The model emptied the chat (a new or restored table): so does the pane.
         Text2_->clear();

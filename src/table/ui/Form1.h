@@ -60,9 +60,12 @@ public:
     Form1(Globals& g, TableEngine& table, TableSession& session, QString programFolder, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Wires the window's share of the start-up hooks (outline, showing,
-    // message boxes) and runs the start-up. Returns what Form_Load returned.
+    // Runs the start-up. Returns what Form_Load returned.
     int load();
+    // The start-up's outline from the region data, and its showing of the
+    // window at its place (the client's side of the session's port).
+    void applyRegion(const QByteArray& regionData);
+    void showAtStartPlace();
 
     // Draws the model again.
     void render();
@@ -83,6 +86,8 @@ public:
     TitleButton* minimiseButton() const { return FMin_; }
     TitleButton* closeButton() const { return FKraj_; }
     QTextEdit* chatPane() const { return Text2_; }
+    // Label7: the lobby's caption, taken on entering a table.
+    QLabel* lobbyCaption() const { return Label7_; }
     QLineEdit* chatInput() const { return Text1_; }
     // Draws what other subsystems add to the window, after the window's own.
     std::function<void()> onRender;
@@ -243,6 +248,7 @@ private:
     QLabel* Kraj_ = nullptr;
     QLabel* Label4_ = nullptr;  // the connect and the spectator's waiting dots
     QLabel* IgraSe_ = nullptr;
+    QLabel* Label7_ = nullptr;
     TitleButton* FMin_ = nullptr;
     TitleButton* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
