@@ -51,7 +51,7 @@ void LobbyMenuActions::MIzvUplata_Click() { call(hooks.ShowPayment); }
 
 void LobbyMenuActions::PrepareMemberMenu()
 {
-    const LobbyControl& chosen = lobby_.ImeIgraca;
+    const LabelState& chosen = lobby_.ImeIgraca;
     if (!chosen.Visible) {
         member.MPredPart.Caption = QStringLiteral("Izbor 2. igrača");
         member.MPredPartKredit.Caption = QStringLiteral("Izbor 3. igrača");

@@ -228,9 +228,8 @@ TEST(ClientLobbyMenus, GiftAsksFirstAndOnlyDaSendsIt)
     c.choose(m.mnPoklon[2]);
     EXPECT_TRUE(c.sent.isEmpty());
     ASSERT_TRUE(c.lobby->yesNoPanel()->isVisible());
-    const QString question = c.lobby->model().Label7;
-    EXPECT_EQ(question, QStringLiteral("Server: Mika želite da poklonite 10 kredit(a)!"));
-    EXPECT_EQ(c.lobby->model().Frame1, QStringLiteral("Poklanjate:"));
+    EXPECT_EQ(c.lobby->questionText()->text(), QStringLiteral("Server: Mika želite da poklonite 10 kredit(a)!"));
+    EXPECT_EQ(c.lobby->questionKey()->text(), QStringLiteral("Poklanjate:"));
     kvtest::click(c.lobby->yesButton());
     EXPECT_EQ(c.sent, QStringList{QString(Chr(1)) + QStringLiteral("BMika      10")});
     // The server's confirmation names the member the menu chose.
@@ -354,8 +353,6 @@ TEST(ClientLobbyMenusScreens, MemberMenuTrayMenuAndAboutBox)
 TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem)
 {
     LobbyClient c;
-    qint64 now = 0;
-    c.client->lobby().tickCount = [&now] { return now; };
     const QString award = QStringLiteral("AL Server    2026-12-14 10:00:00 V");
     c.sent.clear();
     c.receive(award);
@@ -373,7 +370,7 @@ TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem
 
     kvtest::click(c.lobby->fireworksPicture(), Qt::RightButton);
     ASSERT_TRUE(kvtest::waitUntil([&] {
-        now += 14;
+        c.clock->setMonotonicMs(c.clock->MonotonicMs() + 14);
         return !c.lobby->fireworksPicture()->isVisible();
     }));
     EXPECT_FALSE(c.client->g.lobby.FireworksActive);
@@ -381,4 +378,19 @@ TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem
     c.lobby->menus().mnZauzetost()->trigger();
     EXPECT_EQ(c.sent.last(), QString(Chr(1)) + QLatin1Char('7'));
     EXPECT_TRUE(m.mnZauzetost.Checked);
+}
+
+TEST(ClientLobbyMenus, TheClubsFlashShowsItsPictureThroughThePause)
+{
+    LobbyClient c;
+    QLabel* flash = c.lobby->flashPicture();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->isVisible());
+    // The pause of "U" waits without handling events: what the member sees
+    // during it is what was drawn before it.
+    QList<std::pair<int, bool>> pauses;
+    c.client->clubView.pause = [&](int ms) { pauses.append({ms, flash->isVisible() && !flash->pixmap().isNull()}); };
+    c.receive(QStringLiteral("U"));
+    EXPECT_EQ(pauses, (QList<std::pair<int, bool>>{{320, true}}));
+    EXPECT_FALSE(flash->isVisible());
 }

@@ -19,10 +19,10 @@ namespace kv {
 class Client;
 class F9;
 
-class ClientMenus {
+class ClientMenus final : public LobbyDialogClient {
 public:
     explicit ClientMenus(Client& client);
-    ~ClientMenus();
+    ~ClientMenus() override;
 
     // The club's two response-time queries, whose answers it handles.
     ResponseTimeQuery& ownQuery;
@@ -43,6 +43,13 @@ public:
     // open; false when it is not (the caller writes them to the chat).
     bool showOptionsStored();
     bool showPaymentAnswer(const QString& status);
+    // LobbyDialogClient
+    void OptionsApplied(const OptionsValues& values) override;
+    void OptionsClosed() override;
+    void PaymentClosed() override;
+    void AboutClosed() override;
+    void OpenWebSite(const QString& url) override;
+
     OptionsDialog* optionsDialog() const { return options_.data(); }
     PaymentDialog* paymentDialog() const { return payment_.data(); }
     AboutBox* aboutBox() const { return about_.data(); }

@@ -55,7 +55,7 @@ void ClientReports::attachLobby(F9& lobby)
     showCompetitionsLabel = [this](bool shown) {
         if (!lobby_)
             return;
-        auto& labels = lobby_->model().Label5;
+        auto& labels = client_.F9().Label5;
         labels[1].Visible = shown;
         labels[2].Left = shown ? kJudgingLabelLeft : labels[1].Left;
         lobby_->render();
