@@ -36,6 +36,7 @@ LobbyModel::LobbyModel()
     Label7 = designLabel(QString(), 180, 120, kBlack, true);
     ImeIgraca = designLabel(QString(), 8400, 9960, kWhite, true, false);
     Picture4.Picture = 1;
+    Text1.BackColor = 0xF6FDFF;  // the input's cream
 }
 
 QString LobbyModel::validBule(const QString& stored)

@@ -242,11 +242,28 @@ TEST(F9Window, Screenshots)
     kvtest::spinEventsFor(200);
     ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-empty.png")));
 
-    w.model().AskYesNo(QStringLiteral("Igrač Dule predlaže da budete prijatelji!"), QStringLiteral("Pristajete:"));
-    w.render();
+    // A chief judge's own entry: the judging label "S" on the menu bar.
+    const auto receive = [&](const QString& message) {
+        c.server.dispatcher().DispatchServerMessages(message + MsgEnd());
+    };
+    receive(QStringLiteral("x50Ana"));
+    receive(QStringLiteral("E3-00Ana"));
+    receive(QStringLiteral("E3-00Dule"));
     kvtest::spinEventsFor(100);
+    ASSERT_TRUE(w.menuLabel(2)->isVisible());
+    ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-judge.png")));
+
+    // The club's flash, as it shows through its pause.
+    c.clubView.pause = [&](int) { shot(w).save(out + QStringLiteral("/lobby-flash.png")); };
+    receive(QStringLiteral("U"));
+    c.clubView.pause = [](int) {};
+
+    // A friendship proposal on the yes/no panel.
+    receive(Chr(204) + QStringLiteral("D1Dule"));
+    kvtest::spinEventsFor(100);
+    ASSERT_TRUE(w.yesNoPanel()->isVisible());
     ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-yes-no.png")));
-    w.model().cmdNe_MouseUp();
+    click(w.noButton());
 
     w.model().ShowInstallationNoticePanel();
     w.render();

@@ -183,6 +183,7 @@ private:
     void build();
     // The binding of every control to its widgets (F9Binding.cpp).
     void bindControls();
+    static QPixmap lamp(int picture);
     void buildYesNoPanel();
     void buildNoticePanel();
     void buildLists();
@@ -240,6 +241,7 @@ private:
     QLabel* Label7_ = nullptr;
     QLabel* Frame1_ = nullptr;
     QLabel* TextP_ = nullptr;
+    std::array<QPixmap, 2> lamps_;
     PictureButton* cmdDa_ = nullptr;
     PictureButton* cmdNe_ = nullptr;
     QFrame* Picture1_ = nullptr;

@@ -64,11 +64,11 @@ void drawLabel(QLabel& w, const LabelState& s, QSize size, const LabelLook& look
     setStyleIfChanged(w, style);
 }
 
-// The flash picture: the turn light's lamps, "on" (0) and "off" (1).
-QPixmap lamp(int picture)
+}  // namespace
+
+// The flash picture's pictures: the turn light's lamps, "on" (0) and "off" (1).
+QPixmap F9::lamp(int picture)
 {
-    if (picture != 0 && picture != 1)
-        return {};
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
     QPainter g(&p);
@@ -81,6 +81,8 @@ QPixmap lamp(int picture)
     g.drawEllipse(QRectF(1.5, 1.5, 13, 13));
     return p;
 }
+
+namespace {
 
 // A panel or picture over the others: in front while shown, at the back of
 // the stack while hidden (so the stacking follows the state both ways).
@@ -158,7 +160,13 @@ void F9::bindControls()
     b.bind(QStringLiteral("Grid2"), {Grid2_}, [this] { tables_->refresh(); });
     b.bind(QStringLiteral("TextP"), {TextP_}, [this] {
         const PictureState& p = lobby_.TextP;
-        TextP_->setPixmap(lamp(p.Picture));
+        if (p.Picture == 0 || p.Picture == 1) {
+            if (lamps_[size_t(p.Picture)].isNull())
+                lamps_[size_t(p.Picture)] = lamp(p.Picture);
+            TextP_->setPixmap(lamps_[size_t(p.Picture)]);
+        } else {
+            TextP_->clear();
+        }
         TextP_->setEnabled(p.Enabled);
         showInFront(*TextP_, p.Visible);
     });
