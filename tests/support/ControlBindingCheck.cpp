@@ -211,6 +211,16 @@ void CheckControl(const kv::ControlBinding& binding, const ControlRef& e, T* con
     render();
 }
 
+// What the pointer's hover shows over a widget, and a slider's value (a
+// step may move its handle by less than a pixel).
+QString TipAndValue(const QWidget& w)
+{
+    QString s = QStringLiteral(" tip=") + w.toolTip();
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&w))
+        s += QStringLiteral(" value=%1").arg(slider->value());
+    return s;
+}
+
 }  // namespace
 
 QString Snapshot(const QObject* shown)
@@ -222,22 +232,17 @@ QString Snapshot(const QObject* shown)
             stacking = int(w->parentWidget()->children().indexOf(const_cast<QWidget*>(w)));
         const QImage picture = const_cast<QWidget*>(w)->grab().toImage();
         const QByteArray bits(reinterpret_cast<const char*>(picture.constBits()), int(picture.sizeInBytes()));
-        QString shown = QStringLiteral("%1 visible=%2 enabled=%3 at=%4,%5 %6x%7 z=%8 picture=%9")
-                            .arg(w->objectName())
-                            .arg(w == top ? w->isVisible() : w->isVisibleTo(top))
-                            .arg(w->isEnabled())
-                            .arg(w->x())
-                            .arg(w->y())
-                            .arg(w->width())
-                            .arg(w->height())
-                            .arg(stacking)
-                            .arg(qHash(bits));
-        // What the pointer's hover shows, and a slider's value (a step may
-        // move its handle by less than a pixel).
-        shown += QStringLiteral(" tip=") + w->toolTip();
-        if (const auto* slider = qobject_cast<const QAbstractSlider*>(w))
-            shown += QStringLiteral(" value=%1").arg(slider->value());
-        return shown;
+        return QStringLiteral("%1 visible=%2 enabled=%3 at=%4,%5 %6x%7 z=%8 picture=%9")
+            .arg(w->objectName())
+            .arg(w == top ? w->isVisible() : w->isVisibleTo(top))
+            .arg(w->isEnabled())
+            .arg(w->x())
+            .arg(w->y())
+            .arg(w->width())
+            .arg(w->height())
+            .arg(stacking)
+            .arg(qHash(bits))
+            + TipAndValue(*w);
     }
     if (const auto* a = qobject_cast<const QAction*>(shown))
         return QStringLiteral("action %1 enabled=%2 visible=%3 checked=%4 bold=%5")

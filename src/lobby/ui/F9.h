@@ -183,7 +183,6 @@ private:
     void build();
     // The binding of every control to its widgets (F9Binding.cpp).
     void bindControls();
-    static QPixmap lamp(int picture);
     void buildYesNoPanel();
     void buildNoticePanel();
     void buildLists();
@@ -241,7 +240,7 @@ private:
     QLabel* Label7_ = nullptr;
     QLabel* Frame1_ = nullptr;
     QLabel* TextP_ = nullptr;
-    std::array<QPixmap, 2> lamps_;
+    std::array<QPixmap, 2> lamps_;  // the flash picture's two lamps, drawn once
     PictureButton* cmdDa_ = nullptr;
     PictureButton* cmdNe_ = nullptr;
     QFrame* Picture1_ = nullptr;

@@ -64,10 +64,8 @@ void drawLabel(QLabel& w, const LabelState& s, QSize size, const LabelLook& look
     setStyleIfChanged(w, style);
 }
 
-}  // namespace
-
 // The flash picture's pictures: the turn light's lamps, "on" (0) and "off" (1).
-QPixmap F9::lamp(int picture)
+QPixmap lamp(int picture)
 {
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
@@ -81,8 +79,6 @@ QPixmap F9::lamp(int picture)
     g.drawEllipse(QRectF(1.5, 1.5, 13, 13));
     return p;
 }
-
-namespace {
 
 // A panel or picture over the others: in front while shown, at the back of
 // the stack while hidden (so the stacking follows the state both ways).
