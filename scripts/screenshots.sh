@@ -15,7 +15,9 @@
 #                                          the table in play with "Moji štihovi" open, a question
 #                                          on the yes/no panel, and a game at its end
 #   lobby-empty.png                        the lobby with chat lines
-#   lobby-yes-no.png                       the lobby asking a question
+#   lobby-judge.png                        a judge's lobby, with the judging label "S" on its menu bar
+#   lobby-flash.png                        the lobby during the club's flash
+#   lobby-yes-no.png                       the lobby asking a member's friendship proposal
 #   lobby-new-version.png                  the lobby's new-version panel
 #   lobby-fireworks.png                    the lobby during the fireworks
 #   league-table.png, league-results.png   the lobby with a league table and a member's results

@@ -33,7 +33,6 @@ struct ClubState {
     QString NextGameStatusName;
     int PendingBule = 0;
     int PendingRefe = 0;
-    QString PendingConfirmRequest;
     bool ShowPlayerPictures = true;
     QString MyCategory;
     QString SelfRating;

@@ -88,13 +88,13 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
             F9_.Text1.Enabled = false;
             frmMenu_.Grid2_kibic.Enabled = false;
             if (Val(session.JudgeLevel) > 0) {
-                F9_.Label5_2.Visible = true;
+                F9_.Label5[2].Visible = true;
                 if (chiefJudge)
                     frmMenu_.mnPregledC.Visible = frmMenu_.mnPregled.Visible = true;
             }
             frmMenu_.mnZauzetost.Caption = QStringLiteral("Postani vidljiv");
         } else if (chiefJudge) {
-            F9_.Label5_2.Visible = true;
+            F9_.Label5[2].Visible = true;
             frmMenu_.mnPregledC.Visible = frmMenu_.mnPregled.Visible = true;
         }
         sendPendingGame();

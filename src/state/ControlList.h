@@ -6,6 +6,7 @@
 // seat label's caption as the record of a call) stays on the list, marked
 // as not drawn with the reason.
 #include "state/Controls.h"
+#include "state/ListGrid.h"
 #include "state/MenuHolder.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ namespace kv {
 // another kind adds the kind here (with its variations in the binding check).
 using ControlPtr = std::variant<LabelState*, PictureBoxState*, CardPictureState*, PictureState*, TurnLight*,
                                 ScoreGridState*, HandGridState*, TricksGridState*, TimerState*, TextBoxState*,
-                                MenuItemState*, bool*, int*, QString*>;
+                                MenuItemState*, bool*, int*, QString*,
+                                LobbyGrid*>;
 
 struct ControlRef {
     QString name;       // as the window's design names it: "Status", "P(3)"

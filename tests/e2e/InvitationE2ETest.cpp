@@ -41,9 +41,9 @@ TEST_F(InvitationE2E, AfterAGameFromAnInvitationTheInvitedMemberCanWatchAnother)
 
     // Ana: Bora as the second player, then the proposal to him and Ceca.
     rightClickRow(ana->playersGrid(), rowOf(ana->playersGrid(), QStringLiteral("Bora")));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(ana->listPopups().MPredPart()));
+    ASSERT_TRUE(chooseItem(ana->listPopups().MPredPart()));
     rightClickRow(ana->playersGrid(), rowOf(ana->playersGrid(), QStringLiteral("Ceca")));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(ana->listPopups().MPredPart()));
+    ASSERT_TRUE(chooseItem(ana->listPopups().MPredPart()));
     for (int s : {2, 3}) {
         kv::F9* lobby = lobbyOf(players[s]);
         ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->yesNoPanel()->isVisible(); })) << trace();
@@ -70,7 +70,7 @@ TEST_F(InvitationE2E, AfterAGameFromAnInvitationTheInvitedMemberCanWatchAnother)
     const int header = rowOf(tables, second);
     rightClickRow(tables, header + 2);
     ASSERT_EQ(bora->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Ceca"));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(bora->listPopups().Grid2_kibic()));
+    ASSERT_TRUE(chooseItem(bora->listPopups().Grid2_kibic()));
 
     const QString request = QStringLiteral("D%1").arg(second, 6, 10, QLatin1Char('0'));
     EXPECT_TRUE(kvtest::waitUntil([&] {

@@ -45,17 +45,19 @@ inline void rightClickRow(QTableView* view, int row)
     clickAt(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
 }
 
-// The item of the open pop-up menu, clicked.
-inline void chooseItem(QAction* item)
+// The item of its open pop-up menu, clicked; false when the menu is not open
+// or the item is not on offer.
+inline bool chooseItem(QAction* item)
 {
     QMenu* menu = nullptr;
     for (QObject* o : item->associatedObjects())
         if (auto* m = qobject_cast<QMenu*>(o))
             menu = m;
-    ASSERT_TRUE(menu && menu->isVisible());
-    ASSERT_TRUE(item->isVisible() && item->isEnabled()) << item->text().toStdString();
+    if (!menu || !menu->isVisible() || !item->isVisible() || !item->isEnabled())
+        return false;
     clickAt(menu, menu->actionGeometry(item).center());
     menu->hide();
+    return true;
 }
 
 }  // namespace kvtest

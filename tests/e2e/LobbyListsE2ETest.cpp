@@ -64,7 +64,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     ana->refeSlider()->setValue(2);
     rightClickRow(ana->playersGrid(), rowOf(ana->playersGrid(), QStringLiteral("Bora")));
     EXPECT_EQ(ana->listPopups().MPredPart()->text(), QStringLiteral("Izbor 2. igrača"));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(ana->listPopups().MPredPart()));
+    ASSERT_TRUE(kvtest::chooseItem(ana->listPopups().MPredPart()));
     EXPECT_TRUE(ana->partnerName()->isVisible());
     EXPECT_EQ(ana->partnerName()->text(), QStringLiteral("Bora"));
     // A left click on Ceca: the two-member chat target.
@@ -75,7 +75,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     screenshot(ana, QStringLiteral("lobby-lists-partner"));
     rightClickRow(ana->playersGrid(), rowOf(ana->playersGrid(), QStringLiteral("Ceca")));
     EXPECT_EQ(ana->listPopups().MPredPart()->text(), QStringLiteral("Predloži partiju"));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(ana->listPopups().MPredPart()));
+    ASSERT_TRUE(kvtest::chooseItem(ana->listPopups().MPredPart()));
     ASSERT_TRUE(kvtest::waitUntil([&] { return !players[1].g().lobby.InvitedPlayers[1].isEmpty(); })) << trace();
     EXPECT_TRUE(players[1].lobbyText().contains(QStringLiteral("! Predložili ste partiju igračima: Bora, Ceca")));
 
@@ -116,7 +116,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     screenshot(lobby, QStringLiteral("lobby-lists-game"));
     rightClickRow(tables, header + 2);
     EXPECT_EQ(lobby->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Bora"));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(lobby->listPopups().Grid2_kibic()));
+    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
     ASSERT_TRUE(kvtest::waitUntil([&] {
         const auto& waiting = players[2].engine().PendingSpectators;
         return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();

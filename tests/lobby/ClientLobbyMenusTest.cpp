@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTextEdit>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -97,6 +98,7 @@ struct LobbyClient {
         o.clock = std::move(c);
         o.socket = std::make_unique<RecordingSocket>(sent);
         o.urlOpener = std::make_unique<RecordingUrls>(opened);
+        o.pauseScale = 0;
         client = std::make_unique<Client>(std::move(o));
         client->RemoveTrayIcon = [] {};
         client->closeServerSocket = [] {};
@@ -249,9 +251,8 @@ TEST(ClientLobbyMenus, GiftAsksFirstAndOnlyDaSendsIt)
     c.choose(m.mnPoklon[2]);
     EXPECT_TRUE(c.sent.isEmpty());
     ASSERT_TRUE(c.lobby->yesNoPanel()->isVisible());
-    const QString question = c.lobby->model().Label7;
-    EXPECT_EQ(question, QStringLiteral("Server: Mika želite da poklonite 10 kredit(a)!"));
-    EXPECT_EQ(c.lobby->model().Frame1, QStringLiteral("Poklanjate:"));
+    EXPECT_EQ(c.lobby->questionText()->text(), QStringLiteral("Server: Mika želite da poklonite 10 kredit(a)!"));
+    EXPECT_EQ(c.lobby->questionKey()->text(), QStringLiteral("Poklanjate:"));
     kvtest::click(c.lobby->yesButton());
     EXPECT_EQ(c.sent, QStringList{QString(Chr(1)) + QStringLiteral("BMika      10")});
     // The server's confirmation names the member the menu chose.
@@ -381,8 +382,6 @@ TEST(ClientLobbyMenusScreens, MemberMenuTrayMenuAndAboutBox)
 TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem)
 {
     LobbyClient c;
-    qint64 now = 0;
-    c.client->lobby().tickCount = [&now] { return now; };
     const QString award = QStringLiteral("AL Server    2026-12-14 10:00:00 V");
     c.sent.clear();
     c.receive(award);
@@ -400,7 +399,7 @@ TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem
 
     kvtest::click(c.lobby->fireworksPicture(), Qt::RightButton);
     ASSERT_TRUE(kvtest::waitUntil([&] {
-        now += 14;
+        c.clock->setMonotonicMs(c.clock->MonotonicMs() + 14);
         return !c.lobby->fireworksPicture()->isVisible();
     }));
     EXPECT_FALSE(c.client->g.lobby.FireworksActive);
@@ -408,4 +407,31 @@ TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem
     c.lobby->menus().mnZauzetost()->trigger();
     EXPECT_EQ(c.sent.last(), QString(Chr(1)) + QLatin1Char('7'));
     EXPECT_TRUE(m.mnZauzetost.Checked);
+}
+
+TEST(ClientLobbyMenus, TheClubsFlashShowsItsPictureThroughThePause)
+{
+    LobbyClient c;
+    QLabel* flash = c.lobby->flashPicture();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->isVisible());
+    // The pause of "U" waits without handling events: what the member sees
+    // during it is what was painted before it, so the picture must be
+    // painted, with its picture, before the pause and gone after it.
+    struct PaintWatch final : QObject {
+        bool paintedShowing = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* label = static_cast<QLabel*>(o);
+            if (e->type() == QEvent::Paint && label->isVisible() && !label->pixmap().isNull())
+                paintedShowing = true;
+            return false;
+        }
+    } watch;
+    flash->installEventFilter(&watch);
+    // Only a window on the screen is painted.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return c.lobby->windowHandle() && c.lobby->windowHandle()->isExposed(); }));
+    c.receive(QStringLiteral("U"));
+    EXPECT_TRUE(watch.paintedShowing);
+    EXPECT_FALSE(flash->isVisible());
 }

@@ -96,16 +96,16 @@ TEST(LobbyMenuActions, GiftAndFriendshipAskFirstAndSendOnDa)
 {
     MenuRig r;
     r.actions.mnPoklon_Click(10);
-    EXPECT_EQ(r.model.Label7, QStringLiteral("Server: Bora želite da poklonite 10 kredit(a)!"));
-    EXPECT_EQ(r.model.Frame1, QLatin1String("Poklanjate:"));
-    EXPECT_TRUE(r.model.Picture8Visible);
+    EXPECT_EQ(r.lobby.Label7.Caption, QStringLiteral("Server: Bora želite da poklonite 10 kredit(a)!"));
+    EXPECT_EQ(r.lobby.Frame1.Caption, QLatin1String("Poklanjate:"));
+    EXPECT_TRUE(r.lobby.Picture8.Visible);
     EXPECT_TRUE(r.sink.requests.isEmpty());
     EXPECT_TRUE(r.host.sent.isEmpty());
     r.model.cmdDa_MouseUp();
     EXPECT_EQ(r.host.sent, QStringList({c1('B') + "Bora      10"}));
 
     r.actions.mnPrijatelj_Click();
-    EXPECT_EQ(r.model.Label7, QStringLiteral("Igraču Bora predlažete da budete prijatelji!"));
+    EXPECT_EQ(r.lobby.Label7.Caption, QStringLiteral("Igraču Bora predlažete da budete prijatelji!"));
     r.model.cmdDa_MouseUp();
     EXPECT_EQ(r.host.sent.last(), c1('M') + "1Bora");
 }

@@ -1,5 +1,6 @@
 #include "support/ControlBindingCheck.h"
 
+#include <QAbstractSlider>
 #include <QAction>
 #include <QImage>
 #include <QPixmap>
@@ -55,6 +56,15 @@ void MakeShowable(kv::MenuItemState& c)
     c.Visible = true;
     if (c.Caption.isEmpty())
         c.Caption = QStringLiteral("Proba");
+}
+// A list with a first row whose first two cells hold text.
+void MakeShowable(kv::LobbyGrid& c)
+{
+    if (c.Rows() == 0)
+        c.AddItem(QStringLiteral("Proba\t1"));
+    for (int col : {0, 1})
+        if (c.TextMatrix(0, col).isEmpty())
+            c.SetTextMatrix(0, col, QStringLiteral("Proba"));
 }
 template <class T>
 void MakeShowable(T&) {}
@@ -139,6 +149,17 @@ std::vector<Variation<kv::MenuItemState>> Variations(kv::MenuItemState*)
             {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
             {"Checked", [](auto& c) { c.Checked = !c.Checked; }}};
 }
+std::vector<Variation<kv::LobbyGrid>> Variations(kv::LobbyGrid*)
+{
+    return {{"Rows", [](auto& c) { c.AddItem(QStringLiteral("Proba\tŽ")); }},
+            {"Text", [](auto& c) { c.cell(0, 0).Text = changedText(c.cell(0, 0).Text); }},
+            {"ForeColor", [](auto& c) { c.cell(0, 0).ForeColor = otherColour(c.cell(0, 0).ForeColor); }},
+            {"BackColor", [](auto& c) { c.cell(0, 0).BackColor = otherColour(c.cell(0, 0).BackColor); }},
+            {"Strikethrough", [](auto& c) { c.cell(0, 0).Strikethrough = !c.cell(0, 0).Strikethrough; }},
+            {"FontSize", [](auto& c) { c.cell(0, 0).FontSize = c.cell(0, 0).FontSize == 14 ? 8 : 14; }},
+            {"Picture", [](auto& c) { c.cell(0, 1).Picture = c.cell(0, 1).Picture < 0 ? 0 : c.cell(0, 1).Picture + 1; }},
+            {"LeftCentred", [](auto& c) { c.cell(0, 1).LeftCentred = !c.cell(0, 1).LeftCentred; }}};
+}
 std::vector<Variation<bool>> Variations(bool*) { return {{"Value", [](auto& c) { c = !c; }}}; }
 std::vector<Variation<int>> Variations(int*) { return {{"Value", [](auto& c) { c = c + 1; }}}; }
 std::vector<Variation<QString>> Variations(QString*)
@@ -190,6 +211,16 @@ void CheckControl(const kv::ControlBinding& binding, const ControlRef& e, T* con
     render();
 }
 
+// What the pointer's hover shows over a widget, and a slider's value (a
+// step may move its handle by less than a pixel).
+QString TipAndValue(const QWidget& w)
+{
+    QString s = QStringLiteral(" tip=") + w.toolTip();
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(&w))
+        s += QStringLiteral(" value=%1").arg(slider->value());
+    return s;
+}
+
 }  // namespace
 
 QString Snapshot(const QObject* shown)
@@ -210,7 +241,8 @@ QString Snapshot(const QObject* shown)
             .arg(w->width())
             .arg(w->height())
             .arg(stacking)
-            .arg(qHash(bits));
+            .arg(qHash(bits))
+            + TipAndValue(*w);
     }
     if (const auto* a = qobject_cast<const QAction*>(shown))
         return QStringLiteral("action %1 enabled=%2 visible=%3 checked=%4 bold=%5")

@@ -124,12 +124,6 @@ void ClientChat::wireLobby(F9& lobby)
 {
     buildMenus();
     new LobbyChatInput(*lobby.chatInput(), static_cast<LobbyChatInputPort&>(*this));
-    lobby.onLobbyLineWritten = [this](int pane) { actions_.LobbyLineWritten(pane); };
-    lobby.onPaletteOutcome = [this](const ChatOutcome& out) { apply(out); };
-    lobby.onChatPaneRightClick = [this](int pane, QPoint global) {
-        actions_.RightClickLobbyPane(pane);
-        popUp(*radiText_, global);
-    };
     // A right click on the input while an invitation waits: the canned answers.
     QLineEdit* input = lobby.chatInput();
     input->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -140,6 +134,13 @@ void ClientChat::wireLobby(F9& lobby)
         input->setFocus();
         popUp(*porChat_, input->mapToGlobal(at));
     });
+}
+
+void ClientChat::lobbyPaneRightClick(int pane, QPoint global)
+{
+    buildMenus();
+    actions_.RightClickLobbyPane(pane);
+    popUp(*radiText_, global);
 }
 
 void ClientChat::wireTable(Form1& table)
@@ -224,7 +225,11 @@ void ClientChat::focusInput(bool table)
         lobby->chatInput()->setFocus();
 }
 
-void ClientChat::hideProposalPanel() { client_.lobby().model().Picture8Visible = false, client_.lobby().render(); }
+void ClientChat::hideProposalPanel()
+{
+    client_.F9().Picture8.Visible = false;
+    client_.lobby().render();
+}
 
 void ClientChat::minimiseForPause()
 {

@@ -27,6 +27,8 @@ public:
     // The windows' chat controls, wired once when each window is made.
     void wireLobby(F9& lobby);
     void wireTable(Form1& table);
+    // The right button on the lobby's chat pane 0 or 1: the chat menu.
+    void lobbyPaneRightClick(int pane, QPoint global);
 
     // ChatPopupView
     QString paneText(ChatPaneId pane) const override;

@@ -108,6 +108,9 @@ void ClientClubView::Pause(int ms)
 
 void ClientClubView::Repaint()
 {
+    // The lobby's controls as the handler left them (the flash picture of
+    // "U"), painted now: the pause that follows handles no events.
+    client_.lobby().render();
     if (QWidget* w = client_.accountView.existingLobbyWindow())
         w->repaint();
     client_.renderTableWindow();
@@ -156,6 +159,7 @@ void ClientServerHandlers::HandleMemberServiceMessage(const QString& p)
 {
     club().HandleMemberServiceMessage(p);
     client_.renderTableWindow();
+    client_.lobby().render();
 }
 void ClientServerHandlers::Podsetnik(const QString& p) { club().Podsetnik(p); }
 void ClientServerHandlers::HandlePlayerOnline(const QString& p, int quiet)
@@ -188,7 +192,11 @@ void ClientServerHandlers::ObrisiGrid2(const QString& p)
     club().ObrisiGrid2(p);
     client_.lobby().render();
 }
-void ClientServerHandlers::HandleLobbyFlash(const QString&) { club().HandleLobbyFlash(); }
+void ClientServerHandlers::HandleLobbyFlash(const QString&)
+{
+    club().HandleLobbyFlash();
+    client_.lobby().render();
+}
 void ClientServerHandlers::HandlePrivateTargetLeft(const QString&)
 {
     club().HandlePrivateTargetLeft();

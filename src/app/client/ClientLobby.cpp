@@ -13,6 +13,7 @@
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
+#include "records/ui/JudgingMenu.h"
 #include "reports/ui/ReportPanesView.h"
 #include "session/PasswordDialogs.h"
 #include "table/ui/Form1.h"
@@ -25,8 +26,6 @@ namespace kv {
 
 ClientLobby::ClientLobby(Client& client) : client_(client)
 {
-    clock_.start();
-    tickCount = [this] { return clock_.elapsed(); };
     client_.trayIcon().onLeftClick = [this] { RestoreFromTray(); };
     trayMenu().attach();
 }
@@ -75,10 +74,9 @@ F9* ClientLobby::window()
 {
     if (window_)
         return window_;
-    window_ = new F9(F9Parts{client_.g, client_.F9(), client_.menus.frmMenu, client_.settings(), *this,
-                             client_.frmMenuPictures(), client_.programFolder(), client_.random(),
-                             [this] { return tickCount(); }, &client_.clubView.clicks(),
-                             &client_.clubView.proposals()});
+    window_ = new F9(F9Parts{client_.g, client_.F9(), client_.menus.frmMenu, client_.settings(), *this, *this,
+                             client_.frmMenuPictures(), client_.programFolder(), client_.random(), client_.clock(),
+                             &client_.clubView.clicks(), &client_.clubView.proposals()});
     window_->setTimer1Interval(timer1IntervalMs);
     PasswordDialogLogic& passwords = client_.account().passwords;
     LobbyMenus& menus = window_->menus();
@@ -93,8 +91,45 @@ F9* ClientLobby::window()
         AttachStatistics(client_, *panes, menus);
     passwords.UpdatePasswordMenu();
     client_.accountView.renderPasswordMenu();
-    client_.judgingMenu();
+    bindJudgingMenu();
     return window_;
+}
+
+void ClientLobby::bindJudgingMenu()
+{
+    JudgingMenu* judging = client_.judgingMenu();
+    if (!judging)
+        return;
+    // The judging menu's items are the menu holder's; the window draws them
+    // with its other controls.
+    FrmMenuModel& m = client_.menus.frmMenu;
+    QAction* separator = nullptr;
+    const QList<QAction*> actions = window_->menus().menu(LobbyMenu::mnSudjenje)->actions();
+    const qsizetype review = actions.indexOf(judging->mnPregled());
+    if (review > 0 && actions[review - 1]->isSeparator())
+        separator = actions[review - 1];
+    const struct {
+        const char* name;
+        MenuItemState& item;
+        QAction* action;
+    } items[] = {{"frmMenu.mnSBrojPartija", m.mnSBrojPartija, judging->mnSBrojPartija()},
+                 {"frmMenu.mnSUcitajPartiju", m.mnSUcitajPartiju, judging->mnSUcitajPartiju()},
+                 {"frmMenu.mnSStatistika", m.mnSStatistika, judging->mnSStatistika()},
+                 {"frmMenu.mnPregledC", m.mnPregledC, separator},
+                 {"frmMenu.mnPregled", m.mnPregled, judging->mnPregled()}};
+    ControlList list;
+    ControlBinding& binding = window_->binding();
+    for (const auto& i : items) {
+        if (!i.action)
+            continue;
+        const QString name = QString::fromLatin1(i.name);
+        list.drawn(name, i.item);
+        binding.bind(name, {i.action}, [judging] { judging->render(); });
+    }
+    for (const char* field : {"Caption", "Enabled", "Checked"})
+        binding.ignores(QStringLiteral("frmMenu.mnPregledC"), QString::fromLatin1(field),
+                        QStringLiteral("a separator line shows no text, takes no click and has no mark"));
+    binding.addControls(list);
 }
 
 F9* ClientLobby::existingWindow() const { return window_.data(); }
@@ -220,6 +255,12 @@ void ClientLobby::StopInterruptionCountdownTimer()
 
 // --- the session's handlers that reach the lobby ---------------------------------
 
+// --- LobbyWindowClient --------------------------------------------------------
+
+void ClientLobby::LobbyLineWritten(int pane) { client_.chat().actions().LobbyLineWritten(pane); }
+void ClientLobby::LobbyPaneRightClick(int pane, QPoint global) { client_.chat().lobbyPaneRightClick(pane, global); }
+void ClientLobby::ApplyPaletteOutcome(const ChatOutcome& outcome) { client_.chat().apply(outcome); }
+
 void ClientServerHandlers::ShowInstallationNoticePanel()
 {
     client_.lobby().model().ShowInstallationNoticePanel();
@@ -228,7 +269,7 @@ void ClientServerHandlers::ShowInstallationNoticePanel()
 
 void ClientServerHandlers::SetLobbyMenuLabelEnabled(int index, bool enabled)
 {
-    client_.lobby().model().SetLobbyMenuLabelEnabled(index, enabled);
+    client_.F9().SetLobbyMenuLabelEnabled(index, enabled);
     client_.lobby().render();
 }
 
@@ -236,12 +277,8 @@ void ClientServerHandlers::ClearLobbyLists() { client_.lobby().ClearLobbyLists()
 
 void ClientServerHandlers::ResetLobbyCounters()
 {
-    for (int i : {2, 3})
-        client_.F9().Label1[std::size_t(i)].Caption = QStringLiteral("0");
-    if (client_.lobby().existingWindow()) {
-        client_.lobby().model().ResetLobbyCounters();
-        client_.lobby().render();
-    }
+    client_.F9().ResetLobbyCounters();
+    client_.lobby().render();
 }
 
 } // namespace kv

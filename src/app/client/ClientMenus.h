@@ -19,7 +19,7 @@ namespace kv {
 class Client;
 class F9;
 
-class ClientMenus final : private LobbyMenuPort {
+class ClientMenus final : private LobbyMenuPort, public LobbyDialogClient {
 public:
     explicit ClientMenus(Client& client);
     ~ClientMenus() override;
@@ -43,6 +43,13 @@ public:
     // open; false when it is not (the caller writes them to the chat).
     bool showOptionsStored();
     bool showPaymentAnswer(const QString& status);
+    // LobbyDialogClient
+    void OptionsApplied(const OptionsValues& values) override;
+    void OptionsClosed() override;
+    void PaymentClosed() override;
+    void AboutClosed() override;
+    void OpenWebSite(const QString& url) override;
+
     OptionsDialog* optionsDialog() const { return options_.data(); }
     PaymentDialog* paymentDialog() const { return payment_.data(); }
     AboutBox* aboutBox() const { return about_.data(); }

@@ -103,7 +103,7 @@ void ClientReports::AddLobbyChatLine(const QString& text, int colour, bool itali
 void ClientReports::ShowCompetitionsLabel(bool shown)
 {
     ClientLobby& lobby = client_.lobby();
-    auto& labels = lobby.model().Label5;
+    auto& labels = client_.F9().Label5;
     labels[1].Visible = shown;
     labels[2].Left = shown ? kJudgingLabelLeft : labels[1].Left;
     lobby.render();

@@ -18,8 +18,9 @@ const char* const kRatingStyle[] = {
     "color: white; background: #00c000;", "color: white; background: #ff0000;"};
 }  // namespace
 
-OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model, QWidget* parent)
-    : ClubDialogFrame(g, pictures, QStringLiteral("Opcije"), parent), m_(model)
+OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model,
+                             LobbyDialogClient& client, QWidget* parent)
+    : ClubDialogFrame(g, pictures, QStringLiteral("Opcije"), parent), m_(model), client_(client)
 {
     setStyleSheet(styleSheet()
                   + QStringLiteral("QGroupBox { color: black; background: #8cc290; font-weight: bold;"
@@ -140,15 +141,11 @@ void OptionsDialog::render()
 void OptionsDialog::okReleased()
 {
     OptionsValues v;
-    if (m_.ok(&v) && applied)
-        applied(v);
+    if (m_.ok(&v))
+        client_.OptionsApplied(v);
     render();
 }
 
-void OptionsDialog::exitReleased()
-{
-    if (closed)
-        closed();
-}
+void OptionsDialog::exitReleased() { client_.OptionsClosed(); }
 
 }  // namespace kv

@@ -1,12 +1,12 @@
 #pragma once
 // The options dialog `Form6`: renders OptionsDialogModel and forwards the
-// member's clicks to it. OK hands the applied values to `applied`; "Izlaz"
-// calls `closed` (the opener enables the lobby again and drops the dialog).
+// member's clicks to it. OK tells the opener the applied values; "Izlaz"
+// tells it the dialog closed (it enables the lobby again and drops it).
 #include "lobby/ui/ClubDialogFrame.h"
+#include "lobby/ui/LobbyDialogClient.h"
 #include "shell/OptionsDialogModel.h"
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -18,10 +18,8 @@ namespace kv {
 class OptionsDialog : public ClubDialogFrame {
     Q_OBJECT
 public:
-    OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model, QWidget* parent = nullptr);
-
-    std::function<void(const OptionsValues&)> applied;
-    std::function<void()> closed;
+    OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model, LobbyDialogClient& client,
+                  QWidget* parent = nullptr);
 
     void render() override;
 
@@ -42,6 +40,7 @@ private:
     QRadioButton* option(QGroupBox* box, const QString& caption, int row);
 
     OptionsDialogModel& m_;
+    LobbyDialogClient& client_;
     QLabel* status_;
     std::array<QGroupBox*, 5> frame1_{};
     std::array<QRadioButton*, 3> option1_{};

@@ -10,8 +10,9 @@
 namespace kv {
 
 PaymentDialog::PaymentDialog(Globals& g, const SkinPictures& pictures, PaymentDialogModel& model,
-                             const QString& userName, QWidget* parent)
-    : ClubDialogFrame(g, pictures, QStringLiteral("Unos podataka o izvršenoj uplati"), parent), m_(model)
+                             const QString& userName, LobbyDialogClient& client, QWidget* parent)
+    : ClubDialogFrame(g, pictures, QStringLiteral("Unos podataka o izvršenoj uplati"), parent), m_(model),
+      client_(client)
 {
     QFont underlined = titleLabel()->font();
     underlined.setUnderline(true);
@@ -79,8 +80,7 @@ void PaymentDialog::okReleased()
 void PaymentDialog::exitReleased()
 {
     m_.close();
-    if (closed)
-        closed();
+    client_.PaymentClosed();
 }
 
 }  // namespace kv

@@ -1,11 +1,11 @@
 #pragma once
 // The payment report dialog `Form14`: renders PaymentDialogModel and
-// forwards typing, the currency choice, OK and "Izlaz" to it. "Izlaz" calls
-// `closed` after the model has cleared the busy mark.
+// forwards typing, the currency choice, OK and "Izlaz" to it. "Izlaz" tells
+// the opener the dialog closed, after the model has cleared the busy mark.
 #include "lobby/ui/ClubDialogFrame.h"
+#include "lobby/ui/LobbyDialogClient.h"
 
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -19,9 +19,7 @@ class PaymentDialog : public ClubDialogFrame {
     Q_OBJECT
 public:
     PaymentDialog(Globals& g, const SkinPictures& pictures, PaymentDialogModel& model, const QString& userName,
-                  QWidget* parent = nullptr);
-
-    std::function<void()> closed;
+                  LobbyDialogClient& client, QWidget* parent = nullptr);
 
     void render() override;
 
@@ -35,6 +33,7 @@ protected:
 
 private:
     PaymentDialogModel& m_;
+    LobbyDialogClient& client_;
     QLabel* label5_;
     std::array<FilteredLineEdit*, 6> text1_{};
     QComboBox* combo1_;
