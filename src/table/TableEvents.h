@@ -14,6 +14,7 @@
 
 namespace kv {
 
+class ControlList;
 class TableEngine;
 
 // What these handlers ask of windows outside the table model. Unset hooks do
@@ -53,6 +54,8 @@ public:
     // Controls of the disconnection panel Frame22 that the engine does not
     // hold (Frame22, Text11, ListKon and the timers live in TableEngine).
     LabelState lblOdbrojava;
+    // The panel's controls kept here, listed once.
+    ControlList controls();
     int DisconnectSeq = 0;
     // The countdown's start and the least a further loss leaves (seconds).
     int CountdownStart = 90;

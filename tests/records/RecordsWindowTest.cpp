@@ -8,6 +8,7 @@
 #include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
 #include "shell/ui/PictureButton.h"
+#include "table/TableWindowRig.h"
 #include "table/ui/Form1.h"
 
 #include <QGuiApplication>
@@ -38,7 +39,14 @@ struct WindowRig : RecordsRig {
         copyFixtures();
         session = std::make_unique<kv::TableSession>(g, *engine, *settings, kvtest::assetsDir());
         review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay);
-        window = std::make_unique<kv::Form1>(g, *engine, *session, kvtest::assetsDir());
+        models = std::make_unique<kvtest::WindowModels>(*this);
+        // The table's F8 reaches the previous hands through the end of the
+        // game's handler of the keys, as in the client.
+        models->end.hooks.mnPrethodneRuke_Click = [this] {
+            if (engine->frmMenu.mnPrethodneRuke.Enabled)
+                replay->mnPrethodneRuke_Click();
+        };
+        window = models->window(kvtest::assetsDir());
         parts = kv::AttachRecordsWindowParts(*window, g, *engine, *session, *replay, *review, kvtest::assetsDir());
         window->load();
         engine->setView(view);
@@ -56,6 +64,7 @@ struct WindowRig : RecordsRig {
     }
     kv::ReplayFrame* replayFrame() const { return parts->replayFrame(); }
 
+    std::unique_ptr<kvtest::WindowModels> models;
     std::unique_ptr<kv::Form1> window;
     kv::RecordsWindowParts* parts = nullptr;
 };

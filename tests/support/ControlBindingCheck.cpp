@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kvtest {
 namespace {
 
@@ -55,6 +57,16 @@ void MakeShowable(kv::MenuItemState& c)
     c.Visible = true;
     if (c.Caption.isEmpty())
         c.Caption = QStringLiteral("Proba");
+}
+void MakeShowable(kv::LampState& c)
+{
+    c.Visible = true;
+    c.HasPicture = true;
+}
+void MakeShowable(kv::GridModel& c)
+{
+    c.Visible = true;
+    c.Resize(std::max(2, c.Rows()), std::max(1, c.Cols()));
 }
 template <class T>
 void MakeShowable(T&) {}
@@ -139,11 +151,34 @@ std::vector<Variation<kv::MenuItemState>> Variations(kv::MenuItemState*)
             {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
             {"Checked", [](auto& c) { c.Checked = !c.Checked; }}};
 }
+std::vector<Variation<kv::LampState>> Variations(kv::LampState*)
+{
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Lit", [](auto& c) { c.Lit = !c.Lit; }},
+            {"HasPicture", [](auto& c) { c.HasPicture = !c.HasPicture; }}};
+}
+std::vector<Variation<kv::BoxState>> Variations(kv::BoxState*)
+{
+    return {{"Left", [](auto& c) { c.Left += 600; }},
+            {"Top", [](auto& c) { c.Top += 600; }},
+            {"Width", [](auto& c) { c.Width += 600; }},
+            {"Height", [](auto& c) { c.Height += 600; }}};
+}
+std::vector<Variation<kv::GridModel>> Variations(kv::GridModel*)
+{
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Text", [](auto& c) { c.setCell(1, 0, changedText(c.cell(1, 0))); }},
+            {"ColWidth", [](auto& c) { c.ColWidth[0] += 600; }}};
+}
 std::vector<Variation<bool>> Variations(bool*) { return {{"Value", [](auto& c) { c = !c; }}}; }
 std::vector<Variation<int>> Variations(int*) { return {{"Value", [](auto& c) { c = c + 1; }}}; }
 std::vector<Variation<QString>> Variations(QString*)
 {
     return {{"Value", [](auto& c) { c = changedText(c); }}};
+}
+std::vector<Variation<QStringList>> Variations(QStringList*)
+{
+    return {{"Value", [](auto& c) { c.append(QStringLiteral("Proba Ž")); }}};
 }
 
 QString SnapshotAll(const std::vector<QObject*>& shown)
@@ -229,11 +264,28 @@ QStringList CheckEveryControlDrawn(const kv::ControlBinding& binding, const std:
     QStringList failures;
     for (const QString& name : binding.unknown())
         failures << name + QStringLiteral(": drawn by the window but not a control of the model's list");
+    // Every drawn control showable at once first: a widget that shows two
+    // controls (a button's face and its caption) shows a change of either.
+    std::vector<std::function<void()>> restore;
+    for (const ControlRef& e : binding.controls().entries()) {
+        if (!e.drawn())
+            continue;
+        std::visit(
+            [&](auto* c) {
+                restore.push_back([c, original = *c] { *c = original; });
+                MakeShowable(*c);
+            },
+            e.control);
+    }
+    render();
     for (const ControlRef& e : binding.controls().entries()) {
         if (!e.drawn())
             continue;
         std::visit([&](auto* c) { CheckControl(binding, e, c, render, failures); }, e.control);
     }
+    for (const auto& r : restore)
+        r();
+    render();
     return failures;
 }
 

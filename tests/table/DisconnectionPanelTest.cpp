@@ -1,6 +1,6 @@
 // The disconnection panel drawn over the table window, and the window timers
 // that run the countdown, the pause clock and the leave timer.
-#include "TableRig.h"
+#include "TableWindowRig.h"
 #include "e2e/E2EInput.h"
 #include "support/TestSupport.h"
 #include "table/TableEvents.h"
@@ -46,14 +46,15 @@ TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
 {
     TableRig r;
     r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    kvtest::WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(r.view);
     w.load();
     w.move(0, 0);
-    kv::TableEvents ev(*r.engine);
+    kv::TableEvents& ev = m.events;
     ev.hooks.SaveP1 = [](int) {};
-    auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
-    w.onRender = [panel] { panel->render(); };
+    kv::DisconnectionPanel* panel = w.disconnectionPanel();
     w.render();
     EXPECT_FALSE(panel->isVisible());
 
@@ -92,13 +93,14 @@ TEST(DisconnectionPanel, LogBoxClickFocusesTheEnabledInputAndDoubleClickEmptiesI
 {
     TableRig r;
     r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    kvtest::WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(w);
     w.load();
-    kv::TableEvents ev(*r.engine);
+    kv::TableEvents& ev = m.events;
     ev.hooks.SaveP1 = [](int) {};
-    auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
-    w.onRender = [panel] { panel->render(); };
+    kv::DisconnectionPanel* panel = w.disconnectionPanel();
     r.g.session.CurrentGameId = QStringLiteral("123456");
     r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boško"), QStringLiteral("Ćira")};
     ev.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ćira"));

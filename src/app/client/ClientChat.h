@@ -15,7 +15,6 @@ namespace kv {
 
 class Client;
 class F9;
-class Form1;
 
 class ClientChat final : public ChatPopupView {
 public:
@@ -23,9 +22,13 @@ public:
     ~ClientChat() override;
 
     ChatPopupActions& actions() { return actions_; }
-    // The windows' chat controls, wired once when each window is made.
+    // The lobby window's chat controls, wired once when the window is made.
     void wireLobby(F9& lobby);
-    void wireTable(Form1& table);
+    // The table window's chat: its pane emptied into the archive by a double
+    // click, and the right clicks on the pane and on the input.
+    void ArchiveTableChat(const QString& text);
+    void TablePaneRightClick(QPoint global);
+    void TableInputRightClick(QPoint global);
 
     // ChatPopupView
     QString paneText(ChatPaneId pane) const override;

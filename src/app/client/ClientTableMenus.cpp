@@ -6,8 +6,6 @@
 #include "app/client/ClientMenus.h"
 #include "app/client/TableModels.h"
 #include "session/Settings.h"
-#include "table/ui/Form1.h"
-#include "table/ui/TablePopupMenus.h"
 
 namespace kv {
 
@@ -31,27 +29,6 @@ void Client::wireTableMenus(TableModels& m)
     m.engine->relayHooks.LoadPhotoWindow = [&photos](int seat, const QString& url) { photos.loadIfClosed(seat, url); };
     m.lobbySwitch->hooks.ClosePhotoWindows = [&photos] { photos.closeAll(); };
     m.form3->focusTableChat = [&m] { m.lobbySwitch->FokusTekstC(); };
-}
-
-void Client::attachTableMenus(Form1& w)
-{
-    TableModels& m = tableModels();
-    auto* popups = new TablePopupMenus(menus.frmMenu, m.start->menu, *m.session, &w);
-    w.popupMenus = popups;
-    popups->chosen = [this, &m](const QString& item) {
-        // The table menu's items that pass the call on to the table session.
-        if (item == QLatin1String("mnIstorija"))
-            m.gameEnd->Istorija();
-        else if (item == QLatin1String("Meni1"))
-            m.gameEnd->Meni1_Click();
-        else if (item == QLatin1String("mnPrethodneRuke"))
-            m.replay->mnPrethodneRuke_Click();
-        else if (item == QLatin1String("Meni3"))
-            serverHandlers.Meni3_Click();
-        else
-            m.menus->click(item);
-        renderTableWindow();
-    };
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 // The models of the game table window that the Client owns.
 #include "app/client/Client.h"
+#include "app/client/ClientTableWindow.h"
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "protocol/MessageSink.h"
@@ -114,6 +115,8 @@ struct Client::TableModels {
     // The table's pop-up menus' handlers and the player photo windows.
     std::unique_ptr<TableMenus> menus;
     std::unique_ptr<ClientPhotoWindows> photos;
+    // What the table window asks of the client.
+    std::unique_ptr<TableWindowEvents> windowEvents;
 };
 
 }  // namespace kv

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace kv {
 
+class ControlBinding;
 class ReplayFrame;
 class ReplayModel;
 class ReviewFrame;
@@ -26,6 +27,10 @@ public:
 
     // Draws the records' parts from their models.
     void render();
+    // Binds the table's controls these parts draw (the previous-hands frame
+    // Frame3 with its seat names Igrac3, the tool keys PicF/lblF 2 and 3, the
+    // saved-games frame of the session) to the table window's binding.
+    void bind(ControlBinding& binding);
     // Whatever a part changed: the whole table window redraws.
     std::function<void()> onChanged;
     // The complaint key was pressed (the complaint dialog opens).
@@ -41,6 +46,7 @@ protected:
 
 private:
     void changed();
+    void drawKeys();
 
     QWidget& window_;
     TableEngine& t_;
