@@ -58,13 +58,16 @@ void Form1::buildPalettes()
 }
 
 // The boxes and their faces: a disabled box shows the disabled face and
-// passes no mouse event to its button. Only a seated player has them.
+// passes no mouse event to its button. Only a seated player has them. The
+// first hand of a game enables the boxes and leaves their faces: a box that
+// still shows the disabled face stays unusable, so that smileys forbidden
+// (by the member or by a cup or league game) stay forbidden.
 void Form1::bindPalettes()
 {
     ControlBinding& b = binding_;
     const auto draw = [this](PictureBox* box, const PictureState& state, int face) {
         box->setFace(skin_.Slika(face));
-        box->setEnabled(state.Enabled && seated());
+        box->setEnabled(state.Enabled && face != kPickerFaceDisabled && seated());
         box->setVisible(state.Visible);
         if (!box->isEnabled())
             (box == Picture4_ ? Image2_ : Image10_)->close();
