@@ -133,7 +133,6 @@ public:
     // was last popped up (null before); the seat menu last popped up.
     QMenu* menuBarMenu(int index) const { return menus_[index]; }
     QMenu* seatMenu() const { return seatMenu_; }
-    TablePopupMenus* popupMenus() const { return popupMenus_; }
     PictureButton* sideButton(int index) const { return ImgF_[index]; }
     PictureButton* takeBackButton() const { return Image1_; }
     QTableWidget* tricksPanel() const { return Odneto_; }
@@ -143,7 +142,6 @@ public:
     QTableWidget* scoreGrid(int seat) const { return Grid1_[seat]; }
     QWidget* gameKindLamp(int index) const { return LkKr_[index]; }
     QLabel* turnLight() const { return Moze_; }
-    QWidget* earlyEndBanner() const { return picFilm_; }
     DisconnectionPanel* disconnectionPanel() const { return disconnection_; }
     // The last drag of the top band started a system move.
     bool dragStarted() const { return dragStarted_; }

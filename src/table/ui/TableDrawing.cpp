@@ -81,8 +81,8 @@ void drawGridCell(QTableWidget* grid, int row, int col, const GridCell& cell, in
     }
     if (item->text() != cell.Text)
         item->setText(cell.Text);
-    const int a = int(gridAlignment(alignment));
-    if (item->textAlignment() != a)
+    const Qt::Alignment a = gridAlignment(alignment);
+    if (item->textAlignment() != int(a))
         item->setTextAlignment(a);
     // The strip and the cell of the picture shown; set again only when they change.
     const qint64 key = cell.Picture < 0 ? -1 : qint64(stripKey) * 1000 + cell.Picture;
