@@ -23,9 +23,9 @@ TEST(TableWindowBinding, EveryControlOfTheTableModelsIsDrawn)
     client.StartServerConnection = [] {};
     auto* table = qobject_cast<Form1*>(client.tableWindow());
     ASSERT_NE(table, nullptr);
-    // A seated player's table: the smiley and sound buttons are a player's.
+    // The seat of a player: the smiley and sound boxes are a player's only,
+    // whatever their own state says.
     client.g.session.MySeat = 1;
-    client.g.session.IsAtTable = true;
 
     const ControlBinding& binding = table->binding();
     EXPECT_EQ(binding.unbound(), QStringList());
