@@ -42,7 +42,7 @@ kv::Client& theClient()
     client = new kv::Client(std::move(o));
     client->showStartWindow(QString());
     if (auto* table = qobject_cast<kv::Form1*>(client->tableWindow()))
-        table->sleep = [](int) {};
+        table->pauseFactor = 0;
     return *client;
 }
 

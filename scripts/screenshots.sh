@@ -10,6 +10,13 @@
 #   table-replay.png                       the previous-hands view at the live table
 #   a table session through the practice server: a seated game in bidding and in play,
 #   a spectator waiting and watching, the table waiting for players who lost the connection
+#   table-podsetnik-and-report.png         "Podsetnik" open with each seat's final call, and the
+#                                          hand's report lines beside the table
+#   table-refe-marks.png, table-refe-marks-and-accounts.png
+#                                          the score sheet with the refe marks, then with the
+#                                          accounts of the next hand (below zero, as absolute values)
+#   table-smileys-forbidden.png            a league game (its lamp lit) with smileys forbidden
+#   table-spectator-keys.png               a spectator's table: no side keys, no smileys
 #   complaint-dialog.png, judge-panel.png  a complaint about a hand, and the judge ruling on it
 #   table-play-my-tricks.png, table-question.png, table-game-end.png
 #                                          the table in play with "Moji štihovi" open, a question
@@ -58,6 +65,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   "$build/tests/test_records" --gtest_filter=RecordsWindow.Screenshots
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='TableSessionE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='TableWindowE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='GameEndE2E.AGamePlayedToItsLastHand*:GameEndE2E.AGameEndedEarly*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \

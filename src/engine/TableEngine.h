@@ -23,6 +23,7 @@
 namespace kv {
 
 class Clock;
+class ControlList;
 class MessageSink;
 class RandomSource;
 
@@ -85,7 +86,9 @@ public:
     TableEnginePort& port() { return port_; }
 
     // ---------------------------------------------------------------
-    // Controls of the table window (state only; Form1 renders them).
+    // Controls of the table window (state only; Form1 renders them). Their
+    // one list, each named as the window's design names it.
+    ControlList controls();
     std::array<LabelState, 4> Igrac;         // seat call labels 1..3
     std::array<LabelState, 4> Igrac1;        // seat name labels 1..3
     std::array<LabelState, 6> L;             // action button captions 0..5

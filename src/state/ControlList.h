@@ -10,6 +10,7 @@
 #include "state/MenuHolder.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <variant>
 #include <vector>
@@ -20,8 +21,8 @@ namespace kv {
 // another kind adds the kind here (with its variations in the binding check).
 using ControlPtr = std::variant<LabelState*, PictureBoxState*, CardPictureState*, PictureState*, TurnLight*,
                                 ScoreGridState*, HandGridState*, TricksGridState*, TimerState*, TextBoxState*,
-                                MenuItemState*, bool*, int*, QString*,
-                                LobbyGrid*>;
+                                MenuItemState*, LampState*, BoxState*, GridModel*, bool*, int*, QString*,
+                                QStringList*, LobbyGrid*>;
 
 struct ControlRef {
     QString name;       // as the window's design names it: "Status", "P(3)"

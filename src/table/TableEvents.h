@@ -12,6 +12,7 @@
 
 namespace kv {
 
+class ControlList;
 class TableEngine;
 
 // What these handlers ask of the lobby, the windows and the client's state.
@@ -58,6 +59,8 @@ public:
     // Controls of the disconnection panel Frame22 that the engine does not
     // hold (Frame22, Text11, ListKon and the timers live in TableEngine).
     LabelState lblOdbrojava;
+    // The panel's controls kept here, listed once.
+    ControlList controls();
     int DisconnectSeq = 0;
     // The countdown's start and the least a further loss leaves (seconds).
     int CountdownStart = 90;

@@ -14,40 +14,6 @@
 
 namespace kv {
 
-// ---------------------------------------------------------------------------
-// GridModel
-
-void GridModel::Resize(int rows, int cols)
-{
-    rows = std::max(0, rows);
-    cols = std::max(0, cols);
-    Text.resize(rows);
-    for (QStringList& row : Text) {
-        while (row.size() < cols)
-            row.append(QString());
-        while (row.size() > cols)
-            row.removeLast();
-    }
-    ColWidth.resize(cols);
-    ColAlignment.resize(cols);
-    RowHeight.resize(rows);
-}
-
-QString GridModel::cell(int row, int col) const
-{
-    if (row < 0 || row >= Text.size() || col < 0 || col >= Text[row].size())
-        return QString();
-    return Text[row][col];
-}
-
-void GridModel::setCell(int row, int col, const QString& text)
-{
-    if (row >= 0 && row < Text.size() && col >= 0 && col < Text[row].size())
-        Text[row][col] = text;
-}
-
-// ---------------------------------------------------------------------------
-
 TableSession::TableSession(Globals& g, TableEngine& table, Settings& settings, QString programFolder,
                            TableSessionPort& port)
     : g_(g), t_(table), settings_(settings), programFolder_(std::move(programFolder)), port_(port)

@@ -19,27 +19,10 @@
 
 namespace kv {
 
+class ControlList;
 class Settings;
 class TableEngine;
 struct Globals;
-
-// A plain grid of texts as the window lays it out: sizes in twips, alignment
-// codes of the grid control (2 left-bottom, 4 centre-centre, 7 right-centre).
-struct GridModel {
-    bool Visible = true;
-    QVector<QStringList> Text;  // [row][col]
-    QVector<int> ColWidth;
-    QVector<int> RowHeight;     // 0: the grid's default height
-    QVector<int> ColAlignment;
-    int Row = 0;                // current row and column
-    int Col = 0;
-
-    void Resize(int rows, int cols);
-    int Rows() const { return int(Text.size()); }
-    int Cols() const { return int(ColWidth.size()); }
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString& text);
-};
 
 // What the window's start-up asks of the window, the tray, the start window
 // and the connection.
@@ -114,13 +97,10 @@ public:
     static QList<int> handCardStacking(int sortOrder);
 
     // Controls of the table window that only the start-up and layout touch
-    // (positions of the engine's own controls live in TableEngine).
-    struct Box {
-        int Left = 0;
-        int Top = 0;
-        int Width = 0;
-        int Height = 0;
-    };
+    // (positions of the engine's own controls live in TableEngine), and
+    // their one list.
+    ControlList controls();
+    using Box = BoxState;
     std::array<Box, 4> Faca1Box;  // 1..3
     std::array<Box, 4> Grid1Box;  // 1..3
     std::array<Box, 4> Grid2Box;  // 2..3

@@ -5,6 +5,7 @@
 // the seat view rotation and the table options of the menus. Headless: it
 // writes the table's models (TableEngine, TableSession) and the menu items
 // below; what concerns other windows goes out through its port.
+#include "state/Controls.h"
 #include "state/MenuHolder.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 
 namespace kv {
 
+class ControlList;
 class MessageSink;
 class RandomSource;
 class Settings;
@@ -22,6 +24,8 @@ struct Globals;
 // The items of the table's pop-up menus that the session start and the
 // options set (the engine keeps its own in TableEngine::frmMenu).
 struct TableMenuItems {
+    // Their one list.
+    ControlList controls();
     MenuItemState mnZabKibic{QStringLiteral("Zabrani kibicere")};
     MenuItemState mnZabSmajli{QStringLiteral("Zabrani smajlije")};
     MenuItemState mnPorServer{QStringLiteral("Odvoj poruke Servera"), true, false};
@@ -88,14 +92,12 @@ public:
 
     // The game-kind indicators LkKr(0..3): cup, league, friends, credit; lit
     // shows Ledz(0), unlit Ledz(1).
-    struct Indicator {
-        bool Visible = false;
-        bool Lit = false;
-        bool HasPicture = false;
-    };
+    using Indicator = LampState;
     std::array<Indicator, 4> LkKr;
     int Image6Face = kPickerFaceEnabled;  // smiley picker face
     int Image8Face = kPickerFaceEnabled;  // sound-smiley picker face
+    // The controls above, listed once.
+    ControlList controls();
 
     // State of the session start.
     bool ResumingGame = false;

@@ -32,6 +32,10 @@ public:
     void HideQuestion() override { ++questionsHidden; }
     bool IsTableWindowInView() const override { return inView; }
     void AddLobbyChatLine(const QString& text, int, bool, bool, int, int) override { lobby << text; }
+    // Card play's animations are watched by PlayView; here they show nothing.
+    void AnimateCardLift(int) override {}
+    void AnimateCardFlight(int, int, int, int) override {}
+    void AnimateTrickCollection(int) override {}
 
     long long pausedMs = 0;
     int repaints = 0;

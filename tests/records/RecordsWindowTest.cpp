@@ -8,6 +8,7 @@
 #include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
 #include "shell/ui/PictureButton.h"
+#include "table/TableWindowRig.h"
 #include "table/ui/Form1.h"
 
 #include <QGuiApplication>
@@ -38,8 +39,14 @@ struct WindowRig : RecordsRig {
         copyFixtures();
         session = std::make_unique<kv::TableSession>(g, *engine, *settings, kvtest::assetsDir(), *this);
         review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay, reviewPort);
-        window = std::make_unique<kv::Form1>(g, *engine, *session, kvtest::assetsDir());
-        attach(*window);
+        models = std::make_unique<kvtest::WindowModels>(*this);
+        // The table's F8 reaches the previous hands through the end of the
+        // game's handler of the keys, as in the client.
+        models->endPort.onPrethodneRuke = [this] {
+            if (engine->frmMenu.mnPrethodneRuke.Enabled)
+                replay->mnPrethodneRuke_Click();
+        };
+        window = models->window(kvtest::assetsDir());
         parts = kv::AttachRecordsWindowParts(*window, g, *engine, *session, *replay, *review, kvtest::assetsDir(),
                                              windowPort);
         window->load();
@@ -63,6 +70,7 @@ struct WindowRig : RecordsRig {
         int complaintDialogs = 0;
         void OpenComplaintDialog() override { ++complaintDialogs; }
     } windowPort;
+    std::unique_ptr<kvtest::WindowModels> models;
     std::unique_ptr<kv::Form1> window;
     kv::RecordsWindowParts* parts = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kvtest {
 namespace {
 
@@ -65,6 +67,16 @@ void MakeShowable(kv::LobbyGrid& c)
     for (int col : {0, 1})
         if (c.TextMatrix(0, col).isEmpty())
             c.SetTextMatrix(0, col, QStringLiteral("Proba"));
+}
+void MakeShowable(kv::LampState& c)
+{
+    c.Visible = true;
+    c.HasPicture = true;
+}
+void MakeShowable(kv::GridModel& c)
+{
+    c.Visible = true;
+    c.Resize(std::max(2, c.Rows()), std::max(1, c.Cols()));
 }
 template <class T>
 void MakeShowable(T&) {}
@@ -160,11 +172,44 @@ std::vector<Variation<kv::LobbyGrid>> Variations(kv::LobbyGrid*)
             {"Picture", [](auto& c) { c.cell(0, 1).Picture = c.cell(0, 1).Picture < 0 ? 0 : c.cell(0, 1).Picture + 1; }},
             {"LeftCentred", [](auto& c) { c.cell(0, 1).LeftCentred = !c.cell(0, 1).LeftCentred; }}};
 }
+std::vector<Variation<kv::LampState>> Variations(kv::LampState*)
+{
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Lit", [](auto& c) { c.Lit = !c.Lit; }},
+            {"HasPicture", [](auto& c) { c.HasPicture = !c.HasPicture; }}};
+}
+std::vector<Variation<kv::BoxState>> Variations(kv::BoxState*)
+{
+    return {{"Left", [](auto& c) { c.Left += 600; }},
+            {"Top", [](auto& c) { c.Top += 600; }},
+            {"Width", [](auto& c) { c.Width += 600; }},
+            {"Height", [](auto& c) { c.Height += 600; }}};
+}
+std::vector<Variation<kv::GridModel>> Variations(kv::GridModel*)
+{
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Text", [](auto& c) { c.setCell(1, 0, changedText(c.cell(1, 0))); }},
+            {"ColWidth", [](auto& c) { c.ColWidth[0] += 600; }}};
+}
 std::vector<Variation<bool>> Variations(bool*) { return {{"Value", [](auto& c) { c = !c; }}}; }
 std::vector<Variation<int>> Variations(int*) { return {{"Value", [](auto& c) { c = c + 1; }}}; }
 std::vector<Variation<QString>> Variations(QString*)
 {
     return {{"Value", [](auto& c) { c = changedText(c); }}};
+}
+std::vector<Variation<QStringList>> Variations(QStringList*)
+{
+    return {{"Value", [](auto& c) { c.append(QStringLiteral("Proba Ž")); }}};
+}
+
+// The first line of two snapshots that differs, for the failure's text.
+QString FirstDifference(const QString& before, const QString& after)
+{
+    const QStringList a = before.split(QLatin1Char('\n')), b = after.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            return QStringLiteral(" (was \"%1\", now \"%2\")").arg(a[i], b[i]);
+    return QString();
 }
 
 QString SnapshotAll(const std::vector<QObject*>& shown)
@@ -192,11 +237,18 @@ void CheckControl(const kv::ControlBinding& binding, const ControlRef& e, T* con
     MakeShowable(*control);
     const T base = *control;
     render();
-    const QString before = SnapshotAll(*shown);
     for (const Variation<T>& v : Variations(control)) {
         const QString field = QString::fromLatin1(v.field);
         if (!binding.ignoredWhy(e.name, field).isEmpty())
             continue;
+        // One round trip first: a widget may settle differently from its
+        // first drawing (a panel that comes up goes in front of one shown
+        // before it), and the second trip must then come back to it.
+        v.apply(*control);
+        render();
+        *control = base;
+        render();
+        const QString before = SnapshotAll(*shown);
         v.apply(*control);
         render();
         const QString after = SnapshotAll(*shown);
@@ -204,8 +256,9 @@ void CheckControl(const kv::ControlBinding& binding, const ControlRef& e, T* con
         render();
         if (after == before)
             failures << e.name + QLatin1Char('.') + field + QStringLiteral(": nothing a member sees changed");
-        else if (SnapshotAll(*shown) != before)
-            failures << e.name + QLatin1Char('.') + field + QStringLiteral(": the widgets did not follow it back");
+        else if (const QString back = SnapshotAll(*shown); back != before)
+            failures << e.name + QLatin1Char('.') + field + QStringLiteral(": the widgets did not follow it back")
+                            + FirstDifference(before, back);
     }
     *control = original;
     render();
@@ -230,11 +283,12 @@ QString Snapshot(const QObject* shown)
         int stacking = -1;
         if (w->parentWidget())
             stacking = int(w->parentWidget()->children().indexOf(const_cast<QWidget*>(w)));
+        const bool visible = w == top ? w->isVisible() : w->isVisibleTo(top);
         const QImage picture = const_cast<QWidget*>(w)->grab().toImage();
         const QByteArray bits(reinterpret_cast<const char*>(picture.constBits()), int(picture.sizeInBytes()));
         return QStringLiteral("%1 visible=%2 enabled=%3 at=%4,%5 %6x%7 z=%8 picture=%9")
             .arg(w->objectName())
-            .arg(w == top ? w->isVisible() : w->isVisibleTo(top))
+            .arg(visible)
             .arg(w->isEnabled())
             .arg(w->x())
             .arg(w->y())
@@ -261,11 +315,28 @@ QStringList CheckEveryControlDrawn(const kv::ControlBinding& binding, const std:
     QStringList failures;
     for (const QString& name : binding.unknown())
         failures << name + QStringLiteral(": drawn by the window but not a control of the model's list");
+    // Every drawn control showable at once first: a widget that shows two
+    // controls (a button's face and its caption) shows a change of either.
+    std::vector<std::function<void()>> restore;
+    for (const ControlRef& e : binding.controls().entries()) {
+        if (!e.drawn())
+            continue;
+        std::visit(
+            [&](auto* c) {
+                restore.push_back([c, original = *c] { *c = original; });
+                MakeShowable(*c);
+            },
+            e.control);
+    }
+    render();
     for (const ControlRef& e : binding.controls().entries()) {
         if (!e.drawn())
             continue;
         std::visit([&](auto* c) { CheckControl(binding, e, c, render, failures); }, e.control);
     }
+    for (const auto& r : restore)
+        r();
+    render();
     return failures;
 }
 

@@ -1,7 +1,6 @@
 // The disconnection panel drawn over the table window, and the window timers
 // that run the countdown, the pause clock and the leave timer.
-#include "RecordingEventsPort.h"
-#include "TableRig.h"
+#include "TableWindowRig.h"
 #include "e2e/E2EInput.h"
 #include "support/TestSupport.h"
 #include "table/TableEvents.h"
@@ -47,15 +46,14 @@ TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
 {
     TableRig r;
     r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
-    r.attach(w);
+    kvtest::WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(r.view);
     w.load();
     w.move(0, 0);
-    kvtest::RecordingEventsPort evPort(r.view.lobby);
-    kv::TableEvents ev(*r.engine, evPort);
-    auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
-    w.onRender = [panel] { panel->render(); };
+    kv::TableEvents& ev = m.events;
+    kv::DisconnectionPanel* panel = w.disconnectionPanel();
     w.render();
     EXPECT_FALSE(panel->isVisible());
 
@@ -94,14 +92,13 @@ TEST(DisconnectionPanel, LogBoxClickFocusesTheEnabledInputAndDoubleClickEmptiesI
 {
     TableRig r;
     r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
-    r.attach(w);
+    kvtest::WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(w);
     w.load();
-    kvtest::RecordingEventsPort evPort(r.view.lobby);
-    kv::TableEvents ev(*r.engine, evPort);
-    auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
-    w.onRender = [panel] { panel->render(); };
+    kv::TableEvents& ev = m.events;
+    kv::DisconnectionPanel* panel = w.disconnectionPanel();
     r.g.session.CurrentGameId = QStringLiteral("123456");
     r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boško"), QStringLiteral("Ćira")};
     ev.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ćira"));

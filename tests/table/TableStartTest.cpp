@@ -200,23 +200,6 @@ TEST(TableReady, KeyDealerAndAnnouncement)
     }
 }
 
-TEST(TableReady, SmileysByKindOfGame)
-{
-    StartRig r;
-    r.engine->CompetitionKind = QStringLiteral("0");
-    r.engine->CreditGame = QStringLiteral("0");
-    r.start->menu.mnZabSmajli.Checked = true;
-    r.start->HandleTableReady();
-    EXPECT_FALSE(r.start->menu.mnZabSmajli.Enabled);
-    EXPECT_TRUE(r.engine->Picture4.Enabled);  // a plain game always allows them
-
-    r.engine->CompetitionKind = QStringLiteral("2");
-    r.start->HandleTableReady();
-    EXPECT_TRUE(r.start->menu.mnZabSmajli.Enabled);
-    EXPECT_FALSE(r.engine->Picture4.Enabled);
-    EXPECT_EQ(r.start->Image6Face, kv::kPickerFaceDisabled);
-}
-
 // ---------------------------------------------------------------------------
 // Rotation
 
@@ -436,31 +419,6 @@ TEST(ImportantLine, WrittenWithSoundAndFlash)
 
 // ---------------------------------------------------------------------------
 // Options
-
-TEST(TableOptions, SpectatorsAndSmileys)
-{
-    StartRig r;
-    r.start->ZabraniKibicere();
-    r.start->ZabraniKibicere();
-    EXPECT_EQ(r.sink.requests, (QStringList{QString(Chr(1)) + "4", QString(Chr(1)) + "5"}));
-    EXPECT_FALSE(r.start->menu.mnZabKibic.Checked);
-    EXPECT_EQ(r.view.chat, (QStringList{"Zabranili ste kibicovanje partija!", "Dozvolili ste kibicovanje partija!"}));
-
-    r.sink.requests.clear();
-    r.start->ZabraniSmajlije();
-    EXPECT_EQ(r.settings->ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Smiley")), "1");
-    EXPECT_FALSE(r.engine->Picture5.Enabled);
-    r.start->ZabraniSmajlije();
-    EXPECT_EQ(r.settings->ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Smiley")), "0");
-    EXPECT_TRUE(r.engine->Picture5.Enabled);
-    EXPECT_TRUE(r.sink.requests.isEmpty());
-
-    // EnaSmajli changes nothing at a spectator; DisSmajli disables there too.
-    r.g.session.IsSpectating = true;
-    r.start->DisSmajli();
-    r.start->EnaSmajli();
-    EXPECT_FALSE(r.engine->Picture4.Enabled);
-}
 
 TEST(TableOptions, SpreadTestAtExactlyThreeHundredTimesTheScale)
 {

@@ -240,12 +240,12 @@ private:
     void attachJudgingWindows(QWidget& tableWindow);
     QPointer<Form4> complaintDialog_;
     QPointer<JudgingMenu> judgingMenu_;
-    // The end of a game, the leaving of the table and the window's chrome.
+    // The end of a game and the leaving of the table.
     void wireGameEnd(TableModels& m);
-    void wireTableChrome(Form1& window);
     // The table's pop-up menus and photo windows (ClientTableMenus.cpp).
     void wireTableMenus(TableModels& m);
-    void attachTableMenus(Form1& window);
+    // What the table window asks of the client (ClientTableWindow.cpp).
+    class TableWindowEvents;
 };
 
 }  // namespace kv

@@ -102,8 +102,9 @@ LobbyChatContext ClientChat::Context() const
     c.myStatus = g.session.MyStatus;
     QWidget* table = client_.existingTableWindow();
     c.tableWindowVisible = table && table->isVisible();
-    if (auto* form1 = qobject_cast<Form1*>(table))
-        c.tableInputText = form1->chatInput()->text();
+    // The table input's text has one owner, the table model.
+    if (table)
+        c.tableInputText = client_.tableEngine().Text1.Text;
     c.now = QTime::currentTime();
     return c;
 }
@@ -143,19 +144,21 @@ void ClientChat::lobbyPaneRightClick(int pane, QPoint global)
     popUp(*radiText_, global);
 }
 
-void ClientChat::wireTable(Form1& table)
+void ClientChat::ArchiveTableChat(const QString& text) { actions_.ArchiveTableChat(text); }
+
+void ClientChat::TablePaneRightClick(QPoint global)
 {
     buildMenus();
-    table.archiveTableChat = [this](const QString& text) { actions_.ArchiveTableChat(text); };
-    table.onChatPaneRightClick = [this](QPoint global) {
-        actions_.RightClickTablePane();
-        popUp(*radiText_, global);
-    };
-    table.onChatInputRightClick = [this](QPoint global) {
-        actions_.QuickReplyTarget = client_.g.lobby.ProposalFrom;
-        client_.menus.frmMenu.ZapamtiText.Visible = true;
-        popUp(*porIgra_, global);
-    };
+    actions_.RightClickTablePane();
+    popUp(*radiText_, global);
+}
+
+void ClientChat::TableInputRightClick(QPoint global)
+{
+    buildMenus();
+    actions_.QuickReplyTarget = client_.g.lobby.ProposalFrom;
+    client_.menus.frmMenu.ZapamtiText.Visible = true;
+    popUp(*porIgra_, global);
 }
 
 QString ClientChat::paneText(ChatPaneId pane) const

@@ -16,7 +16,6 @@ namespace kv {
 
 class Client;
 class F9;
-class Form1;
 
 class ClientChat final : public ChatPopupView, private LobbyChatInputPort {
 public:
@@ -24,11 +23,15 @@ public:
     ~ClientChat() override;
 
     ChatPopupActions& actions() { return actions_; }
-    // The windows' chat controls, wired once when each window is made.
+    // The lobby window's chat controls, wired once when the window is made.
     void wireLobby(F9& lobby);
-    void wireTable(Form1& table);
     // The right button on the lobby's chat pane 0 or 1: the chat menu.
     void lobbyPaneRightClick(int pane, QPoint global);
+    // The table window's chat: its pane emptied into the archive by a double
+    // click, and the right clicks on the pane and on the input.
+    void ArchiveTableChat(const QString& text);
+    void TablePaneRightClick(QPoint global);
+    void TableInputRightClick(QPoint global);
 
     // ChatPopupView
     QString paneText(ChatPaneId pane) const override;

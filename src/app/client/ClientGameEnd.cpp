@@ -1,5 +1,5 @@
 // Where the client wires the end of a game and the leaving of the table to
-// the lobby, the connection and the windows, and the table window's chrome.
+// the lobby, the connection and the windows.
 #include "app/client/Client.h"
 #include "app/client/ClientServerHandlers.h"
 #include "app/client/TableModels.h"
@@ -69,31 +69,6 @@ void ClientServerHandlers::Meni3_Click()
     else
         client_.gameEnd().Meni3_Click();
     client_.renderTableWindow();
-}
-
-// ---------------------------------------------------------------------------
-// The table window's chrome: minimising with the lobby, the companion
-// windows after a drag, the menu-bar menus and the notification-area icon.
-
-void Client::wireTableChrome(Form1& w)
-{
-    TableModels& m = tableModels();
-    w.gameEnd = m.gameEnd.get();
-    w.onMinimiseLobby = [this] {
-        QWidget* lobby = accountView.existingLobbyWindow();
-        if (lobby && lobby->isVisible())
-            lobby->showMinimized();
-    };
-    w.onDragged = [&m, this] {
-        const double dpi = g.window.DpiScale;
-        const int left = m.tablePort->left();
-        const int top = m.tablePort->top();
-        if (m.form3->isLoaded() && m.form3->isVisible())
-            m.lobbySwitch->PlaceServerMessages();
-        if (m.lobbyPort->isVisible() && m.lobbyPort->isNormal())
-            m.lobbyPort->move(left + int(TableLobbySwitch::kPanelOffset * dpi), top);
-    };
-    w.trayAvailable = [this] { return tray_ && tray_->available(); };
 }
 
 }  // namespace kv

@@ -6,8 +6,6 @@
 #include "app/client/ClientMenus.h"
 #include "app/client/TableModels.h"
 #include "session/Settings.h"
-#include "table/ui/Form1.h"
-#include "table/ui/TablePopupMenus.h"
 
 namespace kv {
 
@@ -21,27 +19,6 @@ void Client::wireTableMenus(TableModels& m)
     ClientPhotoWindows& photos = *m.photos;
 
     m.form3->focusTableChat = [&m] { m.lobbySwitch->FokusTekstC(); };
-}
-
-void Client::attachTableMenus(Form1& w)
-{
-    TableModels& m = tableModels();
-    auto* popups = new TablePopupMenus(menus.frmMenu, m.start->menu, *m.session, &w);
-    w.popupMenus = popups;
-    popups->chosen = [this, &m](const QString& item) {
-        // The table menu's items that pass the call on to the table session.
-        if (item == QLatin1String("mnIstorija"))
-            m.gameEnd->Istorija();
-        else if (item == QLatin1String("Meni1"))
-            m.gameEnd->Meni1_Click();
-        else if (item == QLatin1String("mnPrethodneRuke"))
-            m.replay->mnPrethodneRuke_Click();
-        else if (item == QLatin1String("Meni3"))
-            serverHandlers.Meni3_Click();
-        else
-            m.menus->click(item);
-        renderTableWindow();
-    };
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // TableWindow.cpp).
 #include "app/client/Client.h"
 #include "app/client/ClientRecords.h"
+#include "app/client/ClientTableWindow.h"
 #include "engine/TableEngine.h"
 #include "engine/TableEnginePort.h"
 #include "engine/TableView.h"
@@ -205,6 +206,8 @@ struct Client::TableModels {
     // The table's pop-up menus' handlers and the player photo windows.
     std::unique_ptr<TableMenus> menus;
     std::unique_ptr<ClientPhotoWindows> photos;
+    // What the table window asks of the client.
+    std::unique_ptr<TableWindowEvents> windowEvents;
 };
 
 }  // namespace kv

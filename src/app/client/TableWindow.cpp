@@ -1,7 +1,6 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
 #include "app/client/ClientAccountView.h"
-#include "app/client/ClientChat.h"
 #include "app/client/WindowPorts.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
@@ -12,9 +11,7 @@
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
 #include "table/TableSession.h"
-#include "table/ui/DisconnectionPanel.h"
 #include "table/ui/Form1.h"
-#include "table/ui/TableTimerDriver.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -64,40 +61,10 @@ void Client::renderTableWindow()
 QWidget* Client::createTableWindow()
 {
     TableModels& m = tableModels();
-    auto* w = new Form1(g, *m.engine, *m.session, programFolder_);
+    m.windowEvents = std::make_unique<TableWindowEvents>(*this);
+    auto* w = new Form1(g, TableWindowModels{*m.engine, *m.session, *m.start, *m.events, *m.gameEnd},
+                        *m.windowEvents, programFolder_);
     m.engine->setView(*w);
-    w->openUrl = [this](const QString& address) { openUrl(address); };
-    w->playSound = [this](const QString& name) { PlaySoundFile(name); };
-    chat().wireTable(*w);
-    // While the server-messages window is shown, the server's lines go there.
-    w->serverMessagesLine = [this](const QString& text) {
-        TableModels& tm = tableModels();
-        if (!tm.form3 || !tm.form3->isLoaded() || !tm.form3->isVisible())
-            return false;
-        tm.form3->window()->append(text);
-        return true;
-    };
-    // The close button: out of a review, the end of a finished game, or the
-    // table's end command.
-    w->onKraj = [this] {
-        gameEnd().FKraj_MouseUp();
-        renderTableWindow();
-    };
-    wireTableChrome(*w);
-    w->onTimerKibic = [this] { tableStart().TimerKibic_Timer(); };
-    w->onTimerKibic1 = [this] { tableStart().TimerKibic1_Timer(); };
-    attachTableMenus(*w);
-    w->onLobbyChatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
-        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
-    };
-    // The disconnection panel and the session's timers follow the model.
-    auto* panel = new DisconnectionPanel(*m.engine, *m.events, w);
-    auto* timers = new TableTimerDriver(*m.engine, *m.events, w);
-    timers->afterTick = [w] { w->render(); };
-    w->onRender = [panel, timers] {
-        panel->render();
-        timers->sync();
-    };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
     AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_, *m.records);

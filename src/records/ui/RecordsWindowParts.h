@@ -10,6 +10,7 @@ class QWidget;
 
 namespace kv {
 
+class ControlBinding;
 class ReplayFrame;
 class ReplayModel;
 class ReviewFrame;
@@ -34,6 +35,10 @@ public:
 
     // Draws the records' parts from their models.
     void render();
+    // Binds the table's controls these parts draw (the previous-hands frame
+    // Frame3 with its seat names Igrac3, the tool keys PicF/lblF 2 and 3, the
+    // saved-games frame of the session) to the table window's binding.
+    void bind(ControlBinding& binding);
 
     ReplayFrame* replayFrame() const { return replayFrame_; }
     ReviewFrame* reviewFrame() const { return reviewFrame_; }
@@ -48,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void drawKeys();
+
     QWidget& window_;
     TableEngine& t_;
     ReplayModel& replay_;

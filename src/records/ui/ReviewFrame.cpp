@@ -1,5 +1,7 @@
 #include "records/ui/ReviewFrame.h"
 
+#include <algorithm>
+
 #include "records/ReplayModel.h"
 #include "records/ReviewModel.h"
 #include "state/Globals.h"
@@ -114,8 +116,10 @@ void ReviewFrame::render()
     cmdPregled_->setEnabled(review_.cmdPregled.Enabled);
     CmdBrisi_->setEnabled(review_.CmdBrisi.Enabled);
     lblUkPartija0_->setGeometry(buttonsLeft, 124, 100, 18);
-    lblUkPartija1_->setGeometry(buttonsLeft + 100, 124, 32, 18);
     lblUkPartija1_->setText(s_.lblUkPartija1.Caption);
+    lblUkPartija1_->setGeometry(buttonsLeft + 100, 124, std::max(32, lblUkPartija1_->sizeHint().width()), 18);
+    lblUkPartija1_->setVisible(s_.lblUkPartija1.Visible);
+    lblUkPartija1_->setEnabled(s_.lblUkPartija1.Enabled);
 }
 
 }  // namespace kv

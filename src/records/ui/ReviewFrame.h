@@ -25,6 +25,7 @@ public:
     QPushButton* cmdPregled() const { return cmdPregled_; }
     QPushButton* CmdBrisi() const { return CmdBrisi_; }
     QPushButton* cmdIzlazPregled() const { return cmdIzlazPregled_; }
+    QLabel* gameCount() const { return lblUkPartija1_; }
 
 signals:
     // A click has changed the model (the whole window redraws).
