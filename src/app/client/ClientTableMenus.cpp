@@ -16,8 +16,6 @@ void Client::wireTableMenus(TableModels& m)
                                            shared.playerQuery, m.menusPort);
     m.menus->WebSite = WebSiteAddress(*settings_);
     m.photos = std::make_unique<ClientPhotoWindows>(*this, *m.engine, *m.menus);
-    ClientPhotoWindows& photos = *m.photos;
-
     m.form3->focusTableChat = [&m] { m.lobbySwitch->FokusTekstC(); };
 }
 
