@@ -27,8 +27,6 @@ ClientLobby::ClientLobby(Client& client) : client_(client)
 {
     clock_.start();
     tickCount = [this] { return clock_.elapsed(); };
-    client_.trayIcon().onLeftClick = [this] { RestoreFromTray(); };
-    trayMenu().attach();
 }
 
 void ClientLobby::RestoreFromTray()
@@ -160,19 +158,11 @@ void ClientLobby::UpdatePasswordMenu()
 
 void ClientLobby::SaveAndQuit() { client_.SaveAndQuit(); }
 
-void ClientLobby::RemoveTrayIcon()
-{
-    if (client_.RemoveTrayIcon)
-        client_.RemoveTrayIcon();
-}
+void ClientLobby::RemoveTrayIcon() { client_.RemoveTrayIcon(); }
 
 void ClientLobby::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
-void ClientLobby::CloseServerSocket()
-{
-    if (client_.closeServerSocket)
-        client_.closeServerSocket();
-}
+void ClientLobby::CloseServerSocket() { client_.CloseServerSocket(); }
 
 void ClientLobby::EndProgram() { client_.endProgram(); }
 bool ClientLobby::OpenUrl(const QString& address) { return client_.openUrl(address); }
