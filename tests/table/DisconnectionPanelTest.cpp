@@ -26,7 +26,7 @@ TEST(TableTimerDriver, RunsTheCountdownToItsReportAndStops)
     TableRig r;
     r.g.session.CurrentGameId = QStringLiteral("123456");
     r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Ceca")};
-    kvtest::RecordingEventsPort evPort(r.view.lobby);
+    kvtest::RecordingEventsPort evPort;
     kv::TableEvents ev(*r.engine, evPort);
     kv::TableTimerDriver driver(*r.engine, ev);
     int ticks = 0;
@@ -52,7 +52,7 @@ TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
     r.engine->setView(r.view);
     w.load();
     w.move(0, 0);
-    kvtest::RecordingEventsPort evPort(r.view.lobby);
+    kvtest::RecordingEventsPort evPort;
     kv::TableEvents ev(*r.engine, evPort);
     auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
     w.onRender = [panel] { panel->render(); };
@@ -98,7 +98,7 @@ TEST(DisconnectionPanel, LogBoxClickFocusesTheEnabledInputAndDoubleClickEmptiesI
     r.attach(w);
     r.engine->setView(w);
     w.load();
-    kvtest::RecordingEventsPort evPort(r.view.lobby);
+    kvtest::RecordingEventsPort evPort;
     kv::TableEvents ev(*r.engine, evPort);
     auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
     w.onRender = [panel] { panel->render(); };
