@@ -9,10 +9,10 @@
 
 namespace {
 
-struct Clicks final : kv::TrayIconClicks {
-    QStringList seen;
-    void TrayLeftClick() override { seen << QStringLiteral("left"); }
-    void TrayRightClick() override { seen << QStringLiteral("right"); }
+// The clicks go to the client, which these tests do not have.
+struct NoClicks final : kv::TrayIconClicks {
+    void TrayLeftClick() override {}
+    void TrayRightClick() override {}
 };
 
 class RecordingTray final : public kv::TrayIcon {
@@ -33,7 +33,7 @@ protected:
 
 TEST(TrayIcon, BalloonsAreTitledKvirolAndCutTo255Characters)
 {
-    Clicks clicks;
+    NoClicks clicks;
     RecordingTray tray(clicks);
     tray.ShowTrayBalloon(QStringLiteral("prerano"));  // no icon yet: nothing
     EXPECT_TRUE(tray.calls.isEmpty());
@@ -58,7 +58,7 @@ TEST(TrayIcon, WithoutANotificationAreaEverythingIsQuietlySkipped)
 {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop has a notification area";
-    Clicks clicks;
+    NoClicks clicks;
     kv::QtTrayIcon tray(clicks);
     tray.AddTrayIcon(QStringLiteral("/nowhere/icon16.png"), QStringLiteral("Kvirol"));
     EXPECT_TRUE(tray.isAdded());     // the program counts it as added...
