@@ -9,6 +9,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ServerSocket.h"
 #include "protocol/MessageSink.h"
+#include "reports/ReportPanes.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/SessionView.h"
 #include "table/TableEvents.h"
@@ -29,6 +30,16 @@ public:
     void SaljiS(const QString&) override {}
     void Salji(const QString&) override {}
     void SaljiGresku(const QString&) override {}
+};
+
+// The report panes' port: counts the chat lines, draws nothing.
+class NullPanesPort final : public kv::ReportPanesPort {
+public:
+    void AddChatPaneLine(const QString&, int, bool, bool, int, int) override { ++chatLines; }
+    void PanesChanged() override {}
+    void YearChosen(int, const QString&) override {}
+    void ChartChanged() override {}
+    int chatLines = 0;
 };
 
 class NullMessageBoxes final : public kv::MessageBoxes {

@@ -370,7 +370,7 @@ void ClubDispatch::OdgNaPredlog(bool accept)
     if (!accept) {
         clearInvitation();
     } else if (!joining) {
-        s.ProposalAccepted = true;
+        g_.lobby.ProposalAccepted = true;
     }
 }
 
@@ -478,7 +478,7 @@ void ClubDispatch::clearInvitation()
 {
     g_.lobby.ProposalFrom.clear();
     g_.lobby.ProposalPartner.clear();
-    s.ProposalAccepted = false;
+    g_.lobby.ProposalAccepted = false;
 }
 
 void ClubDispatch::clearProposal()
@@ -500,7 +500,7 @@ void ClubDispatch::InvitationUnanswered(const QString& b)
 
 void ClubDispatch::InvitationUnansweredQuiet(const QString&)
 {
-    if (s.ProposalAccepted) {
+    if (g_.lobby.ProposalAccepted) {
         const QString text = g_.lobby.ProposalPartner + QStringLiteral(" ne odgovara na poziv za igru!");
         if (g_.session.IsSpectating)
             view_.AddTableChatLine(text, true);

@@ -23,11 +23,10 @@ struct FrmMenu1Model;
 
 // The club's state kept beside the lobby: proposals, loans, gifts,
 // friendship, response-time requests, the fireworks, the user's own entry.
-// The invitation's sender and partner are the lobby's globals (ProposalFrom,
-// ProposalPartner), which the table's preparation and the way back to the
-// lobby clear as well.
+// The invitation's sender, partner and acceptance are the lobby's globals
+// (ProposalFrom, ProposalPartner, ProposalAccepted), which the table's
+// preparation and the way back to the lobby clear as well.
 struct ClubState {
-    bool ProposalAccepted = false;
     QString CreditGame = QStringLiteral("0");
     QString NextGameStatusKind;
     QString NextGameStatusName;

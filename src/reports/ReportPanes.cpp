@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -9,11 +11,7 @@ constexpr int kMaxGridCols = 64;
 constexpr int kMaxGridRows = 100000;
 }  // namespace
 
-void ReportPanes::notify()
-{
-    if (changed)
-        changed();
-}
+void ReportPanes::notify() { port_.PanesChanged(); }
 
 void ReportPanes::emptyInfo()
 {
@@ -50,8 +48,7 @@ void ReportPanes::ClearInfo()
 void ReportPanes::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
 {
     if (pane != 2) {
-        if (chatLine)
-            chatLine(text, colour, italic, bold, size, pane);
+        port_.AddChatPaneLine(text, colour, italic, bold, size, pane);
         return;
     }
     info_.lines.append(ReportLine{text, colour, italic, bold, size, info_.SelFontName});
@@ -213,8 +210,7 @@ void ReportPanes::ChooseYear(int index)
     if (index < 0 || index >= chart_.years.size())
         return;
     chart_.yearIndex = index;
-    if (yearChosen)
-        yearChosen(index, chart_.years[index]);
+    port_.YearChosen(index, chart_.years[index]);
 }
 
 // --- the close buttons ------------------------------------------------------------------

@@ -9,8 +9,6 @@
 #include <QStringList>
 #include <QList>
 
-#include <functional>
-
 namespace kv {
 
 // One line of the info pane, as AddLobbyChatLine writes it: the text with
@@ -62,22 +60,30 @@ struct ChartPaneState {
     int yearIndex = -1;
 };
 
+// What the panes ask of the client: the lobby's chat panes, a redraw after
+// every change, the statistics' handler of the year box and the chart.
+class ReportPanesPort {
+public:
+    virtual ~ReportPanesPort() = default;
+    // A line for the lobby's chat panes (0 upper, 1 lower).
+    virtual void AddChatPaneLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;
+    // The panes' state changed: the view renders it.
+    virtual void PanesChanged() = 0;
+    // The user chose a year in the chart pane's year box.
+    virtual void YearChosen(int index, const QString& year) = 0;
+    // The statistics' chart changed: the view redraws the chart.
+    virtual void ChartChanged() = 0;
+};
+
 class ReportPanes {
 public:
-    ReportPanes() = default;
+    explicit ReportPanes(ReportPanesPort& port) : port_(port) {}
     ReportPanes(const ReportPanes&) = delete;
     ReportPanes& operator=(const ReportPanes&) = delete;
 
     const InfoPaneState& info() const { return info_; }
     const ReportGridState& grid() const { return grid_; }
     const ChartPaneState& chart() const { return chart_; }
-
-    // Where lines for the lobby's chat panes (0 upper, 1 lower) go.
-    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> chatLine;
-    // Called after every change, for the view to render.
-    std::function<void()> changed;
-    // The year chosen in the chart pane's year box (the statistics' handler).
-    std::function<void(int index, const QString& year)> yearChosen;
 
     // --- the info pane --------------------------------------------------------
     // Empties the info pane, sets its insertion font to "Arial" and shows it.
@@ -121,6 +127,8 @@ public:
     void SetYearVisible(bool shown);
     // The user chose a year in the year box.
     void ChooseYear(int index);
+    // The chart shown in the chart pane changed.
+    void ChartChanged() { port_.ChartChanged(); }
 
     // --- the close buttons ("Izlaz"), on the mouse-up ------------------------
     void CmdSysInfo_MouseUp();  // the info pane
@@ -131,6 +139,7 @@ private:
     void notify();
     void emptyInfo();
 
+    ReportPanesPort& port_;
     InfoPaneState info_;
     ReportGridState grid_;
     ChartPaneState chart_;

@@ -120,13 +120,13 @@ void TableEvents::HandleGameFinished(const QString& body)
     const bool own = s.HasPlayer(g.session.UserName, true);
     TableView& v = t_.view();
     if (own) {
-        v.AddLobbyChatLine(QStringLiteral(" "), kServerColour, false, false, 6, kInfoPane);
-        v.AddLobbyChatLine(finished, kGameColour, false, false, 10, kInfoPane);
-        v.AddLobbyChatLine(s.ResultLine() + league, kGameColour, false, true, 10, kInfoPane);
+        Lobby(QStringLiteral(" "), kServerColour, false, 6, kInfoPane);
+        Lobby(finished, kGameColour, false, 10, kInfoPane);
+        Lobby(s.ResultLine() + league, kGameColour, true, 10, kInfoPane);
     }
     if (own || !v.IsTableWindowInView() || g.session.IsSpectating) {
-        v.AddLobbyChatLine(finished, kGameColour, false, false, 10, kClubPane);
-        v.AddLobbyChatLine(s.ResultLine() + league, kGameColour, false, true, 10, kClubPane);
+        Lobby(finished, kGameColour, false, 10, kClubPane);
+        Lobby(s.ResultLine() + league, kGameColour, true, 10, kClubPane);
         if (!port_.TableWindowMinimized() && port_.LobbyMinimized()
             && Mid(g.settings.Notifications, 2, 1) == QLatin1String("1"))
             port_.ShowTrayBalloon(QStringLiteral("Završena partija: ") + s.ShortLine());

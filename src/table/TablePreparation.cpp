@@ -205,7 +205,7 @@ void TableStart::PrepareTable(bool playing)
     tg.DeleteGameProposed = false;
     g_.lobby.ProposalFrom.clear();
     g_.lobby.ProposalPartner.clear();
-    ProposalAccepted = false;
+    g_.lobby.ProposalAccepted = false;
     tg.EndGameAccepts = 0;
     tg.DeleteGameAccepts = 0;
     t_.Frame2.Visible = false;

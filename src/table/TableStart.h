@@ -103,7 +103,6 @@ public:
     bool ResumingGame = false;
     int PendingBule = 0;
     int PendingRefe = 0;
-    bool ProposalAccepted = false;
     int ResponseQueryTime = 0;
     int ConnectTicks = 0;  // the waiting dots' counter
 

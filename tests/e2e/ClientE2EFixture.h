@@ -29,7 +29,7 @@ using kv::practice::PracticeServer;
 
 struct Balloons final : kv::TrayIcon {
     QStringList* shown;
-    explicit Balloons(QStringList* s) : shown(s) {}
+    Balloons(kv::TrayIconClicks& clicks, QStringList* s) : TrayIcon(clicks), shown(s) {}
 
 protected:
     void addIcon(const QString&, const QString&) override {}
@@ -63,7 +63,7 @@ protected:
         o.dataFolder = folder;
         o.programFolder = kvtest::assetsDir();
         o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(port ? port : server->port())};
-        o.tray = std::make_unique<Balloons>(&balloons);
+        o.tray = [this](kv::TrayIconClicks& clicks) { return std::make_unique<Balloons>(clicks, &balloons); };
         o.urlOpener = std::make_unique<NoBrowser>();
         o.endProgram = [this] { ++ends; };
         o.messageBoxes = std::make_unique<MessageBoxRecorder>(&boxes);

@@ -129,7 +129,7 @@ TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)
     o.dataFolder = folder;
     o.programFolder = kvtest::assetsDir();
     o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-    o.tray = std::make_unique<NoTray>(nevena.balloons);
+    o.tray = [&nevena](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, nevena.balloons); };
     o.urlOpener = std::make_unique<NoBrowser>();
     o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
     o.pauseScale = 0;

@@ -42,7 +42,7 @@ using kv::practice::PracticeServer;
 
 // A notification area that shows nothing and keeps the balloons' texts.
 struct NoTray final : kv::TrayIcon {
-    explicit NoTray(QStringList& balloons) : balloons_(balloons) {}
+    NoTray(kv::TrayIconClicks& clicks, QStringList& balloons) : TrayIcon(clicks), balloons_(balloons) {}
 
 protected:
     void addIcon(const QString&, const QString&) override {}
@@ -139,7 +139,7 @@ public:
         o.dataFolder = m.dir.file(QStringLiteral("Kvirol"));
         o.programFolder = kvtest::assetsDir();
         o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-        o.tray = std::make_unique<NoTray>(m.balloons);
+        o.tray = [&m](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, m.balloons); };
         o.urlOpener = std::make_unique<NoBrowser>();
         o.random = std::make_unique<kv::SeededRandom>(seed);
         o.endProgram = [] {};

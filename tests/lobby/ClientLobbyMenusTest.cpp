@@ -100,8 +100,6 @@ struct LobbyClient {
         o.urlOpener = std::make_unique<RecordingUrls>(opened);
         o.pauseScale = 0;
         client = std::make_unique<Client>(std::move(o));
-        client->RemoveTrayIcon = [] {};
-        client->closeServerSocket = [] {};
         client->g.session.IsConnected = true;
         client->g.session.UserName = QStringLiteral("Pera");
         lobby = client->lobby().window();
@@ -320,17 +318,21 @@ TEST(ClientLobbyMenus, TrayMenuPopsOnlyWhileBothWindowsAreHidden)
 {
     LobbyClient c;
     ClientTrayMenu& tray = c.client->lobby().trayMenu();
-    EXPECT_FALSE(tray.popup());
+    kv::TrayIcon& icon = c.client->trayIcon();
+    icon.RightClick();  // the lobby is on the screen: nothing pops
+    EXPECT_EQ(tray.menu(), nullptr);
     c.lobby->hide();
     c.client->g.session.IsAtTable = false;
-    ASSERT_TRUE(tray.popup());
+    icon.RightClick();
     QMenu* menu = tray.menu();
     ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Otvori Kvirol"));
     EXPECT_TRUE(itemOf(menu, QStringLiteral("Kraj"))->isVisible());
     menu->hide();
     c.client->g.session.IsAtTable = true;
-    ASSERT_TRUE(tray.popup());
+    icon.RightClick();
+    ASSERT_TRUE(menu->isVisible());
     EXPECT_FALSE(itemOf(menu, QStringLiteral("Kraj"))->isVisible());
     menu->hide();
     // "Otvori" brings back nothing that is neither visible nor minimised.
@@ -338,7 +340,8 @@ TEST(ClientLobbyMenus, TrayMenuPopsOnlyWhileBothWindowsAreHidden)
     EXPECT_FALSE(c.lobby->isVisible());
     // "Kraj" is the lobby's end: with both windows hidden, the program ends.
     c.client->g.session.IsAtTable = false;
-    ASSERT_TRUE(tray.popup());
+    icon.RightClick();
+    ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(c.ended, 0);
     itemOf(menu, QStringLiteral("Kraj"))->trigger();
     EXPECT_EQ(c.ended, 1);

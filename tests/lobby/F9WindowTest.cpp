@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "shell/ui/PictureButton.h"
 #include "support/ControlBindingCheck.h"
+#include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -52,9 +53,14 @@ struct ClientRig {
         auto manual = std::make_unique<ManualClock>();
         clock = manual.get();
         o.clock = std::move(manual);
+        o.tray = kvtest::recordingTray(nullptr, &steps);
+        auto socket = std::make_unique<kvtest::OfflineSocket>(&steps);
+        // As the table window's start-up leaves them: the icon shown, the
+        // connection's socket open.
+        socket->connectToHost(QStringLiteral("127.0.0.1"), 10000);
+        o.socket = std::move(socket);
         client = std::make_unique<Client>(std::move(o));
-        client->RemoveTrayIcon = [this] { steps << "tray"; };
-        client->closeServerSocket = [this] { steps << "socket"; };
+        client->trayIcon().AddTrayIcon(QStringLiteral("icon16.png"), QStringLiteral("Kvirol"));
         client->g.session.UserName = QStringLiteral("Ana");
     }
     // The show's clock moves only when the test moves it.
@@ -121,7 +127,7 @@ TEST(F9Window, TitleButtonsMinimiseAndClose)
     EXPECT_FALSE(r.client->F9().Visible);
 
     // Back from the tray, then the close button ends in order.
-    r.client->trayIcon().onLeftClick();
+    r.client->trayIcon().LeftClick();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(r.client->F9().Visible);  // the orderly exit stores its position again
     click(w.closeButton());

@@ -377,7 +377,7 @@ TEST(Proposals, AnswersWhileSpectatingGoToTheTable)
         EXPECT_EQ(r.view.sent, QStringList{Chr(6) + QLatin1String(c.accept ? "0" : "1")});
         EXPECT_EQ(r.view.tableLines, QStringList{QStringLiteral("[b]") + QString::fromUtf8(c.line)});
         EXPECT_TRUE(r.view.lines.isEmpty());
-        EXPECT_EQ(r.club->s.ProposalAccepted, c.accept && c.game);
+        EXPECT_EQ(r.g.lobby.ProposalAccepted, c.accept && c.game);
     }
 }
 

@@ -118,9 +118,11 @@ TEST(AboutBoxWindow, VersionLinkAndHiddenSystemInfo)
 
 TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)
 {
-    ServerMessagesWindow w;
-    int focus = 0;
-    w.focusTableChat = [&] { ++focus; };
+    struct Focus final : TableChatFocus {
+        int calls = 0;
+        void FocusTableChat() override { ++calls; }
+    } focus;
+    ServerMessagesWindow w(focus);
     w.show();
     w.append(QStringLiteral("Server: prva"));
     EXPECT_EQ(w.Text1()->toPlainText(), QStringLiteral(" Poruke Servera \nServer: prva"));
@@ -131,7 +133,7 @@ TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)
                     Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &dbl);
     EXPECT_TRUE(w.Text1()->toPlainText().isEmpty());
-    EXPECT_EQ(focus, 1);
+    EXPECT_EQ(focus.calls, 1);
     w.append(QStringLiteral("Server: druga"));
     EXPECT_EQ(w.Text1()->toPlainText(), QLatin1String("Server: druga"));
 }

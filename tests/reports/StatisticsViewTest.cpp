@@ -6,6 +6,7 @@
 #include "reports/ui/YearBox.h"
 #include "reports/ui/charts/StatisticsChartView.h"
 #include "state/MenuHolder.h"
+#include "support/RecordingSink.h"
 
 #include <QAction>
 #include <QBarSet>
@@ -80,8 +81,8 @@ TEST(StatisticsChartView, TypingIntoTheYearBoxChoosesNothing)
 
 TEST(StatisticsMenuView, EveryItemSendsItsRequest)
 {
-    QStringList sent;
-    kv::StatisticsMenu handlers([&sent](const QString& s) { sent << s; });
+    kvtest::RecordingSink sink;
+    kv::StatisticsMenu handlers(sink);
     kv::FrmMenu2Model items;
     QMenu menu;
     kv::FillStatisticsMenu(menu, items, handlers);
@@ -92,7 +93,7 @@ TEST(StatisticsMenuView, EveryItemSendsItsRequest)
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
     }
-    EXPECT_EQ(sent, (QStringList{"J", "sA", "sB", "s0", "s2", "s4", ":1", ":4", QString(QChar(1)) + "a", "g"}));
+    EXPECT_EQ(sink.sent, (QStringList{"J", "sA", "sB", "s0", "s2", "s4", ":1", ":4", QString(QChar(1)) + "a", "g"}));
     auto* yearly = menu.findChild<QAction*>(QStringLiteral("mnStatGraf(2)"));
     EXPECT_EQ(yearly->text(), QStringLiteral("Godišnji"));
     // Filling again replaces the items.

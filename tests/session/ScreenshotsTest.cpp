@@ -10,6 +10,7 @@
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
 #include "shell/ui/TitleButton.h"
+#include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 #include "table/ui/Form1.h"
 
@@ -54,8 +55,10 @@ TEST(Screenshots, SigningIn)
     o.dataFolder = home.file("Kvirol");
     o.programFolder = kvtest::assetsDir();
     o.endProgram = [] {};
+    // The table connects to no server, and its connect loop waits.
+    o.socket = std::make_unique<kvtest::OfflineSocket>();
     Client client(std::move(o));
-    client.StartServerConnection = [] {};
+    client.server.connection().setManualTimers(true);
     auto* table = qobject_cast<Form1*>(client.tableWindow());
     ASSERT_NE(table, nullptr);
 

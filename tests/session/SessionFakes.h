@@ -3,20 +3,12 @@
 // primitives here, the view and the other subsystems' handlers in the tests'
 // support.
 #include "platform/ServerSocket.h"
-#include "protocol/MessageSink.h"
+#include "support/RecordingSink.h"
 #include "support/SessionPortFakes.h"
 
 #include <QStringList>
 
 namespace kvtest {
-
-class RecordingSink final : public kv::MessageSink {
-public:
-    void SaljiS(const QString& text) override { sent << text; }
-    void Salji(const QString& text) override { sent << QStringLiteral("}") + text; }
-    void SaljiGresku(const QString& reason) override { sent << QStringLiteral("t") + reason; }
-    QStringList sent;
-};
 
 // A socket whose events the test raises; writes are recorded as text.
 class FakeSocket final : public kv::ServerSocket {

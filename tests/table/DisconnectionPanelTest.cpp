@@ -25,7 +25,7 @@ TEST(TableTimerDriver, RunsTheCountdownToItsReportAndStops)
     TableRig r;
     r.g.session.CurrentGameId = QStringLiteral("123456");
     r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Ceca")};
-    kvtest::RecordingEventsPort evPort(r.view.lobby);
+    kvtest::RecordingEventsPort evPort;
     kv::TableEvents ev(*r.engine, evPort);
     kv::TableTimerDriver driver(*r.engine, ev);
     int ticks = 0;

@@ -8,9 +8,6 @@
 namespace kvtest {
 
 struct RecordingEventsPort : kv::TableEventsPort {
-    // Lobby lines join `lobbyLines` (the view's, so that they read in order
-    // with the lines the handlers write through the view).
-    explicit RecordingEventsPort(QStringList& lobbyLines) : lobbyLines_(lobbyLines) {}
 
     void ObrisiGrid2(const QString& n) override { removed << n; }
     void PrepareTableView() override { ++prepared; }
@@ -27,21 +24,18 @@ struct RecordingEventsPort : kv::TableEventsPort {
     QString LobbyAwaitedPlayer() const override { return lobbyAwaited; }
     void SetLobbyChatTargetLabel(const QString& c) override { chatTargetLabel = c; }
     void DisableLobbyProposalItems() override { ++proposalItemsDisabled; }
-    void AddLobbyChatLine(const QString& text, int, bool, bool, int, int) override { lobbyLines_ << text; }
+    void AddLobbyChatLine(const QString& text, int, bool, bool, int, int) override { lobbyLines << text; }
     QString& NextGameStatusName() override { return nextGameStatusName; }
     QString& NextGameStatusKind() override { return nextGameStatusKind; }
     QString ChatTarget2() const override { return chatTarget2; }
     QString LeagueCupPeriods() const override { return leagueCupPeriods; }
     QString WeeklyLeagueNumber() const override { return weeklyLeagueNumber; }
 
-    QStringList removed, balloons;
+    QStringList removed, balloons, lobbyLines;
     int prepared = 0, docked = 0, proposalItemsDisabled = 0;
     QString lobbyHeading, lobbyAwaited, chatTargetLabel;
     bool lobbyAwaitedVisible = false, lobbyMinimized = false, tableMinimized = false;
     QString nextGameStatusName, nextGameStatusKind, chatTarget2, leagueCupPeriods, weeklyLeagueNumber;
-
-private:
-    QStringList& lobbyLines_;
 };
 
 }  // namespace kvtest

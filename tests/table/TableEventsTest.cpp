@@ -14,7 +14,7 @@ using kv::Chr;
 namespace {
 
 struct EventsRig : RecordRig, RecordingEventsPort {
-    explicit EventsRig(int seat = 1) : RecordRig(seat), RecordingEventsPort(view.lobby), ev(*e, *this)
+    explicit EventsRig(int seat = 1) : RecordRig(seat), ev(*e, *this)
     {
         g.session.UserName = g.table.PlayerNames[seat > 3 ? seat - 3 : seat];
     }
@@ -60,7 +60,7 @@ TEST(GameFinished, OtherGamesAtTheTableFollowTheFilter)
         r.g.session.FinishedGamesFilter = c.filter;
         r.ev.HandleGameFinished(Summary(QStringLiteral("000777"), kOthers, {12, -30, 18}, c.tail));
         EXPECT_EQ(r.view.chat, c.line.isEmpty() ? QStringList() : QStringList{c.line}) << c.filter;
-        EXPECT_TRUE(r.view.lobby.isEmpty());
+        EXPECT_TRUE(r.lobbyLines.isEmpty());
         EXPECT_EQ(r.removed, QStringList{QStringLiteral("000777")});
     }
 }
@@ -76,14 +76,15 @@ TEST(GameFinished, OwnLeagueGameWritesTheLeagueLineAndTheBalloon)
     const QString figures = kv::PackDigitPairs(QStringLiteral("050011"));
     r.ev.HandleGameFinished(Summary(QStringLiteral("012345"), kOthers, {12, -30, 18}, figures + QStringLiteral("2")));
     const QString result = QStringLiteral("! Dule - Eva - Fića     12 : -30 : 18\r\n Liga: 5 : 0 : 11");
-    EXPECT_EQ(r.view.lobby, QStringList({QStringLiteral(" "), QStringLiteral("! Završena je partija 12345 - N.liga 37:"),
+    EXPECT_EQ(r.lobbyLines, QStringList({QStringLiteral(" "), QStringLiteral("! Završena je partija 12345 - N.liga 37:"),
                                          result, QStringLiteral("! Završena je partija 12345 - N.liga 37:"), result}));
     EXPECT_EQ(r.balloons, QStringList{QStringLiteral("Završena partija: Dule-Eva-Fića 12:-30:18")});
+    EXPECT_TRUE(r.view.lobby.isEmpty());  // the lobby's panes are reached through the port alone
 
     EventsRig m;
     m.g.session.UserName = QStringLiteral("Dule");
     m.ev.HandleGameFinished(Summary(QStringLiteral("012345"), kOthers, {0, 0, 0}, figures + QStringLiteral("3")));
-    EXPECT_TRUE(m.view.lobby.last().endsWith(QStringLiteral("\r\n! Liga: 5 : 0 : 11")));
+    EXPECT_TRUE(m.lobbyLines.last().endsWith(QStringLiteral("\r\n! Liga: 5 : 0 : 11")));
     EXPECT_TRUE(m.balloons.isEmpty());
 }
 
@@ -95,7 +96,7 @@ TEST(GameInterrupted, NamesCountOnlyInTheirExactCase)
     exact.g.session.IsAtTable = true;
     exact.g.session.CurrentGameId = QStringLiteral("000777");
     exact.ev.HandleGameInterrupted(Summary(QStringLiteral("000777"), kOthers, {1, 2, 3}, tail));
-    EXPECT_EQ(exact.view.lobby, QStringList({QStringLiteral("! Prekinuta je partija 777 -Kup:"),
+    EXPECT_EQ(exact.lobbyLines, QStringList({QStringLiteral("! Prekinuta je partija 777 -Kup:"),
                                              QStringLiteral("! Dule - Eva - Fića     1 : 2 : 3"),
                                              QStringLiteral("! Partiju prekida: Eva !!")}));
     EventsRig other;
@@ -103,7 +104,7 @@ TEST(GameInterrupted, NamesCountOnlyInTheirExactCase)
     other.g.session.IsAtTable = true;
     other.g.session.CurrentGameId = QStringLiteral("000777");
     other.ev.HandleGameInterrupted(Summary(QStringLiteral("000777"), kOthers, {1, 2, 3}, tail));
-    EXPECT_TRUE(other.view.lobby.isEmpty());
+    EXPECT_TRUE(other.lobbyLines.isEmpty());
     EXPECT_EQ(other.removed, QStringList{QStringLiteral("000777")});
 
     // A spectator of that game is sent back.
@@ -137,7 +138,7 @@ TEST(ConnectionInterruption, LastHandIsReportedOnceBySeatTwoWhenSeatOneIsAwaited
         EXPECT_EQ(r.sink.requests.last(), QStringLiteral("A")) << seat;
         EXPECT_EQ(r.sink.requests.size(), seat == 2 ? 2 : 1);
         EXPECT_EQ(r.toLobby(), 1);
-        EXPECT_TRUE(r.view.lobby.isEmpty());
+        EXPECT_TRUE(r.lobbyLines.isEmpty());
     }
     // Another awaited player: seat 1 reports.
     EventsRig one(1);
@@ -156,7 +157,7 @@ TEST(ConnectionInterruption, OutsideTheLastHandPlayersLeaveOrTheLobbyWaits)
     waiting->timerOdbrojava.Enabled = true;
     waiting.g.session.UserName = QStringLiteral("ana");
     waiting.ev.HandleConnectionInterruption(body);
-    EXPECT_EQ(waiting.view.lobby, QStringList({QStringLiteral("! Prekinuta je partija 777 -M.liga:"),
+    EXPECT_EQ(waiting.lobbyLines, QStringList({QStringLiteral("! Prekinuta je partija 777 -M.liga:"),
                                                QStringLiteral("! Ana - Boris - Ceca     0 : 0 : 0"),
                                                QStringLiteral("* Konekcija: Ceca")}));
     EXPECT_EQ(waiting.sink.requests, QStringList{QStringLiteral("A")});
@@ -253,7 +254,7 @@ TEST(Countdown, ChargesTheLastAwaitedOrReportsAnEmptyList)
     EXPECT_FALSE(r->timerOdbrojava.Enabled);
     EXPECT_FALSE(r.g.session.AwaitingReconnect);
     EXPECT_EQ(r.sink.requests, QStringList{QString(Chr(8)) + kv::PackDigitPairs(QStringLiteral("123456")) + QStringLiteral("Ceca")});
-    EXPECT_EQ(r.view.lobby, QStringList{QStringLiteral("! Prekid se vodi na: Ceca")});
+    EXPECT_EQ(r.lobbyLines, QStringList{QStringLiteral("! Prekid se vodi na: Ceca")});
     EXPECT_FALSE(r.lobbyAwaitedVisible);
     EXPECT_TRUE(r.lobbyAwaited.isEmpty());
     EXPECT_TRUE(r->Frame22.Visible);  // the server's "O" takes the players on
@@ -303,18 +304,18 @@ TEST(NextGameStatus, OneOrTwoPlayers)
     r.nextGameStatusName = QStringLiteral("Dule");
     r.nextGameStatusKind = QStringLiteral("x");
     r.ev.ShowNextGameStatus(QStringLiteral("4"));
-    EXPECT_EQ(r.view.lobby, QStringList{QStringLiteral("Server: Imate prekinutu partiju sa igračem Dule")});
+    EXPECT_EQ(r.lobbyLines, QStringList{QStringLiteral("Server: Imate prekinutu partiju sa igračem Dule")});
     EXPECT_TRUE(r.nextGameStatusKind.isEmpty());
     EXPECT_EQ(r.nextGameStatusName, QStringLiteral("Dule"));
     r.ev.ShowNextGameStatus(QStringLiteral("5"));
     EXPECT_TRUE(r.nextGameStatusName.isEmpty());
     r.ev.ShowNextGameStatus(QStringLiteral("9"));
-    EXPECT_EQ(r.view.lobby.size(), 2);
+    EXPECT_EQ(r.lobbyLines.size(), 2);
 
     EventsRig two;
     two.nextGameStatusName = kv::padRight(QStringLiteral("Dule"), 10) + QStringLiteral("Eva");
     two.ev.ShowNextGameStatus(QStringLiteral("2"));
-    EXPECT_EQ(two.view.lobby, QStringList{QStringLiteral("Server: Nedeljna liga sa igračima Dule i Eva")});
+    EXPECT_EQ(two.lobbyLines, QStringList{QStringLiteral("Server: Nedeljna liga sa igračima Dule i Eva")});
     EXPECT_EQ(two.nextGameStatusKind, QStringLiteral("2"));
     EXPECT_EQ(two.nextGameStatusName.size(), 13);
 }

@@ -144,7 +144,10 @@ TEST(TableLobbySwitch, MessagesWindowIsScaledOnlyByItsLoad)
 {
     // The real window's port reads the design height 930 times the scale.
     const double scale = 1.5;
-    kv::ServerMessagesWindowPort real(scale);
+    struct NoFocus final : kv::TableChatFocus {
+        void FocusTableChat() override {}
+    } focus;
+    kv::ServerMessagesWindowPort real(scale, focus);
     real.load();
     EXPECT_EQ(real.height(), 1395);
 

@@ -13,7 +13,7 @@ namespace {
 
 // Seat 1 at a game of `bule`, seat `toAct` to act.
 struct ClockRig : RecordRig, RecordingEventsPort {
-    ClockRig(int toAct = 1, int bule = 100) : RecordRig(1), RecordingEventsPort(view.lobby), ev(*e, *this)
+    ClockRig(int toAct = 1, int bule = 100) : RecordRig(1), ev(*e, *this)
     {
         g.table.ScoreSheet = QString(17, QLatin1Char('0')) + QString::number(bule).rightJustified(3, QLatin1Char('0'))
                              + QString(52, QLatin1Char('0'));
@@ -104,7 +104,7 @@ TEST(PauseClock, OwnWaitOf180SecondsBreaksTheGame)
     EXPECT_TRUE(r.sink.requests.isEmpty());
     r.ticks(1);
     EXPECT_EQ(r.sink.table, QStringList{QStringLiteral("K1")});
-    EXPECT_EQ(r.view.lobby, QStringList{QStringLiteral("Server: pauzirali ste više od 3 minuta, pa je Server prekinuo partiju!")});
+    EXPECT_EQ(r.lobbyLines, QStringList{QStringLiteral("Server: pauzirali ste više od 3 minuta, pa je Server prekinuo partiju!")});
     EXPECT_EQ(r.saved(), QList<int>{0});
     EXPECT_EQ(r.sink.requests, QStringList{QStringLiteral("A")});
     EXPECT_EQ(r.toLobby(), 1);

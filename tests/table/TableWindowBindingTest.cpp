@@ -4,6 +4,7 @@
 // back with it. The controls that only keep state are listed with their
 // reason.
 #include "app/client/Client.h"
+#include "support/ClientFakes.h"
 #include "support/ControlBindingCheck.h"
 #include "support/TestSupport.h"
 #include "table/ui/Form1.h"
@@ -19,8 +20,9 @@ TEST(TableWindowBinding, EveryControlOfTheTableModelsIsDrawn)
     o.dataFolder = home.path();
     o.programFolder = kvtest::assetsDir();
     o.endProgram = [] {};
+    o.socket = std::make_unique<kvtest::OfflineSocket>();
+    o.tray = kvtest::recordingTray(nullptr);
     Client client(std::move(o));
-    client.StartServerConnection = [] {};
     auto* table = qobject_cast<Form1*>(client.tableWindow());
     ASSERT_NE(table, nullptr);
     // The seat of a player: the smiley and sound boxes are a player's only,

@@ -81,7 +81,7 @@ struct RecordingGameEndPort final : kv::GameEndPort {
 // on a recording port.
 struct WindowModels {
     explicit WindowModels(TableRig& r)
-        : rig(r), eventsPort(r.view.lobby), start(r.g, *r.engine, *r.session, *r.settings, r.sink, r.random, startPort),
+        : rig(r), start(r.g, *r.engine, *r.session, *r.settings, r.sink, r.random, startPort),
           events(*r.engine, eventsPort), end(r.g, *r.engine, endPort)
     {
     }

@@ -3,8 +3,10 @@
 // windows. Nothing mutable lives outside it, so tests can run several.
 #include "app/client/ClientAccountView.h"
 #include "app/client/ClientClubView.h"
+#include "app/client/ClientReportPanes.h"
 #include "app/client/ClientServerHandlers.h"
 #include "app/client/ClientSessionView.h"
+#include "app/client/ClientTrayClicks.h"
 #include "chat/LobbyChat.h"
 #include "lobby/LobbyModel.h"
 #include "platform/Clock.h"
@@ -63,7 +65,9 @@ struct ClientOptions {
     std::unique_ptr<UrlOpener> urlOpener;
     // Downloads of the player photos; default: from the network module.
     std::unique_ptr<WebFetcher> webFetcher;
-    std::unique_ptr<TrayIcon> tray;
+    // Makes the notification-area icon on the clicks it reports; default:
+    // the desktop's icon.
+    std::function<std::unique_ptr<TrayIcon>(TrayIconClicks&)> tray;
     // The program's arguments (--server=HOST:PORT); default: the application's.
     std::optional<QStringList> arguments;
     // Ends the program at once; tests record the call instead.
@@ -79,6 +83,9 @@ struct ClientOptions {
 
 class Client : public QObject, public StartWindowHost, private SoundMenuItems {
     Q_OBJECT
+    // Time, made before everything else: the models below read it.
+    std::unique_ptr<Clock> clock_;
+
 public:
     explicit Client(ClientOptions options = {}, QObject* parent = nullptr);
     ~Client() override;
@@ -102,14 +109,15 @@ public:
     LobbyChat lobbyChat{g.window.DpiScale, [this]() -> LobbyChatPane* { return lobbyChatPane(); }};
     // The lobby's report panes (info pane, report grid, chart pane): every
     // report writes through them; lines for panes 0 and 1 go on to the chat.
-    ReportPanes reportPanes;
+    ClientReportPanes reportPanesPort{*this};
+    ReportPanes reportPanes{reportPanesPort};
     // The league and cup messages, the periods and the competitions menu.
     ClientReports& reports();
     // The statistics and the member, club, credit and friends reports, which
     // write into the report panes, and the statistics menu's handlers.
-    ReportPanesTarget reportTarget{reportPanes, [this](const QString& text) { server.connection().SaljiS(text); }};
-    StatisticsReports statistics{reportTarget};
-    StatisticsMenu statisticsMenu{[this](const QString& text) { server.connection().SaljiS(text); }};
+    ReportPanesTarget reportTarget{reportPanes, server.connection()};
+    StatisticsReports statistics{reportTarget, g, *clock_};
+    StatisticsMenu statisticsMenu{server.connection()};
     // The notification-area icon, added when the table window loads.
     TrayIcon& trayIcon() { return *tray_; }
 
@@ -164,9 +172,10 @@ public:
     // "Pregled partija..." of the club menu: the saved-games review, unless
     // the user sits at a table or watches one.
     void PregledPartijaIzIgre();
-    // Starts the connection to the game server; the table window's start-up
-    // calls it once when not reviewing. The server session sets it.
-    std::function<void()> StartServerConnection;
+    // Starts the connection to the game server with the server's address
+    // from the configuration; the table window's start-up calls it once when
+    // not reviewing.
+    void StartServerConnection();
 
     // The judge panel's model, with the judging menu and the judged-hands
     // review; and the complaint dialog of the table's complaint key.
@@ -190,14 +199,16 @@ public:
     // What the photo windows download the player photos with.
     WebFetcher& webFetcher() { return *webFetcher_; }
 
-    // Steps of the orderly exit that belong to parts still to come: the tray
-    // icon and the connection set them when they exist.
-    std::function<void()> RemoveTrayIcon;
-    std::function<void()> closeServerSocket;
+    // Steps of the orderly exit, which the lobby's and an off-line review's
+    // ways out take as well: the notification-area icon removed, the
+    // connection's socket closed (nothing is sent first).
+    void RemoveTrayIcon();
+    void CloseServerSocket();
 
 private:
     LobbyChatPane* lobbyChatPane();
     std::unique_ptr<AccountSession> account_;
+    ClientTrayClicks trayClicks_{*this};
     std::unique_ptr<TrayIcon> tray_;
     bool serverStarted_ = false;
     std::optional<QStringList> arguments_;
@@ -210,7 +221,6 @@ private:
 
     QString programFolder_;
     std::unique_ptr<Settings> settings_;
-    std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     double pauseScale_ = 1.0;

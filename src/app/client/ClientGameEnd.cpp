@@ -29,11 +29,7 @@ bool Client::TableModels::EndPort::TableWindowHidden() const
     return !c.tableWindow_ || (c.tableWindow_->isHidden() && !c.tableWindow_->isMinimized());
 }
 
-void Client::TableModels::EndPort::StartServerConnection()
-{
-    if (c.StartServerConnection)
-        c.StartServerConnection();
-}
+void Client::TableModels::EndPort::StartServerConnection() { c.StartServerConnection(); }
 
 void Client::TableModels::EndPort::EmptyLobbyGrids()
 {

@@ -24,11 +24,7 @@
 
 namespace kv {
 
-ClientLobby::ClientLobby(Client& client) : client_(client)
-{
-    client_.trayIcon().onLeftClick = [this] { RestoreFromTray(); };
-    trayMenu().attach();
-}
+ClientLobby::ClientLobby(Client& client) : client_(client) {}
 
 void ClientLobby::RestoreFromTray()
 {
@@ -195,19 +191,11 @@ void ClientLobby::UpdatePasswordMenu()
 
 void ClientLobby::SaveAndQuit() { client_.SaveAndQuit(); }
 
-void ClientLobby::RemoveTrayIcon()
-{
-    if (client_.RemoveTrayIcon)
-        client_.RemoveTrayIcon();
-}
+void ClientLobby::RemoveTrayIcon() { client_.RemoveTrayIcon(); }
 
 void ClientLobby::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
-void ClientLobby::CloseServerSocket()
-{
-    if (client_.closeServerSocket)
-        client_.closeServerSocket();
-}
+void ClientLobby::CloseServerSocket() { client_.CloseServerSocket(); }
 
 void ClientLobby::EndProgram() { client_.endProgram(); }
 bool ClientLobby::OpenUrl(const QString& address) { return client_.openUrl(address); }

@@ -50,11 +50,7 @@ void ClientRecords::ReturnToLobby()
     lobby_.focusChatInputIfVisible();
 }
 
-void ClientRecords::RemoveTrayIcon()
-{
-    if (c_.RemoveTrayIcon)
-        c_.RemoveTrayIcon();
-}
+void ClientRecords::RemoveTrayIcon() { c_.RemoveTrayIcon(); }
 
 void ClientRecords::StopLobbyTimer()
 {

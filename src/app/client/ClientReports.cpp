@@ -7,6 +7,7 @@
 #include "lobby/ui/F9.h"
 #include "reports/ui/LeagueCupMenuView.h"
 #include "reports/ui/ReportPanesView.h"
+#include "reports/ui/StatisticsChartModule.h"
 #include "shell/ui/SkinPictures.h"
 
 #include <QMenu>
@@ -22,7 +23,7 @@ constexpr int kJudgingLabelLeft = 4830;
 }  // namespace
 
 ClientReports::ClientReports(Client& client)
-    : league(client.g, competition, client.reportPanes, [&client] { return client.clock().now().date(); }),
+    : league(client.g, competition, client.reportPanes, client.clock()),
       periods(client.g, competition, client.menus.frmMenu1, items, *this),
       menu(client.g, competition, *this),
       client_(client)
@@ -39,12 +40,6 @@ void ClientReports::attachLobby(F9& lobby)
                                                    std::array<QPixmap, 2>{pictures.Slika(0), pictures.Slika(2)});
     panesView_->place(lobby.chatPane(0)->geometry());
     menuView_ = std::make_unique<LeagueCupMenuView>(client_.menus.frmMenu1, items, menu, &lobby);
-    client_.reportPanes.changed = [this] {
-        // The club's handlers read the info pane's state from the lobby model.
-        client_.F9().Picture10.Visible = client_.reportPanes.info().Visible;
-        if (panesView_)
-            panesView_->render();
-    };
     render();
 }
 
@@ -119,6 +114,29 @@ void ClientReports::AskYesNo(const QString& question, const QString& caption)
 }
 
 void ClientReports::SetPendingConfirmRequest(const QString& request) { client_.PendingConfirmRequest() = request; }
+
+// --- the report panes' port --------------------------------------------------------
+
+void ClientReportPanes::AddChatPaneLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
+{
+    client_.lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+}
+
+void ClientReportPanes::PanesChanged()
+{
+    // The club's handlers read the info pane's state from the lobby model.
+    client_.F9().Picture10.Visible = client_.reportPanes.info().Visible;
+    if (ReportPanesView* view = client_.reports().panesView())
+        view->render();
+}
+
+void ClientReportPanes::YearChosen(int, const QString& year) { client_.statistics.Combo1_Click(year); }
+
+void ClientReportPanes::ChartChanged()
+{
+    if (ReportPanesView* view = client_.reports().panesView())
+        RenderStatisticsChart(view->chartWidget(), client_.statistics.chart());
+}
 
 }  // namespace kv
 

@@ -45,7 +45,6 @@ void AttachStatistics(Client& client, ReportPanesView& panes, LobbyMenus& menus)
     QPointer<QWidget> chart = CreateStatisticsChart(client.g.window.DpiScale);
     panes.setChartWidget(chart);
     IgnoreTypedCharacters(panes.yearBox());
-    client.reportTarget.chartChanged = [chart, &client] { RenderStatisticsChart(chart, client.statistics.chart()); };
     RenderStatisticsChart(chart, client.statistics.chart());
     panes.render();
     if (QMenu* statistics = menus.menu(LobbyMenu::mnStatistike))

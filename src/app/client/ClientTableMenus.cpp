@@ -16,7 +16,6 @@ void Client::wireTableMenus(TableModels& m)
                                            shared.playerQuery, m.menusPort);
     m.menus->WebSite = WebSiteAddress(*settings_);
     m.photos = std::make_unique<ClientPhotoWindows>(*this, *m.engine, *m.menus);
-    m.form3->focusTableChat = [&m] { m.lobbySwitch->FokusTekstC(); };
 }
 
 // ---------------------------------------------------------------------------
@@ -24,6 +23,8 @@ void Client::wireTableMenus(TableModels& m)
 
 void Client::TableModels::MenusPort::ReloadPhoto(int window, const QString& url) { m.photos->reload(window, url); }
 void Client::TableModels::MenusPort::OpenUrl(const QString& url) { c.openUrl(url); }
+
+void Client::TableModels::ChatFocusPort::FocusTableChat() { m.lobbySwitch->FokusTekstC(); }
 
 void Client::TableModels::MenusPort::ShowAbout()
 {

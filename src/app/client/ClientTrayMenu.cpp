@@ -17,11 +17,6 @@ ClientTrayMenu::ClientTrayMenu(Client& client) : client_(client) {}
 
 ClientTrayMenu::~ClientTrayMenu() { delete menu_.data(); }
 
-void ClientTrayMenu::attach()
-{
-    client_.trayIcon().onRightClick = [this] { popup(); };
-}
-
 void ClientTrayMenu::prepare()
 {
     FrmMenuModel& f = client_.menus.frmMenu;
@@ -58,5 +53,11 @@ bool ClientTrayMenu::popup()
     menu_->popup(QCursor::pos());
     return true;
 }
+
+// --- the icon's clicks ----------------------------------------------------------
+
+void ClientTrayClicks::TrayLeftClick() { client_.lobby().RestoreFromTray(); }
+
+void ClientTrayClicks::TrayRightClick() { client_.lobby().trayMenu().popup(); }
 
 }  // namespace kv

@@ -16,10 +16,8 @@ public:
     explicit ClientTrayMenu(Client& client);
     ~ClientTrayMenu();
 
-    // Takes the icon's right click.
-    void attach();
-    // The right click: prepares and pops the menu at `pos` (global); false
-    // when a window is shown and nothing pops.
+    // The right click: prepares and pops the menu at the mouse; false when
+    // a window is shown and nothing pops.
     bool popup();
     QMenu* menu() const { return menu_.data(); }
 

@@ -112,7 +112,7 @@ void TableLobbySwitch::Form1uF9()
         k.Visible = false;
     }
     t_.Kraj.Visible = false;
-    start_.ProposalAccepted = false;
+    g_.lobby.ProposalAccepted = false;
     g_.lobby.ProposalFrom.clear();
     g_.lobby.ProposalPartner.clear();
     g_.lobby.InvitedPlayers = {};

@@ -52,7 +52,7 @@ public:
 struct Client::TableModels {
     explicit TableModels(Client& client)
         : enginePort(client, *this), eventsPort(client, *this), startPort(client, *this), endPort(client, *this),
-          menusPort(client, *this), sessionPort(client, *this), switchPort(client, *this)
+          menusPort(client, *this), sessionPort(client, *this), switchPort(client, *this), chatFocusPort(client, *this)
     {
     }
 
@@ -172,6 +172,13 @@ struct Client::TableModels {
         void ClosePhotoWindows() override;
     };
 
+    // A click on the server-messages window's text.
+    class ChatFocusPort final : public TableChatFocus, PortBase {
+    public:
+        using PortBase::PortBase;
+        void FocusTableChat() override;
+    };
+
     EnginePort enginePort;
     EventsPort eventsPort;
     StartPort startPort;
@@ -179,6 +186,7 @@ struct Client::TableModels {
     MenusPort menusPort;
     SessionPort sessionPort;
     SwitchPort switchPort;
+    ChatFocusPort chatFocusPort;
 
     TableSink sink;
     NullTableView view;

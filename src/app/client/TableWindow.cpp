@@ -152,11 +152,7 @@ void Client::TableModels::SessionPort::MessageBox(const QString& text, const QSt
 // The table's end command: leaving, or the orderly exit when not seated.
 void Client::TableModels::SessionPort::Meni3_Click() { c.serverHandlers.Meni3_Click(); }
 
-void Client::TableModels::SessionPort::StartServerConnection()
-{
-    if (c.StartServerConnection)
-        c.StartServerConnection();
-}
+void Client::TableModels::SessionPort::StartServerConnection() { c.StartServerConnection(); }
 
 void Client::TableModels::SessionPort::UnloadStartWindow()
 {

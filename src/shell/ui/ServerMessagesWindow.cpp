@@ -6,8 +6,8 @@
 
 namespace kv {
 
-ServerMessagesWindow::ServerMessagesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+ServerMessagesWindow::ServerMessagesWindow(TableChatFocus& focus, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), focus_(focus)
 {
     setFixedSize(kWidth, kHeight);
     text1_ = new QPlainTextEdit(this);
@@ -51,12 +51,11 @@ bool ServerMessagesWindow::eventFilter(QObject* watched, QEvent* e)
         if (e->type() == QEvent::MouseButtonDblClick) {
             log_.clear();
             render();
-            if (focusTableChat)
-                focusTableChat();
+            focus_.FocusTableChat();
             return true;
         }
-        if (e->type() == QEvent::MouseButtonRelease && focusTableChat)
-            focusTableChat();
+        if (e->type() == QEvent::MouseButtonRelease)
+            focus_.FocusTableChat();
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -5,11 +5,18 @@
 #include "shell/ServerMessagesLog.h"
 
 #include <QWidget>
-#include <functional>
 
 class QPlainTextEdit;
 
 namespace kv {
+
+// Where a click on the window's text hands the focus.
+class TableChatFocus {
+public:
+    virtual ~TableChatFocus() = default;
+    // The table chat input takes the focus.
+    virtual void FocusTableChat() = 0;
+};
 
 class ServerMessagesWindow : public QWidget {
     Q_OBJECT
@@ -17,11 +24,9 @@ public:
     static constexpr int kWidth = 587;
     static constexpr int kHeight = 62;
 
-    explicit ServerMessagesWindow(QWidget* parent = nullptr);
+    explicit ServerMessagesWindow(TableChatFocus& focus, QWidget* parent = nullptr);
 
     ServerMessagesLog& log() { return log_; }
-    // The table chat input takes the focus.
-    std::function<void()> focusTableChat;
 
     void append(const QString& line);
     void render();
@@ -31,6 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    TableChatFocus& focus_;
     ServerMessagesLog log_;
     QPlainTextEdit* text1_;
 };
