@@ -343,13 +343,13 @@ TEST(ClientLobbyMenus, TrayMenuPopsOnlyWhileBothWindowsAreHidden)
     LobbyClient c;
     ClientTrayMenu& tray = c.client->lobby().trayMenu();
     kv::TrayIcon& icon = c.client->trayIcon();
+    QMenu* menu = tray.menu();
+    ASSERT_NE(menu, nullptr);
     icon.RightClick();  // the lobby is on the screen: nothing pops
-    EXPECT_EQ(tray.menu(), nullptr);
+    EXPECT_FALSE(menu->isVisible());
     c.lobby->hide();
     c.client->g.session.IsAtTable = false;
     icon.RightClick();
-    QMenu* menu = tray.menu();
-    ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Otvori Kvirol"));
     EXPECT_TRUE(itemOf(menu, QStringLiteral("Kraj"))->isVisible());
