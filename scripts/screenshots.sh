@@ -33,6 +33,7 @@
 #   statistics-card.png                    a member's statistics card in the info pane
 #   table-menu.png, table-options-menu.png the table's menu and its options menu
 #   options-dialog.png, payment-dialog.png the options and payment dialogs
+#   payment-dialog-sent.png                the payment dialog with a report sent, its fields locked
 #   about-box.png, photo-window.png        the about box and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
 #   lobby-smiley-palette.png, lobby-sound-palette.png, table-smiley-palette.png, table-sound-palette.png

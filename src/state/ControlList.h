@@ -8,6 +8,7 @@
 #include "state/Controls.h"
 #include "state/ListGrid.h"
 #include "state/MenuHolder.h"
+#include "state/ReportPaneControls.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,9 @@ namespace kv {
 using ControlPtr = std::variant<LabelState*, PictureBoxState*, CardPictureState*, PictureState*, TurnLight*,
                                 ScoreGridState*, HandGridState*, TricksGridState*, TimerState*, TextBoxState*,
                                 MenuItemState*, LampState*, BoxState*, GridModel*, bool*, int*, QString*,
-                                QStringList*, LobbyGrid*>;
+                                QStringList*, LobbyGrid*,
+                                // the lobby's report panes and the statistics chart
+                                InfoPaneState*, ReportGridState*, ChartPaneState*, StatisticsChartState*>;
 
 struct ControlRef {
     QString name;       // as the window's design names it: "Status", "P(3)"
