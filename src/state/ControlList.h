@@ -22,7 +22,7 @@ namespace kv {
 using ControlPtr = std::variant<LabelState*, PictureBoxState*, CardPictureState*, PictureState*, TurnLight*,
                                 ScoreGridState*, HandGridState*, TricksGridState*, TimerState*, TextBoxState*,
                                 MenuItemState*, LampState*, BoxState*, GridModel*, bool*, int*, QString*,
-                                QStringList*, LobbyGrid*>;
+                                QStringList*, LobbyGrid*, ControlState*, FieldState*>;
 
 struct ControlRef {
     QString name;       // as the window's design names it: "Status", "P(3)"

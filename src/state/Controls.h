@@ -128,6 +128,23 @@ struct TextBoxState {
     quint32 BackColor = kChatBack;
 };
 
+// A control of the small windows: a caption (a text box's text), enabled,
+// shown, and the value of an option button or a check box.
+struct ControlState {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+    bool Value = false;
+};
+
+// A dialog's input field: its text, enabled, and locked (read-only) once
+// what it holds is settled.
+struct FieldState {
+    QString Text;
+    bool Enabled = true;
+    bool Locked = false;
+};
+
 // A plain grid of texts as the window lays it out: sizes in twips, alignment
 // codes of the grid control (2 left-bottom, 4 centre-centre, 7 right-centre).
 struct GridModel {

@@ -78,6 +78,17 @@ void MakeShowable(kv::GridModel& c)
     c.Visible = true;
     c.Resize(std::max(2, c.Rows()), std::max(1, c.Cols()));
 }
+void MakeShowable(kv::ControlState& c)
+{
+    c.Visible = true;
+    if (c.Caption.isEmpty())
+        c.Caption = QStringLiteral("Proba");
+}
+void MakeShowable(kv::FieldState& c)
+{
+    if (c.Text.isEmpty())
+        c.Text = QStringLiteral("Proba");
+}
 template <class T>
 void MakeShowable(T&) {}
 
@@ -190,6 +201,19 @@ std::vector<Variation<kv::GridModel>> Variations(kv::GridModel*)
     return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
             {"Text", [](auto& c) { c.setCell(1, 0, changedText(c.cell(1, 0))); }},
             {"ColWidth", [](auto& c) { c.ColWidth[0] += 600; }}};
+}
+std::vector<Variation<kv::ControlState>> Variations(kv::ControlState*)
+{
+    return {{"Caption", [](auto& c) { c.Caption = changedText(c.Caption); }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Value", [](auto& c) { c.Value = !c.Value; }}};
+}
+std::vector<Variation<kv::FieldState>> Variations(kv::FieldState*)
+{
+    return {{"Text", [](auto& c) { c.Text = changedText(c.Text); }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Locked", [](auto& c) { c.Locked = !c.Locked; }}};
 }
 std::vector<Variation<bool>> Variations(bool*) { return {{"Value", [](auto& c) { c = !c; }}}; }
 std::vector<Variation<int>> Variations(int*) { return {{"Value", [](auto& c) { c = c + 1; }}}; }

@@ -1,0 +1,36 @@
+// The one lists of the controls of the session's windows: the start window
+// and the small account dialogs.
+#include "session/LoginDialogState.h"
+#include "session/PasswordDialogState.h"
+#include "session/StartWindow.h"
+#include "state/ControlList.h"
+
+namespace kv {
+
+ControlList StartWindowModel::controls()
+{
+    const QString hover = QStringLiteral(
+        "the mark of what the mouse is over; the faces it changes (PicL, FLikeShown) show it");
+    ControlList l;
+    l.drawn(QStringLiteral("Frame2"), Frame2)
+        .drawn(QStringLiteral("Option4(1)"), Option4_1)
+        .drawn(QStringLiteral("Option4(2)"), Option4_2)
+        .drawn(QStringLiteral("Check1"), Check1)
+        .drawn(QStringLiteral("Text6"), Text6)
+        .drawn(QStringLiteral("Label1"), Label1)
+        .drawn(QStringLiteral("Label9"), Label9)
+        .drawn(QStringLiteral("iScroll"), iScroll)
+        .drawn(QStringLiteral("Timer1"), Timer1Enabled)
+        .drawn(QStringLiteral("PicL"), PicL, 0, 1)
+        .drawn(QStringLiteral("Command1"), Command1)
+        .drawn(QStringLiteral("Command2"), Command2)
+        .drawn(QStringLiteral("FLike"), FLikeShown)
+        .stateOnly(QStringLiteral("Hover"), Hover, 0, 1, hover)
+        .stateOnly(QStringLiteral("Hover(4)"), Hover[4], hover)
+        .stateOnly(QStringLiteral("File1"), File1,
+                   QStringLiteral("the design's hidden file list of the saved games; it only decides whether "
+                                  "\"Pregled partija\" is offered"));
+    return l;
+}
+
+}  // namespace kv
