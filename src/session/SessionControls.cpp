@@ -33,4 +33,54 @@ ControlList StartWindowModel::controls()
     return l;
 }
 
+namespace {
+
+const QString kLoaded = QStringLiteral(
+    "whether the dialog is loaded: the client makes its window when the session shows it and unloads it with the "
+    "state");
+const QString kShown =
+    QStringLiteral("the record that the dialog was shown; the client shows the window when the session asks it to");
+
+}  // namespace
+
+ControlList LoginDialogState::controls()
+{
+    ControlList l;
+    l.stateOnly(QStringLiteral("Loaded"), Loaded, kLoaded)
+        .stateOnly(QStringLiteral("Shown"), Shown, kShown)
+        .drawn(QStringLiteral("Status"), Status)
+        .drawn(QStringLiteral("Check1"), Check1)
+        .drawn(QStringLiteral("CmdOK"), CmdOK)
+        .drawn(QStringLiteral("c1"), c1)
+        .drawn(QStringLiteral("CmdSysInfo"), CmdSysInfo)
+        .drawn(QStringLiteral("c2"), c2)
+        .drawn(QStringLiteral("Text1"), Text1, 0, 1)
+        .drawn(QStringLiteral("FocusedField"), FocusedField);
+    return l;
+}
+
+ControlList PasswordDialogState::controls()
+{
+    ControlList l;
+    l.stateOnly(QStringLiteral("Loaded"), Loaded, kLoaded)
+        .stateOnly(QStringLiteral("Shown"), Shown, kShown)
+        .drawn(QStringLiteral("Label2"), Label2)
+        .drawn(QStringLiteral("Label5"), Label5)
+        .drawn(QStringLiteral("Status"), Status)
+        .drawn(QStringLiteral("Text1(0)"), Text1[0]);
+    if (FieldCount > 1)
+        l.drawn(QStringLiteral("Text1(1)"), Text1[1]);
+    else
+        l.stateOnly(QStringLiteral("Text1(1)"), Text1[1], QStringLiteral("a dialog of one field has no second"));
+    l.stateOnly(QStringLiteral("FieldCount"), FieldCount,
+                QStringLiteral("how many fields the dialog has, fixed by its kind when it loads; the window builds "
+                               "them by the kind"))
+        .drawn(QStringLiteral("CmdOK"), CmdOK)
+        .drawn(QStringLiteral("c1"), c1)
+        .drawn(QStringLiteral("CmdSysInfo"), CmdSysInfo)
+        .drawn(QStringLiteral("c2"), c2)
+        .drawn(QStringLiteral("FocusedField"), FocusedField);
+    return l;
+}
+
 }  // namespace kv

@@ -4,7 +4,11 @@
 // is changed, and the widgets it shows on must follow it and come back with
 // it. The controls that only keep state are named with the list.
 #include "app/client/Client.h"
+#include "platform/Text.h"
+#include "session/ui/FilteredLineEdit.h"
 #include "session/ui/Form2.h"
+#include "session/ui/Form8.h"
+#include "session/ui/PasswordDialogWindow.h"
 #include "support/ControlBindingCheck.h"
 #include "support/TestSupport.h"
 
@@ -67,4 +71,59 @@ TEST(SessionWindowBinding, EveryControlOfTheStartWindowIsDrawn)
         EXPECT_FALSE(options[1 - pick]->isChecked()) << pick;
     }
     EXPECT_TRUE(start->model().Option4_2.Value);
+}
+
+// The login dialog as the server's request "R" brings it up over the table.
+TEST(SessionWindowBinding, EveryControlOfTheLoginDialogIsDrawn)
+{
+    kvtest::ScratchDir home;
+    auto client = makeClient(home);
+    client->StartServerConnection = [] {};
+    client->tableWindow();
+    client->server.dispatcher().DispatchServerMessages(QStringLiteral("R") + MsgEnd());
+    Form8* login = client->accountView.loginDialog();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(login->isVisible());
+    // A name and a password typed: OK is offered, its caption and click
+    // area enabled (the model enables and disables them together).
+    login->Text1(0)->setText(QStringLiteral("Pera"));
+    login->Text1(1)->setText(QStringLiteral("tajna12"));
+    ASSERT_TRUE(client->account().ctx.Form8.CmdOK.Enabled);
+    ExpectEveryControlDrawn(login->binding(), [login] { login->render(); });
+    EXPECT_EQ(StateOnly(login->binding()), (QStringList{"Loaded", "Shown"}));
+}
+
+// The password prompt of a stored name at start-up, and the lobby's two
+// password dialogs (remember or forget, and change).
+TEST(SessionWindowBinding, EveryControlOfThePasswordDialogsIsDrawn)
+{
+    kvtest::ScratchDir home;
+    auto client = makeClient(home);
+    client->StartServerConnection = [] {};
+    client->tableWindow();
+    client->g.session.UserName = QStringLiteral("Pera");
+    client->account().passwords.ShowPasswordPrompt();
+    PasswordDialogWindow* prompt = client->accountView.passwordDialog(PasswordDialogKind::Form19);
+    ASSERT_NE(prompt, nullptr);
+    // A password typed, so that OK is offered.
+    prompt->Text1(0)->setText(QStringLiteral("tajna12"));
+    ExpectEveryControlDrawn(prompt->binding(), [prompt] { prompt->render(); });
+    EXPECT_EQ(StateOnly(prompt->binding()), (QStringList{"Loaded", "Shown", "Text1(1)", "FieldCount"}));
+    client->accountView.UnloadPasswordDialog(PasswordDialogKind::Form19);
+
+    client->serverHandlers.Form1uF9();
+    client->account().passwords.BrisiSifru_Click();
+    PasswordDialogWindow* forget = client->accountView.passwordDialog(PasswordDialogKind::Form16);
+    ASSERT_NE(forget, nullptr);
+    forget->Text1(0)->setText(QStringLiteral("tajna12"));
+    ExpectEveryControlDrawn(forget->binding(), [forget] { forget->render(); });
+    client->account().passwords.CmdSysInfo_MouseUp(PasswordDialogKind::Form16);
+
+    client->account().passwords.PromenaSifre_Click();
+    PasswordDialogWindow* change = client->accountView.passwordDialog(PasswordDialogKind::Form10);
+    ASSERT_NE(change, nullptr);
+    change->Text1(0)->setText(QStringLiteral("tajna12"));
+    change->Text1(1)->setText(QStringLiteral("tajna34"));
+    ExpectEveryControlDrawn(change->binding(), [change] { change->render(); });
+    EXPECT_EQ(StateOnly(change->binding()), (QStringList{"Loaded", "Shown", "FieldCount"}));
 }

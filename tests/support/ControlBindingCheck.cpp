@@ -298,6 +298,13 @@ QString TipAndValue(const QWidget& w)
     return s;
 }
 
+// Whether the widget is the one of its window that has the keyboard focus
+// (or will have it when the window is activated): the caret shows there.
+QString Focus(const QWidget& w)
+{
+    return QStringLiteral(" focus=%1").arg(w.window()->focusWidget() == &w);
+}
+
 }  // namespace
 
 QString Snapshot(const QObject* shown)
@@ -320,7 +327,7 @@ QString Snapshot(const QObject* shown)
             .arg(w->height())
             .arg(stacking)
             .arg(qHash(bits))
-            + TipAndValue(*w);
+            + TipAndValue(*w) + Focus(*w);
     }
     if (const auto* a = qobject_cast<const QAction*>(shown))
         return QStringLiteral("action %1 enabled=%2 visible=%3 checked=%4 bold=%5")
