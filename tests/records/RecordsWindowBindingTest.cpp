@@ -5,11 +5,19 @@
 // shows on must follow it and come back with it. The controls that only
 // keep state are named with the list.
 #include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
 #include "engine/TableEngine.h"
+#include "lobby/ui/F9.h"
+#include "platform/Text.h"
 #include "records/ui/Form4.h"
+#include "records/ui/JudgePanel.h"
+#include "records/ui/JudgingMenu.h"
+#include "table/ui/Form1.h"
 #include "support/ControlBindingCheck.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
+#include <QListWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -65,4 +73,35 @@ TEST(RecordsWindowBinding, EveryControlOfTheComplaintDialogIsDrawn)
     EXPECT_EQ(dialog->option(0)->text(), "Ceca");
     ExpectEveryControlDrawn(dialog->binding(), [dialog] { dialog->render(); });
     EXPECT_EQ(StateOnly(dialog->binding()), QStringList{"Closed"});
+}
+
+// The judging menu of the lobby, and the judge panel as a chief judge opens
+// it from there ("Pregled", the judged-hands review), with a list of judged
+// hands come in.
+TEST(RecordsWindowBinding, EveryControlOfTheJudgingMenuAndTheJudgePanelIsDrawn)
+{
+    ClientRig r;
+    Client& c = *r.client;
+    ASSERT_NE(c.lobby().window(), nullptr);
+    JudgingMenu* menu = c.judgingMenu();
+    ASSERT_NE(menu, nullptr);
+    // The judging menu's items are the lobby window's controls, each drawn
+    // onto its action.
+    const ControlBinding& lobby = c.lobby().window()->binding();
+    const ControlList menuItems = menu->controls();
+    for (const ControlRef& e : menuItems.entries())
+        EXPECT_NE(lobby.shownBy(e.name), nullptr) << e.name.toStdString();
+    ControlBinding items;
+    menu->bind(items);
+    ExpectEveryControlDrawn(items, [&items] { items.render(); });
+
+    menu->mnPregled()->trigger();
+    c.server.dispatcher().DispatchServerMessages(QString(Chr(220)) + QStringLiteral("012\n34\n") + MsgEnd());
+    auto* panel = c.existingTableWindow()->findChild<JudgePanel*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisibleTo(c.existingTableWindow()));
+    ASSERT_EQ(panel->list()->count(), 2);
+    ExpectEveryControlDrawn(panel->binding(), [panel] { panel->render(); });
+    EXPECT_EQ(StateOnly(panel->binding()),
+              (QStringList{"VerdictChoices(1)", "VerdictChoices(2)", "VerdictChoices(3)", "JudgedComplaintId"}));
 }
