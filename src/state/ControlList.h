@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <variant>
 #include <vector>
@@ -22,7 +23,8 @@ namespace kv {
 using ControlPtr = std::variant<LabelState*, PictureBoxState*, CardPictureState*, PictureState*, TurnLight*,
                                 ScoreGridState*, HandGridState*, TricksGridState*, TimerState*, TextBoxState*,
                                 MenuItemState*, LampState*, BoxState*, GridModel*, bool*, int*, QString*,
-                                QStringList*, LobbyGrid*, ControlState*, FieldState*>;
+                                QStringList*, LobbyGrid*, ControlState*, FieldState*,
+                                ReplayGrid*, QVector<quint32>*>;
 
 struct ControlRef {
     QString name;       // as the window's design names it: "Status", "P(3)"

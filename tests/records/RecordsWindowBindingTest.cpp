@@ -4,6 +4,7 @@
 // each control their models list as drawn is changed, and the widgets it
 // shows on must follow it and come back with it. The controls that only
 // keep state are named with the list.
+#include "Fixtures.h"
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
 #include "engine/TableEngine.h"
@@ -12,12 +13,19 @@
 #include "records/ui/Form4.h"
 #include "records/ui/JudgePanel.h"
 #include "records/ui/JudgingMenu.h"
+#include "records/ui/ReplayFrame.h"
+#include "records/ui/ReviewFrame.h"
+#include "session/ui/Form2.h"
+#include "shell/ui/PictureButton.h"
 #include "table/ui/Form1.h"
 #include "support/ControlBindingCheck.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -104,4 +112,43 @@ TEST(RecordsWindowBinding, EveryControlOfTheJudgingMenuAndTheJudgePanelIsDrawn)
     ExpectEveryControlDrawn(panel->binding(), [panel] { panel->render(); });
     EXPECT_EQ(StateOnly(panel->binding()),
               (QStringList{"VerdictChoices(1)", "VerdictChoices(2)", "VerdictChoices(3)", "JudgedComplaintId"}));
+}
+
+// The saved-games review as the start window opens it, with a game opened:
+// its list frame, and the previous-hands frame showing the game's last hand.
+// (The club menu's review asks for a frame taller than the window has room
+// for, so its height could not be seen to grow there.)
+TEST(RecordsWindowBinding, EveryControlOfTheSavedGamesAndPreviousHandsFramesIsDrawn)
+{
+    kvtest::ScratchDir home;
+    kvtest::copyRecordFixtures(home.path());
+    ClientOptions o;
+    o.dataFolder = home.path();
+    o.programFolder = kvtest::assetsDir();
+    o.endProgram = [] {};
+    Client c(std::move(o));
+    Form2* start = c.showStartWindow(QString());
+    QList<QRadioButton*> options = start->findChildren<QRadioButton*>();
+    ASSERT_EQ(options.size(), 2);
+    kvtest::clickWidget(options[1]);  // "Pregled partija"
+    for (PictureButton* b : start->findChildren<PictureButton*>())
+        if (b->caption()->text() == QStringLiteral("OK"))
+            kvtest::clickWidget(b);
+    ASSERT_EQ(c.g.session.ReviewMode, 1);
+    QWidget* table = c.existingTableWindow();
+    ASSERT_NE(table, nullptr);
+    auto* list = table->findChild<ReviewFrame*>();
+    auto* hands = table->findChild<ReplayFrame*>();
+    ASSERT_TRUE(list && hands);
+    ASSERT_TRUE(list->isVisibleTo(table));
+    ASSERT_GE(list->grid()->rowCount(), 2);
+    kvtest::clickWidget(list->grid()->viewport(), list->grid()->visualItemRect(list->grid()->item(1, 0)).center());
+    kvtest::clickWidget(list->cmdPregled());
+    ASSERT_TRUE(hands->isVisibleTo(table));
+    ASSERT_FALSE(hands->model().lblRuka[0].Caption.isEmpty());
+
+    ExpectEveryControlDrawn(list->binding(), [list] { list->render(); });
+    EXPECT_EQ(StateOnly(list->binding()), QStringList{"ReviewGridRow"});
+    ExpectEveryControlDrawn(hands->binding(), [hands] { hands->render(); });
+    EXPECT_EQ(StateOnly(hands->binding()), QStringList{"lblIzvestaj(6)"});
 }

@@ -215,6 +215,26 @@ std::vector<Variation<kv::FieldState>> Variations(kv::FieldState*)
             {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
             {"Locked", [](auto& c) { c.Locked = !c.Locked; }}};
 }
+// Each field in every cell, so that a grid that draws the field in some of
+// its cells (texts in the header, pictures in the body) shows the change;
+// and the last cell whole, so that a grid drawn short of its size does not.
+std::vector<Variation<kv::ReplayGrid>> Variations(kv::ReplayGrid*)
+{
+    return {{"Text", [](auto& g) { for (auto& c : g.Cells) c.Text = changedText(c.Text); }},
+            {"Picture", [](auto& g) { for (auto& c : g.Cells) c.Picture = c.Picture < 0 ? 0 : c.Picture + 1; }},
+            {"BackColor", [](auto& g) { for (auto& c : g.Cells) c.BackColor = otherColour(c.BackColor); }},
+            {"LastCell", [](auto& g) {
+                 kv::ReplayCell& c = g.Cells.back();
+                 c.Text = changedText(c.Text);
+                 c.Picture = c.Picture < 0 ? 0 : c.Picture + 1;
+                 c.BackColor = otherColour(c.BackColor);
+             }}};
+}
+// A list of colours (one a row): every element.
+std::vector<Variation<QVector<quint32>>> Variations(QVector<quint32>*)
+{
+    return {{"Colours", [](auto& list) { for (quint32& c : list) c = otherColour(c); }}};
+}
 std::vector<Variation<bool>> Variations(bool*) { return {{"Value", [](auto& c) { c = !c; }}}; }
 std::vector<Variation<int>> Variations(int*) { return {{"Value", [](auto& c) { c = c + 1; }}}; }
 std::vector<Variation<QString>> Variations(QString*)
