@@ -10,7 +10,7 @@ namespace kv {
 ControlList StartWindowModel::controls()
 {
     const QString hover = QStringLiteral(
-        "the mark of what the mouse is over; the faces it changes (PicL, FLikeShown) show it");
+        "the mark of what the mouse is over; the faces it changes (PicL, FLike) show it");
     ControlList l;
     l.drawn(QStringLiteral("Frame2"), Frame2)
         .drawn(QStringLiteral("Option4(1)"), Option4_1)
