@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <variant>
 #include <vector>
@@ -23,7 +24,8 @@ namespace kv {
 using ControlPtr = std::variant<LabelState*, PictureBoxState*, CardPictureState*, PictureState*, TurnLight*,
                                 ScoreGridState*, HandGridState*, TricksGridState*, TimerState*, TextBoxState*,
                                 MenuItemState*, LampState*, BoxState*, GridModel*, bool*, int*, QString*,
-                                QStringList*, LobbyGrid*,
+                                QStringList*, LobbyGrid*, ControlState*, FieldState*,
+                                ReplayGrid*, QVector<quint32>*,
                                 // the lobby's report panes and the statistics chart
                                 InfoPaneState*, ReportGridState*, ChartPaneState*, StatisticsChartState*>;
 

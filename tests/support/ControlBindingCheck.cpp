@@ -115,6 +115,17 @@ void MakeShowable(kv::StatisticsChartState& c)
     while (c.bars.size() < 2)
         c.bars.append({QStringLiteral("0%1.").arg(c.bars.size() + 1), c.top / int(c.bars.size() + 2)});
 }
+void MakeShowable(kv::ControlState& c)
+{
+    c.Visible = true;
+    if (c.Caption.isEmpty())
+        c.Caption = QStringLiteral("Proba");
+}
+void MakeShowable(kv::FieldState& c)
+{
+    if (c.Text.isEmpty())
+        c.Text = QStringLiteral("Proba");
+}
 template <class T>
 void MakeShowable(T&) {}
 
@@ -292,6 +303,39 @@ std::vector<Variation<kv::StatisticsChartState>> Variations(kv::StatisticsChartS
             {"BarLabel", [](auto& c) { c.bars[0].label = changedText(c.bars[0].label); }},
             {"BarValue", [](auto& c) { c.bars[0].value += std::max(1, c.top / 4); }}};
 }
+std::vector<Variation<kv::ControlState>> Variations(kv::ControlState*)
+{
+    return {{"Caption", [](auto& c) { c.Caption = changedText(c.Caption); }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Value", [](auto& c) { c.Value = !c.Value; }}};
+}
+std::vector<Variation<kv::FieldState>> Variations(kv::FieldState*)
+{
+    return {{"Text", [](auto& c) { c.Text = changedText(c.Text); }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Locked", [](auto& c) { c.Locked = !c.Locked; }}};
+}
+// Each field in every cell, so that a grid that draws the field in some of
+// its cells (texts in the header, pictures in the body) shows the change;
+// and the last cell whole, so that a grid drawn short of its size does not.
+std::vector<Variation<kv::ReplayGrid>> Variations(kv::ReplayGrid*)
+{
+    return {{"Text", [](auto& g) { for (auto& c : g.Cells) c.Text = changedText(c.Text); }},
+            {"Picture", [](auto& g) { for (auto& c : g.Cells) c.Picture = c.Picture < 0 ? 0 : c.Picture + 1; }},
+            {"BackColor", [](auto& g) { for (auto& c : g.Cells) c.BackColor = otherColour(c.BackColor); }},
+            {"LastCell", [](auto& g) {
+                 kv::ReplayCell& c = g.Cells.back();
+                 c.Text = changedText(c.Text);
+                 c.Picture = c.Picture < 0 ? 0 : c.Picture + 1;
+                 c.BackColor = otherColour(c.BackColor);
+             }}};
+}
+// A list of colours (one a row): every element.
+std::vector<Variation<QVector<quint32>>> Variations(QVector<quint32>*)
+{
+    return {{"Colours", [](auto& list) { for (quint32& c : list) c = otherColour(c); }}};
+}
 std::vector<Variation<bool>> Variations(bool*) { return {{"Value", [](auto& c) { c = !c; }}}; }
 std::vector<Variation<int>> Variations(int*) { return {{"Value", [](auto& c) { c = c + 1; }}}; }
 std::vector<Variation<QString>> Variations(QString*)
@@ -375,6 +419,13 @@ QString TipAndValue(const QWidget& w)
     return s;
 }
 
+// Whether the widget is the one of its window that has the keyboard focus
+// (or will have it when the window is activated): the caret shows there.
+QString Focus(const QWidget& w)
+{
+    return QStringLiteral(" focus=%1").arg(w.window()->focusWidget() == &w);
+}
+
 }  // namespace
 
 QString Snapshot(const QObject* shown)
@@ -397,7 +448,7 @@ QString Snapshot(const QObject* shown)
             .arg(w->height())
             .arg(stacking)
             .arg(qHash(bits))
-            + TipAndValue(*w);
+            + TipAndValue(*w) + Focus(*w);
     }
     if (const auto* a = qobject_cast<const QAction*>(shown))
         return QStringLiteral("action %1 enabled=%2 visible=%3 checked=%4 bold=%5")
