@@ -18,6 +18,7 @@
 #include "session/ui/Form2.h"
 #include "shell/ui/PictureButton.h"
 #include "table/ui/Form1.h"
+#include "support/ClientFakes.h"
 #include "support/ControlBindingCheck.h"
 #include "support/TestSupport.h"
 
@@ -40,8 +41,10 @@ struct ClientRig {
         o.dataFolder = home.path();
         o.programFolder = kvtest::assetsDir();
         o.endProgram = [] {};
+        // No server: the table's connect loop waits on timers that never fire.
+        o.socket = std::make_unique<kvtest::OfflineSocket>();
         client = std::make_unique<Client>(std::move(o));
-        client->StartServerConnection = [] {};
+        client->server.connection().setManualTimers(true);
         client->tableWindow();
     }
     kvtest::ScratchDir home;

@@ -9,6 +9,7 @@
 #include "session/ui/Form2.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
+#include "support/ClientFakes.h"
 #include "support/ControlBindingCheck.h"
 #include "support/TestSupport.h"
 
@@ -27,7 +28,11 @@ std::unique_ptr<Client> makeClient(const kvtest::ScratchDir& home)
     o.dataFolder = home.file("Kvirol");
     o.programFolder = kvtest::assetsDir();
     o.endProgram = [] {};
-    return std::make_unique<Client>(std::move(o));
+    // No server: the table's connect loop waits on timers that never fire.
+    o.socket = std::make_unique<kvtest::OfflineSocket>();
+    auto client = std::make_unique<Client>(std::move(o));
+    client->server.connection().setManualTimers(true);
+    return client;
 }
 
 QStringList StateOnly(const ControlBinding& binding)
@@ -78,7 +83,6 @@ TEST(SessionWindowBinding, EveryControlOfTheLoginDialogIsDrawn)
 {
     kvtest::ScratchDir home;
     auto client = makeClient(home);
-    client->StartServerConnection = [] {};
     client->tableWindow();
     client->server.dispatcher().DispatchServerMessages(QStringLiteral("R") + MsgEnd());
     Form8* login = client->accountView.loginDialog();
@@ -99,7 +103,6 @@ TEST(SessionWindowBinding, EveryControlOfThePasswordDialogsIsDrawn)
 {
     kvtest::ScratchDir home;
     auto client = makeClient(home);
-    client->StartServerConnection = [] {};
     client->tableWindow();
     client->g.session.UserName = QStringLiteral("Pera");
     client->account().passwords.ShowPasswordPrompt();
