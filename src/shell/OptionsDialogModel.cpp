@@ -31,8 +31,8 @@ QString OptionsDialogModel::text(const Code& code)
 }
 
 OptionsDialogModel::OptionsDialogModel(const OptionsValues& stored, int myStatus, const QString& myCategory,
-                                       Effects effects)
-    : fx_(std::move(effects)),
+                                       OptionsEffectsPort& fx)
+    : fx_(fx),
       loaded_(digits(normalisedCode(stored))),
       working_(loaded_),
       creditUnlocked_(myStatus == 3),
@@ -118,17 +118,14 @@ bool OptionsDialogModel::ok(OptionsValues* applied)
     OptionsValues v{working.mid(0, 1), working.mid(1, 1), working.mid(2, 1), working.mid(3, 2), working.mid(5, 1)};
     if (applied)
         *applied = v;
-    if (fx_.WriteIniValue) {
-        fx_.WriteIniValue(QStringLiteral("IgramSa"), v.PlayWithCategories);
-        fx_.WriteIniValue(QStringLiteral("IzborKredit1"), v.CreditChoice);
-        fx_.WriteIniValue(QStringLiteral("Pol"), v.MessageGender);
-        fx_.WriteIniValue(QStringLiteral("Notifikacija"), v.Notifications);
-    }
+    fx_.WriteIniValue(QStringLiteral("IgramSa"), v.PlayWithCategories);
+    fx_.WriteIniValue(QStringLiteral("IzborKredit1"), v.CreditChoice);
+    fx_.WriteIniValue(QStringLiteral("Pol"), v.MessageGender);
+    fx_.WriteIniValue(QStringLiteral("Notifikacija"), v.Notifications);
     const QString loaded = text(loaded_);
     const bool serverPartChanged = working.left(3) != loaded.left(3) || working[5] != loaded[5];
     if (serverPartChanged) {
-        if (fx_.SaljiS)
-            fx_.SaljiS(QStringLiteral("p") + working.left(3) + working.mid(5, 1));
+        fx_.SaljiS(QStringLiteral("p") + working.left(3) + working.mid(5, 1));
         status_ = QStringLiteral("Sačekajte...");
     } else {
         status_ = storedText();

@@ -12,7 +12,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 
 namespace kv {
 
@@ -25,14 +24,18 @@ struct OptionsValues {
     QString PlayWithCategories;  // "0".."2"
 };
 
+// What applying the options does outside the dialog: the member's settings
+// file and the request to the server.
+class OptionsEffectsPort {
+public:
+    virtual ~OptionsEffectsPort() = default;
+    virtual void WriteIniValue(const QString& key, const QString& value) = 0;  // section "Pref"
+    virtual void SaljiS(const QString& request) = 0;
+};
+
 class OptionsDialogModel {
 public:
-    struct Effects {
-        std::function<void(const QString& key, const QString& value)> WriteIniValue;  // section "Pref"
-        std::function<void(const QString& request)> SaljiS;
-    };
-
-    OptionsDialogModel(const OptionsValues& stored, int myStatus, const QString& myCategory, Effects effects);
+    OptionsDialogModel(const OptionsValues& stored, int myStatus, const QString& myCategory, OptionsEffectsPort& fx);
 
     // The code each setting brought to its range: six characters always.
     static QString normalisedCode(const OptionsValues& v);
@@ -84,7 +87,7 @@ private:
     static QString text(const Code& code);
     void setDigit(int index, int value);
 
-    Effects fx_;
+    OptionsEffectsPort& fx_;
     Code loaded_;
     Code working_;
     bool creditUnlocked_;

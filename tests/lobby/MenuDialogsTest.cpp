@@ -40,12 +40,14 @@ struct RecordingOpener final : LobbyDialogClient {
     void OpenWebSite(const QString& url) override { calls << QStringLiteral("OpenWebSite(%1)").arg(url); }
 };
 
-struct DialogRig {
+struct DialogRig final : OptionsEffectsPort {
     Globals g;
     SkinPictures pictures{kvtest::assetsDir()};
     QStringList ini;
     QStringList sent;
     RecordingOpener opener;
+    void WriteIniValue(const QString& k, const QString& v) override { ini << k + "=" + v; }
+    void SaljiS(const QString& s) override { sent << s; }
 };
 }  // namespace
 
@@ -54,9 +56,7 @@ TEST(OptionsDialogWindow, ClicksChangeTheCodeAndOkAppliesIt)
     DialogRig r;
     OptionsDialogModel model({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("00"),
                               QStringLiteral("0")},
-                             3, QStringLiteral("2"),
-                             {[&](const QString& k, const QString& v) { r.ini << k + "=" + v; },
-                              [&](const QString& s) { r.sent << s; }});
+                             3, QStringLiteral("2"), r);
     OptionsDialog dialog(r.g, r.pictures, model, r.opener);
     dialog.show();
     EXPECT_TRUE(dialog.Option1(1)->isChecked());
@@ -146,7 +146,7 @@ TEST(MenuDialogsScreens, OptionsAndAbout)
     DialogRig r;
     OptionsDialogModel model({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("10"),
                               QStringLiteral("1")},
-                             3, QStringLiteral("4"), {});
+                             3, QStringLiteral("4"), r);
     OptionsDialog options(r.g, r.pictures, model, r.opener);
     options.show();
     kvtest::spinEventsFor(200);

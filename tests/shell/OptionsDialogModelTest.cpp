@@ -8,14 +8,14 @@ using namespace kv;
 
 namespace {
 
-struct OptionsRig {
+struct OptionsRig final : OptionsEffectsPort {
     QStringList ini;
     QStringList sent;
+    void WriteIniValue(const QString& k, const QString& val) override { ini << k + QLatin1Char('=') + val; }
+    void SaljiS(const QString& r) override { sent << r; }
     OptionsDialogModel make(const OptionsValues& v, int status = 3, const QString& category = QStringLiteral("4"))
     {
-        return OptionsDialogModel(v, status, category,
-                                  {[this](const QString& k, const QString& val) { ini << k + QLatin1Char('=') + val; },
-                                   [this](const QString& r) { sent << r; }});
+        return OptionsDialogModel(v, status, category, *this);
     }
 };
 

@@ -154,12 +154,7 @@ void ClientMenus::showOptions()
     optionsModel_ = std::make_unique<OptionsDialogModel>(
         OptionsValues{s.CreditChoice, s.MessageGender, club.SelfRating, client_.g.settings.Notifications,
                       s.PlayWithCategories},
-        s.MyStatus, club.MyCategory,
-        OptionsDialogModel::Effects{
-            [this](const QString& key, const QString& value) {
-                client_.settings().WriteIniValue(QStringLiteral("Pref"), key, value);
-            },
-            [this](const QString& request) { client_.server.connection().SaljiS(request); }});
+        s.MyStatus, club.MyCategory, static_cast<OptionsEffectsPort&>(*this));
     auto* dialog = new OptionsDialog(client_.g, client_.frmMenuPictures(), *optionsModel_, *this);
     dialog->setOwner(lobby);
     options_ = dialog;
@@ -167,6 +162,13 @@ void ClientMenus::showOptions()
     if (lobby)
         lobby->setEnabled(false);
 }
+
+void ClientMenus::WriteIniValue(const QString& key, const QString& value)
+{
+    client_.settings().WriteIniValue(QStringLiteral("Pref"), key, value);
+}
+
+void ClientMenus::SaljiS(const QString& request) { client_.server.connection().SaljiS(request); }
 
 void ClientMenus::OptionsApplied(const OptionsValues& v)
 {

@@ -19,7 +19,7 @@ namespace kv {
 class Client;
 class F9;
 
-class ClientMenus final : private LobbyMenuPort, public LobbyDialogClient {
+class ClientMenus final : private LobbyMenuPort, public LobbyDialogClient, private OptionsEffectsPort {
 public:
     explicit ClientMenus(Client& client);
     ~ClientMenus() override;
@@ -63,6 +63,9 @@ private:
     void PregledPartijaIzIgre() override;
     bool OpenUrl(const QString& url) override;
     QString WebSite() const override;
+    // OptionsEffectsPort
+    void WriteIniValue(const QString& key, const QString& value) override;
+    void SaljiS(const QString& request) override;
 
     void wireHelp(F9& window);
     void wireListPopups(F9& window);
