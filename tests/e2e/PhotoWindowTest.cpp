@@ -43,8 +43,9 @@ TEST(PhotoWindow, ArrivesInThePhotoSizeAboveTheSeatLabel)
     w.place(100, 250);
     EXPECT_EQ(w.pos(), QPoint(350, 0));
     const QString out = qEnvironmentVariable("KV_MENU_SCREENSHOTS");
-    if (!out.isEmpty())
+    if (!out.isEmpty()) {
         EXPECT_TRUE(w.grab().save(out + QStringLiteral("/photo-window.png")));
+    }
 
     PhotoWindow w2(2, network);
     w2.move(10, 200);

@@ -216,8 +216,9 @@ TEST_F(PracticeServerTest, ConfiguredRefusalsAndWelcomeVariants)
         const QStringList answer = c.messages(IsWelcomeKind(o.refuseKind) ? 2 : 1);
         ASSERT_FALSE(answer.isEmpty()) << kind;
         EXPECT_EQ(answer.last().left(1), QLatin1String(kind));
-        if (o.refuseKind == QLatin1String("2"))
+        if (o.refuseKind == QLatin1String("2")) {
             EXPECT_EQ(answer.last(), QStringLiteral("2Pera      "));
+        }
     }
 }
 

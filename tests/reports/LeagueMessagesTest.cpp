@@ -13,7 +13,7 @@ const QString S = QStringLiteral("Server: ");
 TEST(LeagueDispatch, UnknownSubKindsAndTheNoOpWriteNothing)
 {
     LeagueRig rig;
-    for (const QString body : {QStringLiteral("l"), QStringLiteral("I"), QStringLiteral("Z123"), QString()})
+    for (const QString& body : {QStringLiteral("l"), QStringLiteral("I"), QStringLiteral("Z123"), QString()})
         rig.d(body);
     EXPECT_TRUE(rig.chat.isEmpty());
     EXPECT_FALSE(rig.panes.info().Visible);

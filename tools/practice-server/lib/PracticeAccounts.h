@@ -13,7 +13,7 @@ struct Account {
     QString name;
     QString password;
     QString judgeLevel = QStringLiteral("0");
-    QString machineId;  // the computer that registered it; empty for the file's members
+    QString machineId = {};  // the computer that registered it; empty for the file's members
 };
 
 class PracticeAccounts {

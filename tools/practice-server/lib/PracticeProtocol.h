@@ -71,10 +71,10 @@ QString OnlinePlayerRecord(const MemberRecord& m);
 // The parts of a welcome.
 struct WelcomeParts {
     QString text;
-    QString notice;
-    QString members;       // whole 15-character member records
-    QString openTables;    // whole 33-character open-table records
-    QString runningGames;  // whole 50-character running-game records
+    QString notice = {};
+    QString members = {};       // whole 15-character member records
+    QString openTables = {};    // whole 33-character open-table records
+    QString runningGames = {};  // whole 50-character running-game records
 };
 
 QString LoginDialogRequestMessage();  // "R"
