@@ -12,6 +12,7 @@
 #include "shell/ui/ServerMessagesWindow.h"
 #include "support/ClientFakes.h"
 #include "support/ControlBindingCheck.h"
+#include "support/OfflineClient.h"
 #include "support/TestSupport.h"
 #include "table/ui/Form1.h"
 
@@ -30,13 +31,7 @@ struct LobbyClient {
     F9* lobby = nullptr;
     LobbyClient()
     {
-        ClientOptions o;
-        o.dataFolder = home.path();
-        o.programFolder = kvtest::assetsDir();
-        o.endProgram = [] {};
-        o.socket = std::make_unique<kvtest::OfflineSocket>();
-        o.tray = kvtest::recordingTray(nullptr);
-        client = std::make_unique<Client>(std::move(o));
+        client = kvtest::MakeOfflineClient(home.path());
         client->g.session.UserName = QStringLiteral("Ana");
         lobby = client->lobby().window();
         client->lobby().show();

@@ -20,6 +20,7 @@
 #include "table/ui/Form1.h"
 #include "support/ClientFakes.h"
 #include "support/ControlBindingCheck.h"
+#include "support/OfflineClient.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -31,41 +32,20 @@
 #include <gtest/gtest.h>
 
 using namespace kv;
+using kvtest::ExpectEveryControlDrawn;
+using kvtest::StateOnly;
 
 namespace {
 
 struct ClientRig {
     ClientRig()
     {
-        ClientOptions o;
-        o.dataFolder = home.path();
-        o.programFolder = kvtest::assetsDir();
-        o.endProgram = [] {};
-        // No server: the table's connect loop waits on timers that never fire.
-        o.socket = std::make_unique<kvtest::OfflineSocket>();
-        client = std::make_unique<Client>(std::move(o));
-        client->server.connection().setManualTimers(true);
+        client = kvtest::MakeOfflineClient(home.path());
         client->tableWindow();
     }
     kvtest::ScratchDir home;
     std::unique_ptr<Client> client;
 };
-
-QStringList StateOnly(const ControlBinding& binding)
-{
-    QStringList names;
-    for (const ControlRef& e : binding.controls().entries())
-        if (!e.drawn())
-            names << e.name;
-    return names;
-}
-
-void ExpectEveryControlDrawn(const ControlBinding& binding, const std::function<void()>& render)
-{
-    EXPECT_EQ(binding.unbound(), QStringList());
-    const QStringList failures = kvtest::CheckEveryControlDrawn(binding, render);
-    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "reports/ui/StatisticsMenuView.h"
 #include "support/ClientFakes.h"
 #include "support/ControlBindingCheck.h"
+#include "support/OfflineClient.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -28,13 +29,7 @@ struct LobbyClient {
     std::unique_ptr<Client> client;
     LobbyClient()
     {
-        ClientOptions o;
-        o.dataFolder = home.path();
-        o.programFolder = kvtest::assetsDir();
-        o.endProgram = [] {};
-        o.socket = std::make_unique<kvtest::OfflineSocket>();
-        o.tray = kvtest::recordingTray(nullptr);
-        client = std::make_unique<Client>(std::move(o));
+        client = kvtest::MakeOfflineClient(home.path());
         client->g.session.UserName = QStringLiteral("Ana");
         client->lobby().show();
     }

@@ -11,6 +11,7 @@
 #include "session/ui/PasswordDialogWindow.h"
 #include "support/ClientFakes.h"
 #include "support/ControlBindingCheck.h"
+#include "support/OfflineClient.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -19,36 +20,14 @@
 #include <gtest/gtest.h>
 
 using namespace kv;
+using kvtest::ExpectEveryControlDrawn;
+using kvtest::StateOnly;
 
 namespace {
 
 std::unique_ptr<Client> makeClient(const kvtest::ScratchDir& home)
 {
-    ClientOptions o;
-    o.dataFolder = home.file("Kvirol");
-    o.programFolder = kvtest::assetsDir();
-    o.endProgram = [] {};
-    // No server: the table's connect loop waits on timers that never fire.
-    o.socket = std::make_unique<kvtest::OfflineSocket>();
-    auto client = std::make_unique<Client>(std::move(o));
-    client->server.connection().setManualTimers(true);
-    return client;
-}
-
-QStringList StateOnly(const ControlBinding& binding)
-{
-    QStringList names;
-    for (const ControlRef& e : binding.controls().entries())
-        if (!e.drawn())
-            names << e.name;
-    return names;
-}
-
-void ExpectEveryControlDrawn(const ControlBinding& binding, const std::function<void()>& render)
-{
-    EXPECT_EQ(binding.unbound(), QStringList());
-    const QStringList failures = kvtest::CheckEveryControlDrawn(binding, render);
-    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    return kvtest::MakeOfflineClient(home.file("Kvirol"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace kvtest {
 
@@ -18,5 +19,23 @@ QStringList CheckEveryControlDrawn(const kv::ControlBinding& binding, const std:
 // visibility, enabled state, place, stacking, a hash of its picture, its
 // tool tip and whether it has its window's keyboard focus.
 QString Snapshot(const QObject* shown);
+
+// The names of the controls the binding lists as state only (not drawn).
+inline QStringList StateOnly(const kv::ControlBinding& binding)
+{
+    QStringList names;
+    for (const kv::ControlRef& e : binding.controls().entries())
+        if (!e.drawn())
+            names << e.name;
+    return names;
+}
+
+// Every listed control is bound to a drawer, and the check finds each drawn.
+inline void ExpectEveryControlDrawn(const kv::ControlBinding& binding, const std::function<void()>& render)
+{
+    EXPECT_EQ(binding.unbound(), QStringList());
+    const QStringList failures = CheckEveryControlDrawn(binding, render);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
 
 }  // namespace kvtest

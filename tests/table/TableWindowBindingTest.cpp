@@ -6,6 +6,7 @@
 #include "app/client/Client.h"
 #include "support/ClientFakes.h"
 #include "support/ControlBindingCheck.h"
+#include "support/OfflineClient.h"
 #include "support/TestSupport.h"
 #include "table/ui/Form1.h"
 
@@ -16,13 +17,8 @@ using namespace kv;
 TEST(TableWindowBinding, EveryControlOfTheTableModelsIsDrawn)
 {
     kvtest::ScratchDir home;
-    ClientOptions o;
-    o.dataFolder = home.path();
-    o.programFolder = kvtest::assetsDir();
-    o.endProgram = [] {};
-    o.socket = std::make_unique<kvtest::OfflineSocket>();
-    o.tray = kvtest::recordingTray(nullptr);
-    Client client(std::move(o));
+    auto owned = kvtest::MakeOfflineClient(home.path());
+    Client& client = *owned;
     auto* table = qobject_cast<Form1*>(client.tableWindow());
     ASSERT_NE(table, nullptr);
     // The seat of a player: the smiley and sound boxes are a player's only,
