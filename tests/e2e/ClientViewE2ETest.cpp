@@ -222,8 +222,9 @@ TEST_F(ClientViewE2ETest, EveryWayAReconnectCanFailEndsWithTheMemberTold)
         EXPECT_EQ(server->loginCount(), logins);
         // The new login reached the server: it was its answer that failed.
         EXPECT_EQ(loginRequests(), requests + 1);
-        if (c.refuseKind == QLatin1String("02"))
+        if (c.refuseKind == QLatin1String("02")) {
             EXPECT_EQ(client->g.session.DownloadUrl, "https://www.kvirol.example/download/");
+        }
         EXPECT_EQ(client->accountView.loginDialog(), nullptr);
         kvtest::spinEventsFor(50);
         EXPECT_EQ(ends, 1);
@@ -271,10 +272,11 @@ TEST_F(ClientViewE2ETest, AWrongPasswordOrNameAfterAReconnectLetsTheMemberTypeTh
         server->options().refuseKind.clear();
         kv::Form8* dialog = client->accountView.loginDialog();
         EXPECT_TRUE(dialog->okButton()->isEnabled());
-        if (c.typedName.isEmpty())
+        if (c.typedName.isEmpty()) {
             EXPECT_EQ(dialog->Text1(0)->text(), "Pera");
-        else
+        } else {
             type(dialog->Text1(0), c.typedName);
+        }
         type(dialog->Text1(1), c.password);
         click(dialog->okButton());
         ASSERT_TRUE(kvtest::waitUntil([&] {
