@@ -85,6 +85,11 @@ bool waiting(const Member& m, const QString& awaited)
     return e.Frame22.Visible && e.timerOdbrojava.Enabled && e.ListKon.size() == 1 && e.ListKon[0].mid(2) == awaited;
 }
 
+// How long the play into a hand may take: the cards slide and the talon
+// turns in real time, which on a busy machine under the sanitizers takes
+// far longer than the play's usual limit.
+constexpr int kPlayMs = 180000;
+
 enum class Loss { LineCut, ClientKilled };
 
 class LostConnectionCases : public LostConnectionE2E, public ::testing::WithParamInterface<Loss> {};
@@ -97,7 +102,7 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         const kv::TableEngine& e = players[1].engine();
         return e.Phase == 16 && e.TricksPlayed >= 2 && !e.TimerFlip.Enabled;
-    })) << trace();
+    }, kPlayMs)) << trace();
     kvtest::spinEventsFor(100);
     const kv::TableEngine& before = players[1].engine();
     const QString dealRecord = before.DealRecord;
@@ -151,7 +156,7 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
             if (!offersHandEnd(players[s]))
                 return false;
         return true;
-    })) << trace();
+    }, kPlayMs)) << trace();
     kvtest::spinEventsFor(50);
     for (int s = 2; s <= 3; ++s) {
         const QString d = difference(players[1], players[s], true);
@@ -178,7 +183,7 @@ TEST_F(LostConnectionE2E, AMembersOwnLossWhileTheTableWaitsIsHandledAtOnce)
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         const kv::TableEngine& e = players[1].engine();
         return e.Phase == 16 && e.TricksPlayed >= 1 && !e.TimerFlip.Enabled;
-    })) << trace();
+    }, kPlayMs)) << trace();
     kvtest::spinEventsFor(100);
     const QString dealRecord = players[1].engine().DealRecord;
     players[3].client.reset();  // Ceca's client is gone without a word
