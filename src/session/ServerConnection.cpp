@@ -234,6 +234,11 @@ void ServerConnection::connectedTick()
         const QString message = QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!");
         view_.SetStatusCaption(message);
         s.UserName = storedName.size() <= 10 ? storedName : QString();
+        // A start argument that is the whole name can never be sent: it is
+        // dropped, so that a reconnect logs in with the name the member gives
+        // the dialog instead of asking for the dialog again.
+        if (s.CommandLineText.size() > 10 && !s.CommandLineText.startsWith(QLatin1Char('!')))
+            s.CommandLineText.clear();
         if (loginDialog_) {
             LoginDialogState& d = *loginDialog_;
             d.Loaded = true;

@@ -117,6 +117,15 @@ TEST_F(ClientViewE2ETest, AStartArgumentLongerThanTenCharactersIsToldAndTheDialo
     EXPECT_EQ(client->g.session.UserName, "Mika");
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(ends, 0);
+
+    // A later loss logs in again by itself, with the name given the dialog.
+    const int logins = server->loginCount();
+    server->closeAllConnections();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->loginCount() == logins + 1; })) << trace();
+    EXPECT_EQ(client->g.session.UserName, "Mika");
+    EXPECT_FALSE(client->accountView.loginDialog() && client->accountView.loginDialog()->isVisible());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(ClientViewE2ETest, APauseTimeoutSeenFromTheLobbyWritesItsLineThereAndDoesNotLeaveAgain)

@@ -253,6 +253,7 @@ TEST_F(ConnectionTest, NameOrPasswordLongerThanTenIsToldAndTheLoginDialogAskedFo
         EXPECT_TRUE(dialog.Status.endsWith(kv::LoginDialogState::initialStatus()));
         EXPECT_FALSE(dialog.Shown);
         EXPECT_EQ(g.session.UserName, "Pera");
+        EXPECT_TRUE(g.session.CommandLineText.isEmpty());  // an argument that cannot be sent is not kept
     }
 }
 
