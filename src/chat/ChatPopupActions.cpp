@@ -2,6 +2,7 @@
 
 #include "chat/ChatText.h"
 #include "chat/LobbyCommands.h"
+#include "platform/DataFolder.h"
 #include "platform/Text.h"
 #include "state/Globals.h"
 #include "state/MenuHolder.h"
@@ -30,6 +31,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    keepPrivate(file);
     file.write(bytes);
     return file.commit();
 }

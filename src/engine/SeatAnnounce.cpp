@@ -5,6 +5,7 @@
 
 #include "engine/GameFileName.h"
 #include "engine/NumberText.h"
+#include "platform/DataFolder.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
@@ -98,7 +99,7 @@ void TableEngine::CompleteTable(bool again)
                                        + QLatin1Char('-') + name10(FileSafeName(names[3])));
 
     if (!g_.window.DataFolder.isEmpty())
-        QDir().mkpath(QDir(g_.window.DataFolder).filePath(QStringLiteral("Partije")));
+        makePrivateFolder(QDir(g_.window.DataFolder).filePath(QStringLiteral("Partije")));
 
     if (g_.table.HandNumber > 0) {
         frmMenu.mnPrethodneRuke.Enabled = true;

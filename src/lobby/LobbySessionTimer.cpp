@@ -43,7 +43,7 @@ void LobbyWindowModel::Timer1_Timer()
             host_.Form1uF9Igrac();
         }
         // With the socket closed the send fails, and the connection-lost
-        // handling starts the reconnection (unless a game waits for it).
+        // handling starts the reconnection (unless one is under way).
         host_.CloseServerSocket();
         host_.SaljiS(QStringLiteral("123"));
         s.IsConnected = false;

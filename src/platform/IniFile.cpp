@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/DataFolder.h"
 #include "platform/Text.h"
 
 #include <QFile>
@@ -241,7 +242,7 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
     QSaveFile out(path_);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    keepPrivate(out);
     const QByteArray bytes = encodeCp1250(text);
     if (out.write(bytes) != bytes.size()) {
         out.cancelWriting();

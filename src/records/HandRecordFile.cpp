@@ -1,5 +1,6 @@
 #include "records/HandRecordFile.h"
 
+#include "platform/DataFolder.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,13 +37,11 @@ bool WriteHandRecord(const QString& path, int n, const HandRecord& record)
     if (n < 1)
         return false;
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir(folder).exists()) {
-        if (!QDir().mkpath(folder))
-            return false;
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    if (!makePrivateFolder(folder))
+        return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    // A new file is made with the data folder's rights.
+    if (!file.open(QIODevice::ReadWrite, privateFileRights()))
         return false;
     if (!file.seek(qint64(n - 1) * HandRecord::kSize))
         return false;

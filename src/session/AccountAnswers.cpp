@@ -6,6 +6,7 @@
 #include "session/AccountView.h"
 #include "protocol/Codecs.h"
 #include "state/Globals.h"
+#include "session/LoginDialog.h"
 #include "session/LoginDialogState.h"
 #include "protocol/MessageSink.h"
 #include "protocol/ProtocolConstants.h"
@@ -78,11 +79,25 @@ void AccountAnswers::accountSettled(const QString& text, bool tickRemember)
 void AccountAnswers::versionTooOld()
 {
     LoginDialogState& d = ctx_.Form8;
+    ctx_.state.ReconnectUnderWay = false;
+    const QString text = QStringLiteral("Vaša verzija programa je: ") + QStringLiteral("Kvirol") + QStringLiteral(", ver.")
+                         + QLatin1String(kClientVersion)
+                         + QStringLiteral(". Trenutno aktuelna verzija programa je veća od vaše.  Pritisnite 'OK' za "
+                                          "download instalacije nove verzije programa!");
+    if (!d.Shown && ctx_.connection) {
+        // A login of the connect loop (the first or a reconnect's), or one
+        // the dialog sent as it closed: no dialog shows the answer, so the
+        // member is told in a box, whose OK takes him to the new version, and
+        // the program ends, as after a failed connection.
+        ctx_.state.NoReconnect = true;
+        ctx_.connection->EndConnectionAttempt();
+        ctx_.view.ShowMessageBox(text);
+        OpenNewVersionPage(ctx_);
+        ctx_.view.SaveAndQuit();
+        return;
+    }
     d.Loaded = true;
-    d.Status = QStringLiteral("Vaša verzija programa je: ") + QStringLiteral("Kvirol") + QStringLiteral(", ver.")
-               + QLatin1String(kClientVersion)
-               + QStringLiteral(". Trenutno aktuelna verzija programa je veća od vaše.  Pritisnite 'OK' za download "
-                                "instalacije nove verzije programa!");
+    d.Status = text;
     d.CmdOK.Enabled = d.c1.Enabled = true;
     d.CmdSysInfo.Enabled = d.c2.Enabled = true;
     ctx_.state.NoReconnect = true;
@@ -151,7 +166,7 @@ void AccountAnswers::ServerBreaksGame()
 void AccountAnswers::ShowWelcome(const QString& payload)
 {
     SessionGlobals& s = ctx_.g.session;
-    ctx_.state.ReconnectLogin = false;
+    ctx_.state.ReconnectUnderWay = false;
     if (!s.IsAtTable && !s.AwaitingReconnect)
         ctx_.handlers.Form1uF9Igrac();
     if (s.IsSpectating)

@@ -126,14 +126,19 @@ QString LoginDialog::downloadPage() const
     return site + QStringLiteral("/download/");
 }
 
-void LoginDialog::sendToNewVersion()
+void OpenNewVersionPage(AccountContext& ctx)
 {
     // The browser shows the download page; nothing is fetched or run here.
-    SessionGlobals& s = ctx_.g.session;
-    s.DownloadUrl = downloadPage();
+    SessionGlobals& s = ctx.g.session;
+    s.DownloadUrl = LoginDialog(ctx).downloadPage();
     const bool web = s.DownloadUrl.startsWith(QLatin1String("https://")) || s.DownloadUrl.startsWith(QLatin1String("http://"));
     // 1 when a browser took the page, 0 otherwise (nothing reads it further).
-    s.ShellResult = web && ctx_.accountView.OpenUrl(s.DownloadUrl) ? 1 : 0;
+    s.ShellResult = web && ctx.accountView.OpenUrl(s.DownloadUrl) ? 1 : 0;
+}
+
+void LoginDialog::sendToNewVersion()
+{
+    OpenNewVersionPage(ctx_);
     ctx_.handlers.Meni3_Click();
 }
 

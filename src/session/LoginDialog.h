@@ -39,4 +39,8 @@ private:
     AccountContext& ctx_;
 };
 
+// Opens the page of the new version in the member's browser (DownloadUrl,
+// and ShellResult 1 when a browser took it).
+void OpenNewVersionPage(AccountContext& ctx);
+
 }  // namespace kv

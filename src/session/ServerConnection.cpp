@@ -116,13 +116,18 @@ void ServerConnection::CloseServerSocket()
 
 void ServerConnection::StopConnectLoop() { enableTimerServer(false); }
 
-void ServerConnection::EndFailedConnection()
+void ServerConnection::EndConnectionAttempt()
 {
     CloseServerSocket();
     g_.session.IsConnected = false;
     view_.ShowStatusCode(38);
     view_.SetConnectDots(false, QString());
     enableTimerServer(false);
+}
+
+void ServerConnection::EndFailedConnection()
+{
+    EndConnectionAttempt();
     view_.ShowMessageBox(QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije..."));
     view_.SaveAndQuit();
 }
@@ -197,6 +202,7 @@ void ServerConnection::connectedTick()
         SaljiS(FirstContactRequest());
         return;
     }
+    const QString storedName = s.UserName;
     if (!s.CommandLineText.isEmpty()) {
         if (s.CommandLineText.startsWith(QLatin1Char('!'))) {
             QString name = Mid(s.CommandLineText, 2, 10);
@@ -220,22 +226,25 @@ void ServerConnection::connectedTick()
         s.PlayWithCategories = QStringLiteral("0");
 
     if (s.UserPassword.size() > 10 || s.UserName.size() > 10) {
-        // Nothing is sent: the fields of the request hold ten characters.
-        CloseServerSocket();
-        s.IsConnected = false;
+        // No login is sent with these: the request's fields hold ten
+        // characters. The member is told why and, as a member without usable
+        // credentials, is asked for a name and password by the login dialog
+        // (the server answers the first contact with its request), so the
+        // client does not stay connected with nothing to do.
         const QString message = QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!");
         view_.SetStatusCaption(message);
-        // No retry follows, so the login dialog says so too; with nothing to
-        // send it offers only "Izlaz".
+        s.UserName = storedName.size() <= 10 ? storedName : QString();
+        // A start argument that is the whole name can never be sent: it is
+        // dropped, so that a reconnect logs in with the name the member gives
+        // the dialog instead of asking for the dialog again.
+        if (s.CommandLineText.size() > 10 && !s.CommandLineText.startsWith(QLatin1Char('!')))
+            s.CommandLineText.clear();
         if (loginDialog_) {
             LoginDialogState& d = *loginDialog_;
-            d.Loaded = d.Shown = true;
-            d.Status = message;
-            d.CmdOK.Enabled = d.c1.Enabled = false;
-            d.CmdSysInfo.Enabled = d.c2.Enabled = true;
-            view_.SetTableWindowEnabled(false);
-            view_.ShowLoginDialog();
+            d.Loaded = true;
+            d.Status = message + QStringLiteral("\r\n\r\n") + LoginDialogState::initialStatus();
         }
+        SaljiS(FirstContactRequest());
         return;
     }
     if (s.MessageGender != QLatin1String("0") && s.MessageGender != QLatin1String("1"))
@@ -285,8 +294,20 @@ void ServerConnection::WsServer_Error()
 void ServerConnection::HandleConnectionLost()
 {
     SessionGlobals& s = g_.session;
-    if (s.AwaitingReconnect)
+    if (state_.ReconnectUnderWay) {
+        // No second reconnect. A loss while the loop still connects is the
+        // loop's to tell when it runs out; a loss once the reconnect's own
+        // connection was made ends the attempt as a failed connection ends.
+        if (s.IsConnected)
+            EndFailedConnection();
         return;
+    }
+    // The table may be counting down for another player who lost the
+    // connection: with the member's own connection gone this client leaves
+    // that table (the game is recorded below), so the countdown does not
+    // run on and report a break it can no longer send.
+    if (s.AwaitingReconnect)
+        handlers_.StopInterruptionCountdown();
     s.IsConnected = false;
     CloseServerSocket();
     g_.lobby.ProposalFrom.clear();
@@ -322,7 +343,7 @@ void ServerConnection::HandleConnectionLost()
     handlers_.ResetLobbyCounters();
 
     s.AwaitingReconnect = true;
-    state_.ReconnectLogin = true;
+    state_.ReconnectUnderWay = true;
     state_.ConnectTicks = 0;
     g_.lobby.ServerSilenceTicks = 0;
     handlers_.StopLobbySessionTimer();

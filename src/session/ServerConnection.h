@@ -59,7 +59,10 @@ public:
     // ConnectionControl.
     void CloseServerSocket() override;
     void StopConnectLoop() override;
-    void EndFailedConnection() override;
+    void EndConnectionAttempt() override;
+    // A connection attempt has failed: it is given up, the member is told
+    // that no connection can be made, and the program saves and ends.
+    void EndFailedConnection();
 
     void StartServerConnection();
     // Enables TimerServer and runs its first tick at once (also what the

@@ -168,23 +168,28 @@ void ServerDispatcher::AccountInfo(const QString& p)
     g_.session.UserName = Mid(p, 3);
 }
 
-bool ServerDispatcher::EndRefusedReconnect()
+void ServerDispatcher::loginAnswered() { state_.ReconnectUnderWay = false; }
+
+bool ServerDispatcher::endRefusedWithoutDialog(const QString& text)
 {
-    if (!state_.ReconnectLogin || !connection_)
+    if (loginDialog_.Shown || !connection_)
         return false;
-    state_.ReconnectLogin = false;
     state_.NoReconnect = true;
-    connection_->EndFailedConnection();
+    connection_->EndConnectionAttempt();
+    view_.ShowMessageBox(text);
+    view_.SaveAndQuit();
     return true;
 }
 
 void ServerDispatcher::LoginRefusedComputerTaken(const QString& p)
 {
-    if (EndRefusedReconnect())
+    loginAnswered();
+    const QString text = QStringLiteral("Sa Vašeg računara već postoji registrovan korisnik '") + p.trimmed()
+                         + QStringLiteral("'. Ne možete pristupiti Serveru...");
+    if (endRefusedWithoutDialog(text))
         return;
     LoginDialogState& d = dialog();
-    d.Status = QStringLiteral("Sa Vašeg računara već postoji registrovan korisnik '") + p.trimmed()
-               + QStringLiteral("'. Ne možete pristupiti Serveru...");
+    d.Status = text;
     d.Check1.Enabled = false;
     d.CmdSysInfo.Enabled = true;
     d.c2.Enabled = true;
@@ -194,10 +199,12 @@ void ServerDispatcher::LoginRefusedComputerTaken(const QString& p)
 
 void ServerDispatcher::LoginRefusedTwoLogins(const QString&)
 {
-    if (EndRefusedReconnect())
+    loginAnswered();
+    const QString text = QStringLiteral("Već imate dve prijave sa vašeg računara. Ne može nova prijava!");
+    if (endRefusedWithoutDialog(text))
         return;
     LoginDialogState& d = dialog();
-    d.Status = QStringLiteral("Već imate dve prijave sa vašeg računara. Ne može nova prijava!");
+    d.Status = text;
     d.CmdSysInfo.Enabled = true;
     d.c2.Enabled = true;
     state_.NoReconnect = true;
@@ -228,8 +235,7 @@ void ServerDispatcher::WelcomeLimited(const QString& p)
 
 void ServerDispatcher::LoginRefusedBadName(const QString&)
 {
-    if (EndRefusedReconnect())
-        return;
+    loginAnswered();
     LoginDialogState& d = dialog();
     d.Shown = true;
     d.Status = QStringLiteral("Pogrešno korisničko ime! Ukucajte Vaše Korisničko ime i Lozinku!");
@@ -241,6 +247,7 @@ void ServerDispatcher::LoginRefusedBadName(const QString&)
 
 void ServerDispatcher::LoginRefusedDuplicate(const QString&)
 {
+    loginAnswered();
     state_.NoReconnect = true;
     if (connection_) {
         connection_->CloseServerSocket();
@@ -261,8 +268,7 @@ void ServerDispatcher::WelcomeNoCredit(const QString& p)
 
 void ServerDispatcher::LoginRefusedBadPassword(const QString&)
 {
-    if (EndRefusedReconnect())
-        return;
+    loginAnswered();
     LoginDialogState& d = dialog();
     d.Shown = true;
     d.Status = QStringLiteral("Pogrešna Lozinka! Ukucajte Vašu ispravnu lozinku!");
@@ -275,6 +281,7 @@ void ServerDispatcher::LoginRefusedBadPassword(const QString&)
 
 void ServerDispatcher::LoginDialogRequest(const QString&)
 {
+    loginAnswered();
     view_.SetTableWindowEnabled(false);
     LoginDialogState& d = dialog();
     d.Shown = true;

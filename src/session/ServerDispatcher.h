@@ -17,15 +17,18 @@ class MessageSink;
 class ServerMessageHandlers;
 class SessionView;
 
-// What the dispatcher needs of the connection for the duplicate-login refusal.
+// What the dispatcher and the account answers need of the connection for the
+// refusals that end the session.
 class ConnectionControl {
 public:
     virtual ~ConnectionControl();
     virtual void CloseServerSocket() = 0;
     virtual void StopConnectLoop() = 0;
-    // Ends as a failed connection attempt ends: the member is told that no
-    // connection can be made, and the program saves and ends.
-    virtual void EndFailedConnection() = 0;
+    // The connection is given up as a failed connection attempt gives it up:
+    // the connect loop stopped, the socket closed, IsConnected cleared, the
+    // status line and the progress dots emptied. The caller then tells the
+    // member why and ends the program.
+    virtual void EndConnectionAttempt() = 0;
 };
 
 class ServerDispatcher {
@@ -118,9 +121,14 @@ private:
 
     // The login dialog is loaded (not shown) by any reference to it.
     LoginDialogState& dialog();
-    // A refusal of the login that follows a lost connection: the client ends
-    // as a failed connection attempt ends. True when it did.
-    bool EndRefusedReconnect();
+    // The server has answered the login: a reconnect is no longer under way.
+    void loginAnswered();
+    // A refusal that allows no further login ("2", "a") while the login
+    // dialog is not on the screen (the login came from the connect loop, or
+    // from the dialog, which closed when it sent it): the member is told
+    // `text` and the program ends, as after a failed connection. True when
+    // it did; with the dialog shown the refusal writes into it.
+    bool endRefusedWithoutDialog(const QString& text);
 
     Globals& g_;
     SessionState& state_;

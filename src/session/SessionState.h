@@ -15,10 +15,14 @@ struct SessionState {
     bool TipsEnabled = false;
     // True while the talon flip runs: complete batches wait in the buffer.
     bool HoldIncoming = false;
-    // Set when a lost connection starts the connect loop again, cleared by the
-    // welcome: a refused login then ends the client as a failed connection
-    // does (whatever AwaitingReconnect holds for the table).
-    bool ReconnectLogin = false;
+    // A reconnect of the member's own connection is under way: set when a
+    // lost connection starts the connect loop again, cleared by the server's
+    // answer to the new login (a welcome, a refusal, the login dialog's
+    // request). While it is set a further loss starts no second reconnect:
+    // one while the loop still connects is left to the loop, one during the
+    // login ends the client as a failed connection does. AwaitingReconnect,
+    // the table's wait for a player to come back, never holds a loss back.
+    bool ReconnectUnderWay = false;
     // Ticks of the connect loop since it was (re)started.
     int ConnectTicks = 0;
     // Where the game server listens (configuration; the start argument "!"

@@ -2,6 +2,7 @@
 #include "table/GameRecord.h"
 
 #include "engine/TableEngine.h"
+#include "platform/DataFolder.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 #include "protocol/CallCodes.h"
@@ -210,6 +211,7 @@ bool WritePendingRecordFile(const QString& dataFolder, const QString& record, in
             *error = file.errorString();
         return false;
     }
+    keepPrivate(file);
     const QByteArray bytes = encodeCp1250(PendingRecordFileText(record, sumAddend));
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)

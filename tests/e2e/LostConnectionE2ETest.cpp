@@ -9,7 +9,9 @@
 #include "table/GameRecord.h"
 #include "table/TableEvents.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -53,6 +55,28 @@ void LostConnectionE2E::restart(Member& m, std::uint64_t seed)
     }
 }
 
+// The rights of a file or folder, as far as they reach other users.
+QFileDevice::Permissions rights(const QString& path)
+{
+    return QFileInfo(path).permissions() & QFileDevice::Permissions::fromInt(0x7077);
+}
+
+// Every folder and file the member's client made in its data folder has the
+// data folder's rights.
+void expectPrivate(const Member& m)
+{
+    const QString folder = m.dir.file(QStringLiteral("Kvirol"));
+    const QString games = folder + QStringLiteral("/Partije");
+    ASSERT_TRUE(QFileInfo(games).isDir()) << m.name.toStdString();
+    EXPECT_EQ(rights(games), kv::privateFolderRights()) << m.name.toStdString();
+    const QStringList files = QDir(games).entryList(QDir::Files);
+    EXPECT_FALSE(files.isEmpty()) << m.name.toStdString();
+    for (const QString& f : files)
+        EXPECT_EQ(rights(games + QLatin1Char('/') + f), kv::privateFileRights()) << f.toStdString();
+    for (const QString& f : QDir(folder).entryList(QDir::Files))
+        EXPECT_EQ(rights(folder + QLatin1Char('/') + f), kv::privateFileRights()) << f.toStdString();
+}
+
 // Every seat waits for the one whose line was cut: the disconnection panel
 // with its countdown, the awaited member listed.
 bool waiting(const Member& m, const QString& awaited)
@@ -60,6 +84,11 @@ bool waiting(const Member& m, const QString& awaited)
     const kv::TableEngine& e = m.engine();
     return e.Frame22.Visible && e.timerOdbrojava.Enabled && e.ListKon.size() == 1 && e.ListKon[0].mid(2) == awaited;
 }
+
+// How long the play into a hand may take: the cards slide and the talon
+// turns in real time, which on a busy machine under the sanitizers takes
+// far longer than the play's usual limit.
+constexpr int kPlayMs = 180000;
 
 enum class Loss { LineCut, ClientKilled };
 
@@ -73,7 +102,7 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         const kv::TableEngine& e = players[1].engine();
         return e.Phase == 16 && e.TricksPlayed >= 2 && !e.TimerFlip.Enabled;
-    })) << trace();
+    }, kPlayMs)) << trace();
     kvtest::spinEventsFor(100);
     const kv::TableEngine& before = players[1].engine();
     const QString dealRecord = before.DealRecord;
@@ -127,16 +156,76 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
             if (!offersHandEnd(players[s]))
                 return false;
         return true;
-    })) << trace();
+    }, kPlayMs)) << trace();
     kvtest::spinEventsFor(50);
     for (int s = 2; s <= 3; ++s) {
         const QString d = difference(players[1], players[s], true);
         EXPECT_TRUE(d.isEmpty()) << d.toStdString();
     }
+    // What the clients made in their data folders is their members' alone:
+    // the saved games' folder and its files, and the record kept while the
+    // line was cut.
+    for (int s = 1; s <= 3; ++s)
+        expectPrivate(players[s]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loss, LostConnectionCases, ::testing::Values(Loss::LineCut, Loss::ClientKilled),
                          [](const auto& info) { return info.param == Loss::LineCut ? "LineCut" : "ClientKilled"; });
+
+// While the table waits for a member who is gone, another member's own line
+// is cut: his client does not wait for the countdown to end on a dead line.
+// It says so at once, keeps the game's record, logs in again and is in the
+// club; when the awaited member comes back the game goes on at all three.
+TEST_F(LostConnectionE2E, AMembersOwnLossWhileTheTableWaitsIsHandledAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    std::mt19937 rng(11);
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        const kv::TableEngine& e = players[1].engine();
+        return e.Phase == 16 && e.TricksPlayed >= 1 && !e.TimerFlip.Enabled;
+    }, kPlayMs)) << trace();
+    kvtest::spinEventsFor(100);
+    const QString dealRecord = players[1].engine().DealRecord;
+    players[3].client.reset();  // Ceca's client is gone without a word
+    for (int s = 1; s <= 2; ++s)
+        ASSERT_TRUE(kvtest::waitUntil([&] { return waiting(players[s], QStringLiteral("Ceca")); })) << trace();
+    const int logins = server->loginCount();
+
+    ASSERT_TRUE(server->dropMember(QStringLiteral("Ana")));
+    Member& ana = players[1];
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return ana.table()->chatPane()->toPlainText().contains(
+            QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku..."));
+    })) << trace();
+    EXPECT_FALSE(ana.engine().timerOdbrojava.Enabled);
+    EXPECT_FALSE(ana.engine().Frame22.Visible);
+    EXPECT_TRUE(QFile::exists(kv::PendingRecordPath(ana.dir.file(QStringLiteral("Kvirol")))));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return server->loginCount() == logins + 1
+               && ana.lobbyText().contains(QStringLiteral("Server: uspešno povezivanje u klub!"));
+    })) << trace();
+    EXPECT_TRUE(ana.g().session.IsConnected);
+    // Well before Bora's countdown could have run out.
+    EXPECT_TRUE(players[2].engine().timerOdbrojava.Enabled);
+
+    // Ceca is back: the game goes on from the same hand at the three tables.
+    ASSERT_NO_FATAL_FAILURE(restart(players[3], 2003));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        for (int s = 1; s <= 3; ++s) {
+            const kv::TableEngine& e = players[s].engine();
+            if (e.timerOdbrojava.Enabled || e.Frame22.Visible || players[s].g().table.PlayerNames[3] != "Ceca"
+                || e.Phase != 16 || !players[s].table()->isVisible())
+                return false;
+        }
+        return true;
+    }, 20000)) << trace();
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(players[s].engine().DealRecord, dealRecord) << s;
+    for (int s = 2; s <= 3; ++s) {
+        const QString d = difference(players[1], players[s], true);
+        EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+    }
+}
 
 TEST_F(LostConnectionE2E, TheCountdownRunsOutAndTheServerBreaksTheGameOff)
 {

@@ -206,7 +206,7 @@ TEST_F(PracticeServerTest, WrongNameOrPasswordAndAnOldClientAreRefused)
 
 TEST_F(PracticeServerTest, ConfiguredRefusalsAndWelcomeVariants)
 {
-    for (const char* kind : {"5", "C", "6", "a", "2", "4", "e", "9", "7"}) {
+    for (const char* kind : {"5", "C", "6", "a", "2", "02", "4", "e", "9", "7"}) {
         PracticeOptions o;
         o.refuseKind = QLatin1String(kind);
         start(o);
@@ -215,7 +215,7 @@ TEST_F(PracticeServerTest, ConfiguredRefusalsAndWelcomeVariants)
         c.sendMessage(kv::BuildLoginRequest(fields(QStringLiteral("Pera"), QStringLiteral("tajna12"))));
         const QStringList answer = c.messages(IsWelcomeKind(o.refuseKind) ? 2 : 1);
         ASSERT_FALSE(answer.isEmpty()) << kind;
-        EXPECT_EQ(answer.last().left(1), QLatin1String(kind));
+        EXPECT_EQ(answer.last().left(o.refuseKind.size()), QLatin1String(kind));
         if (o.refuseKind == QLatin1String("2")) {
             EXPECT_EQ(answer.last(), QStringLiteral("2Pera      "));
         }

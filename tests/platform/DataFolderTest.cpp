@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace kv;
 
@@ -75,4 +78,64 @@ TEST(DataFolder, FirstRunWithoutATemplateLeavesTheFolderEmpty)
     EXPECT_TRUE(prepareDataFolder(folder, program.path()));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+namespace {
+
+// The process's file mode creation mask for one test: 022, the usual one,
+// under which files and folders would be made readable by everybody.
+class UsualMask {
+public:
+    UsualMask() : old_(::umask(022)) {}
+    ~UsualMask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+QFileDevice::Permissions rights(const QString& path)
+{
+    return QFileInfo(path).permissions() & QFileDevice::Permissions::fromInt(0x7077);
+}
+
+}  // namespace
+
+TEST(DataFolder, WhatTheClientMakesInItIsTheUsersAlone)
+{
+    UsualMask mask;
+    kvtest::ScratchDir home;
+    const QString folder = home.file("Kvirol/Partije");
+    ASSERT_TRUE(makePrivateFolder(folder));
+    EXPECT_EQ(rights(folder), privateFolderRights());
+    EXPECT_EQ(int(privateFolderRights()), 0x7000);
+    EXPECT_TRUE(makePrivateFolder(folder));  // already there
+
+    // A folder made before keeps its rights: only what is made is private.
+    const QString older = home.file("Kvirol/Stari");
+    ASSERT_TRUE(QDir().mkdir(older, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    EXPECT_TRUE(makePrivateFolder(older));
+    EXPECT_EQ(rights(older), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+
+    // A file written whole through a temporary file, and one opened in place.
+    const QString whole = folder + "/Part.dat";
+    {
+        QSaveFile f(whole);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        keepPrivate(f);
+        f.write("zapis");
+        ASSERT_TRUE(f.commit());
+    }
+    EXPECT_EQ(rights(whole), privateFileRights());
+    EXPECT_EQ(int(privateFileRights()), 0x6000);
+    const QString inPlace = folder + "/Part001";
+    {
+        QFile f(inPlace);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite, privateFileRights()));
+        f.write("ruka");
+    }
+    EXPECT_EQ(rights(inPlace), privateFileRights());
+
+    EXPECT_FALSE(makePrivateFolder(whole + "/ne"));  // under a file: cannot be made
 }

@@ -41,7 +41,9 @@ TEST(AccountReply, EachAnswerWritesItsTextAndEnablesItsButtons)
         AccountFixture f;
         f.form8.Text1[0].Text = QStringLiteral("Ana");
         f.form8.Text1[1].Text = QStringLiteral("tajna12");
-        // As after a registration request: both buttons disabled.
+        // As after a registration request: the dialog shown, both buttons
+        // disabled.
+        f.form8.Shown = true;
         f.form8.CmdSysInfo.Enabled = f.form8.c2.Enabled = false;
         f.session.HandleAccountReply(QString::fromLatin1(c.payload));
         SCOPED_TRACE(c.payload);
@@ -57,6 +59,26 @@ TEST(AccountReply, EachAnswerWritesItsTextAndEnablesItsButtons)
         EXPECT_EQ(f.state.NoReconnect, QLatin1String(c.payload) == QLatin1String("2"));
         EXPECT_FALSE(f.settingsFileExists());
     }
+}
+
+// A client too old for the server, answered on a login of the connect loop
+// (the first or a reconnect's): no dialog is there to show it, so a box does,
+// its OK opens the new version's page, and the program ends.
+TEST(AccountReply, TooOldWithNoDialogInViewIsToldSentToTheNewVersionAndEnds)
+{
+    AccountFixture f;
+    f.state.WebSiteAddress = QStringLiteral("https://www.kvirol.example");
+    f.state.ReconnectUnderWay = true;
+    f.session.HandleAccountReply(QStringLiteral("2"));
+    EXPECT_EQ(f.connection.attemptsEnded, 1);
+    EXPECT_EQ(f.view.messageBoxes,
+              QStringList{QStringLiteral("Vaša verzija programa je: Kvirol, ver.59. Trenutno aktuelna verzija programa je "
+                                         "veća od vaše.  Pritisnite 'OK' za download instalacije nove verzije programa!")});
+    EXPECT_EQ(f.accountView.urls, QStringList{QStringLiteral("https://www.kvirol.example/download/")});
+    EXPECT_EQ(f.view.quits, 1);
+    EXPECT_TRUE(f.state.NoReconnect);
+    EXPECT_FALSE(f.state.ReconnectUnderWay);
+    EXPECT_FALSE(f.form8.Loaded);
 }
 
 TEST(AccountReply, NewLoginFromTheSameComputerKeepsTheTick)
@@ -190,9 +212,11 @@ TEST(Welcome, ReconnectInTheLobbyClearsTheWaitAndSaysSo)
 {
     AccountFixture f;
     f.g.session.AwaitingReconnect = true;
+    f.state.ReconnectUnderWay = true;
     f.g.session.IsSpectating = true;
     f.session.ShowWelcome(welcome({"Zdravo!", "", "m", "t", "g"}));
     EXPECT_FALSE(f.g.session.AwaitingReconnect);
+    EXPECT_FALSE(f.state.ReconnectUnderWay);
     EXPECT_FALSE(f.g.session.IsSpectating);
     EXPECT_EQ(f.view.lobbyLines, QStringList{"Server: uspešno povezivanje u klub!|2|0|1|10|0"});
     // No Form1uF9Igrac while a reconnect was awaited; the spectator goes back.

@@ -19,8 +19,8 @@ class FakeConnectionControl final : public kv::ConnectionControl {
 public:
     void CloseServerSocket() override { ++closes; }
     void StopConnectLoop() override { ++stops; }
-    void EndFailedConnection() override { ++failedEnds; }
-    int closes = 0, stops = 0, failedEnds = 0;
+    void EndConnectionAttempt() override { ++attemptsEnded; }
+    int closes = 0, stops = 0, attemptsEnded = 0;
 };
 
 struct AccountFixture {

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "state/Globals.h"
+#include "session/LoginDialogState.h"
 #include "session/ServerConnection.h"
 #include "session/SessionState.h"
 #include "session/Settings.h"
@@ -223,21 +224,37 @@ TEST_F(ConnectionTest, StoredChoicesOutsideTheirRangesAreSentAsZero)
     }
 }
 
-TEST_F(ConnectionTest, NameOrPasswordLongerThanTenIsToldInTheStatusLine)
+// A name or password that does not fit the request's ten characters is not
+// sent: the member is told why and, as one without usable credentials, asks
+// the server for the login dialog, which will show the reason.
+TEST_F(ConnectionTest, NameOrPasswordLongerThanTenIsToldAndTheLoginDialogAskedFor)
 {
-    storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna123456"));
-    connectAndLogin();
-    EXPECT_TRUE(socket->written.isEmpty());
-    EXPECT_TRUE(socket->closed);
-    EXPECT_FALSE(g.session.IsConnected);
-    EXPECT_EQ(view.status, QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!"));
-
-    storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
-    g.session.CommandLineText = QStringLiteral("Aleksandar12");  // a whole argument is the name
-    view.status.clear();
-    connectAndLogin();
-    EXPECT_TRUE(socket->written.isEmpty());
-    EXPECT_FALSE(view.status.isEmpty());
+    const QString message = QStringLiteral("Korisničko ime i lozinka mogu imati najviše 10 karaktera!");
+    kv::LoginDialogState dialog;
+    conn->setLoginDialog(&dialog);
+    struct Case {
+        const char* password;
+        const char* argument;
+    };
+    for (const Case c : {Case{"tajna123456", ""}, Case{"tajna12", "Aleksandar12"}}) {
+        SCOPED_TRACE(c.argument);
+        storeCredentials(QStringLiteral("Pera"), QLatin1String(c.password));
+        g.session.CommandLineText = QLatin1String(c.argument);  // a whole argument is the name
+        g.session.IsConnected = false;
+        socket->written.clear();
+        dialog = kv::LoginDialogState{};
+        connectAndLogin();
+        EXPECT_EQ(socket->requests(), QStringList{"O"});
+        EXPECT_FALSE(socket->closed);
+        EXPECT_TRUE(g.session.IsConnected);
+        EXPECT_EQ(view.status, message);
+        // The dialog the server's answer opens shows why, and the stored name.
+        EXPECT_TRUE(dialog.Status.startsWith(message + QStringLiteral("\r\n\r\n")));
+        EXPECT_TRUE(dialog.Status.endsWith(kv::LoginDialogState::initialStatus()));
+        EXPECT_FALSE(dialog.Shown);
+        EXPECT_EQ(g.session.UserName, "Pera");
+        EXPECT_TRUE(g.session.CommandLineText.isEmpty());  // an argument that cannot be sent is not kept
+    }
 }
 
 TEST_F(ConnectionTest, SendPrimitives)
@@ -381,8 +398,10 @@ TEST_F(ConnectionTest, LossWithReconnectionInTheLobbyAndAtTheTable)
     socket->onError();
     EXPECT_EQ(socket->connects.size(), 2);
 
-    // At the table, during a game: recorded, line in the table chat.
+    // At the table, during a game: recorded, line in the table chat. (The
+    // reconnect's welcome came first.)
     g.session.AwaitingReconnect = false;
+    state.ReconnectUnderWay = false;
     g.session.IsConnected = true;
     g.session.CurrentGameId = QStringLiteral("123");
     view.tableShown = true;
@@ -392,6 +411,97 @@ TEST_F(ConnectionTest, LossWithReconnectionInTheLobbyAndAtTheTable)
     EXPECT_EQ(view.tableLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku...|0")});
     EXPECT_FALSE(handlers.calls.contains("Form1uF9Igrac()"));  // the table window stays
     EXPECT_EQ(socket->connects.size(), 3);
+}
+
+// While the table waits for another player to come back, the member's own
+// loss is handled at once: the countdown this client can no longer report is
+// stopped, the game recorded, the reconnection started.
+TEST_F(ConnectionTest, OwnLossWhileTheTableWaitsForAnotherPlayerIsHandledAtOnce)
+{
+    storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
+    connectAndLogin();
+    g.session.AwaitingReconnect = true;  // a player of the table lost his connection
+    g.session.IsAtTable = true;
+    g.session.CurrentGameId = QStringLiteral("123");
+    view.tableShown = true;
+    socket->onClose();
+    EXPECT_FALSE(g.session.IsConnected);
+    EXPECT_EQ(handlers.calls.value(0), "StopInterruptionCountdown()");
+    EXPECT_TRUE(handlers.calls.contains("SaveP1(0)"));
+    EXPECT_EQ(view.tableLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku...|0")});
+    EXPECT_TRUE(state.ReconnectUnderWay);
+    EXPECT_EQ(socket->connects.size(), 2);
+    EXPECT_TRUE(view.messageBoxes.isEmpty());
+}
+
+// A reconnect that fails ends as a failed connection ends, the member told:
+// while it still connects the loop runs out; once its connection is made, a
+// loss before the login is answered ends it at once; after the answer a loss
+// is a new loss.
+TEST_F(ConnectionTest, AReconnectThatFailsEndsAsAFailedConnection)
+{
+    const QStringList noConnection{QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...")};
+    enum class Loss { WhileConnecting, ClosedBeforeTheAnswer, WriteFailsBeforeTheAnswer, ClosedAfterTheWelcome };
+    for (const Loss loss : {Loss::WhileConnecting, Loss::ClosedBeforeTheAnswer, Loss::WriteFailsBeforeTheAnswer,
+                            Loss::ClosedAfterTheWelcome}) {
+        SCOPED_TRACE(int(loss));
+        kvtest::ScratchDir fresh;
+        auto owned = std::make_unique<kvtest::FakeSocket>();
+        kvtest::FakeSocket* sock = owned.get();
+        kv::Globals g2;
+        kv::SessionState state2;
+        kvtest::RecordingSessionView view2;
+        kv::ServerConnection c2(g2, state2, [&] { return fresh.path(); }, view2, handlers, std::move(owned));
+        c2.setManualTimers(true);
+        c2.setMachineIdProvider([] { return QStringLiteral("1234567890"); });
+        kv::Settings(fresh.path()).WriteIniValue("Pref", "KorIme", QStringLiteral("Pera"));
+        kv::Settings(fresh.path()).WriteIniValue("Pref", "Lozinka", kv::ScramblePassword(QStringLiteral("tajna12")));
+        c2.StartServerConnection();
+        sock->onConnect();
+        c2.TimerServer_Timer();
+        sock->onClose();  // the first loss: the reconnect starts
+        ASSERT_TRUE(state2.ReconnectUnderWay);
+        ASSERT_EQ(sock->connects.size(), 2);
+
+        switch (loss) {
+        case Loss::WhileConnecting:
+            sock->onError();
+            EXPECT_TRUE(view2.messageBoxes.isEmpty());
+            for (int tick = 2; tick <= 12; ++tick)
+                c2.TimerServer_Timer();
+            break;
+        case Loss::ClosedBeforeTheAnswer:
+            sock->onConnect();
+            c2.TimerServer_Timer();  // the login is sent
+            ASSERT_EQ(sock->requests().size(), 2);
+            sock->onClose();
+            break;
+        case Loss::WriteFailsBeforeTheAnswer:
+            sock->onConnect();
+            sock->failWrites = true;
+            c2.TimerServer_Timer();
+            break;
+        case Loss::ClosedAfterTheWelcome:
+            sock->onConnect();
+            c2.TimerServer_Timer();
+            state2.ReconnectUnderWay = false;  // as the welcome leaves it
+            sock->onClose();
+            break;
+        }
+        if (loss == Loss::ClosedAfterTheWelcome) {
+            EXPECT_TRUE(view2.messageBoxes.isEmpty());
+            EXPECT_EQ(view2.quits, 0);
+            EXPECT_EQ(sock->connects.size(), 3);
+            continue;
+        }
+        EXPECT_EQ(view2.messageBoxes, noConnection);
+        EXPECT_EQ(view2.quits, 1);
+        EXPECT_FALSE(g2.session.IsConnected);
+        EXPECT_FALSE(c2.timerServerEnabled());
+        EXPECT_FALSE(view2.dotsVisible);
+        EXPECT_TRUE(sock->closed);
+        EXPECT_EQ(sock->connects.size(), 2);
+    }
 }
 
 TEST_F(ConnectionTest, LossAfterARefusalDoesNotReconnect)

@@ -19,10 +19,10 @@ class FakeControl final : public kv::ConnectionControl {
 public:
     void CloseServerSocket() override { ++closes; }
     void StopConnectLoop() override { ++stops; }
-    void EndFailedConnection() override { ++failedEnds; }
+    void EndConnectionAttempt() override { ++attemptsEnded; }
     int closes = 0;
     int stops = 0;
-    int failedEnds = 0;
+    int attemptsEnded = 0;
 };
 
 class DispatcherTest : public ::testing::Test {
@@ -188,11 +188,11 @@ TEST_F(DispatcherTest, AccountInfoSetsJudgeLevelTipsAndName)
 
 TEST_F(DispatcherTest, RefusalsWriteTheDialogAndForbidReconnectionAsEachSays)
 {
+    dialog.Shown = true;  // a registration from the dialog waits for its answer
     dispatch(m("2  Pera    "));
     EXPECT_EQ(dialog.Status, QStringLiteral(
         "Sa Vašeg računara već postoji registrovan korisnik 'Pera'. Ne možete pristupiti Serveru..."));
     EXPECT_TRUE(dialog.Loaded);
-    EXPECT_FALSE(dialog.Shown);
     EXPECT_FALSE(dialog.Check1.Enabled);
     EXPECT_TRUE(dialog.CmdSysInfo.Enabled && dialog.c2.Enabled);
     EXPECT_TRUE(state.NoReconnect);
@@ -203,8 +203,11 @@ TEST_F(DispatcherTest, RefusalsWriteTheDialogAndForbidReconnectionAsEachSays)
     EXPECT_EQ(dialog.Status, QStringLiteral("Već imate dve prijave sa vašeg računara. Ne može nova prijava!"));
     EXPECT_TRUE(state.NoReconnect);
     EXPECT_EQ(view.dialogShows, 0);
+    EXPECT_TRUE(view.messageBoxes.isEmpty());
+    EXPECT_EQ(control.attemptsEnded, 0);
 
     state.NoReconnect = false;
+    dialog = kv::LoginDialogState{};
     dialog.CmdOK.Enabled = dialog.c1.Enabled = false;
     dispatch(m("5"));
     EXPECT_EQ(dialog.Status, QStringLiteral("Pogrešno korisničko ime! Ukucajte Vaše Korisničko ime i Lozinku!"));
@@ -231,6 +234,53 @@ TEST_F(DispatcherTest, RefusalsWriteTheDialogAndForbidReconnectionAsEachSays)
     EXPECT_EQ(view.messageBoxes, QStringList{QStringLiteral(
         "Druga prijava s istim korisničkim imenom! Pokušajte za 10-tak sekundi ponovo prijavu!")});
     EXPECT_EQ(view.quits, 1);
+}
+
+// "2" and "a" allow no further login. Answering a login of the connect loop
+// (the first or a reconnect's), no dialog is there to show them: the member
+// is told in a box and the program ends, as after a failed connection.
+TEST_F(DispatcherTest, ARefusalWithNoDialogInViewIsToldAndEndsTheProgram)
+{
+    const struct {
+        const char* message;
+        QString told;
+    } cases[] = {
+        {"2  Pera    ", QStringLiteral("Sa Vašeg računara već postoji registrovan korisnik 'Pera'. Ne možete pristupiti Serveru...")},
+        {"a", QStringLiteral("Već imate dve prijave sa vašeg računara. Ne može nova prijava!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        state = kv::SessionState{};
+        state.ReconnectUnderWay = true;
+        dialog = kv::LoginDialogState{};
+        view.messageBoxes.clear();
+        view.quits = 0;
+        control.attemptsEnded = 0;
+        dispatch(m(QString::fromUtf8(c.message)));
+        EXPECT_EQ(control.attemptsEnded, 1);
+        EXPECT_EQ(view.messageBoxes, QStringList{c.told});
+        EXPECT_EQ(view.quits, 1);
+        EXPECT_TRUE(state.NoReconnect);
+        EXPECT_FALSE(state.ReconnectUnderWay);
+        EXPECT_FALSE(dialog.Loaded);
+    }
+}
+
+// Every answer to the login ends a reconnect under way; a bad name or
+// password shows the dialog for the member to type again, as after a
+// first login.
+TEST_F(DispatcherTest, AnAnswerToTheLoginEndsTheReconnectUnderWay)
+{
+    for (const char* kind : {"5", "C", "R", "6"}) {
+        SCOPED_TRACE(kind);
+        state.ReconnectUnderWay = true;
+        dialog = kv::LoginDialogState{};
+        dispatch(m(QLatin1String(kind)));
+        EXPECT_FALSE(state.ReconnectUnderWay);
+        EXPECT_EQ(dialog.Shown, QLatin1String(kind) != QLatin1String("6"));
+    }
+    EXPECT_EQ(control.attemptsEnded, 0);
+    EXPECT_EQ(view.messageBoxes.size(), 1);  // only "6"'s own box
 }
 
 TEST_F(DispatcherTest, LoginDialogRequestFillsTheNameOnlyWhenLongerThanTwo)

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -112,8 +113,17 @@ TEST(Screenshots, AStartArgumentTooLongToLogInWith)
 {
     if (qEnvironmentVariable("KV_SCREENSHOT_DIR").isEmpty())
         GTEST_SKIP() << "set KV_SCREENSHOT_DIR to a folder";
-    QTcpServer server;  // takes the connection; the client sends nothing
+    // Takes the connection and answers the client's first contact, as the
+    // club's server does, with the login dialog's request.
+    QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&server] {
+        QTcpSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+            if (s->readAll().startsWith('O'))
+                s->write("R\xff");
+        });
+    });
     kvtest::ScratchDir home;
     const QString folder = home.file("Kvirol");
     QDir().mkpath(folder);
@@ -127,6 +137,8 @@ TEST(Screenshots, AStartArgumentTooLongToLogInWith)
     o.endProgram = [] {};
     Client client(std::move(o));
     client.showStartWindow(QStringLiteral("Peraperaper"));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return client.accountView.loginDialog() != nullptr; }));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return client.accountView.loginDialog() != nullptr && client.accountView.loginDialog()->isVisible();
+    }));
     shoot(client.accountView.loginDialog(), QStringLiteral("long-start-argument.png"));
 }

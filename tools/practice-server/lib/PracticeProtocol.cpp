@@ -147,7 +147,7 @@ QString RefusalMessage(const QString& kind, const QString& registeredName)
 bool IsRefusalKind(const QString& kind)
 {
     static const QStringList kinds = {QStringLiteral("5"), QStringLiteral("C"), QStringLiteral("6"),
-                                      QStringLiteral("a"), QStringLiteral("2")};
+                                      QStringLiteral("a"), QStringLiteral("2"), QStringLiteral("02")};
     return kinds.contains(kind);
 }
 

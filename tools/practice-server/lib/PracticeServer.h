@@ -32,7 +32,8 @@ struct PracticeOptions {
     quint16 port = 10000;  // 0 picks a free port
     int pingIntervalMs = 20000;  // 0: no keep-alive pings
     // Answer every login with this kind instead ("5", "C", "6", "a", "2",
-    // or a welcome variant "4", "7", "9", "e"); empty for the normal answer.
+    // the version refusal "02", or a welcome variant "4", "7", "9", "e");
+    // empty for the normal answer.
     QString refuseKind;
     QString welcomeText = QStringLiteral("Ovo je server za vežbu na Vašem računaru.");
     QString notice;
