@@ -3,7 +3,8 @@
 // seats new members with its partners at once and deals while the
 // registration message is still open; the table and the lobby panel beside
 // it stand inside the screen the test runs on (the screenshots run it on a
-// 1024 × 768 and a 1600 × 1000 screen).
+// 1024 × 768 and a 1600 × 1000 screen), and the panel goes along when the
+// member drags the table.
 #include "TableE2E.h"
 #include "app/client/ClientAccountView.h"
 #include "lobby/ui/F9.h"
@@ -122,6 +123,14 @@ TEST_F(FirstGameE2E, TheTableAndItsLobbyPanelStandInsideTheScreen)
         EXPECT_GE(tableAt.y(), area.y());
     }
     screenshotOfScreen(QStringLiteral("table-beside-lobby-%1x%2").arg(area.width()).arg(area.height()));
+
+    // The member drags the table by its top band: the panel goes along.
+    const QPoint band(450, 30);
+    ASSERT_EQ(table->childAt(band), nullptr);
+    kvtest::dragBy(table, band, QPoint(-20, 30));
+    kvtest::spinEventsFor(100);
+    EXPECT_EQ(table->frameGeometry().topLeft(), tableAt.topLeft() + QPoint(-20, 30));
+    EXPECT_EQ(lobby->frameGeometry().topLeft(), table->frameGeometry().topLeft() + QPoint(197, 0));
 }
 
 }  // namespace
