@@ -3,9 +3,13 @@
 // every other control, a button the member may not press keeps its caption
 // and looks disabled, a click on the menu bar opens its menu and never moves
 // the window, the smiley button takes any mouse button, and a move over the
-// background takes the picture buttons' hover faces back.
+// background takes the picture buttons' hover faces back, and only the lobby
+// standing beside the table as its panel follows the table's moves.
 #include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
+#include "app/client/TableLobbySwitch.h"
 #include "engine/TableEngine.h"
+#include "lobby/ui/F9.h"
 #include "shell/ui/PictureButton.h"
 #include "support/ClientFakes.h"
 #include "support/TestSupport.h"
@@ -271,4 +275,45 @@ TEST(TableWindowButtons, AMoveOverTheBackgroundTakesTheHoverFacesBack)
         send(c.w, QEvent::MouseMove, felt, Qt::NoButton, {});
         EXPECT_EQ(look(b.face), normal) << b.name << " keeps its hover face";
     }
+}
+
+// A drag of the table by its top band takes the lobby panel along at its
+// offset; the full lobby (the table about to give way to it, or shown
+// beside it before it docks) stays where it stands.
+TEST(TableWindowButtons, OnlyTheLobbyPanelFollowsTheTable)
+{
+    ClientTable c;
+    c.seatAtAGame();
+    c.client->lobby().show();
+    F9* lobby = c.client->lobby().window();
+    lobby->move(300, 200);
+    c.w->show();
+    c.w->move(40, 30);
+    kvtest::spinEventsFor(20);
+    const auto drag = [&c](QPoint by) {
+        const QPoint at(450, 20);  // the top band, right of the title
+        ASSERT_EQ(c.w->childAt(at), nullptr);
+        const QPoint start = c.w->mapToGlobal(at);
+        send(c.w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 3; ++step) {
+            const QPoint global = start + by * step / 3;
+            QMouseEvent e(QEvent::MouseMove, QPointF(c.w->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(c.w, &e);
+        }
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(c.w->mapFromGlobal(start + by)), QPointF(start + by),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.w, &up);
+        kvtest::spinEventsFor(20);
+    };
+    drag(QPoint(30, 15));
+    ASSERT_EQ(c.w->pos(), QPoint(70, 45));
+    EXPECT_EQ(lobby->pos(), QPoint(300, 200)) << "the full lobby went with the table";
+
+    c.client->lobbySwitch().DockLobbyPanel();
+    kvtest::spinEventsFor(20);
+    // The panel's offset in twips, 15 to a pixel at the desktop's scale.
+    const QPoint offset(qRound(TableLobbySwitch::kPanelOffset * c.client->g.window.DpiScale / 15.0), 0);
+    drag(QPoint(-20, 10));
+    EXPECT_EQ(lobby->pos(), c.w->pos() + offset);
 }
