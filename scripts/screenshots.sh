@@ -51,6 +51,13 @@
 #   lobby-member-menu.png, lobby-about-box.png, tray-menu.png
 #                                          a member's pop-up menu over the lobby, the about box
 #                                          opened from the lobby, the notification-area menu
+#   table-declare-six-buttons.png          the declarer's choice of game: six call buttons beside
+#                                          the tool keys, the status line and the chat
+#   table-beside-lobby-1024x768.png, table-beside-lobby-1600x1000.png
+#                                          the table and the lobby panel beside it on a small and a
+#                                          large screen (the whole screen)
+#   first-game-after-registration.png      a new member's first game with the practice partners,
+#                                          after the registration message's OK (the whole screen)
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -101,4 +108,10 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR
   "$build/tests/test_e2e" --gtest_filter='TableMenusE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
   "$build/tests/test_lobby" --gtest_filter=ClientLobbyMenusScreens.*
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_table" --gtest_filter=TableWindowButtons.EveryButtonSetStandsClearOfTheOtherControls
+xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='FirstGameE2E.TheTableAndItsLobbyPanel*'
+xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='FirstGameE2E.*'
 echo "wrote the pictures into $out"

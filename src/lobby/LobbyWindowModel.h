@@ -30,7 +30,8 @@ public:
     virtual void HideWindow() = 0;
     virtual void MinimizeWindow() = 0;
     virtual void FocusChatInput() = 0;
-    // Hands the mouse to the window system's move loop.
+    // The press may drag the window: once the held button moves, the mouse
+    // goes to the window system's move loop (a click leaves the window).
     virtual void StartWindowDrag() = 0;
 };
 

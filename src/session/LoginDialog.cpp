@@ -95,7 +95,11 @@ void LoginDialog::finishRegistration()
     if (ctx_.Form8.Check1.Value)
         ctx_.writePref("Lozinka", ScramblePassword(s.UserPassword, ctx_.keys()));
     ctx_.view.SetTableWindowEnabled(true);
-    ctx_.handlers.Form1uF9();
+    // A server may seat the new member while this message is still open:
+    // the way to the lobby would hide the running game's table, with no
+    // way back to it, and the game would be lost.
+    if (!ctx_.g.session.IsAtTable)
+        ctx_.handlers.Form1uF9();
     unload();
 }
 

@@ -30,12 +30,13 @@ inline constexpr Place kGrid1[4] = {{}, {10920, 750, 1560, 8100}, {12480, 750, 1
 inline constexpr Place kVreme[4] = {{}, {4950, 6960, 1500, 300}, {6900, 2040, 1500, 300}, {300, 2040, 1500, 300}};
 inline constexpr Place kGrid2[4] = {{}, {}, {7500, 2460, 660, 3600}, {300, 2460, 660, 3600}};
 
-// The status line and the end-of-game label.
-inline constexpr Place kStatus{1470, 9330, 7500, 330};
+// The status line and the end-of-game label. The status line and the game's
+// length below it end left of the tool keys beside the call buttons.
+inline constexpr Place kStatus{1470, 9330, 5700, 330};
 // The dots label Label4(2): after the status text while connecting or waiting.
 inline constexpr Place kLabel4{3900, 9330, 900, 330};
 inline constexpr Place kKraj{3000, 3300, 3000, 450};
-inline constexpr Place kIgraSe{1470, 9750, 7500, 300};
+inline constexpr Place kIgraSe{1470, 9750, 5700, 300};
 // Label7, the lobby's caption: in the top band, left of the title buttons.
 inline constexpr Place kLabel7{8400, 60, 4800, 270};
 

@@ -27,6 +27,28 @@ inline void clickAt(QWidget* w, QPointF at, Qt::MouseButton button = Qt::LeftBut
     QCoreApplication::sendEvent(w, &release);
 }
 
+// A press of the left button at a point of the widget, the pointer moved by
+// `by` in a few steps with the button held, and the release there. The
+// widget may move under the pointer (a window dragged by its band): the
+// pointer's points are kept on the screen.
+inline void dragBy(QWidget* w, QPoint at, QPoint by)
+{
+    const QPoint start = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(start), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint global = start + by * step / 4;
+        QMouseEvent move(QEvent::MouseMove, QPointF(w->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &move);
+    }
+    const QPoint end = start + by;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(w->mapFromGlobal(end)), QPointF(end), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
 // A press and a release of the mouse button in the middle of the widget.
 inline void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
 {

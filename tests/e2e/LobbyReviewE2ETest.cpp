@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 namespace {
@@ -38,7 +39,11 @@ TEST_F(LobbyReviewE2E, TheLobbyDocksBesideTheReviewAndComesBackWhole)
     kv::Form1* table = ana.table();
     ASSERT_TRUE(kvtest::waitUntil([&] { return table->isVisible(); }));
     EXPECT_EQ(ana.g().session.ReviewMode, 2);
-    EXPECT_EQ(table->pos(), lobbyPlace);
+    // The table takes the lobby's place, moved into the screen's area (the
+    // lobby stood partly off its left edge).
+    const QRect area = table->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(table->pos())) << table->x() << "," << table->y();
+    EXPECT_LE(table->y(), std::max(lobbyPlace.y(), area.top()));
     // The lobby is the panel beside the table, its chat input off.
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_LT(lobby->mask().boundingRect().width(), full.width());

@@ -158,6 +158,40 @@ TEST(F9Window, MenuBarLabelsPopTheirMenusButNotDuringTheFireworks)
     EXPECT_FALSE(club->isVisible());
 }
 
+// A press and release on the top band without a move leaves the window
+// where it is; a move of the held left button drags it, and once the button
+// is up the window no longer follows the pointer (the offscreen platform has
+// no system move, so the window follows the pointer itself).
+TEST(F9Window, TheTopBandDragsOnlyWhileTheHeldButtonMoves)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    w.move(150, 90);
+    const QPoint home = w.pos();
+    QPoint band(-1, 20);
+    for (int x = 300; x < w.width() && band.x() < 0; x += 10)
+        if (!w.childAt(QPoint(x, 20)))
+            band.setX(x);
+    ASSERT_GE(band.x(), 0);
+    const auto send = [&w](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(w.mapFromGlobal(global)), QPointF(global), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &e);
+    };
+    const QPoint start = w.mapToGlobal(band);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, start + QPoint(60, 40), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(w.pos(), home);
+
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 3; ++step)
+        send(QEvent::MouseMove, start + QPoint(10, 6) * step, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + QPoint(30, 18), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(w.pos(), home + QPoint(30, 18));
+    send(QEvent::MouseMove, start + QPoint(200, 100), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(w.pos(), home + QPoint(30, 18));
+}
+
 TEST(F9Window, TheYesNoPanelAnswersByItsButtons)
 {
     ClientRig r;

@@ -1,7 +1,8 @@
 // The table window's own events: closing is refused, a minimised window
 // leaves the screen only where the notification area can bring it back, the
-// top band drags, the function keys reach the table from any of its widgets,
-// and the yes/no panel shows the model's question and answers it.
+// top band drags while the held button moves, the function keys reach the
+// table from any of its widgets, and the yes/no panel shows the model's
+// question and answers it.
 #include "TableWindowRig.h"
 #include "shell/ui/PictureButton.h"
 #include "table/GameEnd.h"
@@ -45,6 +46,30 @@ void press(QWidget* w, QPoint at, Qt::MouseButton button)
     QCoreApplication::sendEvent(w, &up);
 }
 
+void move(QWidget* w, QPoint to, Qt::MouseButtons held)
+{
+    QMouseEvent e(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A press at `at`, the pointer moved by `by` in small steps with the button
+// held, and the release there. The window may move under the pointer, so
+// the points are taken on the screen, as the pointer's are.
+void drag(QWidget* w, QPoint at, QPoint by, Qt::MouseButton button)
+{
+    const QPoint start = w->mapToGlobal(at);
+    QMouseEvent e(QEvent::MouseButtonPress, at, start, button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+    for (int step = 1; step <= 3; ++step) {
+        const QPoint global = start + by * step / 3;
+        QMouseEvent m(QEvent::MouseMove, w->mapFromGlobal(global), global, Qt::NoButton, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &m);
+    }
+    const QPoint end = start + by;
+    QMouseEvent up(QEvent::MouseButtonRelease, w->mapFromGlobal(end), end, button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &up);
+}
+
 }  // namespace
 
 TEST(Form1Chrome, ClosingIsRefused)
@@ -72,15 +97,38 @@ TEST(Form1Chrome, AMinimisedTableHidesOnlyWithANotificationArea)
     }
 }
 
-TEST(Form1Chrome, TheTopBandDragsWithTheLeftButtonOnly)
+// A click on the top band leaves the window where it is: only a move of the
+// held left button drags it, the window follows the pointer (the offscreen
+// platform has no system move) and the companion windows follow its moves;
+// nothing follows the pointer after the release.
+TEST(Form1Chrome, TheTopBandDragsOnlyWhileTheLeftButtonMoves)
 {
     ChromeRig c;
-    press(&c.w, QPoint(400, 36), Qt::LeftButton);  // 540 twips
+    c.w.move(100, 80);
+    const QPoint home = c.w.pos();
+    const int placed = c.m.port.moved;
+    press(&c.w, QPoint(400, 36), Qt::LeftButton);  // 540 twips: the band's last row
+    EXPECT_FALSE(c.w.dragStarted());
+    EXPECT_EQ(c.w.pos(), home);
+    EXPECT_EQ(c.m.port.moved, placed);
+
+    drag(&c.w, QPoint(400, 37), QPoint(30, 12), Qt::LeftButton);  // below the band
+    EXPECT_FALSE(c.w.dragStarted());
+    EXPECT_EQ(c.w.pos(), home);
+    drag(&c.w, QPoint(400, 10), QPoint(30, 12), Qt::RightButton);
+    EXPECT_FALSE(c.w.dragStarted());
+    EXPECT_EQ(c.w.pos(), home);
+
+    drag(&c.w, QPoint(400, 10), QPoint(30, 12), Qt::LeftButton);
     EXPECT_TRUE(c.w.dragStarted());
-    press(&c.w, QPoint(400, 37), Qt::LeftButton);
-    EXPECT_FALSE(c.w.dragStarted());
-    press(&c.w, QPoint(400, 10), Qt::RightButton);
-    EXPECT_FALSE(c.w.dragStarted());
+    EXPECT_EQ(c.w.pos(), home + QPoint(30, 12));
+    const int followed = c.m.port.moved;
+    EXPECT_GT(followed, placed);
+    // The button is up: the pointer moves on alone.
+    move(&c.w, QPoint(500, 300), Qt::NoButton);
+    move(&c.w, QPoint(520, 320), Qt::NoButton);
+    EXPECT_EQ(c.w.pos(), home + QPoint(30, 12));
+    EXPECT_EQ(c.m.port.moved, followed);
 }
 
 TEST(Form1Chrome, FunctionKeysFromTheChatInput)

@@ -19,6 +19,7 @@ template <typename Port>
 struct Fake : Port {
     bool visible = false, minimized = false, maximized = false;
     int l = 0, t = 0, w = 900, h = 600;
+    QRect area;  // the screen's area for windows, twips; none by default
     bool isVisible() const override { return visible; }
     bool isMinimized() const override { return minimized; }
     bool isNormal() const override { return !minimized && !maximized; }
@@ -39,6 +40,7 @@ struct Fake : Port {
         w = width;
         h = height;
     }
+    QRect screenArea() const override { return area; }
 };
 
 using FakeWindow = Fake<kv::WindowPort>;
@@ -226,6 +228,68 @@ TEST(TableLobbySwitch, BackToTheLobby)
         EXPECT_TRUE(r.removed.isEmpty()) << "both returns arrive without a table of their own";
         EXPECT_EQ(r.lobby.soundPickerReset, 1);
     }
+}
+
+// The table (944 × 735 pixels) and the lobby panel 2950 twips right of its
+// left edge in the lobby window (1159 pixels wide) need 1356 pixels: on a
+// screen wide enough both stand inside the area the desktop leaves, on a
+// narrower one the table stands whole at the area's left and the panel runs
+// off the right edge, always at its offset.
+TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
+{
+    struct Case {
+        const char* what;
+        QRect area;    // pixels
+        QPoint lobby;  // the full lobby's place, pixels
+        QPoint table;  // where the table must stand, twips
+        double dpi = 1.0;
+    };
+    // At 96 dpi the two need 2950 + 1159 × 15 = 20335 twips.
+    const Case cases[] = {
+        {"1600 x 1000, the lobby far right", {0, 0, 1600, 1000}, {600, 200}, {24000 - 20335, 3000}},
+        {"1600 x 1000, room enough", {0, 0, 1600, 1000}, {100, 50}, {1500, 750}},
+        {"1600 x 1000, off the top left", {0, 0, 1600, 1000}, {-80, -30}, {0, 0}},
+        {"1600 x 1000, below the bottom", {0, 0, 1600, 1000}, {100, 600}, {1500, 15000 - 11025}},
+        {"a panel of 30 at the top", {0, 30, 1920, 1050}, {300, 0}, {4500, 450}},
+        {"a second screen right of the first", {1920, 0, 1600, 1000}, {3400, 100}, {52800 - 20335, 1500}},
+        {"1024 x 768: the panel gives way", {0, 0, 1024, 768}, {200, 20}, {0, 300}},
+        {"800 x 600: the table's top left stays", {0, 0, 800, 600}, {300, 100}, {0, 0}},
+        // 12 twips a pixel: the two need 2360 + 1159 × 12 = 16268.
+        {"1600 x 1000 at 120 dpi", {0, 0, 1600, 1000}, {600, 200}, {19200 - 16268, 2400}, 0.8},
+    };
+    for (const Case& c : cases) {
+        SwitchRig r;
+        r.g.window.DpiScale = c.dpi;
+        const auto t = [&c](int px) { return int(px * 15 * c.dpi); };
+        r.table.w = t(944);
+        r.table.h = t(735);
+        r.lobby.w = t(1159);
+        r.lobby.h = t(735);
+        r.table.area = QRect(t(c.area.x()), t(c.area.y()), t(c.area.width()), t(c.area.height()));
+        r.lobby.l = t(c.lobby.x());
+        r.lobby.t = t(c.lobby.y());
+        r.sw->PrepareTableView();
+        EXPECT_EQ(QPoint(r.table.l, r.table.t), c.table) << c.what;
+        r.sw->DockLobbyPanel();
+        EXPECT_EQ(QPoint(r.table.l, r.table.t), c.table) << c.what;
+        EXPECT_EQ(r.lobby.l, r.table.l + int(kv::bankersRound(2950 * c.dpi))) << c.what;
+        EXPECT_EQ(r.lobby.t, r.table.t) << c.what;
+    }
+
+    // A table the member dragged so that the panel would run off the screen
+    // comes back inside when the panel is asked for beside it.
+    SwitchRig r;
+    r.table.w = 944 * 15;
+    r.table.h = 735 * 15;
+    r.lobby.w = 1159 * 15;
+    r.lobby.h = 735 * 15;
+    r.table.area = QRect(0, 0, 1600 * 15, 1000 * 15);
+    r.table.l = 500 * 15;
+    r.table.t = 100 * 15;
+    r.sw->ShowLobbyBesideTable();
+    EXPECT_EQ(r.table.l, 24000 - 20335);
+    EXPECT_EQ(r.table.t, 1500);
+    EXPECT_EQ(r.lobby.l, 24000 - 20335 + 2950);
 }
 
 TEST(TableLobbySwitch, FocusOnlyWhenTheTableIsInView)

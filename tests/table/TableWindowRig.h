@@ -24,7 +24,7 @@ public:
     void FKraj_MouseUp() override { ++closes; }
     void TableMenuItemChosen(const QString& item) override { chosen << item; }
     void MinimiseLobby() override { ++lobbyMinimised; }
-    void TableWindowDragged() override { ++dragged; }
+    void TableWindowMoved() override { ++moved; }
     bool TrayAvailable() override { return tray; }
     void AddLobbyChatLine(const QString& text, int, bool, bool, int, int pane) override
     {
@@ -43,7 +43,7 @@ public:
 
     int closes = 0;
     int lobbyMinimised = 0;
-    int dragged = 0;
+    int moved = 0;
     bool tray = true;
     bool serverMessagesShown = false;
     QStringList chosen;

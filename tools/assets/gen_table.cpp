@@ -337,16 +337,18 @@ QImage drawTable()
     img.fill(QColor(40, 30, 25));
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
-    // The tab strip along the top (drag area) and its title.
+    // The tab strip along the top (drag area) and its title. The window's
+    // outline keeps only the two tabs of the strip's upper half: the left
+    // tab holds the menu bar, the title stands in the lower half beside it.
     g.setPen(Qt::NoPen);
     g.setBrush(QColor(90, 50, 30));
     g.drawRect(QRect(0, 0, 944, 20));
     g.setPen(QColor(240, 220, 170));
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);
-    f.setPixelSize(12);
+    f.setPixelSize(10);
     g.setFont(f);
-    g.drawText(QRect(60, 1, 180, 18), Qt::AlignCenter, QStringLiteral("Kvirol"));
+    g.drawText(QRect(270, 11, 120, 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kvirol"));
     // The felt of the playing area, with the lobe below it.
     QRadialGradient felt(QPointF(300, 350), 520);
     felt.setColorAt(0, QColor(30, 130, 60));

@@ -47,7 +47,7 @@ void Client::TableWindowEvents::MinimiseLobby()
         lobby->showMinimized();
 }
 
-void Client::TableWindowEvents::TableWindowDragged()
+void Client::TableWindowEvents::TableWindowMoved()
 {
     TableModels& m = client_.tableModels();
     const double dpi = client_.g.window.DpiScale;
@@ -55,7 +55,9 @@ void Client::TableWindowEvents::TableWindowDragged()
     const int top = m.tablePort->top();
     if (m.form3->isLoaded() && m.form3->isVisible())
         m.lobbySwitch->PlaceServerMessages();
-    if (m.lobbyPort->isVisible() && m.lobbyPort->isNormal())
+    // The full lobby (the table hidden, or about to take the lobby's place)
+    // stays where it is.
+    if (m.lobbyPort->isPanel() && m.lobbyPort->isVisible() && m.lobbyPort->isNormal())
         m.lobbyPort->move(left + int(TableLobbySwitch::kPanelOffset * dpi), top);
 }
 

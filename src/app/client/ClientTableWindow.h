@@ -13,7 +13,7 @@ public:
     void FKraj_MouseUp() override;
     void TableMenuItemChosen(const QString& item) override;
     void MinimiseLobby() override;
-    void TableWindowDragged() override;
+    void TableWindowMoved() override;
     bool TrayAvailable() override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
     bool ServerMessagesLine(const QString& text) override;

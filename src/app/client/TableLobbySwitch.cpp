@@ -28,8 +28,10 @@ void TableLobbySwitch::PrepareTableView()
         lobby_.showNormal();
         lobby_.show();
     }
-    if (table_.isNormal())
+    if (table_.isNormal()) {
         table_.move(lobby_.left(), lobby_.top());
+        keepTableAndPanelOnScreen();
+    }
     lobby_.closeReportPane();
     lobby_.hideQuestionPanel();
     t_.Label7.Caption = lobby_.label2();
@@ -72,8 +74,11 @@ void TableLobbySwitch::CloseServerMessages()
 void TableLobbySwitch::DockLobbyPanel()
 {
     lobby_.setPanelShape(true);
-    if (lobby_.isNormal())
+    if (lobby_.isNormal()) {
+        if (table_.isNormal())
+            keepTableAndPanelOnScreen();
         lobby_.move(table_.left() + scaled(kPanelOffset), table_.top());
+    }
     lobby_.show();
 }
 
@@ -81,7 +86,28 @@ void TableLobbySwitch::ShowLobbyBesideTable()
 {
     lobby_.show();
     lobby_.showNormal();
+    if (table_.isNormal())
+        keepTableAndPanelOnScreen();
     lobby_.move(table_.left() + scaled(kPanelOffset), table_.top());
+}
+
+void TableLobbySwitch::keepTableAndPanelOnScreen()
+{
+    const QRect area = table_.screenArea();
+    if (area.isEmpty())
+        return;
+    const int pairWidth = std::max(table_.width(), scaled(kPanelOffset) + lobby_.width());
+    const int pairHeight = std::max(table_.height(), lobby_.height());
+    // The first place from `at` on where `size` ends inside the area, but
+    // never before the area's start.
+    const auto fit = [](int at, int size, int start, int length) {
+        return std::max(start, std::min(at, start + length - size));
+    };
+    const int left = pairWidth <= area.width() ? fit(table_.left(), pairWidth, area.left(), area.width())
+                                               : area.left();
+    const int top = fit(table_.top(), pairHeight, area.top(), area.height());
+    if (left != table_.left() || top != table_.top())
+        table_.move(left, top);
 }
 
 void TableLobbySwitch::Form1uF9Igrac()

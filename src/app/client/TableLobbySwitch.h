@@ -4,6 +4,7 @@
 // way back the lobby gets its full shape at the table's place and the table
 // session's state is cleared. The windows are reached through small ports,
 // so the lobby window only has to implement LobbyPort, and tests use fakes.
+#include <QRect>
 #include <QString>
 
 namespace kv {
@@ -31,6 +32,9 @@ public:
     virtual int height() const = 0;
     virtual void move(int left, int top) = 0;
     virtual void resize(int width, int height) = 0;
+    // The area the desktop leaves to windows on the screen the window
+    // stands on (its panels left out); empty when there is no screen.
+    virtual QRect screenArea() const = 0;
 };
 
 // What the switch asks of the lobby window besides placing it.
@@ -98,6 +102,12 @@ public:
 
 private:
     int scaled(int twips) const;
+    // Moves the table window so that it and the lobby panel beside it stand
+    // inside the screen's area. Where the two are wider than the area, the
+    // table stands at the area's left, whole where it fits, and the panel, at
+    // its fixed offset, runs off the right edge; a table taller than the area
+    // keeps its top in it.
+    void keepTableAndPanelOnScreen();
 
     Globals& g_;
     TableEngine& t_;

@@ -5,6 +5,8 @@
 #include "shell/Outlines.h"
 #include "shell/ui/DpiScaling.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -50,6 +52,24 @@ void WidgetWindowPort::resize(int width, int height)
 {
     if (w())
         w()->resize(pixels(width), pixels(height));
+}
+
+QRect WidgetWindowPort::screenArea() const
+{
+    // The screen under the window's middle; before the window has one, the
+    // screen it will show on.
+    const QScreen* screen = nullptr;
+    if (w()) {
+        screen = QGuiApplication::screenAt(w()->geometry().center());
+        if (!screen)
+            screen = w()->screen();
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect();
+    const QRect a = screen->availableGeometry();
+    return QRect(twips(a.x()), twips(a.y()), twips(a.width()), twips(a.height()));
 }
 
 F9LobbyPort::F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale)

@@ -35,6 +35,7 @@ public:
     int height() const override;
     void move(int left, int top) override;
     void resize(int width, int height) override;
+    QRect screenArea() const override;
 
 protected:
     QWidget* w() const { return widget_(); }
@@ -63,6 +64,7 @@ public:
     int height() const override { return to_.height(); }
     void move(int left, int top) override { to_.move(left, top); }
     void resize(int width, int height) override { to_.resize(width, height); }
+    QRect screenArea() const override { return to_.screenArea(); }
 
 private:
     WindowPort& to_;

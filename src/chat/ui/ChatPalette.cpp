@@ -103,20 +103,29 @@ void PaletteButton::showReleased()
 
 void PaletteButton::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || (accepting && !accepting()))
+    if (!(actsOn & e->button()) || (accepting && !accepting()))
         return;
     setStyleSheet(styleSheet().replace(QStringLiteral("#ebe3c8"), QStringLiteral("#d8cca8")));
     // A top margin of twice the drop moves the centred icon down by the drop.
     setContentsMargins(0, 2 * iconDrop, 0, 0);
+    if (onPress)
+        onPress();
 }
 
 void PaletteButton::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || (accepting && !accepting()))
+    if (!(actsOn & e->button()) || (accepting && !accepting()))
         return;
     showReleased();
     if (rect().contains(e->position().toPoint()) && onRelease)
         onRelease();
+}
+
+void PaletteButton::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMove)
+        onMove();
+    QLabel::mouseMoveEvent(e);
 }
 
 }  // namespace kv

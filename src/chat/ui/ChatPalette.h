@@ -50,6 +50,13 @@ public:
     PaletteButton(const QString& icon, QWidget* parent = nullptr);
     std::function<void()> onRelease;
     std::function<bool()> accepting;
+    // An accepted press, and each move of the mouse over the button (with
+    // mouse tracking on, also without a button held): the window shows the
+    // faces under the icon.
+    std::function<void()> onPress;
+    std::function<void()> onMove;
+    // The mouse buttons it acts on.
+    Qt::MouseButtons actsOn = Qt::LeftButton;
     int iconDrop = 0;
     // The released look.
     void showReleased();
@@ -57,6 +64,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 };
 
 }  // namespace kv

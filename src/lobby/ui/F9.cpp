@@ -17,6 +17,7 @@
 #include "shell/ui/SkinPictures.h"
 #include "shell/ui/WindowOutline.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -498,6 +499,7 @@ void F9::mousePressEvent(QMouseEvent* e)
 void F9::mouseReleaseEvent(QMouseEvent* e)
 {
     dragFrom_ = QPoint();
+    dragArmed_ = false;
     if (rect().contains(e->position().toPoint()))
         model_.Form_Click();
     QWidget::mouseReleaseEvent(e);
@@ -505,10 +507,22 @@ void F9::mouseReleaseEvent(QMouseEvent* e)
 
 void F9::mouseMoveEvent(QMouseEvent* e)
 {
+    const QPoint at = e->globalPosition().toPoint();
+    if (!(e->buttons() & Qt::LeftButton))
+        dragArmed_ = false;
+    if (dragArmed_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        // The window system moves the window as by a title bar; where it
+        // cannot (no window manager), the window follows the mouse itself.
+        dragArmed_ = false;
+        if (!windowHandle() || !windowHandle()->startSystemMove())
+            dragFrom_ = pressedAt_ - frameGeometry().topLeft();
+    }
     if ((e->buttons() & Qt::LeftButton) && !dragFrom_.isNull()) {
-        move(e->globalPosition().toPoint() - dragFrom_);
+        move(at - dragFrom_);
         return;
     }
+    if (dragArmed_)
+        return;
     model_.Form_MouseMove();
     render();
     QWidget::mouseMoveEvent(e);
@@ -516,11 +530,11 @@ void F9::mouseMoveEvent(QMouseEvent* e)
 
 void F9::StartWindowDrag()
 {
-    // The window system moves the window as by a title bar; where it cannot
-    // (no window manager), the window follows the mouse itself.
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    dragFrom_ = pressedAt_ - frameGeometry().topLeft();
+    // Only a move of the held button drags: a quick click on the band, which
+    // the window system could take for the start of a move and leave the
+    // window on the pointer, leaves the window where it is.
+    dragArmed_ = true;
+    dragFrom_ = QPoint();
 }
 
 void F9::changeEvent(QEvent* e)

@@ -256,6 +256,7 @@ private:
     PaletteButton* Image8_ = nullptr;
     QPoint dragFrom_;
     QPoint pressedAt_;
+    bool dragArmed_ = false;
     bool shownOnce_ = false;
     bool closing_ = false;
 };

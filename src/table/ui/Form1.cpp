@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "shell/ChatLines.h"
 #include "shell/ui/ChatPane.h"
+#include "shell/ui/PictureButton.h"
 #include "shell/ui/TitleButton.h"
 #include "shell/ui/WindowOutline.h"
 #include "state/Globals.h"
@@ -59,6 +60,10 @@ void ClickLabel::mousePressEvent(QMouseEvent* e)
     if (onPress)
         onPress(e->button());
     QLabel::mousePressEvent(e);
+    // A label that acts on a click keeps its press: it is a button, not a
+    // handle that drags the window it stands on.
+    if (onClick)
+        e->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
@@ -526,16 +531,22 @@ void Form1::bindTable()
             if (L_[i]->text() != caption.Caption)
                 L_[i]->setText(caption.Caption);
             L_[i]->setVisible(pic.Visible && caption.Visible && !caption.Caption.isEmpty());
-            L_[i]->setEnabled(caption.Enabled && pic.Enabled);
+            const bool enabled = caption.Enabled && pic.Enabled;
+            L_[i]->setEnabled(enabled);
             L_[i]->setContentsMargins(2 * px(caption.Left), 2 * std::max(0, px(caption.Top) - px(kCallCaptionRestTop)),
                                       0, 0);
-            // The face pictures of the menu holder: Slika(0) normal, (1) hover, (2) pressed.
-            L_[i]->face = skin_.Slika(int(pic.Face));
+            // The face pictures of the menu holder: Slika(0) normal, (1) hover,
+            // (2) pressed; a button the member may not press shows its face
+            // grey and its caption dimmed.
+            L_[i]->face = enabled ? skin_.Slika(int(pic.Face)) : disabledCallFace(int(pic.Face));
             const QString style =
-                QStringLiteral("color: #ffffff; font-size: 12px; %1%2%3")
-                    .arg(L_[i]->face.isNull() ? QStringLiteral("background: #a0703c; ") : QString(),
+                QStringLiteral("color: %4; font-size: 12px; %1%2%3")
+                    .arg(L_[i]->face.isNull() ? (enabled ? QStringLiteral("background: #a0703c; ")
+                                                         : QStringLiteral("background: #808080; "))
+                                              : QString(),
                          caption.FontBold ? QStringLiteral("font-weight: bold;") : QString(),
-                         caption.FontUnderline ? QStringLiteral(" text-decoration: underline;") : QString());
+                         caption.FontUnderline ? QStringLiteral(" text-decoration: underline;") : QString(),
+                         enabled ? QStringLiteral("#ffffff") : QStringLiteral("#c4c4c4"));
             if (L_[i]->styleSheet() != style)
                 L_[i]->setStyleSheet(style);
             L_[i]->update();
@@ -594,30 +605,39 @@ void Form1::paintEvent(QPaintEvent*)
         p.fillRect(rect(), QColor(20, 100, 45));
 }
 
-// The top band drags the window: the system moves it while the button is
-// held; where the platform cannot, the window follows the mouse itself.
+// The top band drags the window: a press there only arms the drag, and the
+// drag starts when the held button moves, so that a click on the band (or a
+// press the window system would take for the start of a move) leaves the
+// window where it is. The system moves the window while the button is held;
+// where the platform cannot, the window follows the mouse itself.
 void Form1::mousePressEvent(QMouseEvent* e)
 {
     dragFrom_ = QPoint();
-    dragStarted_ = GameEnd::StartsDrag(e->button(), int(e->position().y()) * 15);
-    if (dragStarted_) {
-        followDrag_ = true;
-        QWindow* window = windowHandle();
-        if (!window || !window->startSystemMove())
-            dragFrom_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
-    }
+    dragStarted_ = false;
+    dragArmed_ = GameEnd::StartsDrag(e->button(), int(e->position().y()) * 15);
+    pressAt_ = e->globalPosition().toPoint();
     QWidget::mousePressEvent(e);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* e)
 {
-    // The companion windows follow once, when the drag is over.
-    if (followDrag_) {
-        followDrag_ = false;
-        port_.TableWindowDragged();
-    }
+    dragArmed_ = false;
     dragFrom_ = QPoint();
     QWidget::mouseReleaseEvent(e);
+}
+
+void Form1::followBandDrag(QMouseEvent* e)
+{
+    const QPoint at = e->globalPosition().toPoint();
+    if (dragArmed_ && (at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        dragArmed_ = false;
+        dragStarted_ = true;
+        QWindow* window = windowHandle();
+        if (!window || !window->startSystemMove())
+            dragFrom_ = pressAt_ - frameGeometry().topLeft();
+    }
+    if (!dragFrom_.isNull())
+        move(at - dragFrom_);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* e)
@@ -625,24 +645,52 @@ void Form1::mouseMoveEvent(QMouseEvent* e)
     // A move over the background takes the title buttons' hover faces back.
     FMin_->resetHover();
     FKraj_->resetHover();
-    if (!(e->buttons() & Qt::LeftButton))
-        followDrag_ = false;
+    if (!(e->buttons() & Qt::LeftButton)) {
+        dragArmed_ = false;
+        dragFrom_ = QPoint();
+    }
     // The menu bar's highlight goes with the mouse.
     for (ClickLabel* l : Label5_)
         if (l)
             l->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 12px;"));
-    if ((e->buttons() & Qt::LeftButton) && !dragFrom_.isNull()) {
-        move(e->globalPosition().toPoint() - dragFrom_);
+    if ((e->buttons() & Qt::LeftButton) && (dragArmed_ || !dragFrom_.isNull())) {
+        followBandDrag(e);
     } else {
+        resetButtonHover();
         t_.Form_MouseMove();
         render();
     }
     QWidget::mouseMoveEvent(e);
 }
 
+void Form1::resetButtonHover()
+{
+    const std::array<PictureButton*, 3> buttons{Image1_, ImgF_[0], ImgF_[1]};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttonHover_[i]) {
+            buttons[i]->setFace(skin_.Slika(SkinPictures::kNormalFace));
+            buttonHover_[i] = false;
+        }
+    }
+    for (std::size_t i = 0; i < paletteHover_.size(); ++i) {
+        if (paletteHover_[i]) {
+            paletteFace_[i] = -1;
+            paletteHover_[i] = false;
+        }
+    }
+}
+
 void Form1::syncTimer(QTimer* timer, bool enabled, int interval, int fallbackMs)
 {
     FollowTimer(*timer, enabled, interval > 0 ? interval : fallbackMs);
+}
+
+const QPixmap& Form1::disabledCallFace(int face)
+{
+    const std::size_t i = std::size_t(std::clamp(face, 0, int(disabledCallFaces_.size()) - 1));
+    if (disabledCallFaces_[i].isNull())
+        disabledCallFaces_[i] = disabledFace(skin_.Slika(int(i)));
+    return disabledCallFaces_[i];
 }
 
 bool Form1::seated() const

@@ -42,7 +42,8 @@ class TitleButton;
 struct Globals;
 
 // A label that reports its mouse events: a released left click inside it
-// (onClick), and every press, release and move with the button.
+// (onClick; such a label keeps its presses), and every press, release and
+// move with the button.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -148,7 +149,7 @@ public:
     QWidget* gameKindLamp(int index) const { return LkKr_[index]; }
     QLabel* turnLight() const { return Moze_; }
     DisconnectionPanel* disconnectionPanel() const { return disconnection_; }
-    // The last drag of the top band started a system move.
+    // The last press on the top band turned into a drag of the window.
     bool dragStarted() const { return dragStarted_; }
     QWidget* handCard(int index) const { return P_[index]; }
     QWidget* nameLabel(int seat) const { return Igrac1_[seat]; }
@@ -240,6 +241,14 @@ private:
     void Image3_Click();
     void Image9_Click();
     bool seated() const;
+    // The call buttons' face `face` (0 normal, 1 hover, 2 pressed) as a
+    // disabled button shows it, made once.
+    const QPixmap& disabledCallFace(int face);
+    // A move over the background: the picture buttons' hover faces go back
+    // to normal (the call buttons' are the engine's).
+    void resetButtonHover();
+    // A move of the held left button from where it pressed the top band.
+    void followBandDrag(QMouseEvent* e);
 
     Globals& g_;
     TableEngine& t_;
@@ -279,6 +288,7 @@ private:
     std::array<QLabel*, 4> Faca1_{};
     std::array<int, 4> shownSmiley_{-1, -1, -1, -1};
     std::array<ClickLabel*, 6> L_{};
+    std::array<QPixmap, 3> disabledCallFaces_;
     std::array<QTableWidget*, 4> Grid1_{};
     std::array<QTableWidget*, 4> Grid2_{};
     ClickLabel* Status_ = nullptr;
@@ -296,9 +306,13 @@ private:
     TitleButton* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
     QLineEdit* Text1_ = nullptr;
+    // The top band's drag: a left press there arms it, a move of the held
+    // button beyond the drag distance starts it (the window system moves the
+    // window, or the window follows the mouse itself from `dragFrom_`).
+    QPoint pressAt_;
+    bool dragArmed_ = false;
     QPoint dragFrom_;
     bool dragStarted_ = false;
-    bool followDrag_ = false;
     bool wasMinimised_ = false;
     QuestionPanel* PKrajP_ = nullptr;
     std::array<ClickLabel*, 3> Label5_{};
@@ -307,6 +321,12 @@ private:
     TablePopupMenus* popupMenus_ = nullptr;
     std::array<PictureButton*, 2> ImgF_{};
     PictureButton* Image1_ = nullptr;
+    // The hover flags of the take-back button and the side keys F4 and F5,
+    // and of the smiley and sound buttons, whose box shows the face the mouse
+    // left on it (`paletteFace_`, a picture of the skin; −1 the model's face).
+    std::array<bool, 3> buttonHover_{};
+    std::array<bool, 2> paletteHover_{};
+    std::array<int, 2> paletteFace_{-1, -1};
     QTableWidget* Odneto_ = nullptr;
     QFrame* Frame2_ = nullptr;
     std::array<QLabel*, 2> imgTalon_{};

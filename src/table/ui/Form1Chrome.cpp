@@ -28,6 +28,9 @@ namespace kv {
 namespace {
 
 constexpr int kMenuBarBack = 0xE0E0E0;
+// Where the menu bar starts on the left tab (pixels).
+constexpr int kMenuBarLeft = 58;
+constexpr int kMenuBarTop = 4;
 
 // The caption of a picture button while pressed and released, in twips.
 struct ButtonTops {
@@ -39,6 +42,11 @@ constexpr ButtonTops kTakeBackTops{180, 140};
 // "Podsetnik" stands on the felt below the report lines and above the
 // trick, clear of the hand and of the seats' labels (pixels).
 constexpr QRect kReminder{160, 132, 200, 78};
+
+// The take-back button and the side keys F4 and F5 (pixels).
+constexpr QRect kTakeBackPlace{546, 664, 38, 20};
+constexpr int kSideKeysLeft = 514;
+constexpr int kSideKeysTop = 688;
 
 }  // namespace
 
@@ -55,16 +63,17 @@ void Form1::buildChrome()
         render();
     };
 
-    // The menu bar: three labels that open the table's menus.
+    // The menu bar: three labels that open the table's menus, on the left
+    // tab of the window's outline (above the felt only the two tabs are the
+    // window's; the title stands in the band right of the tab).
     const QString names[3] = {QStringLiteral(" Preferans"), QString::fromUtf8(" Pomoć "), QStringLiteral(" Opcije ")};
-    // Right of the window's title, on the top band.
-    int left = 196;
+    int left = kMenuBarLeft;
     for (int i = 0; i < 3; ++i) {
         auto* l = new ClickLabel(names[i], this);
         l->setMouseTracking(true);
         l->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 12px;"));
         l->adjustSize();
-        l->setGeometry(left, 4, l->width() + 4, 18);
+        l->setGeometry(left, kMenuBarTop, l->width() + 4, 16);
         left += l->width() + 2;
         l->onMove = [l] {
             l->setStyleSheet(QStringLiteral("color: #202020; font-size: 12px; background: #%1;")
@@ -126,24 +135,33 @@ void Form1::buildChrome()
 
     // The take-back button and the side buttons F4 and F5; they act on the
     // left button only, and not while the interruption countdown runs.
+    // They stand right of the six call buttons, whose row ends at 494: the
+    // take-back button right of the keys F8 and R above the call buttons'
+    // top, F4 and F5 below it, clear of the chat's palette keys.
     Image1_ = new PictureButton(QStringLiteral("Vrati"), this);
     Image1_->setToolTip(QStringLiteral("Vrati potez"));
-    // Right of the call buttons, clear of them.
-    Image1_->setGeometry(424, 688, 52, 22);
+    Image1_->setGeometry(kTakeBackPlace);
     const QString side[2][2] = {{QStringLiteral("F4"), QStringLiteral("Podsetnik")},
                                 {QStringLiteral("F5"), QString::fromUtf8("Moji štihovi")}};
     for (int i = 0; i < 2; ++i) {
         ImgF_[i] = new PictureButton(side[i][0], this);
         ImgF_[i]->setObjectName(QStringLiteral("ImgF%1").arg(i));
         ImgF_[i]->setToolTip(side[i][1]);
-        ImgF_[i]->setGeometry(482 + 32 * i, 689, 28, 20);
+        ImgF_[i]->setGeometry(kSideKeysLeft + 32 * i, kSideKeysTop, 28, 20);
     }
-    const auto wireButton = [this](PictureButton* b, ButtonTops tops, bool dpi, std::function<bool()> acts,
-                                   std::function<void()> action) {
+    // The hover face shows once per visit; the background's next move takes
+    // it back (resetButtonHover).
+    const auto wireButton = [this](PictureButton* b, bool& hover, ButtonTops tops, bool dpi,
+                                   std::function<bool()> acts, std::function<void()> action) {
         const auto top = [this, dpi](int twips) { return dpi ? int(twips * g_.window.DpiScale) : twips; };
         b->setFace(skin_.Slika(SkinPictures::kNormalFace));
         b->setCaptionTop(top(tops.released));
-        connect(b, &PictureButton::mouseMove, this, [this, b] { b->setFace(skin_.Slika(SkinPictures::kHoverFace)); });
+        connect(b, &PictureButton::mouseMove, this, [this, b, &hover] {
+            if (hover)
+                return;
+            b->setFace(skin_.Slika(SkinPictures::kHoverFace));
+            hover = true;
+        });
         connect(b, &PictureButton::mouseDown, this, [this, b, tops, top, acts](Qt::MouseButton button) {
             if (button != Qt::LeftButton || !acts())
                 return;
@@ -159,14 +177,14 @@ void Form1::buildChrome()
             render();
         });
     };
-    wireButton(Image1_, kTakeBackTops, true, [this] { return !t_.PKrajP.Visible && !t_.timerOdbrojava.Enabled; },
-               [this] { t_.VratiPotez(); });
+    wireButton(Image1_, buttonHover_[0], kTakeBackTops, true,
+               [this] { return !t_.PKrajP.Visible && !t_.timerOdbrojava.Enabled; }, [this] { t_.VratiPotez(); });
     const auto sideActs = [this] { return !t_.timerOdbrojava.Enabled; };
-    wireButton(ImgF_[0], kSideTops, false, sideActs, [this] {
+    wireButton(ImgF_[0], buttonHover_[1], kSideTops, false, sideActs, [this] {
         gameEnd_.Istorija();
         FocusChatInput();
     });
-    wireButton(ImgF_[1], kSideTops, false, sideActs, [this] {
+    wireButton(ImgF_[1], buttonHover_[2], kSideTops, false, sideActs, [this] {
         gameEnd_.Meni1_Click();
         FocusChatInput();
     });
@@ -359,10 +377,10 @@ void Form1::closeEvent(QCloseEvent* e)
 void Form1::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    // While the system moves the window the release may never reach it: the
-    // companion windows follow each move of a drag.
-    if (followDrag_)
-        port_.TableWindowDragged();
+    // The companion windows follow every move: a move by the window system
+    // ends with no release the window could wait for.
+    if (isVisible())
+        port_.TableWindowMoved();
 }
 
 }  // namespace kv

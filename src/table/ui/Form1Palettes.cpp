@@ -48,13 +48,41 @@ void Form1::buildPalettes()
     Image6_->setObjectName(QStringLiteral("Image6"));
     Image8_ = new PaletteButton(QStringLiteral("♪"), Picture5_);
     Image8_->setObjectName(QStringLiteral("Image8"));
-    for (PaletteButton* b : {Image6_, Image8_}) {
+    // The smiley button acts on any mouse button, the sound button on the
+    // left one. The box under each shows the hover face once per visit (the
+    // background's next move takes it back), the pressed face while held and
+    // the normal face after the release.
+    const std::array<PaletteButton*, 2> buttons{Image6_, Image8_};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        PaletteButton* b = buttons[i];
         b->setStyleSheet(iconStyle);
         b->setGeometry(0, 0, 20, input.height());
         b->iconDrop = 1;
+        b->setMouseTracking(true);
+        b->onMove = [this, i] {
+            if (paletteHover_[i])
+                return;
+            paletteHover_[i] = true;
+            paletteFace_[i] = SkinPictures::kHoverFace;
+            render();
+        };
+        b->onPress = [this, i] {
+            paletteHover_[i] = true;
+            paletteFace_[i] = SkinPictures::kPressedFace;
+            render();
+        };
     }
-    Image6_->onRelease = [this] { Image6_MouseUp(); };
-    Image8_->onRelease = [this] { Image8_MouseUp(); };
+    Image6_->actsOn = Qt::AllButtons;
+    Image6_->onRelease = [this] {
+        paletteFace_[0] = SkinPictures::kNormalFace;
+        Image6_MouseUp();
+        render();
+    };
+    Image8_->onRelease = [this] {
+        paletteFace_[1] = SkinPictures::kNormalFace;
+        Image8_MouseUp();
+        render();
+    };
 }
 
 // The boxes and their faces: a disabled box shows the disabled face and
@@ -66,7 +94,9 @@ void Form1::bindPalettes()
 {
     ControlBinding& b = binding_;
     const auto draw = [this](PictureBox* box, const PictureState& state, int face) {
-        box->setFace(skin_.Slika(face));
+        // The mouse's faces stand on the enabled face only.
+        const int mouseFace = paletteFace_[box == Picture4_ ? 0 : 1];
+        box->setFace(skin_.Slika(face == kPickerFaceEnabled && mouseFace >= 0 ? mouseFace : face));
         box->setEnabled(state.Enabled && face != kPickerFaceDisabled && seated());
         box->setVisible(state.Visible);
         if (!box->isEnabled())

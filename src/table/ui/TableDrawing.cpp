@@ -3,6 +3,7 @@
 #include "table/ui/PicClip.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -109,6 +110,22 @@ void drawLabelState(QLabel* widget, const LabelState& label)
         widget->setText(label.Caption);
     widget->setVisible(label.Visible);
     widget->setEnabled(label.Enabled);
+}
+
+QPixmap disabledFace(const QPixmap& face)
+{
+    if (face.isNull())
+        return face;
+    QImage image = face.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // The grey of the pixel, its contrast halved about a middle grey.
+            const int grey = 72 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return QPixmap::fromImage(image);
 }
 
 }  // namespace kv

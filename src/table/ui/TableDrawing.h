@@ -35,6 +35,10 @@ void drawGridCell(QTableWidget* grid, int row, int col, const GridCell& cell, in
 // running timer is restarted only when its interval changes.
 void FollowTimer(QTimer& timer, bool enabled, int ms);
 
+// A button face as a disabled button shows it: grey and flat, so that a
+// member tells it from a live one at a glance.
+QPixmap disabledFace(const QPixmap& face);
+
 // The caption, the shown and the enabled state of a label.
 void drawLabelState(QLabel* widget, const LabelState& label);
 

@@ -21,9 +21,10 @@ public:
     virtual void TableMenuItemChosen(const QString& item) = 0;
     // The table window was minimised: the lobby beside it goes with it.
     virtual void MinimiseLobby() = 0;
-    // The table window moved by a drag: the lobby panel and the
-    // server-messages window follow it.
-    virtual void TableWindowDragged() = 0;
+    // The table window moved (the member dragged it, or the client placed
+    // it): the lobby standing beside it as its panel and the server-messages
+    // window above it follow.
+    virtual void TableWindowMoved() = 0;
     // Whether the desktop has a notification area: without one a minimised
     // table window stays in the task bar, or it could never come back.
     virtual bool TrayAvailable() = 0;
