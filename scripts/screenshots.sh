@@ -25,6 +25,7 @@
 #   table-play-my-tricks.png, table-question.png, table-game-end.png
 #                                          the table in play with "Moji štihovi" open, a question
 #                                          on the yes/no panel, and a game at its end
+#   lobby-after-game.png                   the lobby after a game for credit: what it changed on the server
 #   lobby-empty.png                        the lobby with chat lines
 #   lobby-judge.png                        a judge's lobby, with the judging label "S" on its menu bar
 #   lobby-flash.png                        the lobby during the club's flash
@@ -35,8 +36,12 @@
 #   statistics-chart-30-days.png, statistics-chart-year.png
 #                                          the lobby's statistics charts (30 days; a year with its year box)
 #   statistics-card.png                    a member's statistics card in the info pane
+#   statistics-club.png, statistics-card-other.png, statistics-last-ten-games.png
+#                                          the club's statistics and another member's card in columns,
+#                                          the member's last ten games
 #   table-menu.png, table-options-menu.png the table's menu and its options menu
 #   options-dialog.png, payment-dialog.png the options and payment dialogs
+#   options-dialog-row1.png ... -row4.png  the options dialog with each coloured self-rating row chosen
 #   payment-dialog-sent.png                the payment dialog with a report sent, its fields locked
 #   about-box.png, photo-window.png        the about box and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
@@ -80,7 +85,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='TableWindowE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
-  "$build/tests/test_e2e" --gtest_filter='GameEndE2E.AGamePlayedToItsLastHand*:GameEndE2E.AGameEndedEarly*'
+  "$build/tests/test_e2e" --gtest_filter='GameEndE2E.AGamePlayedToItsLastHand*:GameEndE2E.AGameEndedEarly*:GameEndE2E.AfterAGame*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='ChatTableE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \

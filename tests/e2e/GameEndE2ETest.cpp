@@ -3,12 +3,15 @@
 // by agreement and a deleted game. In each case every client is back in the
 // lobby, and the server received the reports that end the game once.
 #include "TableE2E.h"
+#include "app/client/ClientReports.h"
 #include "lobby/ui/F9.h"
+#include "reports/ui/ReportPanesView.h"
 #include "shell/ui/PictureButton.h"
 #include "table/ui/QuestionPanel.h"
 
 #include <QMenu>
 #include <QTableWidget>
+#include <QTextEdit>
 
 namespace {
 
@@ -17,7 +20,7 @@ using namespace kvtest::e2e;
 class GameEndE2E : public TableE2EBase {
 public:
     // The three join and are seated at a game of `bule`; the first hand is dealt.
-    int startGame(int bule)
+    int startGame(int bule, kv::practice::GameTerms terms = {})
     {
         const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
         for (int s = 1; s <= 3; ++s) {
@@ -25,7 +28,7 @@ public:
             if (HasFatalFailure())
                 return 0;
         }
-        const int game = server->seatTable(names, bule, 0);
+        const int game = server->seatTable(names, bule, 0, terms);
         EXPECT_GT(game, 0);
         const bool dealt = kvtest::waitUntil([&] {
             for (int s = 1; s <= 3; ++s)
@@ -156,6 +159,32 @@ TEST_F(GameEndE2E, AGameEndedEarlyByAgreement)
     // The 90 bule still open: Chr(0) Chr(90).
     const QString final = reports.filter(QStringLiteral("Ana: B")).value(0);
     EXPECT_TRUE(final.startsWith(QStringLiteral("Ana: B<0>Z"))) << final.toStdString();
+}
+
+// After a game for credit each player reads in the lobby's info pane what
+// the game changed on the server: his rating, and his supa balance.
+TEST_F(GameEndE2E, AfterAGameEachPlayerReadsWhatItChangedOnTheServer)
+{
+    kv::practice::GameTerms credit;
+    credit.credit = QStringLiteral("1");
+    ASSERT_GT(startGame(30, credit), 0);
+    ASSERT_TRUE(chooseFromTableMenu(players[1], QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
+    ASSERT_TRUE(answer(players[2], QStringLiteral("Prihvatate završetak:"), true)) << trace();
+    ASSERT_TRUE(answer(players[3], QStringLiteral("Prihvatate završetak:"), true)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return allInLobby(); }, 10000)) << trace();
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        QTextEdit* pane = players[s].client->reports().panesView()->infoPane();
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return pane->isVisible() && pane->toPlainText().contains(QStringLiteral("Kod Servera ste"));
+        }, 5000)) << trace();
+        const QStringList lines = pane->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.value(0), QStringLiteral("Informacije Servera posle završene partije:"));
+        EXPECT_TRUE(lines.value(2).startsWith(QStringLiteral("Stari rejting:\t "))) << lines.value(2).toStdString();
+        EXPECT_TRUE(lines.value(3).startsWith(QStringLiteral("Novi rejting:\t "))) << lines.value(3).toStdString();
+        EXPECT_TRUE(lines.value(5).startsWith(QStringLiteral("Kod Servera ste "))) << lines.value(5).toStdString();
+    }
+    screenshot(players[1].client->accountView.existingLobbyWindow(), QStringLiteral("lobby-after-game"));
 }
 
 TEST_F(GameEndE2E, ADeletedGame)

@@ -48,7 +48,8 @@ TEST_F(LastGamesE2ETest, TheTableOfTheLastTenGamesIsInTheFixedWidthFont)
     EXPECT_EQ(familyOfLine(*info, QStringLiteral("1. Igrač   2. Igrač")), fixed);
     EXPECT_EQ(familyOfLine(*info, QString(58, QLatin1Char('-'))), fixed);
     EXPECT_EQ(familyOfLine(*info, QStringLiteral("Ana        Bora       Ceca")), fixed);
-    EXPECT_EQ(familyOfLine(*info, QStringLiteral("\t\tPoslednjih 10 završenih partija")),
+    // The title's two leading tabs indent it.
+    EXPECT_EQ(familyOfLine(*info, QStringLiteral("Poslednjih 10 završenih partija")),
               kv::DisplayFontFamily(QStringLiteral("Arial")).toStdString());
 }
 

@@ -1,7 +1,8 @@
 // The lobby's controls that the club's messages set, seen in the lobby
 // window of real clients over loopback: a friendship proposal asked and
 // answered on the yes/no panel (a question that replaces another is the one
-// shown and answered), and the chat input of a member who logged in
+// shown and answered; friends already are told so; a refusal is told back),
+// and the chat input of a member who logged in
 // invisibly. Every step presses the real widgets.
 #include "TableE2E.h"
 #include "support/MessageBoxRecorder.h"
@@ -99,17 +100,30 @@ TEST_F(LobbyControlsE2E, AFriendshipProposalIsAnsweredOnThePanelEvenWhenItReplac
     EXPECT_EQ(sentBy(QStringLiteral("<1>M1")).size(), 1);
     EXPECT_TRUE(bora.g().lobby.PendingConfirmRequest.isEmpty());
 
-    // Asked again, Bora says "Ne": the refusal goes out and Ana hears of it.
+    // Asked again, the server answers that the two are friends already, and
+    // Bora is not asked.
     ASSERT_NO_FATAL_FAILURE(proposeFriendship(ana, QStringLiteral("Bora")));
     kvtest::click(lobbyOf(ana)->yesButton());
     ASSERT_TRUE(kvtest::waitUntil([&] {
-        return asks(bora, QStringLiteral("Igrač Ana predlaže da budete prijatelji!"), QStringLiteral("Pristajete:"));
+        return ana.lobbyText().contains(QStringLiteral("Server: ne može predlog, več ste prijatelj sa Bora!"));
+    })) << trace();
+    EXPECT_FALSE(lobbyOf(bora)->yesNoPanel()->isVisible());
+
+    // Ceca proposes to Bora, who says "Ne": the refusal goes out and Ceca
+    // hears of it.
+    Member& ceca = players[3];
+    ASSERT_NO_FATAL_FAILURE(join(ceca, QStringLiteral("Ceca"), 2103));
+    ASSERT_NO_FATAL_FAILURE(meet(ceca, bora));
+    ASSERT_NO_FATAL_FAILURE(proposeFriendship(ceca, QStringLiteral("Bora")));
+    kvtest::click(lobbyOf(ceca)->yesButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return asks(bora, QStringLiteral("Igrač Ceca predlaže da budete prijatelji!"), QStringLiteral("Pristajete:"));
     })) << trace();
     kvtest::click(lobbyOf(bora)->noButton());
     ASSERT_TRUE(kvtest::waitUntil([&] {
-        return ana.lobbyText().contains(QStringLiteral("Server: Bora ne prihvata da budete prijatelji!"));
+        return ceca.lobbyText().contains(QStringLiteral("Server: Bora ne prihvata da budete prijatelji!"));
     })) << trace();
-    EXPECT_EQ(sentBy(QStringLiteral("<1>M3")), QStringList{QStringLiteral("<1>M3Ana")});
+    EXPECT_EQ(sentBy(QStringLiteral("<1>M3")), QStringList{QStringLiteral("<1>M3Ceca")});
 }
 
 TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)

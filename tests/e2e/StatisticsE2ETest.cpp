@@ -15,9 +15,15 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTableWidget>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 namespace {
 
@@ -58,6 +64,42 @@ protected:
             if (auto* series = qobject_cast<QBarSeries*>(s))
                 return series->barSets().value(0);
         return nullptr;
+    }
+
+    // Where the info pane draws each line's text after its first and its
+    // second run of tabs, and how far right its widest line reaches.
+    struct Columns {
+        QList<double> first, second;
+        double right = 0;
+    };
+    static Columns columnsOf(QTextEdit* pane)
+    {
+        Columns out;
+        QTextDocument* doc = pane->document();
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            doc->documentLayout()->blockBoundingRect(b);  // lays the line out
+            QTextLayout* layout = b.layout();
+            for (int i = 0; i < layout->lineCount(); ++i)
+                out.right = std::max(out.right, layout->lineAt(i).x() + layout->lineAt(i).naturalTextWidth());
+            const QString text = b.text();
+            qsizetype at = text.indexOf(QLatin1Char('\t'));
+            for (int run = 0; at > 0 && run < 2; ++run) {
+                while (at < text.size() && text.at(at) == QLatin1Char('\t'))
+                    ++at;
+                const double x = layout->lineForTextPosition(int(at)).cursorToX(int(at));
+                (run == 0 ? out.first : out.second) << x;
+                at = text.indexOf(QLatin1Char('\t'), at);
+            }
+        }
+        return out;
+    }
+    // The lobby's chat input takes a line and Enter.
+    void enter(kv::Client& c, const QString& text)
+    {
+        QLineEdit* input = lobby(c)->chatInput();
+        kvtest::type(input, text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(input, &enter);
     }
 
     void shoot(kv::Client& c, const QString& name)
@@ -130,6 +172,77 @@ TEST_F(StatisticsE2ETest, AMemberGetsAChartAListAndTheClubStatistics)
     })) << trace();
     EXPECT_TRUE(panes->infoPane()->toPlainText().contains(QStringLiteral("Reklamiranih partija:")));
     shoot(*client, QStringLiteral("statistics-card.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The club's statistics and a member's card put their figures in one column,
+// and what follows them in another, whatever the labels' widths; every line
+// stays inside the pane.
+TEST_F(StatisticsE2ETest, TheCardsFiguresStandInColumnsInsideThePane)
+{
+    storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
+    auto client = startClient();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+    kv::ReportPanesView* panes = client->reports().panesView();
+    ASSERT_NE(panes, nullptr);
+    QTextEdit* pane = panes->infoPane();
+    auto expectColumns = [&](int firstLines, int secondLines) {
+        const Columns c = columnsOf(pane);
+        ASSERT_GE(c.first.size(), firstLines);
+        ASSERT_GE(c.second.size(), secondLines);
+        for (double x : c.first)
+            EXPECT_NEAR(x, c.first.front(), 0.5) << "first column";
+        for (double x : c.second) {
+            EXPECT_NEAR(x, c.second.front(), 0.5) << "second column";
+            EXPECT_GT(x, c.first.front());
+        }
+        EXPECT_LE(c.right, pane->viewport()->width());
+    };
+
+    choose(*client, nullptr, "StatKlub");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pane->isVisible() && pane->toPlainText().contains(QStringLiteral("Android")); }))
+        << trace();
+    expectColumns(12, 3);
+    shoot(*client, QStringLiteral("statistics-club.png"));
+
+    enter(*client, QStringLiteral("ST/Mika/"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pane->toPlainText().contains(QStringLiteral("Statistika igrača Mika:")); }))
+        << trace();
+    expectColumns(16, 2);
+    shoot(*client, QStringLiteral("statistics-card-other.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// "Poslednjih 10 partija" asks the practice server for the member's last ten
+// games; the info pane shows them as a table under its title.
+TEST_F(StatisticsE2ETest, TheLastTenGamesFillTheInfoPane)
+{
+    storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
+    auto client = startClient();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+    kv::ReportPanesView* panes = client->reports().panesView();
+    ASSERT_NE(panes, nullptr);
+    QTextEdit* pane = panes->infoPane();
+
+    choose(*client, nullptr, "mnPos10");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pane->isVisible() && pane->document()->blockCount() >= 14; }))
+        << trace();
+    const QStringList lines = pane->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0), QStringLiteral("Poslednjih 10 završenih partija"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("1. Igrač   2. Igrač   3. Igrač    Rez1  Rez2  Rez3  OdBula"));
+    EXPECT_EQ(lines.value(2), QString(58, QLatin1Char('-')));
+    for (int row = 3; row < 13; ++row) {
+        EXPECT_EQ(lines.value(row).size(), 57) << row;
+        EXPECT_TRUE(lines.value(row).left(32).contains(QStringLiteral("Pera"))) << lines.value(row).toStdString();
+    }
+    EXPECT_EQ(lines.value(13), QString(58, QLatin1Char('-')));
+    shoot(*client, QStringLiteral("statistics-last-ten-games.png"));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -74,6 +76,53 @@ TEST(OptionsDialogWindow, ClicksChangeTheCodeAndOkAppliesIt)
     EXPECT_EQ(dialog.Status()->text(), QStringLiteral("Sačekajte..."));
     click(dialog.exitButton());
     EXPECT_EQ(r.opener.calls, QStringList({"OptionsApplied", "OptionsClosed"}));
+}
+
+namespace {
+// How far apart two colours are, channel by channel.
+int colourDistance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The middle of an option's mark as the window draws it, and a pixel of the
+// row beside it.
+struct MarkPicture {
+    QColor centre, background;
+};
+MarkPicture markOf(QWidget* window, QRadioButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const QRect mark = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, b);
+    const QImage picture = window->grab().toImage();
+    return {picture.pixelColor(b->mapTo(window, mark.center())),
+            picture.pixelColor(b->mapTo(window, QPoint(b->width() - 3, b->height() / 2)))};
+}
+}  // namespace
+
+// The self-rating rows are navy, yellow, green and red: on every row the
+// mark stands out of the row's colour, and a chosen mark differs from one
+// not chosen.
+TEST(OptionsDialogWindow, TheChosenMarkShowsOnEveryColouredRow)
+{
+    DialogRig r;
+    OptionsDialogModel model({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("00"),
+                              QStringLiteral("0")},
+                             3, QStringLiteral("2"), {[](const QString&, const QString&) {}, [](const QString&) {}});
+    OptionsDialog dialog(r.g, r.pictures, model, r.opener);
+    dialog.show();
+    // The first row is chosen at the start, so it comes last.
+    for (int row : {1, 2, 3, 4, 0}) {
+        SCOPED_TRACE(row);
+        ASSERT_FALSE(dialog.Ocena(row)->isChecked());
+        const MarkPicture unchosen = markOf(&dialog, dialog.Ocena(row));
+        click(dialog.Ocena(row));
+        ASSERT_TRUE(dialog.Ocena(row)->isChecked());
+        const MarkPicture chosen = markOf(&dialog, dialog.Ocena(row));
+        EXPECT_GT(colourDistance(unchosen.centre, unchosen.background), 200);
+        EXPECT_GT(colourDistance(chosen.centre, unchosen.centre), 200);
+    }
 }
 
 TEST(PaymentDialogWindow, AmountFieldDropsLettersAndOkSendsTheReport)
@@ -170,4 +219,23 @@ TEST(MenuDialogsScreens, OptionsAndAbout)
     click(pay.okButton());
     kvtest::spinEventsFor(200);
     ASSERT_TRUE(pay.grab().save(out + QStringLiteral("/payment-dialog-sent.png")));
+}
+
+// Each coloured row of the self-rating chosen in turn, as a member sees it.
+TEST(MenuDialogsScreens, OptionsWithAChoiceOnEachRow)
+{
+    const QString out = qEnvironmentVariable("KV_MENU_SCREENSHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_MENU_SCREENSHOTS to a folder";
+    DialogRig r;
+    OptionsDialogModel model({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("11"),
+                              QStringLiteral("0")},
+                             3, QStringLiteral("4"), {[](const QString&, const QString&) {}, [](const QString&) {}});
+    OptionsDialog options(r.g, r.pictures, model, r.opener);
+    options.show();
+    for (int row = 1; row < 5; ++row) {
+        click(options.Ocena(row));
+        kvtest::spinEventsFor(100);
+        ASSERT_TRUE(options.grab().save(out + QStringLiteral("/options-dialog-row%1.png").arg(row)));
+    }
 }

@@ -16,6 +16,17 @@ constexpr int kRowHeight = 20;
 const char* const kRatingStyle[] = {
     "", "color: white; background: #000080;", "color: black; background: #ffff00;",
     "color: white; background: #00c000;", "color: white; background: #ff0000;"};
+// Every option's mark is a white ring with a black dot when chosen, drawn the
+// same on every row: the style's own mark takes the row's colours and
+// vanishes on the navy and red rows and nearly on the green one.
+const char* const kRadioMarks =
+    "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid #202020; border-radius: 6px;"
+    " background: white; }"
+    "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5,"
+    " fy: 0.5, stop: 0 black, stop: 0.45 black, stop: 0.55 white, stop: 1 white); }"
+    "QRadioButton::indicator:disabled { border-color: #808080; background: #d4d0c8; }"
+    "QRadioButton::indicator:checked:disabled { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+    " fx: 0.5, fy: 0.5, stop: 0 #606060, stop: 0.45 #606060, stop: 0.55 #d4d0c8, stop: 1 #d4d0c8); }";
 }  // namespace
 
 OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model,
@@ -26,7 +37,8 @@ OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDi
                   + QStringLiteral("QGroupBox { color: black; background: #8cc290; font-weight: bold;"
                                    " border: 1px solid #51831c; margin-top: 14px; }"
                                    "QGroupBox::title { subcontrol-origin: margin; left: 6px; }"
-                                   "QRadioButton { color: black; } QGroupBox QCheckBox { color: black; }"));
+                                   "QRadioButton { color: black; } QGroupBox QCheckBox { color: black; }")
+                  + QString::fromLatin1(kRadioMarks));
     status_ = new QLabel(this);
     status_->setGeometry(twips(2070, 630, 4965, 300));
     QFont bold = status_->font();

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextFormat>
 
 namespace kv {
 
@@ -51,6 +52,8 @@ ReportPanesView::ReportPanesView(ReportPanes& model, StatisticsChartState& chart
     Rt1_2_->setStyleSheet(QStringLiteral("QTextEdit { background: %1; border: none; }").arg(Background(kPaneBack)));
     Rt1_2_->setLineWrapMode(QTextEdit::WidgetWidth);
     Rt1_2_->hide();
+    // A label wider than half the pane sets no column.
+    columns_ = InfoPaneColumns(scale_, Rt1_2_->width() / 2.0);
     Picture10_ = new QWidget(window);
     Picture10_->setObjectName(QStringLiteral("Picture10"));
     Picture10_->setGeometry(rectTw(10170, 840, 1065, 405));
@@ -207,6 +210,7 @@ void ReportPanesView::renderInfo()
     if (!extends) {
         Rt1_2_->clear();
         renderedLines_.clear();
+        columns_.clear();
     }
     if (renderedLines_.size() < info.lines.size()) {
         QTextCursor cursor(Rt1_2_->document());
@@ -221,14 +225,22 @@ void ReportPanesView::renderInfo()
             f.setFontItalic(l.italic);
             if (made.rgb >= 0)
                 f.setForeground(QColor::fromRgb(QRgb(made.rgb)));
-            if (i > 0)
-                cursor.insertBlock();
             // The report's line breaks (Chr(13) Chr(10)) are breaks in the pane.
             QString text = l.text;
             text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+            double indent = 0;
+            text = columns_.add(text, f.font(), Rt1_2_->viewport(), &indent);
+            QTextBlockFormat block;
+            block.setTextIndent(indent);
+            block.setTabPositions(columns_.tabs());
+            if (i > 0)
+                cursor.insertBlock(block);
+            else
+                cursor.setBlockFormat(block);
             cursor.insertText(text, f);
             renderedLines_.append(l);
         }
+        columns_.apply(*Rt1_2_->document());
     }
     QScrollBar* bar = Rt1_2_->verticalScrollBar();
     bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());

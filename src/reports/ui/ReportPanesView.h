@@ -6,6 +6,7 @@
 // through one binding and forwards the close buttons and the year box to the
 // panes.
 #include "reports/ReportPanes.h"
+#include "reports/ui/InfoPaneColumns.h"
 #include "shell/ui/ControlBinding.h"
 
 #include <QObject>
@@ -92,6 +93,8 @@ private:
     // The lines the info pane shows: new ones are added to it, and a change
     // of one already shown draws the pane again.
     QList<ReportLine> renderedLines_;
+    // The info pane's columns, set by the lines drawn in it.
+    InfoPaneColumns columns_{1.0, 0};
     // The chart as last drawn: the chart is drawn again only when it changed.
     StatisticsChartState drawnChart_;
     bool chartDrawn_ = false;

@@ -52,10 +52,6 @@ bool PracticeChatCommands::handle(const QString& from, const QString& message)
         sound(from, rest.mid(1));
     } else if (kind == 1 && rest.startsWith(QLatin1Char('Q'))) {
         comment(from, rest.mid(1));
-    } else if (kind == 1 && (rest.startsWith(QLatin1String("M4")) || rest.startsWith(QLatin1String("M5")))) {
-        // The club answers neither the friend removal nor the friends view.
-        if (hooks_.log)
-            hooks_.log(QStringLiteral("    noted"));
     } else {
         return false;
     }

@@ -4,8 +4,7 @@
 // status ("m"), the ignore list (add, remove, list; a private line to a
 // member who ignores the sender is refused), comments on members, the
 // complaint about an interrupted game ("a") and a sound sent to one member.
-// Friend removal and the friends view are accepted without an answer. It
-// trusts nothing it receives.
+// It trusts nothing it receives.
 #include <QMap>
 #include <QSet>
 #include <QString>

@@ -101,8 +101,6 @@ bool PracticeClub::onMessage(const QString& from, const QString& message)
         uploads << message;
         log(QStringLiteral("    game record received from %1 (%2 characters)").arg(from).arg(rest.size()));
         return false;
-    } else if (kind == 1 && rest.startsWith(QLatin1Char('M'))) {
-        friendship(from, rest.mid(1));
     } else if (kind == 1 && rest.startsWith(QLatin1Char('6'))) {
         uploads << message;
         log(QStringLiteral("    hand record received from %1 (%2 characters)").arg(from).arg(rest.size() - 1));
@@ -193,23 +191,6 @@ void PracticeClub::proposalAnswer(const QString& from, const QString& answer)
         send(proposer, QStringLiteral("A?") + from);
     else
         send(proposer, QStringLiteral("Ac1"));
-}
-
-void PracticeClub::friendship(const QString& from, const QString& request)
-{
-    // "1" + name proposes, "2" + proposer accepts, "3" + proposer refuses.
-    // The proposal reaches the member on line; a refusal is told back; the
-    // practice club keeps no groups of friends.
-    const QString kind = request.left(1);
-    const QString name = request.mid(1).trimmed();
-    if (name.isEmpty() || name == from || !online(name))
-        return;
-    if (kind == QLatin1String("1"))
-        send(name, Chr(204) + QStringLiteral("D1") + from);
-    else if (kind == QLatin1String("3"))
-        send(name, Chr(204) + QStringLiteral("D2") + from);
-    else if (kind == QLatin1String("2"))
-        log(QStringLiteral("    %1 and %2 are friends").arg(from, name));
 }
 
 }  // namespace kv::practice

@@ -3,10 +3,9 @@
 // (every member's arrival and departure to all, the own entry to the member
 // himself; a member logged in invisibly is told his own entry with state 7
 // and is not shown to the others), chat to all and to one, off-line
-// messages, invitations to a game and their answers forwarded, friendship
-// proposals forwarded and refusals told back, the answers the member services give on
-// request, the daily reminder after each login, and uploads of game records
-// accepted and logged. It trusts nothing it receives.
+// messages, invitations to a game and their answers forwarded, the answers
+// the member services give on request, the daily reminder after each login,
+// and uploads of game records accepted and logged. It trusts nothing it receives.
 #include "platform/Text.h"
 
 #include <QDateTime>
@@ -59,7 +58,6 @@ private:
     void offlineMessage(const QString& from, const QString& line);
     void proposal(const QString& from, const QString& message);
     void proposalAnswer(const QString& from, const QString& answer);
-    void friendship(const QString& from, const QString& request);
     bool online(const QString& name) const;
     void send(const QString& to, const QString& message);
     void toOthers(const QString& from, const QString& message);

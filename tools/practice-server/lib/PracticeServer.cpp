@@ -89,6 +89,15 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         [this](const QString& name, const QString& message) { return sendTo(name, message); },
         [this](const QString& name) { return accounts_.find(name) != nullptr; },
         [this](const QString& line) { log(line); }});
+    friends_ = std::make_unique<PracticeFriends>(PracticeFriends::Hooks{
+        [this](const QString& name, const QString& message) { return sendTo(name, message); },
+        [this](const QString& name) {
+            return std::any_of(clients_.begin(), clients_.end(), [&](const auto& c) { return c->name == name; });
+        },
+        [this](const QString& line) { log(line); }});
+    history_ = std::make_unique<PracticeHistory>(
+        *tables_, PracticeHistory::Hooks{[this](const QString& name, const QString& message) { return sendTo(name, message); },
+                                         [this](const QString& line) { log(line); }});
 }
 
 PracticeServer::~PracticeServer()
@@ -177,12 +186,14 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
     } else if (message == Chr(1) + QStringLiteral("0")) {
         onReturnToLobby(c);
     } else if (options_.club && !c->name.isEmpty() && lobby_->onMessage(c->name, message)) {
+    } else if (options_.club && !c->name.isEmpty() && friends_->handle(c->name, message)) {
     } else if (options_.club && !c->name.isEmpty() && chat_->handle(c->name, message)) {
     } else if (options_.club && !c->name.isEmpty() && club_.onMessage(c->name, message)) {
         return;
     } else if (options_.club && !c->name.isEmpty() && season_.handle(c->name, message)) {
     } else if (!c->name.isEmpty() && judging_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && statistics_.handle(c->name, message)) {
+    } else if (!c->name.isEmpty() && history_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && forms_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && resume_->handle(c->name, message)) {
     } else if (!c->name.isEmpty() && tables_->handle(c->id, message)) {

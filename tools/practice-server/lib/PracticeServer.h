@@ -12,6 +12,8 @@
 #include "PracticeStatistics.h"
 #include "PracticeLobby.h"
 #include "PracticeChatCommands.h"
+#include "PracticeFriends.h"
+#include "PracticeHistory.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -117,6 +119,10 @@ public:
     PracticeLobby& lobby() { return *lobby_; }
     // The answers to the lobby's chat commands (see PracticeChatCommands.h).
     PracticeChatCommands& chatCommands() { return *chat_; }
+    // Groups of friends and the friendship proposals (see PracticeFriends.h).
+    PracticeFriends& friends() { return *friends_; }
+    // Finished games: the last ten, and what each changed (see PracticeHistory.h).
+    PracticeHistory& history() { return *history_; }
 
 private:
     struct ClientConnection;
@@ -154,6 +160,8 @@ private:
     std::unique_ptr<PracticeJudging> judging_;
     std::unique_ptr<PracticeLobby> lobby_;
     std::unique_ptr<PracticeChatCommands> chat_;
+    std::unique_ptr<PracticeFriends> friends_;
+    std::unique_ptr<PracticeHistory> history_;
     int logins_ = 0;
     int nextId_ = 1;
 };

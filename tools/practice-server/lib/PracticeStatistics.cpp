@@ -160,6 +160,8 @@ QString PracticeStatistics::topRating(bool lastMonth) const
     return out;
 }
 
+int PracticeStatistics::cardRating(const QString& name) { return 1400 + seedOf(name) % 300; }
+
 QString PracticeStatistics::card(const QString& name) const
 {
     const int seed = seedOf(name);
@@ -177,7 +179,7 @@ QString PracticeStatistics::card(const QString& name) const
     d += digits(complained, 6) + digits(favour, 6) + digits(against, 6) + digits(complained - favour - against, 4);
     const int category = 1 + seed % 10;
     const QString categoryText = category == 10 ? QStringLiteral("A") : QString::number(category);
-    return name10(name) + categoryText + EncodeInt16(1400 + seed % 300) + EncodeInt16(1400 + seed % 280) +
+    return name10(name) + categoryText + EncodeInt16(cardRating(name)) + EncodeInt16(1400 + seed % 280) +
            EncodeInt16(-20 + seed % 60) + PackDigitPairs(d);
 }
 

@@ -27,6 +27,8 @@ public:
     static int gamesOn(const QDate& day);
     static int bulaOn(const QDate& day);
     static QDate opening() { return QDate(2014, 4, 5); }
+    // The current rating a member's statistics card shows.
+    static int cardRating(const QString& name);
 
 private:
     QString dayChart(bool games, int days) const;
