@@ -127,6 +127,8 @@ public:
     TimerState TimerKraj;
     TimerState TimerFlip{false, 25, {}};
     TimerState TimerKibic1;                  // the spectator-wait notice
+    // A spectator's first hand: its dealer is known from its first call.
+    bool UnsureOfTheDealer = false;
     std::array<LabelState, 3> Label4;        // (2) the spectator-wait notice label
     FrmMenuModel& frmMenu;                   // the menu holder's items
 
@@ -611,6 +613,10 @@ protected:
     // Relay checks: a relayed move that does not fit the table is dropped and
     // reported to the server ("7 " seat game code reason).
     void RejectRelay(QChar code, const char* reason);
+    // A spectator waiting for the table's data: the dots run until the deal
+    // of the next hand arrives.
+    bool AwaitsFirstDeal() const;
+    void TakeDealerBefore(int firstCaller);
     static bool ValidDeck(const QString& deck);
     bool CallPhaseAccepts() const;
     // Steps 5 to 17 of a table that has just become complete; `again` for an

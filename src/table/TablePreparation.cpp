@@ -141,6 +141,7 @@ void TableStart::PrepareTable(bool playing)
     t_.PKrajP.Visible = false;
     t_.PendingQuestions.clear();
     t_.ForgetBuleProposals();
+    t_.UnsureOfTheDealer = false;
     t_.frmMenu.IgraciPartije.Visible = true;
     m.mnPreuzmiPad.Enabled = false;
     t_.Text1.Enabled = false;
