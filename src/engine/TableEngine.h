@@ -534,6 +534,9 @@ public:
     // The suit code of a card code by its range alone: 5 tref, 3 karo,
     // 2 pik, 4 herc, 6 for anything that is not a card.
     static int SuitOfCode(int code);
+    // The game value of a suit given by its place in the card codes'
+    // order: 1 tref 5, 2 karo 3, 3 pik 2, any other (herc) 4.
+    static int SuitIndexToGameValue(int suit);
     void TryPlayCard(int index);
     bool IsCardPlayable(int index);
     void LiftCard(int index);
