@@ -48,6 +48,7 @@ void TableEngine::WithdrawQuestion(const QString& caption)
 void TableEngine::ClearQuestions()
 {
     PendingQuestions.clear();
+    BuleQuestions.clear();
     HideQuestionPanel();
 }
 
