@@ -167,6 +167,7 @@ public:
     void ClearLobbyPane(int) override {}
     void OpenInfoPanel() override {}
     void CloseInfoPanel() override {}
+    bool InfoPanelShown() const override { return false; }
     void MoveLobbyCaretToEnd(int) override {}
     void SetLobbyPaneFont(int, const QString&) override {}
     bool ShowOptionsStored(const QString&) override { return false; }

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default:
             // A chart, then the year picked from whatever the answer left.
             r.ShowGameStatistics(body);
-            r.Combo1_Click(r.years().value(0));
+            r.Combo1_Click(panes.chart().years.value(0));
             break;
         }
     }

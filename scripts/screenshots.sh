@@ -2,11 +2,15 @@
 # Draws every window state a member can reach that has a picture script, under
 # a virtual X server, into DIR:
 #   table-screenshot.png, deck-sheet.png   the table with both card designs
+#   start-window.png                       the start window of a first run
 #   table-connecting.png                   the table on a first start, connecting
 #   login-dialog.png, password-prompt.png  the sign-in dialogs over the table
+#   login-dialog-registered.png            the login dialog once registered: its fields locked
 #   long-start-argument.png                a start argument too long to log in with
 #   password-change.png                    the password change over the lobby
 #   review-list.png, review-replay.png     the saved-games review: its list, a hand of a saved game
+#   review-from-club.png                   the review from the club menu: the table's menu bar
+#                                          down to " Pomoć "
 #   table-replay.png                       the previous-hands view at the live table
 #   a table session through the practice server: a seated game in bidding and in play,
 #   a spectator waiting and watching, the table waiting for players who lost the connection
@@ -33,6 +37,7 @@
 #   statistics-card.png                    a member's statistics card in the info pane
 #   table-menu.png, table-options-menu.png the table's menu and its options menu
 #   options-dialog.png, payment-dialog.png the options and payment dialogs
+#   payment-dialog-sent.png                the payment dialog with a report sent, its fields locked
 #   about-box.png, photo-window.png        the about box and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
 #   lobby-smiley-palette.png, lobby-sound-palette.png, table-smiley-palette.png, table-sound-palette.png

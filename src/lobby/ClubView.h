@@ -54,9 +54,11 @@ public:
     // The lobby window's own parts.
     virtual void RadiVatromet() = 0;
     virtual void ClearLobbyPane(int pane) = 0;
-    // The info pane (pane 2, the report panes'): opened empty, or closed.
+    // The info pane (pane 2, the report panes'): opened empty, or closed;
+    // and whether it is shown.
     virtual void OpenInfoPanel() = 0;
     virtual void CloseInfoPanel() = 0;
+    virtual bool InfoPanelShown() const = 0;
     virtual void MoveLobbyCaretToEnd(int pane) = 0;
     virtual void SetLobbyPaneFont(int pane, const QString& family) = 0;
 

@@ -105,9 +105,6 @@ ControlList LobbyModel::controls()
         .drawn(QStringLiteral("Label7"), Label7)
         .drawn(QStringLiteral("Frame1"), Frame1.Caption)
         .drawn(QStringLiteral("Timer1"), Timer1Enabled)
-        .stateOnly(QStringLiteral("Picture10"), Picture10.Visible,
-                   QStringLiteral("the report panes draw the info pane with its frame; the club's handlers read here "
-                                  "whether it is open"))
         .stateOnly(QStringLiteral("Visible"), Visible,
                    QStringLiteral("the window's own showing, recorded from the window for the orderly exit"))
         .stateOnly(QStringLiteral("Top"), Top,

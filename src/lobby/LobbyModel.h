@@ -85,7 +85,6 @@ public:
     EnabledState Picture9;                     // the sound-smiley button's panel
     ShownState Image10;                        // the sound-smiley palette
     PictureState TextP{false, true, 0};        // the flash picture: the turn light's "on" lamp
-    ShownState Picture10;                      // the info pane's frame (Rt1(2))
 };
 
 } // namespace kv

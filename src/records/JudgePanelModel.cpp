@@ -6,6 +6,7 @@
 #include "records/ComplaintTexts.h"
 #include "records/ReplayCells.h"
 #include "records/ReplayModel.h"
+#include "state/ControlList.h"
 #include "state/Globals.h"
 
 namespace kv {
@@ -39,6 +40,34 @@ QString reviewAmount(const QString& packed)
 JudgePanelModel::JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay, JudgingPort& port)
     : g_(g), t_(table), replay_(replay), port_(port)
 {
+    for (int i = 0; i < 9; ++i)
+        Option1[size_t(i)].Caption = QString(QChar(u'A' + i % 3));
+}
+
+ControlList JudgePanelModel::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("FrameSudija"), Visible)
+        .drawn(QStringLiteral("lblSudjenje"), lblSudjenje, 0, 4)
+        .drawn(QStringLiteral("lblStatusZ"), lblStatusZ)
+        .drawn(QStringLiteral("Check1"), Check1)
+        .drawn(QStringLiteral("Option1"), Option1, 0, 8)
+        .drawn(QStringLiteral("Frame5"), Frame5, 0, 2)
+        .drawn(QStringLiteral("TextZ"), TextZ, 0, 3)
+        .drawn(QStringLiteral("cmdIgracABC"), cmdIgracABC, 0, 2)
+        .drawn(QStringLiteral("CmdOK"), CmdOK)
+        .drawn(QStringLiteral("ReviewControls"), ReviewControlsVisible)
+        .drawn(QStringLiteral("Text3"), Text3)
+        .drawn(QStringLiteral("List1"), List1)
+        .drawn(QStringLiteral("List1.ListIndex"), List1Index)
+        .drawn(QStringLiteral("Command3"), Command3)
+        .stateOnly(QStringLiteral("VerdictChoices"), VerdictChoices, 1, 3,
+                   QStringLiteral("the letters of the three groups that the verdict carries; the options show "
+                                  "them"))
+        .stateOnly(QStringLiteral("JudgedComplaintId"), JudgedComplaintId,
+                   QStringLiteral("the id of the complaint shown, which the verdict names; not for the judge's "
+                                  "eyes"));
+    return l;
 }
 
 bool JudgePanelModel::Busy() const { return g_.session.IsAtTable || g_.session.IsSpectating; }
@@ -96,7 +125,7 @@ void JudgePanelModel::ShowComplaintForJudging(const QString& t)
     Check1.Value = false;
     for (int i = 0; i < 3; ++i)
         Frame5[i] = true;
-    for (OptionState& o : Option1)
+    for (ControlState& o : Option1)
         o.Value = false;
     SetText(0, QString());
     for (int i = 1; i <= 3; ++i) {

@@ -16,6 +16,7 @@
 
 namespace kv {
 
+class ControlList;
 class ReplayModel;
 class TableEngine;
 struct Globals;
@@ -41,23 +42,14 @@ class JudgePanelModel {
 public:
     JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay, JudgingPort& port);
 
-    struct OptionState {
-        bool Value = false;
-        bool Enabled = true;
-    };
-    struct TextBoxState {
-        QString Text;
-        bool Enabled = true;
-    };
-
     // The panel and its controls.
     bool Visible = false;
     std::array<QString, 5> lblSudjenje;  // complainant, accused, reason, value, judge
     QString lblStatusZ;
-    OptionState Check1;                  // "Žalba nije usvojena"
-    std::array<OptionState, 9> Option1;  // three groups of A, B, C
+    ControlState Check1{QStringLiteral("Žalba nije usvojena")};
+    std::array<ControlState, 9> Option1;  // three groups of A, B, C
     std::array<bool, 3> Frame5{true, true, true};
-    std::array<TextBoxState, 4> TextZ;   // description, three amounts
+    std::array<FieldState, 4> TextZ;      // description, three amounts
     std::array<QString, 3> cmdIgracABC{QStringLiteral("IgracA"), QStringLiteral("IgracB"), QStringLiteral("IgracC")};
     bool CmdOK = false;                  // "Zapamti"
     // The review's controls (Br.Part, its OK, the list and its OK, the judge).
@@ -69,6 +61,9 @@ public:
 
     std::array<QString, 4> VerdictChoices{QString(), QStringLiteral("X"), QStringLiteral("X"), QStringLiteral("X")};
     QString JudgedComplaintId;
+
+    // The one list of the panel's controls.
+    ControlList controls();
 
     // Whether judging is refused now (the member is seated or watching).
     bool Busy() const;

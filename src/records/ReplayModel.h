@@ -13,30 +13,9 @@
 
 namespace kv {
 
+class ControlList;
 class TableEngine;
 struct Globals;
-
-// Colours of the frame (0xBBGGRR): its green and the white of a lead card.
-inline constexpr quint32 kReplayGreen = 0x0051831C;
-inline constexpr quint32 kReplayWhite = 0x00FFFFFF;
-
-// A cell of the frame's grids: a text or a card picture (an index of the
-// card strip, code - 48; -1 none) on a background colour.
-struct ReplayCell {
-    QString Text;
-    int Picture = -1;
-    quint32 BackColor = kReplayGreen;
-};
-
-struct ReplayGrid {
-    ReplayGrid(int rows = 1, int cols = 1) : Rows(rows), Cols(cols), Cells(rows * cols) {}
-    int Rows;
-    int Cols;
-    QVector<ReplayCell> Cells;
-    ReplayCell& cell(int row, int col) { return Cells[row * Cols + col]; }
-    const ReplayCell& cell(int row, int col) const { return Cells[row * Cols + col]; }
-    void Clear() { Cells.fill(ReplayCell{}); }
-};
 
 class ReplayModel {
 public:
@@ -80,6 +59,9 @@ public:
     // review nothing is stepped unless `reviewGameOpen` (the review model's
     // "Pregled" key is enabled); the buttons go through ReviewModel.
     void cmdRuka_Click(int index, bool reviewGameOpen);
+
+    // The one list of the frame's controls.
+    ControlList controls();
 
     // The file the table's game is kept in.
     QString GameFilePath() const;

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "records/HandRecordFile.h"
 #include "records/ReplayModel.h"
+#include "state/ControlList.h"
 #include "state/Globals.h"
 #include "table/TableSession.h"
 
@@ -43,7 +44,7 @@ void ReviewModel::PregledPartijaIzIgre()
         return;
     g_.session.ReviewMode = 2;
     FillList();
-    Frame4Height = 5800;
+    Frame4.Height = 5800;
     s_.Frame4Visible = true;
     s_.Frame4OnTop = true;
     t_.Frame3.Visible = true;
@@ -167,6 +168,20 @@ void ReviewModel::cmdIzlazPregled_Click()
     g_.session.IsConnected = false;
     port_.StopLobbyTimer();
     port_.EndProgram();
+}
+
+ControlList ReviewModel::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("Frame4"), Frame4)
+        .drawn(QStringLiteral("cmdPregled"), cmdPregled)
+        .drawn(QStringLiteral("CmdBrisi"), CmdBrisi)
+        .drawn(QStringLiteral("GridPP.CellBackColor"), RowBackColor)
+        .stateOnly(QStringLiteral("ReviewGridRow"), ReviewGridRow,
+                   QStringLiteral("the row last clicked; the rows' colours show it"))
+        .drawn(QStringLiteral("Label5(0).Visible"), MenuPreferansVisible)
+        .drawn(QStringLiteral("Label5(2).Visible"), MenuOpcijeVisible);
+    return l;
 }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 
 namespace kv {
 
+class ControlList;
 class ReplayModel;
 class TableEngine;
 class TableSession;
@@ -41,24 +42,26 @@ public:
     virtual void EndProgram() = 0;
 };
 
-struct ButtonState {
-    bool Enabled = false;
-};
-
 class ReviewModel {
 public:
     ReviewModel(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay, ReviewPort& port);
 
     // Controls of the frame (the grid GridPP, its count label and the frame's
     // visibility are the table session's).
-    ButtonState cmdPregled;
-    ButtonState CmdBrisi;
+    // Both start disabled: no game is chosen.
+    ControlState cmdPregled{QStringLiteral("Pregled"), false};
+    ControlState CmdBrisi{QString::fromUtf8("Briši"), false};
     int ReviewGridRow = 0;
     QVector<quint32> RowBackColor;   // per row of GridPP
-    int Frame4Height = 0;            // twips; 0 the design height
+    // The frame's height in twips (0 the design height); it stands where the
+    // design puts it.
+    BoxState Frame4;
     // The table menu bar's " Preferans" and " Opcije " labels.
     bool MenuPreferansVisible = true;
     bool MenuOpcijeVisible = true;
+
+    // The one list of the review's controls.
+    ControlList controls();
 
     // The review started from the start window (ReviewMode 1), after the
     // table window's start-up.

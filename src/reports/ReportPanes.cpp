@@ -17,7 +17,13 @@ void ReportPanes::emptyInfo()
 {
     info_.lines.clear();
     info_.SelStart = -1;
-    ++info_.generation;
+}
+
+ControlList ReportPanes::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("Rt1(2)"), info_).drawn(QStringLiteral("Picture2"), grid_).drawn(QStringLiteral("Picture5"), chart_);
+    return l;
 }
 
 // --- the info pane -------------------------------------------------------------

@@ -5,60 +5,13 @@
 // year box `Combo1`/`Label6` and a place for the chart). Every report writes
 // through this model; the lobby window renders it and forwards the close
 // buttons and the year box to it.
+#include "state/ControlList.h"
+#include "state/ReportPaneControls.h"
+
 #include <QString>
 #include <QStringList>
-#include <QList>
 
 namespace kv {
-
-// One line of the info pane, as AddLobbyChatLine writes it: the text with
-// its colour code, italic and bold flags, font size, and the insertion font
-// in force when it was written ("Arial" or "Courier New").
-struct ReportLine {
-    QString text;
-    int colour = 3;
-    bool italic = false;
-    bool bold = false;
-    int size = 10;
-    QString fontName;
-};
-
-struct InfoPaneState {
-    bool Visible = false;  // `Rt1(2)` and its close button `Picture10` together
-    QList<ReportLine> lines;
-    QString SelFontName = QStringLiteral("Arial");
-    // The caret: -1 at the end (where lines are written), 0 the first line.
-    int SelStart = -1;
-    // Grows whenever the text is emptied, so a view knows to start over.
-    int generation = 0;
-};
-
-struct ReportCell {
-    QString text;
-    int rgb = -1;  // 0xRRGGBB; -1 the grid's own colour
-    bool bold = false;
-};
-
-enum class ReportAlign { Left, Right, Centre };
-
-struct ReportGridState {
-    bool Visible = false;  // `Picture2`
-    QString Title;         // `GridT`
-    int Cols = 2;
-    // Rows of cells; row 0 is the header row. Every row has Cols cells.
-    QList<QList<ReportCell>> rows{QList<ReportCell>(2)};
-    QList<ReportAlign> align{ReportAlign::Left, ReportAlign::Left};
-    // Column widths in characters of the header text; 0 hides a column.
-    QList<int> widths{-1, -1};
-    QString FormatString;
-};
-
-struct ChartPaneState {
-    bool Visible = false;      // `Picture5`
-    bool YearVisible = false;  // `Combo1` and `Label6`
-    QStringList years;         // `Combo1`'s list
-    int yearIndex = -1;
-};
 
 // What the panes ask of the client: the lobby's chat panes, a redraw after
 // every change, the statistics' handler of the year box and the chart.
@@ -84,6 +37,8 @@ public:
     const InfoPaneState& info() const { return info_; }
     const ReportGridState& grid() const { return grid_; }
     const ChartPaneState& chart() const { return chart_; }
+    // The three panes, as their view draws them.
+    ControlList controls();
 
     // --- the info pane --------------------------------------------------------
     // Empties the info pane, sets its insertion font to "Arial" and shows it.

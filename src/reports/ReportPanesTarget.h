@@ -29,6 +29,7 @@ public:
     void SetCell(int row, int col, const QString& text) override { panes_.SetCell(row, col, text); }
     void SetCellStyle(int row, int col, int rgb, bool bold) override { panes_.SetCellStyle(row, col, rgb, bold); }
     void ShowChartPane() override { panes_.ShowChartPane(); }
+    QStringList YearList() const override { return panes_.chart().years; }
     void SetYearList(const QStringList& years, int index) override { panes_.SetYearList(years, index); }
     void SetYearVisible(bool shown) override { panes_.SetYearVisible(shown); }
     void ChartChanged() override { panes_.ChartChanged(); }

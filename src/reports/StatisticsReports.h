@@ -19,10 +19,9 @@ public:
     // clock today's date (the club's two-month average).
     StatisticsReports(ReportTarget& target, const Globals& g, const Clock& clock) : t_(target), g_(g), clock_(clock) {}
 
-    // The chart pane's chart.
+    // The chart pane's chart: the statistics own it, the panes' view draws it.
     const StatisticsChartState& chart() const { return chart_; }
-    const QStringList& years() const { return years_; }
-    const QString& yearText() const { return yearText_; }
+    StatisticsChartState& chart() { return chart_; }
 
     // "q" and ":": charts and top-15 lists.
     void ShowGameStatistics(const QString& body);
@@ -67,8 +66,6 @@ private:
     const Globals& g_;
     const Clock& clock_;
     StatisticsChartState chart_;
-    QStringList years_;
-    QString yearText_;
 };
 
 }  // namespace kv

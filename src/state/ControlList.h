@@ -8,9 +8,11 @@
 #include "state/Controls.h"
 #include "state/ListGrid.h"
 #include "state/MenuHolder.h"
+#include "state/ReportPaneControls.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <variant>
 #include <vector>
@@ -22,7 +24,10 @@ namespace kv {
 using ControlPtr = std::variant<LabelState*, PictureBoxState*, CardPictureState*, PictureState*, TurnLight*,
                                 ScoreGridState*, HandGridState*, TricksGridState*, TimerState*, TextBoxState*,
                                 MenuItemState*, LampState*, BoxState*, GridModel*, bool*, int*, QString*,
-                                QStringList*, LobbyGrid*>;
+                                QStringList*, LobbyGrid*, ControlState*, FieldState*,
+                                ReplayGrid*, QVector<quint32>*,
+                                // the lobby's report panes and the statistics chart
+                                InfoPaneState*, ReportGridState*, ChartPaneState*, StatisticsChartState*>;
 
 struct ControlRef {
     QString name;       // as the window's design names it: "Status", "P(3)"

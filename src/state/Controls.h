@@ -128,6 +128,47 @@ struct TextBoxState {
     quint32 BackColor = kChatBack;
 };
 
+// A control of the small windows: a caption (a text box's text), enabled,
+// shown, and the value of an option button or a check box.
+struct ControlState {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+    bool Value = false;
+};
+
+// A dialog's input field: its text, enabled, and locked (read-only) once
+// what it holds is settled.
+struct FieldState {
+    QString Text;
+    bool Enabled = true;
+    bool Locked = false;
+};
+
+// Colours of the previous-hands frame (0xBBGGRR): its green and the white
+// of a lead card.
+inline constexpr quint32 kReplayGreen = 0x0051831C;
+inline constexpr quint32 kReplayWhite = 0x00FFFFFF;
+
+// A cell of the previous-hands frame's grids: a text or a card picture (an
+// index of the card strip, code - 48; -1 none) on a background colour.
+struct ReplayCell {
+    QString Text;
+    int Picture = -1;
+    quint32 BackColor = kReplayGreen;
+};
+
+// A grid of the previous-hands frame, Rows × Cols cells.
+struct ReplayGrid {
+    ReplayGrid(int rows = 1, int cols = 1) : Rows(rows), Cols(cols), Cells(rows * cols) {}
+    int Rows;
+    int Cols;
+    QVector<ReplayCell> Cells;
+    ReplayCell& cell(int row, int col) { return Cells[row * Cols + col]; }
+    const ReplayCell& cell(int row, int col) const { return Cells[row * Cols + col]; }
+    void Clear() { Cells.fill(ReplayCell{}); }
+};
+
 // A plain grid of texts as the window lays it out: sizes in twips, alignment
 // codes of the grid control (2 left-bottom, 4 centre-centre, 7 right-centre).
 struct GridModel {

@@ -9,6 +9,7 @@
 #include "records/ui/ReviewFrame.h"
 #include "shell/Outlines.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -42,6 +43,10 @@ TEST_F(LobbyReviewE2E, TheLobbyDocksBesideTheReviewAndComesBackWhole)
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_LT(lobby->mask().boundingRect().width(), full.width());
     EXPECT_FALSE(lobby->chatInput()->isEnabled());
+    // The table's menu bar offers only " Pomoć ": no game to play or set up.
+    EXPECT_FALSE(table->menuBarLabel(0)->isVisible());
+    EXPECT_TRUE(table->menuBarLabel(1)->isVisible());
+    EXPECT_FALSE(table->menuBarLabel(2)->isVisible());
 
     // The game saved from seat 2: the seats turn one step, the own at the bottom.
     auto* list = table->findChild<kv::ReviewFrame*>();
@@ -61,6 +66,8 @@ TEST_F(LobbyReviewE2E, TheLobbyDocksBesideTheReviewAndComesBackWhole)
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_EQ(lobby->mask().boundingRect(), full);
     EXPECT_TRUE(lobby->chatInput()->isEnabled());
+    EXPECT_TRUE(table->menuBarLabel(0)->isVisibleTo(table));
+    EXPECT_TRUE(table->menuBarLabel(2)->isVisibleTo(table));
     EXPECT_EQ(ana.engine().Igrac3[1].Left, ownLeft);
     EXPECT_EQ(ana.engine().Igrac3[1].Top, ownTop);
 }

@@ -4,6 +4,7 @@
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/ClientMenus.h"
+#include "app/client/ClientReports.h"
 #include "app/client/ClientTrayMenu.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "e2e/E2EInput.h"
@@ -15,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Text.h"
 #include "platform/UrlOpener.h"
+#include "reports/ui/ReportPanesView.h"
 #include "platform/ServerSocket.h"
 #include "session/Settings.h"
 #include "shell/ui/PictureButton.h"
@@ -314,18 +316,40 @@ TEST(ClientLobbyMenus, ClubInfoLinesOpenTheReportInfoPane)
     EXPECT_TRUE(c.client->reportPanes.info().Visible);
 }
 
+// The club's handlers ask the report panes whether the info pane is open: a
+// line for it joins a report that is open there, and an award closes it.
+TEST(ClientLobbyMenus, ClubInfoLinesJoinAnOpenReportAndAnAwardClosesIt)
+{
+    LobbyClient c;
+    c.receive(QStringLiteral("kMika      1230"));
+    const InfoPaneState& info = c.client->reportPanes.info();
+    ASSERT_TRUE(info.Visible);
+    ASSERT_EQ(info.lines.size(), 2);
+    c.receive(QStringLiteral("AL Server    2026-12-14 10:00:00 Obrisan je nalog"));
+    ASSERT_EQ(info.lines.size(), 4);
+    EXPECT_EQ(info.lines[1].text, QStringLiteral("12:30  Mika      "));
+    EXPECT_EQ(info.lines[3].text, QStringLiteral("Server: Obrisan je nalog"));
+    EXPECT_TRUE(c.client->reports().panesView()->infoPane()->isVisible());
+
+    c.receive(QStringLiteral("AL Server    2026-12-14 10:01:00 Za osvojeno prvo mesto u Ligi"));
+    EXPECT_FALSE(info.Visible);
+    EXPECT_TRUE(info.lines.isEmpty());
+    EXPECT_FALSE(c.client->reports().panesView()->infoPane()->isVisible());
+    EXPECT_TRUE(c.client->g.lobby.FireworksActive);
+}
+
 TEST(ClientLobbyMenus, TrayMenuPopsOnlyWhileBothWindowsAreHidden)
 {
     LobbyClient c;
     ClientTrayMenu& tray = c.client->lobby().trayMenu();
     kv::TrayIcon& icon = c.client->trayIcon();
+    QMenu* menu = tray.menu();
+    ASSERT_NE(menu, nullptr);
     icon.RightClick();  // the lobby is on the screen: nothing pops
-    EXPECT_EQ(tray.menu(), nullptr);
+    EXPECT_FALSE(menu->isVisible());
     c.lobby->hide();
     c.client->g.session.IsAtTable = false;
     icon.RightClick();
-    QMenu* menu = tray.menu();
-    ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Otvori Kvirol"));
     EXPECT_TRUE(itemOf(menu, QStringLiteral("Kraj"))->isVisible());

@@ -167,7 +167,7 @@ TEST(LastTenGames, EmptyBodyShowsTitleHeaderAndRules)
     EXPECT_EQ(t[1].size(), 58);
     EXPECT_EQ(t[2], QString(58, QLatin1Char('-')));
     EXPECT_EQ(t[3], t[2]);
-    EXPECT_TRUE(r.F9.Picture10.Visible);
+    EXPECT_TRUE(r.view.infoShown);
 }
 
 TEST(LastTenGames, RecordsAndAShortLastRecord)

@@ -161,4 +161,13 @@ TEST(MenuDialogsScreens, OptionsAndAbout)
     pay.show();
     kvtest::spinEventsFor(200);
     ASSERT_TRUE(pay.grab().save(out + QStringLiteral("/payment-dialog.png")));
+    // A report filled in and sent: the fields show what the model kept (the
+    // amount's digits only), locked until "Izlaz".
+    const char* values[] = {"Ana Anić", "01.02.2026.", "Niš", "Pošta 18000", "12345", "2a500"};
+    for (int i = 0; i < 6; ++i)
+        type(pay.Text1(i), QString::fromUtf8(values[i]));
+    pay.Combo1()->setCurrentText(QStringLiteral("EUR"));
+    click(pay.okButton());
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(pay.grab().save(out + QStringLiteral("/payment-dialog-sent.png")));
 }

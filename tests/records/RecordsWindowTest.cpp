@@ -181,4 +181,13 @@ TEST(RecordsWindow, Screenshots)
         key(r.window.get(), Qt::Key_F8);
         save(*r.window, out + "/table-replay.png");
     }
+    {
+        // From the club menu: the table blanked, its menu bar down to " Pomoć ".
+        WindowRig r;
+        r.g.session.IsAtTable = false;
+        r.review->PregledPartijaIzIgre();
+        r.window->render();
+        r.window->show();
+        save(*r.window, out + "/review-from-club.png");
+    }
 }

@@ -159,7 +159,7 @@ TEST(Review, TheClubMenuReviewWaitsUntilTheUserLeavesTheTable)
     r.engine->Igrac[2].Caption = "Dalje";
     r.review->PregledPartijaIzIgre();
     EXPECT_EQ(r.g.session.ReviewMode, 2);
-    EXPECT_EQ(r.review->Frame4Height, 5800);
+    EXPECT_EQ(r.review->Frame4.Height, 5800);
     EXPECT_TRUE(r.session->Frame4Visible);
     EXPECT_EQ(r.engine->Status.Caption, "");
     EXPECT_EQ(r.engine->L[0].Caption, "");

@@ -141,8 +141,9 @@ TEST(ReportPanes, PanesAreIndependentAndTheChartCloseHidesTheYearBox)
 // them; the years chosen are recorded.
 struct ViewRig : kvtest::RecordingPanesPort {
     ReportPanes panes{*this};
+    StatisticsChartState chart;
     QWidget window;
-    ReportPanesView view{panes, &window, 1.0, {QPixmap(), QPixmap()}};
+    ReportPanesView view{panes, chart, &window, 1.0, {QPixmap(), QPixmap()}};
     void PanesChanged() override { view.render(); }
     ViewRig()
     {

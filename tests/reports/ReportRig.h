@@ -93,6 +93,7 @@ public:
     }
     void SetCellStyle(int, int, int, bool) override {}
     void ShowChartPane() override { chartShown = true; }
+    QStringList YearList() const override { return years; }
     void SetYearList(const QStringList& y, int index) override
     {
         years = y;

@@ -85,7 +85,7 @@ TEST(StatisticsMenuView, EveryItemSendsItsRequest)
     kv::StatisticsMenu handlers(sink);
     kv::FrmMenu2Model items;
     QMenu menu;
-    kv::FillStatisticsMenu(menu, items, handlers);
+    new kv::StatisticsMenuView(menu, items, handlers);
     const char* names[] = {"StatKlub", "mnTop15Rejting1", "mnTop15Rejting2", "mnStatGraf(0)", "mnStatGraf(2)",
                            "mnStatGraf(4)", "mnStatGrafB(1)", "mnStatGrafB(4)", "mnPos10", "mnPosOdjav"};
     for (const char* name : names) {
@@ -96,7 +96,8 @@ TEST(StatisticsMenuView, EveryItemSendsItsRequest)
     EXPECT_EQ(sink.sent, (QStringList{"J", "sA", "sB", "s0", "s2", "s4", ":1", ":4", QString(QChar(1)) + "a", "g"}));
     auto* yearly = menu.findChild<QAction*>(QStringLiteral("mnStatGraf(2)"));
     EXPECT_EQ(yearly->text(), QStringLiteral("Godišnji"));
-    // Filling again replaces the items.
-    kv::FillStatisticsMenu(menu, items, handlers);
+    // A new view of the menu replaces the items and the earlier view.
+    new kv::StatisticsMenuView(menu, items, handlers);
     EXPECT_EQ(menu.findChildren<QAction*>(QStringLiteral("StatKlub")).size(), 1);
+    EXPECT_EQ(menu.findChildren<kv::StatisticsMenuView*>().size(), 1);
 }

@@ -256,10 +256,10 @@ TEST(StartWindow, ButtonFacesFollowTheMouse)
     EXPECT_EQ(f.model.FLikeShown, 0);
     f.model.Command1_MouseDown(Qt::LeftButton);
     EXPECT_EQ(f.model.PicL[0], 2);
-    EXPECT_EQ(f.model.CommandTop[0], 110);
+    EXPECT_EQ(f.model.Command1.Top, 110);
     f.model.Command1_MouseUp(Qt::LeftButton);
     EXPECT_EQ(f.model.PicL[0], 0);
-    EXPECT_EQ(f.model.CommandTop[0], 90);
+    EXPECT_EQ(f.model.Command1.Top, 90);
 }
 
 TEST(StartWindow, LinksOpenTheConfiguredAddresses)

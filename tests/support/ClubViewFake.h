@@ -29,6 +29,7 @@ public:
     double timer = 0;
     qint64 monotonicMs = 0;
     bool optionsOpen = false;
+    bool infoShown = false;  // the info pane, opened and closed through the view
     QString optionsStatus;
     QString timeOfDay = QStringLiteral("14:05:33");
     bool tableVisible = false, tableMinimized = false, lobbyVisible = true, lobbyMinimized = false, tips = false;
@@ -72,8 +73,17 @@ public:
     void CloseServerSocket() override { calls << QStringLiteral("CloseServerSocket"); }
     void FokusTekstC() override { calls << QStringLiteral("FokusTekstC"); }
     void Repaint() override { ++repaints; }
-    void OpenInfoPanel() override { calls << QStringLiteral("OpenInfoPanel"); }
-    void CloseInfoPanel() override { calls << QStringLiteral("CloseInfoPanel"); }
+    void OpenInfoPanel() override
+    {
+        calls << QStringLiteral("OpenInfoPanel");
+        infoShown = true;
+    }
+    void CloseInfoPanel() override
+    {
+        calls << QStringLiteral("CloseInfoPanel");
+        infoShown = false;
+    }
+    bool InfoPanelShown() const override { return infoShown; }
     void SetLobbyPaneFont(int pane, const QString& family) override
     {
         calls << QStringLiteral("SetLobbyPaneFont %1 %2").arg(pane).arg(family);

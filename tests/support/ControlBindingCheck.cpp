@@ -78,6 +78,54 @@ void MakeShowable(kv::GridModel& c)
     c.Visible = true;
     c.Resize(std::max(2, c.Rows()), std::max(1, c.Cols()));
 }
+// The report panes: shown, with enough to show that a change of any field
+// can be seen (an info pane long enough to scroll, a grid with a header and
+// a row under it, a year box with two years, a chart with two bars).
+void MakeShowable(kv::InfoPaneState& c)
+{
+    c.Visible = true;
+    while (c.lines.size() < 60)
+        c.lines.append({QStringLiteral("Proba %1").arg(c.lines.size()), 3, false, false, 10, QStringLiteral("Arial")});
+}
+void MakeShowable(kv::ReportGridState& c)
+{
+    c.Visible = true;
+    while (c.rows.size() < 2)
+        c.rows.append(QList<kv::ReportCell>(c.Cols));
+    if (c.rows[0][0].text.isEmpty())
+        c.rows[0][0].text = QStringLiteral("Proba zaglavlja");
+    if (c.rows[1][0].text.isEmpty())
+        c.rows[1][0].text = QStringLiteral("Proba");
+    if (c.widths[0] == 0)
+        c.widths[0] = -1;
+}
+void MakeShowable(kv::ChartPaneState& c)
+{
+    c.Visible = true;
+    c.YearVisible = true;
+    while (c.years.size() < 2)
+        c.years.append(QString::number(2014 + c.years.size()));
+    if (c.yearIndex < 0)
+        c.yearIndex = 0;
+}
+void MakeShowable(kv::StatisticsChartState& c)
+{
+    if (c.top <= 0)
+        c.top = 100;
+    while (c.bars.size() < 2)
+        c.bars.append({QStringLiteral("0%1.").arg(c.bars.size() + 1), c.top / int(c.bars.size() + 2)});
+}
+void MakeShowable(kv::ControlState& c)
+{
+    c.Visible = true;
+    if (c.Caption.isEmpty())
+        c.Caption = QStringLiteral("Proba");
+}
+void MakeShowable(kv::FieldState& c)
+{
+    if (c.Text.isEmpty())
+        c.Text = QStringLiteral("Proba");
+}
 template <class T>
 void MakeShowable(T&) {}
 
@@ -191,6 +239,103 @@ std::vector<Variation<kv::GridModel>> Variations(kv::GridModel*)
             {"Text", [](auto& c) { c.setCell(1, 0, changedText(c.cell(1, 0))); }},
             {"ColWidth", [](auto& c) { c.ColWidth[0] += 600; }}};
 }
+std::vector<Variation<kv::InfoPaneState>> Variations(kv::InfoPaneState*)
+{
+    // The line the pane shows at its caret: the first, or the last.
+    const auto line = [](auto& c) -> kv::ReportLine& { return c.SelStart == 0 ? c.lines.first() : c.lines.last(); };
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Lines", [](auto& c) { c.lines.append({QStringLiteral("Proba Ž"), 3, false, false, 10, c.SelFontName}); }},
+            {"LineText", [line](auto& c) { line(c).text = changedText(line(c).text); }},
+            {"LineColour", [line](auto& c) { line(c).colour = line(c).colour == 2 ? 3 : 2; }},
+            {"LineItalic", [line](auto& c) { line(c).italic = !line(c).italic; }},
+            {"LineBold", [line](auto& c) { line(c).bold = !line(c).bold; }},
+            {"LineSize", [line](auto& c) { line(c).size = line(c).size == 14 ? 9 : 14; }},
+            {"LineFont", [line](auto& c) {
+                 line(c).fontName = line(c).fontName == QLatin1String("Courier New") ? QStringLiteral("Arial")
+                                                                                     : QStringLiteral("Courier New");
+             }},
+            {"SelFontName", [](auto& c) {
+                 c.SelFontName = c.SelFontName == QLatin1String("Courier New") ? QStringLiteral("Arial")
+                                                                               : QStringLiteral("Courier New");
+             }},
+            {"SelStart", [](auto& c) { c.SelStart = c.SelStart == 0 ? -1 : 0; }}};
+}
+std::vector<Variation<kv::ReportGridState>> Variations(kv::ReportGridState*)
+{
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Title", [](auto& c) { c.Title = changedText(c.Title); }},
+            {"Cols", [](auto& c) {
+                 ++c.Cols;
+                 for (auto& row : c.rows)
+                     row.resize(c.Cols);
+                 c.rows[0][c.Cols - 1].text = QStringLiteral("Proba Ž");
+                 c.align.resize(c.Cols, kv::ReportAlign::Left);
+                 c.widths.resize(c.Cols, -1);
+             }},
+            {"Rows", [](auto& c) {
+                 c.rows.append(QList<kv::ReportCell>(c.Cols));
+                 c.rows.last()[0].text = QStringLiteral("Proba Ž");
+             }},
+            {"Header", [](auto& c) { c.rows[0][0].text = changedText(c.rows[0][0].text); }},
+            {"CellText", [](auto& c) { c.rows[1][0].text = changedText(c.rows[1][0].text); }},
+            {"CellColour", [](auto& c) { c.rows[1][0].rgb = c.rows[1][0].rgb == 0xFF0000 ? 0x0000FF : 0xFF0000; }},
+            {"CellBold", [](auto& c) { c.rows[1][0].bold = !c.rows[1][0].bold; }},
+            {"Align", [](auto& c) {
+                 c.align[0] = c.align[0] == kv::ReportAlign::Right ? kv::ReportAlign::Left : kv::ReportAlign::Right;
+             }},
+            {"Width", [](auto& c) { c.widths[0] = c.widths[0] < 0 ? 30 : c.widths[0] + 10; }},
+            {"Hidden", [](auto& c) { c.widths[0] = c.widths[0] == 0 ? -1 : 0; }},
+            {"FormatString", [](auto& c) { c.FormatString = changedText(c.FormatString); }}};
+}
+std::vector<Variation<kv::ChartPaneState>> Variations(kv::ChartPaneState*)
+{
+    return {{"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"YearVisible", [](auto& c) { c.YearVisible = !c.YearVisible; }},
+            {"Years", [](auto& c) { c.years[c.yearIndex] = changedText(c.years[c.yearIndex]); }},
+            {"YearIndex", [](auto& c) { c.yearIndex = (c.yearIndex + 1) % int(c.years.size()); }}};
+}
+std::vector<Variation<kv::StatisticsChartState>> Variations(kv::StatisticsChartState*)
+{
+    return {{"Title", [](auto& c) { c.title = changedText(c.title); }},
+            {"Top", [](auto& c) { c.top *= 2; }},
+            {"MajorStep", [](auto& c) { c.majorStep /= 2; }},
+            {"Bars", [](auto& c) { c.bars.append({QStringLiteral("Ž"), c.top / 2}); }},
+            {"BarLabel", [](auto& c) { c.bars[0].label = changedText(c.bars[0].label); }},
+            {"BarValue", [](auto& c) { c.bars[0].value += std::max(1, c.top / 4); }}};
+}
+std::vector<Variation<kv::ControlState>> Variations(kv::ControlState*)
+{
+    return {{"Caption", [](auto& c) { c.Caption = changedText(c.Caption); }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Visible", [](auto& c) { c.Visible = !c.Visible; }},
+            {"Value", [](auto& c) { c.Value = !c.Value; }}};
+}
+std::vector<Variation<kv::FieldState>> Variations(kv::FieldState*)
+{
+    return {{"Text", [](auto& c) { c.Text = changedText(c.Text); }},
+            {"Enabled", [](auto& c) { c.Enabled = !c.Enabled; }},
+            {"Locked", [](auto& c) { c.Locked = !c.Locked; }}};
+}
+// Each field in every cell, so that a grid that draws the field in some of
+// its cells (texts in the header, pictures in the body) shows the change;
+// and the last cell whole, so that a grid drawn short of its size does not.
+std::vector<Variation<kv::ReplayGrid>> Variations(kv::ReplayGrid*)
+{
+    return {{"Text", [](auto& g) { for (auto& c : g.Cells) c.Text = changedText(c.Text); }},
+            {"Picture", [](auto& g) { for (auto& c : g.Cells) c.Picture = c.Picture < 0 ? 0 : c.Picture + 1; }},
+            {"BackColor", [](auto& g) { for (auto& c : g.Cells) c.BackColor = otherColour(c.BackColor); }},
+            {"LastCell", [](auto& g) {
+                 kv::ReplayCell& c = g.Cells.back();
+                 c.Text = changedText(c.Text);
+                 c.Picture = c.Picture < 0 ? 0 : c.Picture + 1;
+                 c.BackColor = otherColour(c.BackColor);
+             }}};
+}
+// A list of colours (one a row): every element.
+std::vector<Variation<QVector<quint32>>> Variations(QVector<quint32>*)
+{
+    return {{"Colours", [](auto& list) { for (quint32& c : list) c = otherColour(c); }}};
+}
 std::vector<Variation<bool>> Variations(bool*) { return {{"Value", [](auto& c) { c = !c; }}}; }
 std::vector<Variation<int>> Variations(int*) { return {{"Value", [](auto& c) { c = c + 1; }}}; }
 std::vector<Variation<QString>> Variations(QString*)
@@ -274,6 +419,13 @@ QString TipAndValue(const QWidget& w)
     return s;
 }
 
+// Whether the widget is the one of its window that has the keyboard focus
+// (or will have it when the window is activated): the caret shows there.
+QString Focus(const QWidget& w)
+{
+    return QStringLiteral(" focus=%1").arg(w.window()->focusWidget() == &w);
+}
+
 }  // namespace
 
 QString Snapshot(const QObject* shown)
@@ -296,7 +448,7 @@ QString Snapshot(const QObject* shown)
             .arg(w->height())
             .arg(stacking)
             .arg(qHash(bits))
-            + TipAndValue(*w);
+            + TipAndValue(*w) + Focus(*w);
     }
     if (const auto* a = qobject_cast<const QAction*>(shown))
         return QStringLiteral("action %1 enabled=%2 visible=%3 checked=%4 bold=%5")

@@ -42,6 +42,7 @@ QString ClientClubView::TimeOfDay() const { return client_.clock().now().time().
 qint64 ClientClubView::MonotonicMs() const { return client_.clock().MonotonicMs(); }
 void ClientClubView::OpenInfoPanel() { client_.reportPanes.OpenInfoPanel(); }
 void ClientClubView::CloseInfoPanel() { client_.reportPanes.CloseInfoPanel(); }
+bool ClientClubView::InfoPanelShown() const { return client_.reportPanes.info().Visible; }
 void ClientClubView::ClearLobbyPane(int pane)
 {
     if (pane == 2) {

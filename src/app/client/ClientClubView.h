@@ -57,6 +57,7 @@ public:
     // are the lobby window's chat panes.
     void OpenInfoPanel() override;
     void CloseInfoPanel() override;
+    bool InfoPanelShown() const override;
     void ClearLobbyPane(int pane) override;
     void MoveLobbyCaretToEnd(int pane) override;
     void SetLobbyPaneFont(int pane, const QString& family) override;

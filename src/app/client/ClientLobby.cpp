@@ -93,39 +93,10 @@ F9* ClientLobby::window()
 
 void ClientLobby::bindJudgingMenu()
 {
-    JudgingMenu* judging = client_.judgingMenu();
-    if (!judging)
-        return;
     // The judging menu's items are the menu holder's; the window draws them
     // with its other controls.
-    FrmMenuModel& m = client_.menus.frmMenu;
-    QAction* separator = nullptr;
-    const QList<QAction*> actions = window_->menus().menu(LobbyMenu::mnSudjenje)->actions();
-    const qsizetype review = actions.indexOf(judging->mnPregled());
-    if (review > 0 && actions[review - 1]->isSeparator())
-        separator = actions[review - 1];
-    const struct {
-        const char* name;
-        MenuItemState& item;
-        QAction* action;
-    } items[] = {{"frmMenu.mnSBrojPartija", m.mnSBrojPartija, judging->mnSBrojPartija()},
-                 {"frmMenu.mnSUcitajPartiju", m.mnSUcitajPartiju, judging->mnSUcitajPartiju()},
-                 {"frmMenu.mnSStatistika", m.mnSStatistika, judging->mnSStatistika()},
-                 {"frmMenu.mnPregledC", m.mnPregledC, separator},
-                 {"frmMenu.mnPregled", m.mnPregled, judging->mnPregled()}};
-    ControlList list;
-    ControlBinding& binding = window_->binding();
-    for (const auto& i : items) {
-        if (!i.action)
-            continue;
-        const QString name = QString::fromLatin1(i.name);
-        list.drawn(name, i.item);
-        binding.bind(name, {i.action}, [judging] { judging->render(); });
-    }
-    for (const char* field : {"Caption", "Enabled", "Checked"})
-        binding.ignores(QStringLiteral("frmMenu.mnPregledC"), QString::fromLatin1(field),
-                        QStringLiteral("a separator line shows no text, takes no click and has no mark"));
-    binding.addControls(list);
+    if (JudgingMenu* judging = client_.judgingMenu())
+        judging->bind(window_->binding());
 }
 
 F9* ClientLobby::existingWindow() const { return window_.data(); }

@@ -7,7 +7,6 @@
 #include "lobby/ui/F9.h"
 #include "reports/ui/LeagueCupMenuView.h"
 #include "reports/ui/ReportPanesView.h"
-#include "reports/ui/StatisticsChartModule.h"
 #include "shell/ui/SkinPictures.h"
 
 #include <QMenu>
@@ -36,7 +35,8 @@ void ClientReports::attachLobby(F9& lobby)
 {
     lobby_ = &lobby;
     const SkinPictures& pictures = client_.frmMenuPictures();
-    panesView_ = std::make_unique<ReportPanesView>(client_.reportPanes, &lobby, client_.g.window.DpiScale,
+    panesView_ = std::make_unique<ReportPanesView>(client_.reportPanes, client_.statistics.chart(), &lobby,
+                                                   client_.g.window.DpiScale,
                                                    std::array<QPixmap, 2>{pictures.Slika(0), pictures.Slika(2)});
     panesView_->place(lobby.chatPane(0)->geometry());
     menuView_ = std::make_unique<LeagueCupMenuView>(client_.menus.frmMenu1, items, menu, &lobby);
@@ -124,8 +124,6 @@ void ClientReportPanes::AddChatPaneLine(const QString& text, int colour, bool it
 
 void ClientReportPanes::PanesChanged()
 {
-    // The club's handlers read the info pane's state from the lobby model.
-    client_.F9().Picture10.Visible = client_.reportPanes.info().Visible;
     if (ReportPanesView* view = client_.reports().panesView())
         view->render();
 }
@@ -135,7 +133,7 @@ void ClientReportPanes::YearChosen(int, const QString& year) { client_.statistic
 void ClientReportPanes::ChartChanged()
 {
     if (ReportPanesView* view = client_.reports().panesView())
-        RenderStatisticsChart(view->chartWidget(), client_.statistics.chart());
+        view->render();
 }
 
 }  // namespace kv

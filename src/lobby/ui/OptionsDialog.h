@@ -1,10 +1,12 @@
 #pragma once
-// The options dialog `Form6`: renders OptionsDialogModel and forwards the
-// member's clicks to it. OK tells the opener the applied values; "Izlaz"
-// tells it the dialog closed (it enables the lobby again and drops it).
+// The options dialog `Form6`: renders OptionsDialogModel through one binding
+// and forwards the member's clicks to it. OK tells the opener the applied
+// values; "Izlaz" tells it the dialog closed (it enables the lobby again and
+// drops it).
 #include "lobby/ui/ClubDialogFrame.h"
 #include "lobby/ui/LobbyDialogClient.h"
 #include "shell/OptionsDialogModel.h"
+#include "shell/ui/ControlBinding.h"
 
 #include <array>
 
@@ -22,6 +24,7 @@ public:
                   QWidget* parent = nullptr);
 
     void render() override;
+    const ControlBinding& binding() const { return binding_; }
 
     QRadioButton* Option1(int i) const { return option1_[i]; }
     QCheckBox* Check1() const { return check1_; }
@@ -38,6 +41,8 @@ protected:
 private:
     QGroupBox* group(const QString& caption, QRect place);
     QRadioButton* option(QGroupBox* box, const QString& caption, int row);
+    void bindControls();
+    void drawOk();
 
     OptionsDialogModel& m_;
     LobbyDialogClient& client_;
@@ -49,6 +54,7 @@ private:
     std::array<QCheckBox*, 2> check2_{};
     std::array<QRadioButton*, 5> ocena_{};
     std::array<QRadioButton*, 3> kateg_{};
+    ControlBinding binding_;
 };
 
 }  // namespace kv

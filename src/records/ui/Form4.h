@@ -31,8 +31,6 @@ public:
     QRadioButton* option(int index) const { return Option1_[index]; }
     QLabel* noticeLabel() const { return notice_; }
 
-    void render() override;
-
 protected:
     void okReleased() override;
     void exitReleased() override;

@@ -11,6 +11,8 @@ class QMenu;
 
 namespace kv {
 
+class ControlBinding;
+class ControlList;
 class JudgePanelModel;
 struct FrmMenuModel;
 
@@ -28,11 +30,17 @@ class JudgingMenu : public QObject {
     Q_OBJECT
 public:
     // Fills `menu` (which keeps whatever it held before) and keeps the port.
-    JudgingMenu(QMenu& menu, const FrmMenuModel& items, std::unique_ptr<JudgingMenuPort> port);
+    JudgingMenu(QMenu& menu, FrmMenuModel& items, std::unique_ptr<JudgingMenuPort> port);
     ~JudgingMenu() override;
 
     // Shows the items' state; the lobby calls it whenever it renders.
     void render();
+    // The menu holder's items the menu shows, as the window that holds the
+    // menu names them ("frmMenu.mnPregled").
+    ControlList controls();
+    // Adds the items to the binding of the window that holds the menu, each
+    // drawn onto its action (the separator onto the separator line).
+    void bind(ControlBinding& binding);
 
     QAction* mnSBrojPartija() const { return count_; }
     QAction* mnSUcitajPartiju() const { return load_; }
@@ -40,7 +48,7 @@ public:
     QAction* mnPregled() const { return review_; }
 
 private:
-    const FrmMenuModel& items_;
+    FrmMenuModel& items_;
     std::unique_ptr<JudgingMenuPort> port_;
     QAction* count_;
     QAction* load_;

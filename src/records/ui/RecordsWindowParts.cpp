@@ -167,6 +167,7 @@ RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEng
     auto* parts = new RecordsWindowParts(window, g, table, session, replay, review, programFolder, port);
     QObject::connect(parts, &RecordsWindowParts::changed, &window, [&window] { window.render(); });
     parts->bind(window.binding());
+    parts->reviewFrame()->bindMenuLabels(window.menuBarLabel(0), window.menuBarLabel(2));
     return parts;
 }
 

@@ -39,6 +39,33 @@ ReplayFrame::ReplayFrame(Globals& g, TableEngine& table, TableSession& session, 
         });
     }
     hide();
+    bindControls();
+}
+
+void ReplayFrame::bindControls()
+{
+    // The frame paints the whole hand from the model: every control is
+    // drawn by its paint, once a render.
+    binding_.setControls(r_.controls());
+    QStringList names;
+    for (const ControlRef& e : binding_.controls().entries())
+        if (e.drawn())
+            names << e.name;
+    binding_.bind(names, {this}, [this] { update(); });
+
+    const QString captions = QStringLiteral(
+        "the frame paints each caption in its place, in the frame's look; the model writes only the captions");
+    for (const char* name : {"LicDo", "OdnRuke", "lblIzvestaj", "lblRuka"})
+        for (const char* field : {"Enabled", "Visible", "FontBold", "FontUnderline", "ForeColor", "BackStyle",
+                                  "Left", "Top"})
+            binding_.ignores(QLatin1String(name), QLatin1String(field), captions);
+    const QString cards = QStringLiteral("it holds card pictures only; the model writes no text into it");
+    binding_.ignores(QStringLiteral("Grid4"), QStringLiteral("Text"), cards);
+    binding_.ignores(QStringLiteral("Grid6"), QStringLiteral("Text"), cards);
+    const QString totals =
+        QStringLiteral("the score totals are texts on the sheet's paper; the model sets no picture or colour there");
+    binding_.ignores(QStringLiteral("GridR1"), QStringLiteral("Picture"), totals);
+    binding_.ignores(QStringLiteral("GridR1"), QStringLiteral("BackColor"), totals);
 }
 
 QPoint ReplayFrame::seatGroupAt(int position) const
@@ -79,7 +106,7 @@ void ReplayFrame::render()
     const QRect steps = stepsRect();
     cmdRuka_[0]->setGeometry(steps.x(), steps.y(), 26, 22);
     cmdRuka_[1]->setGeometry(steps.x() + 64, steps.y(), 26, 22);
-    update();
+    binding_.render();
 }
 
 void ReplayFrame::paintEvent(QPaintEvent*)

@@ -3,6 +3,7 @@
 // model (names, calls, results, the hands as dealt, the talon and discard,
 // the tricks, the report and the score totals) and forwards its two stepping
 // buttons. No game logic here.
+#include "shell/ui/ControlBinding.h"
 #include "table/ui/PicClip.h"
 
 #include <QWidget>
@@ -26,7 +27,11 @@ public:
     ReplayFrame(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay, ReviewModel& review,
                 const QString& programFolder, QWidget* parent);
 
+    // Places and shows the frame as the table's Frame3 says, and draws the
+    // replay model through the binding.
     void render();
+    // Every control of the replay model with the widgets it shows on.
+    const ControlBinding& binding() const { return binding_; }
 
     QPushButton* stepButton(int index) const { return cmdRuka_[index]; }
     const ReplayModel& model() const { return r_; }
@@ -45,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void bindControls();
     // Where the seat at view position p (1 left, 2 own, 3 right) is drawn.
     QPoint seatGroupAt(int position) const;
     QRect grid5Rect() const;
@@ -60,6 +66,7 @@ private:
     std::array<PicClip, 2> cards_;
     std::array<PicClip, 2> smallCards_;
     std::array<QPushButton*, 2> cmdRuka_{};
+    ControlBinding binding_;
 };
 
 }  // namespace kv

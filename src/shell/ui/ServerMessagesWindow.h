@@ -1,8 +1,9 @@
 #pragma once
 // The server-messages window `Form3`: one read-only box showing the
-// ServerMessagesLog; a click gives the focus back to the table chat input,
-// a double click empties the box first.
+// ServerMessagesLog through the window's binding; a click gives the focus
+// back to the table chat input, a double click empties the box first.
 #include "shell/ServerMessagesLog.h"
+#include "shell/ui/ControlBinding.h"
 
 #include <QWidget>
 
@@ -30,15 +31,19 @@ public:
 
     void append(const QString& line);
     void render();
+    const ControlBinding& binding() const { return binding_; }
     QPlainTextEdit* Text1() const { return text1_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void drawText();
+
     TableChatFocus& focus_;
     ServerMessagesLog log_;
     QPlainTextEdit* text1_;
+    ControlBinding binding_;
 };
 
 }  // namespace kv
