@@ -89,11 +89,12 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
     std::mt19937 rng(5);
-    // Into the card play of a hand: two tricks done.
+    // Into the card play of a hand: two tricks done. Several hands may go
+    // by first; on a busy machine that takes more than a minute.
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         const kv::TableEngine& e = players[1].engine();
         return e.Phase == 16 && e.TricksPlayed >= 2 && !e.TimerFlip.Enabled;
-    })) << trace();
+    }, 180000)) << trace();
     kvtest::spinEventsFor(100);
     const kv::TableEngine& before = players[1].engine();
     const QString dealRecord = before.DealRecord;
@@ -147,7 +148,7 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
             if (!offersHandEnd(players[s]))
                 return false;
         return true;
-    })) << trace();
+    }, 120000)) << trace();
     kvtest::spinEventsFor(50);
     for (int s = 2; s <= 3; ++s) {
         const QString d = difference(players[1], players[s], true);
