@@ -33,8 +33,10 @@ struct ChatOutcome {
     bool openInfoPanel = false;
     // SP/: NextGameStatusName := this, NextGameStatusKind := "0".
     std::optional<QString> nextGameStatusName;
-    // DB/ and SB/: ProposedBuleChange := this, BuleProposalAgreements := 0.
+    // DB/ and SB/: the bule change the line proposed (this amount, added or
+    // removed), which then waits for the other players' answers.
     std::optional<int> proposedBuleChange;
+    bool proposedBuleAdding = true;
     // A seated player's Enter: PauseCurrent(MySeat) := 0 and the own time
     // label hidden.
     bool resetOwnPause = false;

@@ -97,6 +97,7 @@ void removeBule(const QString& line, const TableChatContext& c, ChatOutcome& out
     }
     out.salji << QStringLiteral("#") + Chr(10) + QString::number(c.mySeat) + *number;
     out.proposedBuleChange = n;
+    out.proposedBuleAdding = false;
 }
 
 void deleteComplaintHand(const QString& line, const TableChatContext& c, ChatOutcome& out)
@@ -129,7 +130,8 @@ ChatOutcome DispatchTableLine(const QString& text, const TableChatContext& c)
     const QString echo = c.lobby.userName + QStringLiteral(": ") + text;
     if (prefix == QStringLiteral("DB/") || prefix == QStringLiteral("SB/")) {
         out.tableLine(echo, true);
-        if (c.endShown)
+        // A second proposal of the user's own waits until his first is settled.
+        if (c.endShown || (c.ownBuleProposalPending && !commandBlocked(c)))
             out.tableLine(QStringLiteral("Komanda nije izvršna u ovom trenutku..."), true);
         else if (prefix == QStringLiteral("DB/"))
             addBule(text, c, out);

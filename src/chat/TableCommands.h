@@ -24,6 +24,8 @@ struct TableChatContext {
     bool endShown = false;
     // The interruption countdown is running.
     bool countdownRunning = false;
+    // The user's own bule change still waits for the other players' answers.
+    bool ownBuleProposalPending = false;
 };
 
 // Enter in the table input with `text` as typed.

@@ -27,17 +27,22 @@ std::array<QString, 11> TableEngine::EmptyTrickRecords()
     return r;
 }
 
+int TableEngine::SuitIndexToGameValue(int suit)
+{
+    switch (suit) {
+    case 1: return 5;
+    case 2: return 3;
+    case 3: return 2;
+    default: return 4;
+    }
+}
+
 int TableEngine::SuitOfCode(int code)
 {
-    if (code >= 48 && code <= 55)
-        return 5;
-    if (code >= 56 && code <= 63)
-        return 3;
-    if (code >= 64 && code <= 71)
-        return 2;
-    if (code >= 72 && code <= 79)
-        return 4;
-    return kNoSuit;
+    // Eight codes a suit, in the order tref, karo, pik, herc.
+    if (code < kFirstCard || code >= kFirstCard + 32)
+        return kNoSuit;
+    return SuitIndexToGameValue((code - kFirstCard) / 8 + 1);
 }
 
 int TableEngine::CardSuit(const QString& card)

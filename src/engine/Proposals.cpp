@@ -1,9 +1,8 @@
-// Proposals to end or delete the game and to add or remove bule, their
-// answers, and the end-of-game confirmations. Every client counts the
+// Proposals to end or delete the game, their answers, and the end-of-game
+// confirmations (the bule changes are BuleChange.cpp). Every client counts the
 // agreements itself; each seat counts once per count.
 #include "engine/TableEngine.h"
 
-#include "engine/NumberText.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
 
@@ -135,77 +134,6 @@ void TableEngine::HandleDeleteRefuseRelay(const QString& payload)
     g_.table.DeleteGameAccepts = 0;
     WithdrawQuestion(QStringLiteral("Prihvatate brisanje:"));
     frmMenu.mnBrisanjePartije.Enabled = true;
-}
-
-void TableEngine::HandleBuleChangeRelay(const QString& payload)
-{
-    const int step = Asc(Mid(payload, 1, 1));
-    if (step != 1 && step != 2 && step != 3 && step != 10 && step != 12 && step != 13)
-        return;  // not even the sound
-    const int seat = SeatOf(Mid(payload, 2, 1));
-    if (seat == 0)
-        return;
-    view_->PlaySoundFile(QStringLiteral("s3.wav"));
-    const bool adding = step < 10;
-    const QString& name = g_.table.PlayerNames[seat];
-
-    switch (step) {
-    case 1:
-    case 10: {
-        const QString amount = payload.mid(2);
-        view_->AddTableChatLine(QStringLiteral("Igrač ") + Igrac1[seat].Caption
-                                    + (adding ? QStringLiteral(" želi da se igračima DODA po ")
-                                              : QStringLiteral(" želi da se igračima ODUZME po "))
-                                    + amount + QStringLiteral(" bula!"),
-                                true);
-        if (!g_.session.IsSpectating)
-            AskQuestion(adding ? QStringLiteral("Slažem se:  ") : QStringLiteral("Slažem se:   "));
-        BuleProposalAgreements = 0;
-        ProposedBuleChange = int(Val(amount));
-        break;
-    }
-    case 2:
-    case 12:
-        view_->AddTableChatLine(name
-                                    + (adding ? QStringLiteral(" se slaže sa dodavanjem bula!")
-                                              : QStringLiteral(" se slaže sa skidanjem bula!")),
-                                false);
-        if (!IsOwnSeat(seat))
-            CountBuleAgreement(seat, adding);
-        break;
-    default:
-        view_->AddTableChatLine(name
-                                    + (adding ? QStringLiteral(" se NE slaže sa dodavanjem bula!")
-                                              : QStringLiteral(" se NE slaže sa skidanjem bula!")),
-                                false);
-        WithdrawQuestion(adding ? QStringLiteral("Slažem se:  ") : QStringLiteral("Slažem se:   "));
-        BuleProposalAgreements = 0;
-        break;
-    }
-}
-
-void TableEngine::CountBuleAgreement(int seat, bool adding)
-{
-    if (!CountAgreement(BuleProposalAgreements, BuleAgreeSeats, seat))
-        return;
-    if (BuleProposalAgreements == 2)
-        ApplyBuleChange(adding);
-}
-
-void TableEngine::ApplyBuleChange(bool adding)
-{
-    AdjustAllBule(adding ? ProposedBuleChange : -ProposedBuleChange);
-    DrawScoreSheet();
-    BuleProposalAgreements = 0;
-    view_->AddTableChatLine((adding ? QStringLiteral("Broj bula je povećan za ")
-                                    : QStringLiteral("Broj bula je smanjen za "))
-                                + SignedText(qint64(ProposedBuleChange)),
-                            true);
-    if (g_.session.MySeat == 1) {
-        const int game = int(Val(g_.session.CurrentGameId));
-        sink_->SaljiS(QString(Chr(1)) + QStringLiteral("S") + QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0'))
-                      + (adding ? QStringLiteral("0") : QStringLiteral("1")) + QString::number(ProposedBuleChange));
-    }
 }
 
 }  // namespace kv

@@ -127,6 +127,8 @@ public:
     TimerState TimerKraj;
     TimerState TimerFlip{false, 25, {}};
     TimerState TimerKibic1;                  // the spectator-wait notice
+    // A spectator's first hand: its dealer is known from its first call.
+    bool UnsureOfTheDealer = false;
     std::array<LabelState, 3> Label4;        // (2) the spectator-wait notice label
     FrmMenuModel& frmMenu;                   // the menu holder's items
 
@@ -404,8 +406,22 @@ public:
     PictureState Frame22{false};         // waiting panel of an interruption
     TextBoxState Text11;                 // its log box
 
-    int BuleProposalAgreements = 0;
-    int ProposedBuleChange = 0;          // always positive; the step gives the direction
+    // The bule changes proposed and not yet settled, by the proposer's seat.
+    // Each is settled by the other two seats' answers alone, so proposals two
+    // seats make at the same moment are asked and settled one by one, alike
+    // on every client, whatever order their messages take.
+    struct BuleProposal {
+        bool pending = false;
+        bool adding = true;
+        int ProposedBuleChange = 0;      // always positive; `adding` gives the direction
+        int BuleProposalAgreements = 0;
+        unsigned agreeSeats = 0;         // bit s: seat s agreed
+        int arrival = 0;                 // order among the proposals seen
+    };
+    std::array<BuleProposal, 4> BuleProposals{};
+    // The proposers whose proposal this user has still to answer, oldest first.
+    QList<int> BuleQuestions;
+    int BuleProposalsSeen = 0;
     int UndoAgreements = 0;
     int GameRecordFlag = 0;
     // Seats counted per agreement counter (bit s for seat s). A seat counts
@@ -413,7 +429,6 @@ public:
     unsigned EndAcceptSeats = 0;
     unsigned DeleteAcceptSeats = 0;
     unsigned EndConfirmSeats = 0;
-    unsigned BuleAgreeSeats = 0;
     unsigned UndoAllowSeats = 0;
     unsigned ReadySeats = 0;             // ready reports (bit 0: a report without a seat)
     bool SelfPenaltyProposed = false;    // this client's own Chr(32) waits for its answer
@@ -447,6 +462,17 @@ public:
     void mnZavPart_Click();
     void mnBrisanjePartije_Click();
     void mnPreuzmiPad_Click();
+    // The user's own bule change, sent by the table chat's DB/ or SB/: it
+    // waits for the other two players' answers like a relayed one.
+    void ProposeBuleChange(bool adding, int amount);
+    // While the user's own bule change waits, he proposes no other: the
+    // answers name a proposal by its proposer's seat.
+    bool OwnBuleProposalPending() const;
+    // A new table: no bule change waits, no question for one.
+    void ForgetBuleProposals();
+    // The proposer of the oldest adding (or removing) proposal the user has
+    // still to answer: the one the panel's question of that kind stands for.
+    int BuleQuestionFor(bool adding) const;
     // The user confirms the end of a finished game (the end command and the
     // close button while " Kraj partije !" shows): once, while L(0) is
     // enabled; the third confirmation of the table ends the game.
@@ -508,6 +534,9 @@ public:
     // The suit code of a card code by its range alone: 5 tref, 3 karo,
     // 2 pik, 4 herc, 6 for anything that is not a card.
     static int SuitOfCode(int code);
+    // The game value of a suit given by its place in the card codes'
+    // order: 1 tref 5, 2 karo 3, 3 pik 2, any other (herc) 4.
+    static int SuitIndexToGameValue(int suit);
     void TryPlayCard(int index);
     bool IsCardPlayable(int index);
     void LiftCard(int index);
@@ -562,8 +591,16 @@ protected:
     // A relayed answer from a seat that is this client's own is not counted:
     // the own answer is counted where it is given.
     bool IsOwnSeat(int seat) const;
-    void ApplyBuleChange(bool adding);
-    void CountBuleAgreement(int seat, bool adding);
+    // The bule changes: a proposal seen (the own one too), an answer counted,
+    // one settled (applied or refused), and the panel's question for the
+    // oldest proposal of each direction still to be answered here.
+    void TakeBuleProposal(int proposer, bool adding, int amount);
+    int BuleProposalAnswered(const QString& payload, int answerer, bool adding) const;
+    void CountBuleAgreement(int proposer, int seat);
+    void ApplyBuleChange(int proposer);
+    void SettleBuleProposal(int proposer);
+    void AskBuleQuestions();
+    void AnswerBuleQuestion(bool adding, bool yes);
     void CountUndoAllowance(int seat);
     void BreakOffGame();
     bool IsDefender(int seat) const;
@@ -579,6 +616,10 @@ protected:
     // Relay checks: a relayed move that does not fit the table is dropped and
     // reported to the server ("7 " seat game code reason).
     void RejectRelay(QChar code, const char* reason);
+    // A spectator waiting for the table's data: the dots run until the deal
+    // of the next hand arrives.
+    bool AwaitsFirstDeal() const;
+    void TakeDealerBefore(int firstCaller);
     static bool ValidDeck(const QString& deck);
     bool CallPhaseAccepts() const;
     // Steps 5 to 17 of a table that has just become complete; `again` for an

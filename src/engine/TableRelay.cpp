@@ -27,7 +27,22 @@ int seatDigit(const QString& s, int pos1)
 
 bool is(QChar code, int n) { return code == Chr(n); }
 bool is(QChar code, char c) { return code == QLatin1Char(c); }
+
+// The messages that move a hand on from a state its clients hold: the deal
+// of the first hand, calls, contract steps, cards, take-backs, a declarer
+// giving up, and a defender taking over the fall of the scored hand.
+bool movesTheHand(QChar code)
+{
+    for (int c : {relay::FirstDeal, relay::Bid, relay::Contract, relay::CardPlay, relay::UndoRequest,
+                  relay::UndoAllow, relay::UndoRefuse, relay::TakeFallDone, relay::SelfPenaltyProposal,
+                  relay::SelfPenaltyAgree, relay::SelfPenaltyRefuse})
+        if (is(code, c))
+            return true;
+    return is(code, 'l');
+}
 }  // namespace
+
+bool TableEngine::AwaitsFirstDeal() const { return g_.session.IsSpectating && TimerKibic1.Enabled; }
 
 void TableEngine::HandleTableRelayMessage(const QString& msg)
 {
@@ -37,6 +52,11 @@ void TableEngine::HandleTableRelayMessage(const QString& msg)
         return;  // a relay prefix without a code
     const QChar code = msg[0];
     const QString payload = msg.mid(1);
+    // A spectator holds no hand before the first deal he sees (his table
+    // came with the score only): the moves of the hand being played are
+    // ignored until then, not checked against a hand he never saw.
+    if (AwaitsFirstDeal() && movesTheHand(code))
+        return;
 
     // The order of the tests is the order of the table of codes.
     if (is(code, relay::CardPlay)) HandleCardPlayRelay(payload);
@@ -133,6 +153,15 @@ void TableEngine::HandleBidRelay(const QString& payload)
     if (s == 0 || s == g_.session.MySeat) {
         RejectRelay(code, "seat");
         return;
+    }
+    if (UnsureOfTheDealer) {
+        // A spectator's first hand: his table came with the dealer of the
+        // hand the watched player had just finished, and more hands may have
+        // been dealt before he was let in. The hand's first call comes from
+        // the seat after its dealer.
+        UnsureOfTheDealer = false;
+        if (g_.session.IsSpectating && s != SeatToAct && Phase == 2 && BiddingLap == 1)
+            TakeDealerBefore(s);
     }
     if (s != SeatToAct) {
         RejectRelay(code, "turn");
@@ -344,6 +373,7 @@ void TableEngine::HandleNextDealRelay(const QString& payload)
     if (TimerKibic1.Enabled) {
         TimerKibic1.Enabled = false;
         Label4[2].Visible = false;
+        UnsureOfTheDealer = g_.session.IsSpectating;
     }
     ResetTableForNewHand();
     PlayOrder = PlayOrderFor(DealerSeat);
@@ -355,6 +385,15 @@ void TableEngine::HandleNextDealRelay(const QString& payload)
         P[i].Visible = false;
     DealtDeck = deck;
     RunPhase();
+}
+
+void TableEngine::TakeDealerBefore(int firstCaller)
+{
+    DealerSeat = (firstCaller + 1) % 3 + 1;
+    PlayOrder = PlayOrderFor(DealerSeat);
+    SeatToAct = GetSeatAtOrderPos(1);
+    for (int i = 1; i <= 3; ++i)
+        Igrac1[i].FontUnderline = (i == DealerSeat);
 }
 
 void TableEngine::HandleFirstDealRelay(const QString& payload)

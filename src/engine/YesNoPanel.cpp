@@ -48,6 +48,7 @@ void TableEngine::WithdrawQuestion(const QString& caption)
 void TableEngine::ClearQuestions()
 {
     PendingQuestions.clear();
+    BuleQuestions.clear();
     HideQuestionPanel();
 }
 
@@ -98,12 +99,8 @@ void TableEngine::cmdDa_MouseUp()
         sink_->Salji(QString(Chr(relay::SelfPenaltyAgree)));
         break;
     case Question::AddBule:
-        sink_->Salji(QString(Chr(relay::BuleChange)) + Chr(2) + seatDigit(me));
-        CountBuleAgreement(me, true);
-        break;
     case Question::RemoveBule:
-        sink_->Salji(QString(Chr(relay::BuleChange)) + Chr(12) + seatDigit(me));
-        CountBuleAgreement(me, false);
+        AnswerBuleQuestion(RecogniseQuestion(q, true) == Question::AddBule, true);
         break;
     case Question::Invitation:
         OdgNaPredlog(true);
@@ -112,6 +109,7 @@ void TableEngine::cmdDa_MouseUp()
         break;
     }
     ShowNextQuestion();
+    AskBuleQuestions();
 }
 
 void TableEngine::cmdNe_MouseUp()
@@ -147,12 +145,8 @@ void TableEngine::cmdNe_MouseUp()
         sink_->Salji(QString(Chr(relay::SelfPenaltyRefuse)) + seatDigit(me));
         break;
     case Question::AddBule:
-        sink_->Salji(QString(Chr(relay::BuleChange)) + Chr(3) + seatDigit(me));
-        BuleProposalAgreements = 0;
-        break;
     case Question::RemoveBule:
-        sink_->Salji(QString(Chr(relay::BuleChange)) + Chr(13) + seatDigit(me));
-        BuleProposalAgreements = 0;
+        AnswerBuleQuestion(RecogniseQuestion(q, false) == Question::AddBule, false);
         break;
     case Question::Invitation:
         OdgNaPredlog(false);
@@ -163,6 +157,7 @@ void TableEngine::cmdNe_MouseUp()
         break;  // only closes the panel
     }
     ShowNextQuestion();
+    AskBuleQuestions();
 }
 
 void TableEngine::BreakOffGame()

@@ -335,6 +335,7 @@ void ClubDispatch::invitation(const QString& b, bool fromTwo)
         t.AskQuestion(QStringLiteral("Prihvatate predlog:"));
         if (view_.TableMinimized())
             view_.ShowTrayBalloon(invitationText);
+        view_.PlaySoundFile(QStringLiteral("s3.wav"));
         return;
     }
     g_.table.SeatBule[1] = bule;
@@ -352,6 +353,8 @@ void ClubDispatch::invitation(const QString& b, bool fromTwo)
     }
     if (view_.LobbyMinimized() || g_.session.ReviewMode == 2)
         view_.ShowTrayBalloon(invitationText);
+    // A member who looks elsewhere hears the invitation.
+    view_.PlaySoundFile(QStringLiteral("s3.wav"));
 }
 
 void ClubDispatch::OdgNaPredlog(bool accept)

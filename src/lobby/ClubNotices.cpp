@@ -157,6 +157,10 @@ void ClubDispatch::AccountRenamedByServer(const QString& b)
     view_.PlaySoundFile(kS3);
     view_.ShowMessageBox(QStringLiteral(
         "Sa Servera je urađena promena korisničkih imena. Izađite iz programa, a zatim se ponovo prijavite..."));
+    // A game the user plays goes on without him: its record is kept first.
+    const SessionGlobals& s = g_.session;
+    if (!s.CurrentGameId.isEmpty() && s.IsAtTable && !s.IsSpectating)
+        view_.SaveP1(0);
     view_.SaveAndQuit();
 }
 

@@ -180,7 +180,10 @@ void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options)
     Globals& g = t.globals();
     if (g.session.IsConnected) {
         t.sink().SaljiS(QStringLiteral("w") + QString::number(qBound(0, mode, 1)) + text);
-        return;
+        if (g.session.IsConnected)
+            return;
+        // The send failed and the connection is gone: the record is kept as
+        // one made without a connection is, whatever the loss handling kept.
     }
     QString error;
     if (WritePendingRecordFile(g.window.DataFolder, text, options.sumAddend, &error))

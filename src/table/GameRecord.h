@@ -48,7 +48,8 @@ QString PendingRecordWriteFailedText();
 
 // The whole SaveP1(mode): builds the record; mode 2 and above keep the summary
 // in t.SavedGameRecord; modes below 2 send "w" + mode digit + record while
-// connected, else write Part.dat. Nothing happens before the first deal.
+// connected, else (or when the connection is lost in sending it) write
+// Part.dat. Nothing happens before the first deal.
 void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options = {});
 
 // ---------------------------------------------------------------------------

@@ -94,7 +94,16 @@ void TableStart::HandleGameStart(const QString& body)
     static const char* const rotations[] = {"", "312", "123", "231"};
     t_.SeatRotation = QLatin1String(rotations[seat]);
     t_.GameRecordFlag = seat;
-    RestoreTableSnapshot(t_);
+    if (RestoreTableSnapshot(t_) == RestoreResult::Rejected) {
+        // A resume record the game cannot be rebuilt from (it was reported)
+        // leaves the table as a broken-off game does. Confirming the seat
+        // would start the table from this client's stale sheet and dealer.
+        // Nobody is waited for any more.
+        s.AwaitingReconnect = false;
+        sink_.SaljiS(QStringLiteral("A"));
+        t_.Form1uF9Igrac();
+        return;
+    }
     sink_.SaljiS(QStringLiteral("T") + QString::number(seat));
 }
 

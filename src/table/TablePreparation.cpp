@@ -140,6 +140,8 @@ void TableStart::PrepareTable(bool playing)
     t_.PendingSpectators[4].clear();
     t_.PKrajP.Visible = false;
     t_.PendingQuestions.clear();
+    t_.ForgetBuleProposals();
+    t_.UnsureOfTheDealer = false;
     t_.frmMenu.IgraciPartije.Visible = true;
     m.mnPreuzmiPad.Enabled = false;
     t_.Text1.Enabled = false;

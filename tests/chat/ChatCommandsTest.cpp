@@ -273,6 +273,10 @@ TEST(TableCommands, BuleAndComplaintCommands)
         EXPECT_TRUE(o.lines[0].bold);
         EXPECT_EQ(o.salji, c.salji.isEmpty() ? QStringList() : QStringList{c.salji}) << c.typed;
         EXPECT_EQ(o.saljiS, c.saljiS.isEmpty() ? QStringList() : QStringList{c.saljiS}) << c.typed;
+        // A proposal that goes out waits on this client, with its direction.
+        EXPECT_EQ(o.proposedBuleChange.has_value(), !c.salji.isEmpty()) << c.typed;
+        if (!c.salji.isEmpty())
+            EXPECT_EQ(o.proposedBuleAdding, c.salji.startsWith(add)) << c.typed;
         EXPECT_EQ(o.lines.size() > 1 ? o.lines[1].text : QString(), QString::fromUtf8(c.error ? c.error : ""))
             << c.typed;
     }
@@ -283,6 +287,12 @@ TEST(TableCommands, BuleAndComplaintCommands)
     full.endShown = true;
     EXPECT_EQ(kv::DispatchTableLine(QStringLiteral("SB/4/"), full).lines[1].text,
               "Komanda nije izvršna u ovom trenutku...");
+    kv::TableChatContext waiting = tableContext();
+    waiting.ownBuleProposalPending = true;
+    const kv::ChatOutcome again = kv::DispatchTableLine(QStringLiteral("DB/4/"), waiting);
+    EXPECT_EQ(again.lines[1].text, "Komanda nije izvršna u ovom trenutku...");
+    EXPECT_TRUE(again.salji.isEmpty());
+    EXPECT_FALSE(again.proposedBuleChange.has_value());
     kv::TableChatContext countdown = tableContext();
     countdown.countdownRunning = true;
     EXPECT_EQ(kv::DispatchTableLine(QStringLiteral("BR/12/"), countdown).saljiS, QStringList());

@@ -4,14 +4,22 @@
 // same data folder); the other two show the countdown; the member logs in
 // again and all three go on from the same hand, with the same cards and
 // sheet, and play it to its end. When the member stays away the countdown
-// runs out and the server breaks the game off.
+// runs out and the server breaks the game off. Meanwhile a fourth member
+// finds the game in his tables list and watches it once it is resumed; a
+// resume record none of the three can rebuild the game from sends them all
+// back to the club.
 #include "TableE2E.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyListPopups.h"
+#include "protocol/Codecs.h"
 #include "table/GameRecord.h"
 #include "table/TableEvents.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTableView>
 
 namespace {
 
@@ -90,6 +98,18 @@ bool waiting(const Member& m, const QString& awaited)
 // far longer than the play's usual limit.
 constexpr int kPlayMs = 180000;
 
+// The three tables are back from the record, the countdown closed.
+bool resumed(Member* players)
+{
+    for (int s = 1; s <= 3; ++s) {
+        const kv::TableEngine& e = players[s].engine();
+        if (!players[s].client || e.timerOdbrojava.Enabled || e.Frame22.Visible
+            || players[s].g().table.PlayerNames[3] != "Ceca")
+            return false;
+    }
+    return players[3].g().session.MySeat == 3;
+}
+
 enum class Loss { LineCut, ClientKilled };
 
 class LostConnectionCases : public LostConnectionE2E, public ::testing::WithParamInterface<Loss> {};
@@ -98,7 +118,8 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
     std::mt19937 rng(5);
-    // Into the card play of a hand: two tricks done.
+    // Into the card play of a hand: two tricks done. Several hands may go
+    // by first; on a busy machine that takes more than a minute.
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         const kv::TableEngine& e = players[1].engine();
         return e.Phase == 16 && e.TricksPlayed >= 2 && !e.TimerFlip.Enabled;
@@ -251,6 +272,94 @@ TEST_F(LostConnectionE2E, TheCountdownRunsOutAndTheServerBreaksTheGameOff)
     kvtest::spinEventsFor(1500);
     for (const QString& line : log)
         EXPECT_FALSE(line.endsWith(QStringLiteral(" <- <8>Ceca"))) << line.toStdString();
+}
+
+TEST_F(LostConnectionE2E, AGameThatWaitsForAPlayerStaysListedAndIsWatchedOnceResumed)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    Member dule;
+    ASSERT_NO_FATAL_FAILURE(join(dule, QStringLiteral("Dule"), 2004));
+    const int game = server->tables().tables().last();
+    kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
+    QTableView* tables = lobby->tablesGrid();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
+
+    // Ceca's client is gone: the two wait for her, and Dule's lists drop
+    // her but keep her game.
+    players[3].client.reset();
+    for (int s = 1; s <= 2; ++s)
+        ASSERT_TRUE(kvtest::waitUntil([&] { return waiting(players[s], QStringLiteral("Ceca")); })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(lobby->playersGrid(), QStringLiteral("Ceca")) < 0; }))
+        << trace();
+    EXPECT_GE(kvtest::rowOf(tables, game), 0) << "the game left the list while it waits for Ceca";
+
+    // She is back and the game goes on; it is still there to be watched.
+    ASSERT_NO_FATAL_FAILURE(restart(players[3], 2003));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return resumed(players); }, 20000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(lobby->playersGrid(), QStringLiteral("Ceca")) >= 0; }))
+        << trace();
+    const int header = kvtest::rowOf(tables, game);
+    ASSERT_GE(header, 0) << "the resumed game is not listed";
+    kvtest::rightClickRow(tables, header + 2);
+    EXPECT_EQ(lobby->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Bora"));
+    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        const auto& pending = players[2].engine().PendingSpectators;
+        return std::find(pending.begin(), pending.end(), QStringLiteral("Dule")) != pending.end();
+    })) << trace();
+
+    // At the hand's end he gets the table and follows from the next deal.
+    std::mt19937 rng(17);
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] { return !dule.engine().TimerKibic1.Enabled; }, 90000)) << trace();
+    EXPECT_TRUE(server->tables().tableState(game).watching.contains(QStringLiteral("Dule")));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return difference(players[1], dule, false).isEmpty(); }))
+        << difference(players[1], dule, false).toStdString();
+    EXPECT_EQ(dule.g().table.PlayerNames, players[1].g().table.PlayerNames);
+}
+
+TEST_F(LostConnectionE2E, AResumeRecordNoneCanRebuildTheGameFromSendsAllThreeBackToTheClub)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const int game = server->tables().tables().last();
+    players[3].client.reset();
+    for (int s = 1; s <= 2; ++s)
+        ASSERT_TRUE(kvtest::waitUntil([&] { return waiting(players[s], QStringLiteral("Ceca")); })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); })) << trace();
+    // The record the game resumes from: its score sheet is cut short.
+    const QString counters = QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0')) + QString(26, QLatin1Char('0'));
+    server->resume().setRecord(game, QStringLiteral("3") + kv::PackDigitPairs(counters) + QStringLiteral("x")
+                                         + kv::Chr(238) + QStringLiteral("12345"));
+    const qsizetype mark = log.size();
+    ASSERT_NO_FATAL_FAILURE(restart(players[3], 2003));
+
+    // Each of the three reports the record, confirms no seat and is back
+    // in the club.
+    auto back = [&](const Member& m) {
+        const kv::F9* lobby = m.client->accountView.existingLobbyWindow();
+        return !m.g().session.IsAtTable && m.g().session.CurrentGameId.isEmpty() && !m.table()->isVisible()
+               && lobby && lobby->isVisible();
+    };
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        for (int s = 1; s <= 3; ++s)
+            if (!back(players[s]))
+                return false;
+        return true;
+    }, 20000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        const QString since = log.mid(mark).join('\n');
+        for (int s = 1; s <= 3; ++s)
+            if (!since.contains(QStringLiteral("<- t8 %1 %2 Y ").arg(s).arg(game, 6, 10, QLatin1Char('0'))))
+                return false;
+        return true;
+    })) << trace();
+    kvtest::spinEventsFor(300);
+    // No seat was confirmed and none announced itself to a table.
+    const QRegularExpression ready(QStringLiteral(" <- (T[123]|\\}J.*)$"));
+    for (const QString& line : log.mid(mark))
+        EXPECT_FALSE(ready.match(line).hasMatch()) << line.toStdString();
+    EXPECT_FALSE(server->tables().tableState(game).ready);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_FALSE(players[s].g().session.AwaitingReconnect) << s;
 }
 
 }  // namespace

@@ -20,6 +20,20 @@ void dealHerc(PlayRig& rig, int declarer, int f1 = 1, int f2 = 1, int dealer = 3
 }
 }  // namespace
 
+TEST(CardLegality, SuitsOfTheCardCodesAreTheirGameValues)
+{
+    // Suit places in the card codes' order and the game values they name.
+    const std::pair<int, int> places[] = {{1, 5}, {2, 3}, {3, 2}, {4, 4}, {0, 4}, {9, 4}};
+    for (const auto& [suit, value] : places)
+        EXPECT_EQ(kv::TableEngine::SuitIndexToGameValue(suit), value) << suit;
+    // Each card by its code: the first and last of each suit, and the codes
+    // on either side that are no card.
+    const std::pair<int, int> codes[] = {{47, 6}, {48, 5}, {55, 5}, {56, 3}, {63, 3}, {64, 2},
+                                         {71, 2}, {72, 4}, {79, 4}, {80, 6}, {0, 6}};
+    for (const auto& [code, value] : codes)
+        EXPECT_EQ(kv::TableEngine::SuitOfCode(code), value) << code;
+}
+
 TEST(CardLegality, FollowSuitThenTrumpThenAnyCard)
 {
     struct Case {

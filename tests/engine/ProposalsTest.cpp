@@ -1,5 +1,5 @@
-// End, delete and bule-change proposals, their answers on the yes/no panel
-// and the counting of agreements on every client.
+// End and delete proposals, their answers on the yes/no panel and the
+// counting of agreements on every client.
 #include "EngineFixture.h"
 #include "RelayHarness.h"
 
@@ -13,12 +13,6 @@ QString msg(int code, const QString& rest) { return QString(Chr(code)) + rest; }
 QString bule(int step, int seat, const QString& amount = {})
 {
     return QStringLiteral("#") + Chr(step) + QString::number(seat) + amount;
-}
-QString block(int b) { return QStringLiteral("00001") + QString::number(b).rightJustified(3, '0') + QStringLiteral("0000"); }
-void newGame(kv::Globals& g, int b)
-{
-    g.table.ScoreSheet = block(b).repeated(3).repeated(2);
-    g.table.SeatBule = {0, -b, -b, -b};
 }
 }  // namespace
 
@@ -153,111 +147,32 @@ TEST(DeleteProposal, AcceptorsSendWithoutCountingAndTheProposerDeletes)
     EXPECT_EQ(proposer.e().calls["EndDeletedGame"], 1);
 }
 
-TEST(BuleChange, AgreedOnAllThreeClientsAndReportedBySeatOne)
-{
-    struct Case {
-        int propose, agree;
-        QString amount, line, report;
-        int after;
-    };
-    const Case cases[] = {
-        {1, 2, "10", "Broj bula je povećan za  10", "0" "10", -160},
-        {10, 12, "10", "Broj bula je smanjen za  10", "1" "10", -140},
-        {1, 2, "5", "Broj bula je povećan za  5", "0" "5", -155},
-    };
-    for (const Case& c : cases) {
-        RelayHarness h(1, 1, Chr(5));
-        for (int s = 1; s <= 3; ++s)
-            newGame(h.clients[s].g, 150);
-        // Seat 2 proposes; its own command stores the amount locally.
-        h.clients[2].engine->ProposedBuleChange = c.amount.toInt();
-        h.post(2, bule(c.propose, 2, c.amount));
-        h.pump();
-        const QString ask = c.propose == 1 ? "Slažem se:  " : "Slažem se:   ";
-        EXPECT_EQ(h.clients[1].view.questions, QStringList{ask});
-        EXPECT_EQ(h.clients[3].view.questions, QStringList{ask});
-        EXPECT_EQ(h.clients[1].view.chat.last(),
-                  QStringLiteral("Igrač Boris želi da se igračima ") + (c.propose == 1 ? "DODA" : "ODUZME") + " po "
-                      + c.amount + " bula!");
-        h.clients[3].engine->cmdDa_MouseUp();
-        h.pump();
-        h.clients[1].engine->cmdDa_MouseUp();
-        h.pump();
-        for (int s = 1; s <= 3; ++s) {
-            auto& cl = h.clients[s];
-            EXPECT_EQ(cl.g.table.SeatBule[1], c.after) << s;
-            EXPECT_EQ(cl.g.table.SeatBule[3], c.after) << s;
-            EXPECT_EQ(cl.view.chat.last(), c.line) << s;
-            EXPECT_EQ(cl.engine->BuleProposalAgreements, 0);
-            EXPECT_EQ(cl.g.table.ScoreSheet, h.clients[1].g.table.ScoreSheet);
-        }
-        EXPECT_EQ(h.clients[1].link->requests, QStringList{QString(Chr(1)) + "S000042" + c.report});
-        EXPECT_TRUE(h.clients[2].link->requests.isEmpty());
-        EXPECT_TRUE(h.clients[3].link->requests.isEmpty());
-    }
-}
-
-TEST(BuleChange, RefusalZeroesAndUnknownStepsDoNothing)
-{
-    EngineRig rig(3);
-    auto& e = rig.e();
-    newGame(rig.g, 150);
-    e.HandleTableRelayMessage(bule(1, 2, "10"));
-    EXPECT_EQ(e.ProposedBuleChange, 10);
-    e.HandleTableRelayMessage(bule(2, 1));
-    e.HandleTableRelayMessage(bule(2, 1));  // the same seat once only
-    EXPECT_EQ(e.BuleProposalAgreements, 1);
-    e.HandleTableRelayMessage(bule(3, 1));
-    EXPECT_EQ(rig.view.chat.last(), "Ana se NE slaže sa dodavanjem bula!");
-    EXPECT_EQ(e.BuleProposalAgreements, 0);
-    EXPECT_FALSE(e.PKrajP.Visible);
-    e.HandleTableRelayMessage(bule(2, 1));
-    EXPECT_EQ(e.BuleProposalAgreements, 1);
-    EXPECT_EQ(rig.g.table.SeatBule[1], -150);
-
-    // The own "Ne" on a removal.
-    e.HandleTableRelayMessage(bule(10, 2, "4"));
-    e.cmdNe_MouseUp();
-    EXPECT_EQ(rig.sink.table.last(), bule(13, 3));
-    EXPECT_EQ(e.BuleProposalAgreements, 0);
-
-    const int sounds = rig.view.sounds.size();
-    e.HandleTableRelayMessage(bule(5, 2, "4"));
-    e.HandleTableRelayMessage(QStringLiteral("#"));
-    EXPECT_EQ(rig.view.sounds.size(), sounds);
-
-    // A spectator sees the proposal without the panel and applies it.
-    EngineRig spectator;
-    spectator.makeSpectator(1);
-    newGame(spectator.g, 150);
-    spectator.e().HandleTableRelayMessage(bule(1, 2, "10"));
-    EXPECT_TRUE(spectator.view.questions.isEmpty());
-    spectator.e().HandleTableRelayMessage(bule(2, 1));
-    spectator.e().HandleTableRelayMessage(bule(2, 3));
-    EXPECT_EQ(spectator.g.table.SeatBule[2], -160);
-    EXPECT_TRUE(spectator.sink.requests.isEmpty());
-}
-
 TEST(YesNoPanel, AnswersChosenByTheQuestionEnding)
 {
     struct Case {
         QString question, da, ne;
+        QString asker;  // the relayed message that asks it; else it is asked directly
     };
     const Case cases[] = {
-        {"Prihvatate završetak:", msg(18, "2"), msg(20, "2")},
-        {"Prihvatate brisanje:", "b2", "c2"},
-        {"Slažem se: ", "!", msg(34, "2")},
-        {"Slažem se:  ", bule(2, 2), bule(3, 2)},
-        {"Slažem se:   ", bule(12, 2), bule(13, 2)},
-        {"Sigurni ste:", msg(32, "2"), {}},
-        {"Prekid suđenja:", {}, {}},
-        {"Nešto drugo", {}, {}},
-        {{}, {}, {}},
+        {"Prihvatate završetak:", msg(18, "2"), msg(20, "2"), {}},
+        {"Prihvatate brisanje:", "b2", "c2", {}},
+        {"Slažem se: ", "!", msg(34, "2"), {}},
+        // A bule change's answer names the proposer's seat after its own.
+        {"Slažem se:  ", bule(2, 2) + "1", bule(3, 2) + "1", bule(1, 1, "4")},
+        {"Slažem se:   ", bule(12, 2) + "3", bule(13, 2) + "3", bule(10, 3, "4")},
+        {"Sigurni ste:", msg(32, "2"), {}, {}},
+        {"Prekid suđenja:", {}, {}, {}},
+        {"Nešto drugo", {}, {}, {}},
+        {{}, {}, {}, {}},
     };
     for (const Case& c : cases) {
         for (bool yes : {true, false}) {
             EngineRig rig(2);
-            rig.e().AskQuestion(c.question);
+            if (c.asker.isEmpty())
+                rig.e().AskQuestion(c.question);
+            else
+                rig.e().HandleTableRelayMessage(c.asker);
+            ASSERT_EQ(rig.e().Frame1.Caption, c.question);
             yes ? rig.e().cmdDa_MouseUp() : rig.e().cmdNe_MouseUp();
             EXPECT_FALSE(rig.e().PKrajP.Visible);
             const QString want = yes ? c.da : c.ne;

@@ -112,6 +112,20 @@ TEST(ClubRenames, ServerRenameStoresTheAccountAndEndsTheProgram)
                                                         "Izađite iz programa, a zatim se ponovo prijavite..."),
                                          QStringLiteral("SaveAndQuit")}));
     EXPECT_EQ(r.view.sounds, QStringList{QStringLiteral("s3.wav")});
+
+    // At a running game the game's record is made before the program ends;
+    // a spectator has none to make.
+    for (const bool spectating : {false, true}) {
+        ClubRig atTable;
+        atTable.g.session.CurrentGameId = QStringLiteral("123456");
+        atTable.g.session.IsAtTable = !spectating;
+        atTable.g.session.IsSpectating = spectating;
+        atTable.A(QStringLiteral("iNovoIme   lozinka1  "));
+        const QStringList last = atTable.view.calls.mid(2);
+        EXPECT_EQ(last, spectating ? QStringList{QStringLiteral("SaveAndQuit")}
+                                   : (QStringList{QStringLiteral("SaveP1 0"), QStringLiteral("SaveAndQuit")}))
+            << spectating;
+    }
 }
 
 TEST(ClubRenames, NameChangeKeepsADifferentStoredName)

@@ -20,6 +20,7 @@ TEST(ClubInvitation, ABusyMemberOnlyAnswersTwo)
                                         QString(Chr(6)) + QStringLiteral("2") + QStringLiteral("503Laza      Mika")}));
     EXPECT_EQ(r.g.lobby.ProposalFrom, QStringLiteral("Stari"));
     EXPECT_TRUE(r.view.lines.isEmpty());
+    EXPECT_TRUE(r.view.sounds.isEmpty());
 }
 
 TEST(ClubInvitation, FromOnePlayerInTheLobbyAsksOnThePanel)
@@ -38,6 +39,7 @@ TEST(ClubInvitation, FromOnePlayerInTheLobbyAsksOnThePanel)
     EXPECT_EQ(r.g.table.SeatBule[1], 80);
     EXPECT_EQ(r.table->RefeLeft, 2);
     EXPECT_EQ(r.view.balloons, QStringList{text});
+    EXPECT_EQ(r.view.sounds, QStringList{"s3.wav"});
 }
 
 TEST(ClubInvitation, FromTwoPlayersByGameKind)
@@ -64,6 +66,7 @@ TEST(ClubInvitation, FromTwoPlayersByGameKind)
         EXPECT_EQ(r.club->s.NextGameStatusKind, c.kindAndCredit.right(1));
         EXPECT_EQ(r.g.lobby.ProposalPartner, QStringLiteral("Mika"));
         EXPECT_EQ(r.F9.Label7.ForeColor, 0u);
+        EXPECT_EQ(r.view.sounds, QStringList{"s3.wav"});
     }
 }
 
@@ -76,6 +79,7 @@ TEST(ClubInvitation, StartArgumentAcceptsAnInvitationFromTwoAtOnce)
     EXPECT_EQ(r.view.sent, QStringList{QString(Chr(6)) + QStringLiteral("0")});
     EXPECT_TRUE(r.g.lobby.ProposalAccepted);
     EXPECT_EQ(r.F9.Label7.ForeColor, 0xC0u);
+    EXPECT_EQ(r.view.sounds, QStringList{"s3.wav"});
 }
 
 TEST(ClubInvitation, WhileSpectatingTheTableAsks)
@@ -91,6 +95,7 @@ TEST(ClubInvitation, WhileSpectatingTheTableAsks)
     EXPECT_EQ(r.table->Frame1.Caption, QStringLiteral("Prihvatate predlog:"));
     EXPECT_FALSE(r.F9.Picture8.Visible);
     EXPECT_EQ(r.view.balloons.size(), 1);
+    EXPECT_EQ(r.view.sounds, QStringList{"s3.wav"});
 }
 
 TEST(ClubInvitation, ShortBodiesReadAsEmptyAndZero)

@@ -207,6 +207,19 @@ TEST(F9Window, TheYesNoPanelAnswersByItsButtons)
     EXPECT_TRUE(w.chatPane(0)->toPlainText().contains(QStringLiteral("! Odustali ste od prijave...")));
 }
 
+
+// A member-service message that puts a question on the lobby's panel shows
+// it as soon as it is handled, not at the lobby's next periodic redraw.
+TEST(F9Window, AFriendshipProposalShowsOnThePanelAtOnce)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    ASSERT_FALSE(w.yesNoPanel()->isVisible());
+    r.client->server.dispatcher().DispatchServerMessages(Chr(204) + QStringLiteral("D1Dule") + MsgEnd());
+    EXPECT_TRUE(w.yesNoPanel()->isVisible());
+    EXPECT_EQ(w.questionKey()->text(), QStringLiteral("Pristajete:"));
+    EXPECT_EQ(w.questionText()->text(), QStringLiteral("Igrač Dule predlaže da budete prijatelji!"));
+}
 TEST(F9Window, FireworksRunOnTheFrameClockAndARightClickEndsThem)
 {
     ClientRig r;

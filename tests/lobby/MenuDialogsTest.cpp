@@ -109,7 +109,7 @@ TEST(OptionsDialogWindow, TheChosenMarkShowsOnEveryColouredRow)
     DialogRig r;
     OptionsDialogModel model({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("00"),
                               QStringLiteral("0")},
-                             3, QStringLiteral("2"), {[](const QString&, const QString&) {}, [](const QString&) {}});
+                             3, QStringLiteral("2"), r);
     OptionsDialog dialog(r.g, r.pictures, model, r.opener);
     dialog.show();
     // The first row is chosen at the start, so it comes last.
@@ -230,7 +230,7 @@ TEST(MenuDialogsScreens, OptionsWithAChoiceOnEachRow)
     DialogRig r;
     OptionsDialogModel model({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("11"),
                               QStringLiteral("0")},
-                             3, QStringLiteral("4"), {[](const QString&, const QString&) {}, [](const QString&) {}});
+                             3, QStringLiteral("4"), r);
     OptionsDialog options(r.g, r.pictures, model, r.opener);
     options.show();
     for (int row = 1; row < 5; ++row) {

@@ -94,6 +94,40 @@ TEST_F(PracticeResumeTest, LostPlayerComesBackAndAllThreeGetTheResumedStart)
     EXPECT_TRUE(server->resume().awaited(game).isEmpty());
 }
 
+TEST_F(PracticeResumeTest, AGameThatWaitsForAPlayerStaysListedAndAfterItResumes)
+{
+    const QString id = kv::PackDigitPairs(QStringLiteral("123456"));
+    auto dule = login("Dule");
+    ASSERT_EQ(server->lobby().runningGames(), QList<int>{game});
+    loseCeca();
+    // Her presence goes; the game does not leave the lists.
+    ASSERT_GE(dule->waitFor([](const QString& m) { return m.startsWith(QStringLiteral("F")) && m.endsWith("Ceca"); }), 0);
+    EXPECT_EQ(dule->count(QString(Chr(210)) + id), 0);
+    EXPECT_EQ(server->lobby().runningGames(), QList<int>{game});
+    // A member who comes in meanwhile finds it in his welcome.
+    dule.reset();
+    dule = login("Dule");
+    const int welcome = dule->waitForKind("3");
+    ASSERT_GE(welcome, 0);
+    EXPECT_EQ(dule->all().at(welcome).section(kv::ListSeparator(), 4).left(30),
+              QStringLiteral("Ana       Bora      Ceca      "));
+
+    p[0]->send(QStringLiteral("w1") + Record(3));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); }));
+    p[2] = login("Ceca");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_GE(p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; }), 0) << i;
+    for (int i = 0; i < 3; ++i)
+        p[i]->send(QStringLiteral("T%1").arg(i + 1));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    EXPECT_EQ(dule->count(QString(Chr(210)) + id), 0);
+    EXPECT_EQ(server->lobby().runningGames(), QList<int>{game});
+    // A player who leaves the resumed game ends it in the lists.
+    p[0]->send(QStringLiteral("A"));
+    EXPECT_GE(dule->waitForKind(QString(Chr(210)) + id), 0);
+    EXPECT_TRUE(server->lobby().runningGames().isEmpty());
+}
+
 TEST_F(PracticeResumeTest, CountdownReportBreaksTheGameOffForEveryMember)
 {
     auto dule = login("Dule");

@@ -63,7 +63,14 @@ TEST(Form1Chat, SeatedLinesCommandsAndHints)
     type(input, QStringLiteral("4/"));
     enter(input);
     EXPECT_EQ(r.sink.table.last(), QStringLiteral("#") + kv::Chr(10) + QStringLiteral("24"));
-    EXPECT_EQ(r.engine->ProposedBuleChange, 4);
+    EXPECT_TRUE(r.engine->BuleProposals[2].pending);
+    EXPECT_EQ(r.engine->BuleProposals[2].ProposedBuleChange, 4);
+    EXPECT_FALSE(r.engine->BuleProposals[2].adding);
+    // While it waits for the others' answers the user proposes no other.
+    type(input, QStringLiteral("DB/4/"));
+    enter(input);
+    EXPECT_EQ(r.sink.table.last(), QStringLiteral("#") + kv::Chr(10) + QStringLiteral("24"));
+    EXPECT_TRUE(pane->toPlainText().endsWith(QStringLiteral("Komanda nije izvršna u ovom trenutku...")));
 
     type(input, QStringLiteral("ki  "));
     EXPECT_EQ(input->text(), "ki/");
@@ -79,7 +86,7 @@ TEST(Form1Chat, SeatedLinesCommandsAndHints)
     key(Qt::Key_Up);
     EXPECT_EQ(input->text(), "ki/Mika/dobar");
     key(Qt::Key_Up);
-    EXPECT_EQ(input->text(), "SB/4/");
+    EXPECT_EQ(input->text(), "DB/4/");
     key(Qt::Key_Down);
     EXPECT_EQ(input->text(), "ki/Mika/dobar");
     key(Qt::Key_F7);

@@ -18,21 +18,20 @@ using kv::Chr;
 namespace {
 
 // A table in card play: seat 2 declares, "231" plays, one trick done.
-void midHand(RecordRig& r)
+void midHand(kv::Globals& g, kv::TableEngine& e)
 {
-    kv::TableEngine& e = *r;
     QString deck;
     for (int c = 48; c <= 79; ++c)
         deck += Chr(c);
     e.DealtDeck = deck;
     e.DealRecord = deck;
     e.MoveCounter = 1234;
-    r.g.table.HandNumber = 7;
-    r.g.table.PauseTotal = {0, 61, 0, 9999};
+    g.table.HandNumber = 7;
+    g.table.PauseTotal = {0, 61, 0, 9999};
     e.ScoreRowCount = 5;
     e.FallTakenOver = QStringLiteral("1");
-    r.g.table.RefeMarks = QStringLiteral("1000002");
-    r.g.table.ScoreSheet = QString(72, QLatin1Char('0'));
+    g.table.RefeMarks = QStringLiteral("1000002");
+    g.table.ScoreSheet = QString(72, QLatin1Char('0'));
     e.Phase = 16;
     e.PlayOrder = QStringLiteral("231");
     e.DefenderOrder = QStringLiteral("31");
@@ -52,6 +51,7 @@ void midHand(RecordRig& r)
     e.HandState[4] = 2;
     e.Izvestaj[0].Caption = QStringLiteral("Boris igra Pik");
 }
+void midHand(RecordRig& r) { midHand(r.g, *r); }
 
 QString HandSection(const QString& record) { return record.mid(record.indexOf(Chr(239)) + 1); }
 
@@ -147,6 +147,42 @@ TEST(RecordLayout, OfflineRecordGoesToPartDatWithItsSumAndReplacesTheOldOne)
     EXPECT_EQ(kv::decodeCp1250(bytes.left(record.size())), record);
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(r.data.path()).entryList(QDir::Files), QStringList{QStringLiteral("Part.dat")});
+}
+
+TEST(RecordLayout, ARecordThatCannotBeSentIsKeptInPartDat)
+{
+    // The connection takes the "w" and loses the line on it, as a failed
+    // send does; a record it sends stays with the server alone.
+    struct LineLostOnSend : kv::MessageSink {
+        kv::Globals& g;
+        QStringList sent;
+        explicit LineLostOnSend(kv::Globals& g) : g(g) {}
+        void SaljiS(const QString& text) override
+        {
+            sent << text;
+            g.session.IsConnected = false;
+        }
+        void Salji(const QString&) override {}
+        void SaljiGresku(const QString&) override {}
+    };
+    for (int mode : {0, 1}) {
+        RecordRig r(2);
+        LineLostOnSend line(r.g);
+        kv::TableEngine e(r.g, line, r.view, r.port, r.clock, r.random);
+        midHand(r.g, e);
+        e.GameRecordFlag = 3;  // a lost player's seat
+        kv::SaveP1(e, mode);
+        const QString record = kv::BuildGameRecord(e, mode);
+        ASSERT_EQ(line.sent, QStringList{QStringLiteral("w") + QString::number(mode) + record}) << mode;
+        EXPECT_EQ(kv::ReadPendingRecordFile(r.data.path()), kv::PendingRecordFileText(record, kv::kDefaultRecordSumAddend))
+            << mode;
+    }
+    // Sent: nothing is kept here.
+    RecordRig sent(1);
+    midHand(sent);
+    kv::SaveP1(*sent, 0);
+    EXPECT_EQ(sent.sink.requests.size(), 1);
+    EXPECT_FALSE(QFile::exists(kv::PendingRecordPath(sent.data.path())));
 }
 
 TEST(RecordLayout, SumOfAnEmptyRecordIsTheAddendAlone)

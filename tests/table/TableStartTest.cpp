@@ -94,6 +94,7 @@ TEST(GameStart, NewAndResumedBodies)
     {
         StartRig r;
         r.g.table.SeatBule[1] = 50;
+        r.g.session.AwaitingReconnect = true;  // the table waited for a player
         // Resumed (D1 = 2): pause totals 60, 30, 0 and the resume record.
         const QString record = QStringLiteral("x") + Chr(238) + QStringLiteral("rest");
         r.start->HandleGameStart(gameStart(3, QStringLiteral("20012345600000"), QStringLiteral("006000300000")) + record);
@@ -103,6 +104,13 @@ TEST(GameStart, NewAndResumedBodies)
         EXPECT_EQ(r.g.table.SeatBule[1], 50);
         EXPECT_EQ(r.engine->SeatRotation, "231");
         EXPECT_TRUE(r.start->menu.mnDozPauza.Enabled);
+        // The record has no score sheet to rebuild the game from: it is
+        // reported, no "T" confirms the seat, and the table is left.
+        ASSERT_EQ(r.sink.errors.size(), 1);
+        EXPECT_TRUE(r.sink.errors[0].startsWith(QStringLiteral("8 3 123456 Y "))) << r.sink.errors[0].toStdString();
+        EXPECT_EQ(r.sink.requests, QStringList{"A"});
+        EXPECT_EQ(r.enginePort.calls["Form1uF9Igrac"], 1);
+        EXPECT_FALSE(r.g.session.AwaitingReconnect);
     }
 }
 

@@ -36,6 +36,7 @@ TableChatContext tableChatContext(const Globals& g, const TableEngine& t, const 
     c.competitionKind = t.CompetitionKind.isEmpty() ? QStringLiteral("0") : t.CompetitionKind;
     c.endShown = t.Kraj.Visible || t.PKrajP.Visible;
     c.countdownRunning = t.timerOdbrojava.Enabled;
+    c.ownBuleProposalPending = t.OwnBuleProposalPending();
     return c;
 }
 
@@ -167,10 +168,8 @@ void Form1::Text1_Enter()
         t_.sink().SaljiS(request);
     for (const QString& message : out.salji)
         t_.sink().Salji(message);
-    if (out.proposedBuleChange) {
-        t_.BuleProposalAgreements = 0;
-        t_.ProposedBuleChange = *out.proposedBuleChange;
-    }
+    if (out.proposedBuleChange)
+        t_.ProposeBuleChange(out.proposedBuleAdding, *out.proposedBuleChange);
     render();
 }
 

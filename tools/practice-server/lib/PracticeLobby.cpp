@@ -302,6 +302,8 @@ void PracticeLobby::gameScore(int number, int seat, const QString& report)
 
 void PracticeLobby::gameLeft(int number)
 {
+    if (hooks_.waitsForPlayer && hooks_.waitsForPlayer(number))
+        return;
     if (games_.remove(number) == 0)
         return;
     toAll(Chr(210) + PackDigitPairs(digits(number, 6)));

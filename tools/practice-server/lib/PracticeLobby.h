@@ -6,7 +6,9 @@
 // third member joins (Chr(203)) to start the game, or a seated member leaves
 // (Chr(204)), closing it (Chr(207)). Every game that starts is announced
 // ("AD"), its score after each of seat 1's reports ("G"), its spectators
-// ("AI"/"AJ"), its closing to spectators ("AX"/"AY") and its end (Chr(210)).
+// ("AI"/"AJ"), its closing to spectators ("AX"/"AY") and its end (Chr(210)),
+// which a player's lost connection is not: the game stays listed while it
+// waits for him and after it is resumed.
 // The welcome lists the open tables and the running games. It trusts
 // nothing it receives.
 #include "PracticeTables.h"
@@ -26,6 +28,8 @@ public:
         // Seats three members (seats 1..3) and starts the game; its number or 0.
         std::function<int(const QStringList& names, const GameTerms& terms)> seatTable;
         std::function<void(const QString& line)> log;
+        // The game waits for a player who lost his connection: it stays listed.
+        std::function<bool(int gameNumber)> waitsForPlayer;
     };
     PracticeLobby(PracticeTables& tables, Hooks hooks);
 

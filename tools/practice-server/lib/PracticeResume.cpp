@@ -88,6 +88,14 @@ QStringList PracticeResume::awaited(int gameNumber) const
     return names;
 }
 
+void PracticeResume::setRecord(int gameNumber, const QString& record) { game(gameNumber).record = record; }
+
+bool PracticeResume::waitsForPlayer(int gameNumber) const
+{
+    const auto it = owned_.find(gameNumber);
+    return it != owned_.end() && !it->second->broken && !awaited(gameNumber).isEmpty();
+}
+
 void PracticeResume::connectionLost(const QString& name)
 {
     const int number = tables_.tableOf(name);

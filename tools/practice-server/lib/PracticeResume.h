@@ -40,7 +40,13 @@ public:
     // What a test can see: the record a game would resume from, and the
     // members a game waits for.
     QString resumeRecord(int gameNumber) const;
+    // What a test can set: the full record (seat digit first, as "w" carries
+    // it) a waiting game resumes from.
+    void setRecord(int gameNumber, const QString& record);
     QStringList awaited(int gameNumber) const;
+    // The game waits for a player who lost his connection (it is neither
+    // resumed nor broken off yet).
+    bool waitsForPlayer(int gameNumber) const;
     // The reports that end a game, "name: message" (readable), in order: the
     // final score "B", the proposer's "/" and the deletion "1".
     QStringList endReports(int gameNumber) const;

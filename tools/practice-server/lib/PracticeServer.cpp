@@ -84,7 +84,8 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                                        [this](const QStringList& names, const GameTerms& terms) {
                                            return tables_->seatTable(names, terms);
                                        },
-                                       [this](const QString& line) { log(line); }});
+                                       [this](const QString& line) { log(line); },
+                                       [this](int game) { return resume_->waitsForPlayer(game); }});
     chat_ = std::make_unique<PracticeChatCommands>(PracticeChatCommands::Hooks{
         [this](const QString& name, const QString& message) { return sendTo(name, message); },
         [this](const QString& name) { return accounts_.find(name) != nullptr; },
