@@ -6,6 +6,7 @@
 #include "lobby/ui/PaymentDialog.h"
 #include "state/Globals.h"
 #include "session/ui/FilteredLineEdit.h"
+#include "shell/ChatLines.h"
 #include "shell/PaymentDialogModel.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/ServerMessagesWindow.h"
@@ -14,10 +15,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -136,6 +140,44 @@ TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)
     EXPECT_EQ(focus.calls, 1);
     w.append(QStringLiteral("Server: druga"));
     EXPECT_EQ(w.Text1()->toPlainText(), QLatin1String("Server: druga"));
+}
+
+// The window keeps its latest lines: each line is appended, the oldest goes
+// beyond the bound, and a line costs the same at the bound as in an almost
+// empty window (setting the whole text again grew with the square of the
+// lines). A long word wraps.
+TEST(ServerMessagesWindowTest, AppendsInConstantTimeAndKeepsItsLatestLines)
+{
+    struct Focus final : TableChatFocus {
+        void FocusTableChat() override {}
+    } focus;
+    ServerMessagesWindow w(focus);
+    w.show();
+    auto perLine = [&w](int from, int count) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = from; i < from + count; ++i)
+            w.append(QStringLiteral("Server: poruka %1").arg(i));
+        return double(t.nsecsElapsed()) / 1000.0 / count;
+    };
+    const double small = perLine(0, 200);
+    for (int i = 200; i < 3000; ++i)
+        w.append(QStringLiteral("Server: poruka %1").arg(i));
+    const double bound = perLine(3000, 200);
+    EXPECT_LT(bound, 5 * small + 50) << small << " µs against " << bound << " µs a line";
+    QPlainTextEdit* box = w.Text1();
+    EXPECT_EQ(box->document()->blockCount(), ServerMessagesLog::kMaxLines);
+    EXPECT_EQ(box->document()->firstBlock().text(),
+              QStringLiteral("Server: poruka %1").arg(3200 - ServerMessagesLog::kMaxLines));
+    EXPECT_EQ(box->document()->lastBlock().text(), QStringLiteral("Server: poruka 3199"));
+    EXPECT_EQ(box->textCursor().selectedText(), QLatin1String("Server: poruka 3199"));
+    EXPECT_EQ(w.log().text().count(QStringLiteral("\r\n")) + 1, ServerMessagesLog::kMaxLines);
+
+    const QString word(20000, QLatin1Char('z'));
+    w.append(QStringLiteral("Server: ") + word);
+    EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(box->document()->lastBlock().text().remove(kZeroWidthSpace), QStringLiteral("Server: ") + word);
+    EXPECT_EQ(box->document()->blockCount(), ServerMessagesLog::kMaxLines);
 }
 
 TEST(MenuDialogsScreens, OptionsAndAbout)

@@ -5,15 +5,21 @@
 #include "platform/Text.h"
 #include "reports/ReportPanes.h"
 #include "reports/ui/ReportPanesView.h"
+#include "shell/ChatLines.h"
 #include "shell/ui/PictureButton.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTableWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kv;
 
@@ -202,3 +208,103 @@ TEST(ReportPanesView, YearBoxForwardsTheChosenYearAndHostsTheChart)
 }
 
 }  // namespace
+
+namespace {
+
+// Microseconds per call of `step` over `count` calls.
+double PerCall(int count, const std::function<void(int)>& step)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i)
+        step(i);
+    return double(t.nsecsElapsed()) / 1000.0 / count;
+}
+
+void StartTopList(ReportPanes& panes)
+{
+    panes.SetGridCols(4);
+    panes.ResetReportGrid();
+    panes.SetFormatString(QStringLiteral(">rbr   |^Datum             |>Partija    "));
+    panes.ShowGridPane();
+}
+
+QString Row(int i) { return QString::number(i) + Chr(9) + QStringLiteral("01.12.2026.") + Chr(9) + QString::number(i * 7); }
+
+}  // namespace
+
+// A report filled a row at a time, drawn after every row: a row costs the
+// same in a long grid as in a short one (drawing every row again each time
+// made a 26,000-row report take minutes), and the grid shows every row.
+TEST(ReportPanesView, ARowCostsTheSameInALongGridAsInAShortOne)
+{
+    ViewRig rig;
+    StartTopList(rig.panes);
+    const double shortGrid = PerCall(200, [&](int i) { rig.panes.AddItem(Row(i)); });
+    for (int i = 200; i < 4000; ++i)
+        rig.panes.AddItem(Row(i));
+    const double longGrid = PerCall(200, [&](int i) { rig.panes.AddItem(Row(4000 + i)); });
+    EXPECT_LT(longGrid, 10 * shortGrid + 50) << shortGrid << " µs against " << longGrid << " µs a row";
+    ASSERT_EQ(rig.view.grid()->rowCount(), 4200);
+    EXPECT_EQ(rig.view.grid()->item(4199, 0)->text(), QStringLiteral("4199"));
+    EXPECT_EQ(rig.view.grid()->item(17, 2)->text(), QString::number(17 * 7));
+    // A changed row is drawn again, and so is every row in new columns.
+    rig.panes.SetCell(18, 2, QStringLiteral("izmena"));
+    rig.panes.ShowGridPane();
+    EXPECT_EQ(rig.view.grid()->item(17, 2)->text(), QStringLiteral("izmena"));
+    rig.panes.SetFormatString(QStringLiteral(">rbr   |<Igrač                  |>Rejting    "));
+    rig.panes.ShowGridPane();
+    EXPECT_EQ(rig.view.grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Igrač"));
+    EXPECT_EQ(rig.view.grid()->item(4199, 0)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
+}
+
+// Changes made while a batch is open are told once, when it closes.
+TEST(ReportPanes, ABatchTellsItsChangesOnce)
+{
+    kvtest::RecordingPanesPort port;
+    ReportPanes panes(port);
+    {
+        const ReportPanes::Batch outer(panes);
+        StartTopList(panes);
+        {
+            const ReportPanes::Batch inner(panes);
+            for (int i = 0; i < 100; ++i)
+                panes.AddItem(Row(i));
+        }
+        EXPECT_EQ(port.changes, 0) << "told before the outer batch closed";
+    }
+    EXPECT_EQ(port.changes, 1);
+    { const ReportPanes::Batch none(panes); }
+    EXPECT_EQ(port.changes, 1) << "a batch without changes tells nothing";
+    EXPECT_EQ(panes.grid().rows.size(), 101);
+}
+
+// The info pane keeps its latest lines: beyond its bound the oldest go, a
+// cut line stands first, and the widget shows the same lines as the model.
+TEST(ReportPanesView, TheInfoPaneKeepsItsLatestLinesAfterACutLine)
+{
+    ViewRig rig;
+    rig.panes.OpenInfoPanel();
+    const int total = kInfoPaneMaxLines + 700;
+    for (int i = 0; i < total; ++i)
+        rig.panes.AddLobbyChatLine(QStringLiteral("red %1").arg(i), 3, false, false, 10, 2);
+    const InfoPaneState& info = rig.panes.info();
+    ASSERT_LE(info.lines.size(), kInfoPaneMaxLines);
+    EXPECT_GT(info.lines.size(), kInfoPaneMaxLines * 9 / 10);
+    EXPECT_EQ(info.lines.first(), ReportPanes::InfoCutLine());
+    EXPECT_EQ(info.lines.last().text, QStringLiteral("red %1").arg(total - 1));
+    EXPECT_EQ(info.lines[1].text, QStringLiteral("red %1").arg(total - info.lines.size() + 1));
+    QTextDocument* doc = rig.view.infoPane()->document();
+    ASSERT_EQ(doc->blockCount(), info.lines.size());
+    EXPECT_EQ(doc->firstBlock().text(), ReportPanes::InfoCutLine().text);
+    EXPECT_EQ(doc->findBlockByNumber(1).text(), info.lines[1].text);
+    EXPECT_EQ(doc->lastBlock().text(), info.lines.last().text);
+    // A long word breaks: the pane wraps anywhere.
+    rig.panes.AddLobbyChatLine(QString(5000, QLatin1Char('x')), 3, false, false, 10, 2);
+    EXPECT_EQ(rig.view.infoPane()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_TRUE(doc->lastBlock().text().contains(kZeroWidthSpace));
+    // Emptied, it starts again without a cut line.
+    rig.panes.OpenInfoPanel();
+    rig.panes.AddLobbyChatLine(QStringLiteral("nova"), 3, false, false, 10, 2);
+    EXPECT_EQ(rig.view.infoPane()->toPlainText(), QStringLiteral("nova"));
+}

@@ -18,6 +18,7 @@
 class QComboBox;
 class QLabel;
 class QTableWidget;
+class QTextCharFormat;
 class QTextEdit;
 
 
@@ -67,6 +68,7 @@ private:
     PictureButton* makeCloseButton(QWidget* parent, QRect frame, int captionTop, int pressedTop,
                                    std::function<void()> close);
     void renderInfo();
+    QTextCharFormat charFormat(const ReportLine& line) const;
     void renderGrid();
     void renderChart();
     void renderStatisticsChart();
@@ -92,6 +94,16 @@ private:
     // The lines the info pane shows: new ones are added to it, and a change
     // of one already shown draws the pane again.
     QList<ReportLine> renderedLines_;
+    // What the info pane's drawing followed of the model's cuts and emptyings.
+    qint64 drawnCut_ = 0;
+    qint64 drawnEmptied_ = -1;
+    // The grid as last drawn: its columns, and each row (sharing its cells
+    // with the model's row until the model writes to it).
+    int drawnCols_ = -1;
+    QList<ReportAlign> drawnAlign_;
+    QList<int> drawnWidths_;
+    QList<ReportCell> drawnHeader_;
+    QList<QList<ReportCell>> drawnRows_;
     // The chart as last drawn: the chart is drawn again only when it changed.
     StatisticsChartState drawnChart_;
     bool chartDrawn_ = false;
