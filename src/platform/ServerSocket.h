@@ -22,7 +22,7 @@ public:
     // Sends what was written and waits up to `ms` for data from the server,
     // handling nothing but this socket: onData runs for what arrives, while
     // the close and error events wait for the event loop. Returns at the
-    // first data (or at once without a connection).
+    // first data; without a connection it only waits.
     virtual void waitForData(int ms) = 0;
 
     std::function<void()> onConnect;

@@ -19,7 +19,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cstdio>
 
 using namespace kv;
 
@@ -211,16 +211,6 @@ TEST(ReportPanesView, YearBoxForwardsTheChosenYearAndHostsTheChart)
 
 namespace {
 
-// Microseconds per call of `step` over `count` calls.
-double PerCall(int count, const std::function<void(int)>& step)
-{
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < count; ++i)
-        step(i);
-    return double(t.nsecsElapsed()) / 1000.0 / count;
-}
-
 void StartTopList(ReportPanes& panes)
 {
     panes.SetGridCols(4);
@@ -233,29 +223,46 @@ QString Row(int i) { return QString::number(i) + Chr(9) + QStringLiteral("01.12.
 
 }  // namespace
 
-// A report filled a row at a time, drawn after every row: a row costs the
-// same in a long grid as in a short one (drawing every row again each time
-// made a 26,000-row report take minutes), and the grid shows every row.
-TEST(ReportPanesView, ARowCostsTheSameInALongGridAsInAShortOne)
+// A report message fills the grid a row at a time and is drawn once: its
+// time grows with its rows, not with their square (drawing every row after
+// every row made a 26,000-row report take minutes). Drawn again, the grid
+// draws only the rows that changed.
+TEST(ReportPanesView, AReportIsDrawnInTimeLinearInItsRowsAndAChangeDrawsOnlyItsRow)
 {
     ViewRig rig;
-    StartTopList(rig.panes);
-    const double shortGrid = PerCall(200, [&](int i) { rig.panes.AddItem(Row(i)); });
-    for (int i = 200; i < 4000; ++i)
-        rig.panes.AddItem(Row(i));
-    const double longGrid = PerCall(200, [&](int i) { rig.panes.AddItem(Row(4000 + i)); });
-    EXPECT_LT(longGrid, 10 * shortGrid + 50) << shortGrid << " µs against " << longGrid << " µs a row";
-    ASSERT_EQ(rig.view.grid()->rowCount(), 4200);
-    EXPECT_EQ(rig.view.grid()->item(4199, 0)->text(), QStringLiteral("4199"));
+    // Microseconds per row of a message of `rows` rows.
+    auto message = [&rig](int rows) {
+        QElapsedTimer t;
+        t.start();
+        {
+            const ReportPanes::Batch batch(rig.panes);
+            StartTopList(rig.panes);
+            for (int i = 0; i < rows; ++i)
+                rig.panes.AddItem(Row(i));
+        }
+        return double(t.nsecsElapsed()) / 1000.0 / rows;
+    };
+    const double small = message(500);
+    const double large = message(8000);
+    std::printf("a report row applied and drawn: %.1f µs in 500 rows, %.1f µs in 8,000 rows\n", small, large);
+    EXPECT_LT(large, 4 * small + 5) << small << " µs against " << large << " µs a row";
+    ASSERT_EQ(rig.view.grid()->rowCount(), 8000);
+    EXPECT_EQ(rig.view.grid()->item(7999, 0)->text(), QStringLiteral("7999"));
     EXPECT_EQ(rig.view.grid()->item(17, 2)->text(), QString::number(17 * 7));
-    // A changed row is drawn again, and so is every row in new columns.
+
+    // A changed row is drawn again, alone: far quicker than the whole grid.
+    QElapsedTimer t;
+    t.start();
     rig.panes.SetCell(18, 2, QStringLiteral("izmena"));
     rig.panes.ShowGridPane();
+    const double change = double(t.nsecsElapsed()) / 1000.0;
     EXPECT_EQ(rig.view.grid()->item(17, 2)->text(), QStringLiteral("izmena"));
+    EXPECT_LT(change, large * 8000 / 10) << "one changed row took " << change << " µs";
+    // New columns draw every row in them.
     rig.panes.SetFormatString(QStringLiteral(">rbr   |<Igrač                  |>Rejting    "));
     rig.panes.ShowGridPane();
     EXPECT_EQ(rig.view.grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Igrač"));
-    EXPECT_EQ(rig.view.grid()->item(4199, 0)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(rig.view.grid()->item(7999, 2)->text(), QString::number(7999 * 7));
 }
 
 // Changes made while a batch is open are told once, when it closes.

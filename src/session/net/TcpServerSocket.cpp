@@ -24,8 +24,10 @@ TcpServerSocket::TcpServerSocket(QObject* parent) : QObject(parent), socket_(new
             raise(onClose);
     });
     connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        // The server's own close is reported once, as the Close event.
-        if (error == QAbstractSocket::RemoteHostClosedError || closingOurselves_)
+        // The server's own close is reported once, as the Close event; a wait
+        // of our own that ends without data is no error of the connection.
+        if (error == QAbstractSocket::RemoteHostClosedError || closingOurselves_
+            || (waiting_ && error == QAbstractSocket::SocketTimeoutError))
             return;
         raise(onError);
     });
