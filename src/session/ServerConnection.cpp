@@ -345,11 +345,18 @@ void ServerConnection::WsServer_DataArrival(const QByteArray& bytes)
                  static_cast<long long>(kMaxIncomingMessage), static_cast<long long>(d.longest));
     if (!framer_.hasComplete())
         return;  // the rest of the message is still on its way
-    // Received during a pause: handed over by the hold timer's tick after the
-    // pause, or by the loop of the handler that paused.
+    // Received during a pause: handed over by the loop of the handler that
+    // paused, or as soon as the event loop runs again.
     if (waiting_) {
         if (!dispatching_)
-            enableTimerSaljiPod(true);
+            QMetaObject::invokeMethod(this, [this] {
+                if (waiting_ || !framer_.hasComplete())
+                    return;
+                if (*hold_)
+                    enableTimerSaljiPod(true);
+                else
+                    handOver();
+            }, Qt::QueuedConnection);
         return;
     }
     if (*hold_)
