@@ -25,6 +25,7 @@ public:
         written += bytes.size();
         return true;
     }
+    void waitForData(int) override {}  // the handlers here never pause
     qint64 written = 0;
 };
 

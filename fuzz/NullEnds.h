@@ -14,6 +14,8 @@
 #include "session/SessionView.h"
 #include "table/TableEvents.h"
 
+#include <QThread>
+
 namespace kvfuzz {
 
 class NullSocket final : public kv::ServerSocket {
@@ -22,6 +24,7 @@ public:
     void close() override { closed = true; }
     bool isClosed() const override { return closed; }
     bool write(const QByteArray&) override { return !closed; }
+    void waitForData(int ms) override { QThread::msleep(ulong(qMax(ms, 0))); }  // no server sends anything
     bool closed = false;
 };
 

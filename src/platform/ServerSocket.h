@@ -19,6 +19,11 @@ public:
     virtual bool isClosed() const = 0;
     // False when the bytes could not be written.
     virtual bool write(const QByteArray& bytes) = 0;
+    // Sends what was written and waits up to `ms` for data from the server,
+    // handling nothing but this socket: onData runs for what arrives, while
+    // the close and error events wait for the event loop. Returns at the
+    // first data; without a connection it only waits.
+    virtual void waitForData(int ms) = 0;
 
     std::function<void()> onConnect;
     std::function<void()> onClose;

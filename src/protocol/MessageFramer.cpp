@@ -55,6 +55,42 @@ void MessageFramer::clear()
     skipped_ = 0;
 }
 
+int RemoveMessagesOfKind(QString& text, qsizetype from, qsizetype& end, QChar kind)
+{
+    const QChar mark = MsgEnd();
+    from = std::clamp<qsizetype>(from, 0, text.size());
+    end = std::clamp<qsizetype>(end, from, text.size());
+    // Most batches hold none: find one before copying anything.
+    const QString opening = QString(mark) + kind;
+    const bool any = (from < end && text.at(from) == kind)
+                     || (from < end && [&] {
+                            const qsizetype at = text.indexOf(opening, from);
+                            return at >= 0 && at + 1 < end;
+                        }());
+    if (!any)
+        return 0;
+    QString kept;
+    kept.reserve(end - from);
+    int removed = 0;
+    qsizetype start = from;
+    while (start < end) {
+        const qsizetype stop = text.indexOf(mark, start);
+        if (stop < 0 || stop >= end)
+            break;
+        if (stop > start && text.at(start) == kind)
+            ++removed;
+        else
+            kept.append(QStringView(text).mid(start, stop + 1 - start));
+        start = stop + 1;
+    }
+    kept.append(QStringView(text).mid(start, end - start));
+    text.replace(from, end - from, kept);
+    end = from + kept.size();
+    return removed;
+}
+
+int MessageFramer::takeCompleteOfKind(QChar kind) { return RemoveMessagesOfKind(buffer_, 0, completeEnd_, kind); }
+
 MessageFramer::Dropped MessageFramer::takeDropped()
 {
     const Dropped d = dropped_;

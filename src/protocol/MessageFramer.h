@@ -12,6 +12,11 @@ namespace kv {
 // lists and a table's game record, stay well below 64 KB).
 inline constexpr qsizetype kMaxIncomingMessage = 256 * 1024;
 
+// Removes from `text`, between `from` and `end` (just after an end mark),
+// every whole message of kind `kind`; `end` moves back by what went. Returns
+// how many messages were removed.
+int RemoveMessagesOfKind(QString& text, qsizetype from, qsizetype& end, QChar kind);
+
 class MessageFramer {
 public:
     explicit MessageFramer(qsizetype maxMessage = kMaxIncomingMessage) : max_(maxMessage) {}
@@ -33,6 +38,9 @@ public:
         qsizetype longest = 0;
     };
     Dropped takeDropped();
+    // Takes the complete messages of one kind out of the buffer, keeping the
+    // others in their order; how many were taken.
+    int takeCompleteOfKind(QChar kind);
 
 private:
     qsizetype max_;

@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
@@ -11,12 +12,33 @@ constexpr int kMaxGridCols = 64;
 constexpr int kMaxGridRows = 100000;
 }  // namespace
 
-void ReportPanes::notify() { port_.PanesChanged(); }
+void ReportPanes::notify()
+{
+    if (batchDepth_ > 0) {
+        changedInBatch_ = true;
+        return;
+    }
+    port_.PanesChanged();
+}
+
+ReportPanes::Batch::~Batch()
+{
+    if (--panes_.batchDepth_ == 0 && std::exchange(panes_.changedInBatch_, false))
+        panes_.port_.PanesChanged();
+}
 
 void ReportPanes::emptyInfo()
 {
     info_.lines.clear();
     info_.SelStart = -1;
+    infoCut_ = 0;
+    ++infoEmptied_;
+}
+
+ReportLine ReportPanes::InfoCutLine()
+{
+    // A grey ellipsis: the lines before it were cut.
+    return ReportLine{QStringLiteral("\u2026"), 4, true, false, 10, QStringLiteral("Arial")};
 }
 
 ControlList ReportPanes::controls()
@@ -58,6 +80,16 @@ void ReportPanes::AddLobbyChatLine(const QString& text, int colour, bool italic,
         return;
     }
     info_.lines.append(ReportLine{text, colour, italic, bold, size, info_.SelFontName});
+    if (info_.lines.size() > kInfoPaneMaxLines) {
+        // The oldest tenth goes at once (the pane is drawn anew from the cut
+        // on), and the cut line takes the first place.
+        const bool marked = infoCut_ > 0;
+        const qsizetype cut = kInfoPaneMaxLines / 10;
+        info_.lines.remove(marked ? 1 : 0, cut);
+        if (!marked)
+            info_.lines.prepend(InfoCutLine());
+        infoCut_ += cut;
+    }
     // A written line moves the caret to the end of the text.
     info_.SelStart = -1;
     notify();

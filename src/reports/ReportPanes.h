@@ -28,9 +28,28 @@ public:
     virtual void ChartChanged() = 0;
 };
 
+// The info pane keeps its latest lines, far more than any report writes: a
+// stream of lines cannot grow the client's memory or the time to draw the
+// pane. Where older lines went, the pane's first line says so.
+inline constexpr int kInfoPaneMaxLines = 5000;
+
 class ReportPanes {
 public:
     explicit ReportPanes(ReportPanesPort& port) : port_(port) {}
+
+    // Changes made while a batch is open are told to the port once, when the
+    // last batch closes: a report that writes a row or a line at a time is
+    // drawn once, not after every row.
+    class Batch {
+    public:
+        explicit Batch(ReportPanes& panes) : panes_(panes) { ++panes_.batchDepth_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ReportPanes& panes_;
+    };
     ReportPanes(const ReportPanes&) = delete;
     ReportPanes& operator=(const ReportPanes&) = delete;
 
@@ -55,6 +74,12 @@ public:
     void SetInfoSelStart(int pos);
     // The info pane's text, its lines joined by "\n" (what the pane shows).
     QString InfoText() const;
+    // How many of the info pane's oldest lines were cut since it was last
+    // emptied, and how often it was emptied: what changed since a drawing.
+    qint64 infoLinesCut() const { return infoCut_; }
+    qint64 infoEmptied() const { return infoEmptied_; }
+    // The info pane's first line once older lines were cut.
+    static ReportLine InfoCutLine();
 
     // --- the report grid pane -------------------------------------------------
     void SetGridCols(int cols);
@@ -95,6 +120,10 @@ private:
     void emptyInfo();
 
     ReportPanesPort& port_;
+    int batchDepth_ = 0;
+    bool changedInBatch_ = false;
+    qint64 infoCut_ = 0;
+    qint64 infoEmptied_ = 0;
     InfoPaneState info_;
     ReportGridState grid_;
     ChartPaneState chart_;

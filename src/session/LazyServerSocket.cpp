@@ -2,6 +2,7 @@
 
 #include "session/NetModule.h"
 
+#include <QThread>
 #include <QTimer>
 
 namespace kv {
@@ -68,5 +69,13 @@ void LazyServerSocket::close()
 bool LazyServerSocket::isClosed() const { return !real_ || real_->isClosed(); }
 
 bool LazyServerSocket::write(const QByteArray& bytes) { return real_ && real_->write(bytes); }
+
+void LazyServerSocket::waitForData(int ms)
+{
+    if (real_)
+        real_->waitForData(ms);
+    else if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
 
 }  // namespace kv

@@ -24,6 +24,7 @@ public:
     void close() override;
     bool isClosed() const override;
     bool write(const QByteArray& bytes) override;
+    void waitForData(int ms) override;
 
 private:
     QStringList candidates_;

@@ -16,6 +16,8 @@
 #include "session/SessionView.h"
 #include "session/Settings.h"
 
+#include <utility>
+
 
 namespace kv {
 
@@ -364,10 +366,36 @@ void ServerConnection::WsServer_DataArrival(const QByteArray& bytes)
                  static_cast<long long>(kMaxIncomingMessage), static_cast<long long>(d.longest));
     if (!framer_.hasComplete())
         return;  // the rest of the message is still on its way
+    // Received during a pause: handed over by the loop of the handler that
+    // paused, or as soon as the event loop runs again.
+    if (waiting_) {
+        if (!dispatching_)
+            QMetaObject::invokeMethod(this, [this] {
+                if (waiting_ || !framer_.hasComplete())
+                    return;
+                if (*hold_)
+                    enableTimerSaljiPod(true);
+                else
+                    handOver();
+            }, Qt::QueuedConnection);
+        return;
+    }
     if (*hold_)
         enableTimerSaljiPod(true);
     else
         handOver();
+}
+
+void ServerConnection::WaitForData(int ms)
+{
+    const bool outer = std::exchange(waiting_, true);
+    socket_->waitForData(ms);
+    waiting_ = outer;
+}
+
+int ServerConnection::TakeWaitingKeepAlives()
+{
+    return framer_.takeCompleteOfKind(QChar(ServerDispatcher::kKeepAliveKind));
 }
 
 void ServerConnection::TimerSaljiPod_Timer()

@@ -77,6 +77,13 @@ public:
     void WsServer_Error();
     void WsServer_DataArrival(const QByteArray& bytes);
 
+    // Waits up to `ms` for data (returning at the first), handling nothing
+    // but the socket: what arrives is kept for after the running handler.
+    void WaitForData(int ms);
+    // Takes the complete keep-alives out of what was received and not yet
+    // handed over; how many.
+    int TakeWaitingKeepAlives();
+
     bool timerServerEnabled() const { return timerServerEnabled_; }
     bool timerSaljiPodEnabled() const { return timerSaljiPodEnabled_; }
     const MessageFramer& receiveBuffer() const { return framer_; }
@@ -108,6 +115,7 @@ private:
     bool timerServerEnabled_ = false;
     bool timerSaljiPodEnabled_ = false;
     bool dispatching_ = false;
+    bool waiting_ = false;
     const bool& holdDefault() const;
     const bool* hold_;
     QString remoteHost_;

@@ -2,12 +2,15 @@
 
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
+#include "protocol/MessageFramer.h"
 #include "state/Globals.h"
 #include "session/LoginDialogState.h"
 #include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/SessionState.h"
 #include "session/SessionView.h"
+
+#include <utility>
 
 namespace kv {
 
@@ -20,7 +23,7 @@ const std::array<ServerDispatcher::Row, ServerDispatcher::kRowCount>& ServerDisp
     using D = ServerDispatcher;
     static const std::array<Row, kRowCount> kTable = {{
     {223, "TableRelay", &D::TableRelay},
-    {'M', "KeepAlivePing", &D::KeepAlivePing},
+    {kKeepAliveKind, "KeepAlivePing", &D::KeepAlivePing},
     {'G', "RunningGameScore", &D::RunningGameScore},
     {'E', "PlayerOnline", &D::PlayerOnline},
     {'F', "PlayerOffline", &D::PlayerOffline},
@@ -125,15 +128,30 @@ void ServerDispatcher::DispatchServerMessages(const QString& batch)
     // Any batch, a bare ping included, shows that the server is alive.
     g_.lobby.ServerSilenceTicks = 0;
     const QChar end = MsgEnd();
-    qsizetype start = 0;
+    // The rest of the batch stays in batch_, where a pause of a handler
+    // answers the keep-alives in it.
+    QString outerBatch = std::exchange(batch_, batch);
+    const qsizetype outerNext = std::exchange(next_, 0);
     for (;;) {
-        const qsizetype stop = batch.indexOf(end, start);
+        const qsizetype start = next_;
+        const qsizetype stop = batch_.indexOf(end, start);
         if (stop < 0)
             break;  // the piece after the last Chr(255) is not a message
+        next_ = stop + 1;
         if (stop > start)  // nothing between two Chr(255): no message
-            dispatchOne(batch.mid(start, stop - start));
-        start = stop + 1;
+            dispatchOne(batch_.mid(start, stop - start));
     }
+    batch_ = std::move(outerBatch);
+    next_ = outerNext;
+}
+
+int ServerDispatcher::AnswerWaitingKeepAlives()
+{
+    qsizetype end = batch_.lastIndexOf(MsgEnd()) + 1;
+    const int answered = RemoveMessagesOfKind(batch_, next_, end, QChar(kKeepAliveKind));
+    for (int i = 0; i < answered; ++i)
+        sink_.SaljiS(QString(QChar(kKeepAliveAnswer)));
+    return answered;
 }
 
 void ServerDispatcher::dispatchOne(const QString& message)
@@ -151,7 +169,7 @@ LoginDialogState& ServerDispatcher::dialog()
 
 // --- inline kinds of the session -------------------------------------------
 
-void ServerDispatcher::KeepAlivePing(const QString&) { sink_.SaljiS(QStringLiteral("K")); }
+void ServerDispatcher::KeepAlivePing(const QString&) { sink_.SaljiS(QString(QChar(kKeepAliveAnswer))); }
 
 void ServerDispatcher::AccountInfo(const QString& p)
 {

@@ -38,6 +38,15 @@ public:
 
     void DispatchServerMessages(const QString& batch);
 
+    // The server's keep-alive and the client's answer; the answer changes no
+    // state, so a pause may give it ahead of messages it holds back.
+    static constexpr char16_t kKeepAliveKind = u'M';
+    static constexpr char16_t kKeepAliveAnswer = u'K';
+    // Answers the keep-alives among the messages of the batch being
+    // dispatched that wait behind the running one, and takes them out of
+    // it; how many were answered.
+    int AnswerWaitingKeepAlives();
+
     // One row of the dispatch table, in test order.
     struct Row {
         int kind;             // the kind character's Windows-1250 code
@@ -137,6 +146,9 @@ private:
     ServerMessageHandlers& handlers_;
     SessionView& view_;
     ConnectionControl* connection_;
+    // The batch being dispatched and where its next message starts.
+    QString batch_;
+    qsizetype next_ = 0;
 };
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 
 #include "platform/ServerSocket.h"
 
+#include <QElapsedTimer>
+
 namespace kv {
 
 ServerSession::ServerSession(Globals& g, std::function<QString()> dataFolder, SessionView& view,
@@ -11,6 +13,23 @@ ServerSession::ServerSession(Globals& g, std::function<QString()> dataFolder, Se
 {
     connection_.setLoginDialog(&loginDialog);
     connection_.setBatchHandler([this](const QString& batch) { dispatcher_.DispatchServerMessages(batch); });
+}
+
+void ServerSession::PauseAnsweringKeepAlives(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // The keep-alives behind the running message in its batch.
+    dispatcher_.AnswerWaitingKeepAlives();
+    for (;;) {
+        for (int n = connection_.TakeWaitingKeepAlives(); n > 0; --n)
+            connection_.SaljiS(QString(QChar(ServerDispatcher::kKeepAliveAnswer)));
+        const qint64 left = ms - clock.elapsed();
+        // Waiting sends the answers; with no time left it only sends them.
+        connection_.WaitForData(int(qMax<qint64>(left, 0)));
+        if (left <= 0)
+            break;
+    }
 }
 
 }  // namespace kv

@@ -27,6 +27,12 @@ public:
     ServerConnection& connection() { return connection_; }
     ServerDispatcher& dispatcher() { return dispatcher_; }
 
+    // A pause of `ms` within the handling of messages: nothing else runs,
+    // and no message is handled before it ends, but the connection keeps
+    // reading and answers the server's keep-alives (the answer changes no
+    // state), so that a long pause cannot make the server give up on us.
+    void PauseAnsweringKeepAlives(int ms);
+
 private:
     ServerConnection connection_;
     ServerDispatcher dispatcher_;

@@ -6,10 +6,24 @@ namespace kv {
 
 void ServerMessagesLog::append(const QString& line)
 {
-    if (!text_.isEmpty())
+    if (!text_.isEmpty()) {
         text_ += QStringLiteral("\r\n");
+        ++lines_;
+    } else {
+        lines_ = 1;
+    }
     selStart_ = int(text_.size());
     text_ += line;
+    lines_ += int(line.count(QStringLiteral("\r\n")));
+    while (lines_ > kMaxLines) {
+        const qsizetype next = text_.indexOf(QStringLiteral("\r\n"));
+        if (next < 0)
+            break;
+        text_.remove(0, next + 2);
+        selStart_ -= int(next + 2);
+        charsCut_ += next + 2;
+        --lines_;
+    }
 }
 
 ControlList ServerMessagesLog::controls()
@@ -24,6 +38,8 @@ void ServerMessagesLog::clear()
 {
     text_.clear();
     selStart_ = 0;
+    lines_ = 0;
+    ++clears_;
 }
 
 ServerMessagesLog::Placement ServerMessagesLog::place(int tableLeft, int tableTop, int windowHeight, double perPixel)

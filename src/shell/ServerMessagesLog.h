@@ -11,6 +11,9 @@ namespace kv {
 
 class ServerMessagesLog {
 public:
+    // The box keeps its latest lines, as the chat panes do.
+    static constexpr int kMaxLines = 500;
+
     static QString initialText() { return QStringLiteral(" Poruke Servera "); }
     // Offsets from the table window's top-left corner, in pixels at any
     // screen resolution (900 and 4000 twips of the design).
@@ -25,8 +28,13 @@ public:
     int selectionStart() const { return selStart_; }
     int selectionLength() const { return int(text_.size()) - selStart_; }
 
-    // Appends a line, after a line break unless the box is empty.
+    // Appends a line, after a line break unless the box is empty; beyond
+    // kMaxLines the oldest line goes.
     void append(const QString& line);
+    // Characters cut from the front of the text since the start, and how
+    // often the box was emptied: what changed since the window drew it.
+    qint64 charsCut() const { return charsCut_; }
+    qint64 clears() const { return clears_; }
     // The double click.
     void clear();
 
@@ -45,6 +53,9 @@ public:
 private:
     QString text_ = initialText();
     int selStart_ = int(text_.size());
+    int lines_ = 1;
+    qint64 charsCut_ = 0;
+    qint64 clears_ = 0;
 };
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 #include "table/ui/Form1.h"
 
+#include <QThread>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ public:
         written += decodeCp1250(bytes);
         return true;
     }
+    void waitForData(int ms) override { QThread::msleep(ulong(qMax(ms, 0))); }  // no server sends anything
     QStringList requests() const
     {
         QStringList out = written.split(Chr(255));

@@ -22,6 +22,7 @@
 #include "shell/ui/PictureButton.h"
 #include "support/TestSupport.h"
 
+#include <QThread>
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
@@ -50,6 +51,7 @@ public:
         sent_ << text;
         return true;
     }
+    void waitForData(int ms) override { QThread::msleep(ulong(qMax(ms, 0))); }  // no server sends anything
 
 private:
     QStringList& sent_;

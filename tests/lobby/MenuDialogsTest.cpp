@@ -6,6 +6,7 @@
 #include "lobby/ui/PaymentDialog.h"
 #include "state/Globals.h"
 #include "session/ui/FilteredLineEdit.h"
+#include "shell/ChatLines.h"
 #include "shell/PaymentDialogModel.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/ServerMessagesWindow.h"
@@ -14,13 +15,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace kv;
 using kvtest::click;
@@ -185,6 +191,47 @@ TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)
     EXPECT_EQ(focus.calls, 1);
     w.append(QStringLiteral("Server: druga"));
     EXPECT_EQ(w.Text1()->toPlainText(), QLatin1String("Server: druga"));
+}
+
+// The window keeps its latest lines: each line is appended (setting the
+// whole text again grew with the square of the lines), the oldest goes
+// beyond the bound, and a line at the bound costs little more than in an
+// almost empty window. A long word wraps.
+TEST(ServerMessagesWindowTest, AppendsInConstantTimeAndKeepsItsLatestLines)
+{
+    struct Focus final : TableChatFocus {
+        void FocusTableChat() override {}
+    } focus;
+    ServerMessagesWindow w(focus);
+    w.show();
+    auto perLine = [&w](int from, int count) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = from; i < from + count; ++i)
+            w.append(QStringLiteral("Server: poruka %1").arg(i));
+        return double(t.nsecsElapsed()) / 1000.0 / count;
+    };
+    const double small = perLine(0, 200);
+    for (int i = 200; i < 3000; ++i)
+        w.append(QStringLiteral("Server: poruka %1").arg(i));
+    const double bound = perLine(3000, 200);
+    std::printf("a server message line: %.1f µs almost empty, %.1f µs at the bound\n", small, bound);
+    // What stays is the bounded copy of the log's text; under the sanitizers
+    // every copy is checked byte by byte, hence the generous factor.
+    EXPECT_LT(bound, 40 * small + 500) << small << " µs against " << bound << " µs a line";
+    QPlainTextEdit* box = w.Text1();
+    EXPECT_EQ(box->document()->blockCount(), ServerMessagesLog::kMaxLines);
+    EXPECT_EQ(box->document()->firstBlock().text(),
+              QStringLiteral("Server: poruka %1").arg(3200 - ServerMessagesLog::kMaxLines));
+    EXPECT_EQ(box->document()->lastBlock().text(), QStringLiteral("Server: poruka 3199"));
+    EXPECT_EQ(box->textCursor().selectedText(), QLatin1String("Server: poruka 3199"));
+    EXPECT_EQ(w.log().text().count(QStringLiteral("\r\n")) + 1, ServerMessagesLog::kMaxLines);
+
+    const QString word(20000, QLatin1Char('z'));
+    w.append(QStringLiteral("Server: ") + word);
+    EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_EQ(box->document()->lastBlock().text().remove(kZeroWidthSpace), QStringLiteral("Server: ") + word);
+    EXPECT_EQ(box->document()->blockCount(), ServerMessagesLog::kMaxLines);
 }
 
 TEST(MenuDialogsScreens, OptionsAndAbout)

@@ -54,3 +54,41 @@ TEST(MessageFramer, AMessageOverTheLimitIsDroppedWholeHoweverItArrives)
     EXPECT_EQ(f.takeComplete(), m(QStringLiteral("K")));
     EXPECT_EQ(f.takeDropped().count, 0);
 }
+
+// The keep-alives a pause answers are taken out of what waits, whole and
+// only they; the other messages keep their order and the incomplete tail
+// stays.
+TEST(MessageFramer, KeepAlivesAreTakenOutOfWhatWaits)
+{
+    const QString E = kv::MsgEnd();
+    const struct {
+        const char* what;
+        QString in;
+        qsizetype from;
+        int taken;
+        QString out;
+    } cases[] = {
+        {"none", "U" + E + "Gx" + E, 0, 0, "U" + E + "Gx" + E},
+        {"first", "M" + E + "U" + E, 0, 1, "U" + E},
+        {"among others", "U" + E + "M" + E + "Gx" + E + "Mpayload" + E, 0, 2, "U" + E + "Gx" + E},
+        {"only whole messages", "UM" + E + "xM" + E, 0, 0, "UM" + E + "xM" + E},
+        {"not before from", "M" + E + "U" + E + "M" + E, 2, 1, "M" + E + "U" + E},
+        {"empty messages kept", E + "M" + E + E, 0, 1, E + E},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString text = c.in + QStringLiteral("Mtail");  // an incomplete message after the end
+        qsizetype end = c.in.size();
+        EXPECT_EQ(kv::RemoveMessagesOfKind(text, c.from, end, QLatin1Char('M')), c.taken);
+        EXPECT_EQ(text, c.out + QStringLiteral("Mtail"));
+        EXPECT_EQ(end, c.out.size());
+    }
+
+    kv::MessageFramer f;
+    f.append("U" + E + "M" + E + "Gx" + E + "M");
+    EXPECT_EQ(f.takeCompleteOfKind(QLatin1Char('M')), 1);
+    EXPECT_EQ(f.takeComplete(), "U" + E + "Gx" + E);
+    f.append(E);
+    EXPECT_EQ(f.takeCompleteOfKind(QLatin1Char('M')), 1);
+    EXPECT_FALSE(f.hasComplete());
+}

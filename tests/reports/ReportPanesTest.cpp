@@ -5,15 +5,21 @@
 #include "platform/Text.h"
 #include "reports/ReportPanes.h"
 #include "reports/ui/ReportPanesView.h"
+#include "shell/ChatLines.h"
 #include "shell/ui/PictureButton.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTableWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace kv;
 
@@ -202,3 +208,110 @@ TEST(ReportPanesView, YearBoxForwardsTheChosenYearAndHostsTheChart)
 }
 
 }  // namespace
+
+namespace {
+
+void StartTopList(ReportPanes& panes)
+{
+    panes.SetGridCols(4);
+    panes.ResetReportGrid();
+    panes.SetFormatString(QStringLiteral(">rbr   |^Datum             |>Partija    "));
+    panes.ShowGridPane();
+}
+
+QString Row(int i) { return QString::number(i) + Chr(9) + QStringLiteral("01.12.2026.") + Chr(9) + QString::number(i * 7); }
+
+}  // namespace
+
+// A report message fills the grid a row at a time and is drawn once: its
+// time grows with its rows, not with their square (drawing every row after
+// every row made a 26,000-row report take minutes). Drawn again, the grid
+// draws only the rows that changed.
+TEST(ReportPanesView, AReportIsDrawnInTimeLinearInItsRowsAndAChangeDrawsOnlyItsRow)
+{
+    ViewRig rig;
+    // Microseconds per row of a message of `rows` rows.
+    auto message = [&rig](int rows) {
+        QElapsedTimer t;
+        t.start();
+        {
+            const ReportPanes::Batch batch(rig.panes);
+            StartTopList(rig.panes);
+            for (int i = 0; i < rows; ++i)
+                rig.panes.AddItem(Row(i));
+        }
+        return double(t.nsecsElapsed()) / 1000.0 / rows;
+    };
+    const double small = message(500);
+    const double large = message(8000);
+    std::printf("a report row applied and drawn: %.1f µs in 500 rows, %.1f µs in 8,000 rows\n", small, large);
+    EXPECT_LT(large, 4 * small + 5) << small << " µs against " << large << " µs a row";
+    ASSERT_EQ(rig.view.grid()->rowCount(), 8000);
+    EXPECT_EQ(rig.view.grid()->item(7999, 0)->text(), QStringLiteral("7999"));
+    EXPECT_EQ(rig.view.grid()->item(17, 2)->text(), QString::number(17 * 7));
+
+    // A changed row is drawn again, alone: far quicker than the whole grid.
+    QElapsedTimer t;
+    t.start();
+    rig.panes.SetCell(18, 2, QStringLiteral("izmena"));
+    rig.panes.ShowGridPane();
+    const double change = double(t.nsecsElapsed()) / 1000.0;
+    EXPECT_EQ(rig.view.grid()->item(17, 2)->text(), QStringLiteral("izmena"));
+    EXPECT_LT(change, large * 8000 / 10) << "one changed row took " << change << " µs";
+    // New columns draw every row in them.
+    rig.panes.SetFormatString(QStringLiteral(">rbr   |<Igrač                  |>Rejting    "));
+    rig.panes.ShowGridPane();
+    EXPECT_EQ(rig.view.grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Igrač"));
+    EXPECT_EQ(rig.view.grid()->item(7999, 2)->text(), QString::number(7999 * 7));
+}
+
+// Changes made while a batch is open are told once, when it closes.
+TEST(ReportPanes, ABatchTellsItsChangesOnce)
+{
+    kvtest::RecordingPanesPort port;
+    ReportPanes panes(port);
+    {
+        const ReportPanes::Batch outer(panes);
+        StartTopList(panes);
+        {
+            const ReportPanes::Batch inner(panes);
+            for (int i = 0; i < 100; ++i)
+                panes.AddItem(Row(i));
+        }
+        EXPECT_EQ(port.changes, 0) << "told before the outer batch closed";
+    }
+    EXPECT_EQ(port.changes, 1);
+    { const ReportPanes::Batch none(panes); }
+    EXPECT_EQ(port.changes, 1) << "a batch without changes tells nothing";
+    EXPECT_EQ(panes.grid().rows.size(), 101);
+}
+
+// The info pane keeps its latest lines: beyond its bound the oldest go, a
+// cut line stands first, and the widget shows the same lines as the model.
+TEST(ReportPanesView, TheInfoPaneKeepsItsLatestLinesAfterACutLine)
+{
+    ViewRig rig;
+    rig.panes.OpenInfoPanel();
+    const int total = kInfoPaneMaxLines + 700;
+    for (int i = 0; i < total; ++i)
+        rig.panes.AddLobbyChatLine(QStringLiteral("red %1").arg(i), 3, false, false, 10, 2);
+    const InfoPaneState& info = rig.panes.info();
+    ASSERT_LE(info.lines.size(), kInfoPaneMaxLines);
+    EXPECT_GT(info.lines.size(), kInfoPaneMaxLines * 9 / 10);
+    EXPECT_EQ(info.lines.first(), ReportPanes::InfoCutLine());
+    EXPECT_EQ(info.lines.last().text, QStringLiteral("red %1").arg(total - 1));
+    EXPECT_EQ(info.lines[1].text, QStringLiteral("red %1").arg(total - info.lines.size() + 1));
+    QTextDocument* doc = rig.view.infoPane()->document();
+    ASSERT_EQ(doc->blockCount(), info.lines.size());
+    EXPECT_EQ(doc->firstBlock().text(), ReportPanes::InfoCutLine().text);
+    EXPECT_EQ(doc->findBlockByNumber(1).text(), info.lines[1].text);
+    EXPECT_EQ(doc->lastBlock().text(), info.lines.last().text);
+    // A long word breaks: the pane wraps anywhere.
+    rig.panes.AddLobbyChatLine(QString(5000, QLatin1Char('x')), 3, false, false, 10, 2);
+    EXPECT_EQ(rig.view.infoPane()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_TRUE(doc->lastBlock().text().contains(kZeroWidthSpace));
+    // Emptied, it starts again without a cut line.
+    rig.panes.OpenInfoPanel();
+    rig.panes.AddLobbyChatLine(QStringLiteral("nova"), 3, false, false, 10, 2);
+    EXPECT_EQ(rig.view.infoPane()->toPlainText(), QStringLiteral("nova"));
+}

@@ -7,6 +7,7 @@
 #include "support/SessionPortFakes.h"
 
 #include <QStringList>
+#include <QThread>
 
 namespace kvtest {
 
@@ -31,8 +32,24 @@ public:
         written << bytes;
         return true;
     }
+    // A wait delivers the next of `arriving` at once; with none left it
+    // waits the time out.
+    void waitForData(int ms) override
+    {
+        ++waits;
+        if (!arriving.isEmpty()) {
+            const QByteArray bytes = arriving.takeFirst();
+            if (onData)
+                onData(bytes);
+            return;
+        }
+        QThread::msleep(ulong(qMax(ms, 0)));
+    }
     // The requests written, each without its Chr(255), decoded.
     QStringList requests() const;
+
+    QList<QByteArray> arriving;
+    int waits = 0;
 
     QStringList connects;
     QList<QByteArray> written;

@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "platform/TrayIcon.h"
 
+#include <QThread>
 #include <QStringList>
 
 #include <functional>
@@ -42,6 +43,7 @@ public:
         written += kv::decodeCp1250(bytes);
         return true;
     }
+    void waitForData(int ms) override { QThread::msleep(ulong(qMax(ms, 0))); }  // no server sends anything
     // The requests written, each without its Chr(255).
     QStringList requests() const
     {

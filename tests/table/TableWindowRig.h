@@ -36,12 +36,14 @@ public:
         return serverMessagesShown;
     }
     void PlaySound(const QString& fileName) override { sounds << fileName; }
+    void WaitAnsweringKeepAlives(int ms) override { waited += ms; }
     void OpenUrl(const QString& address) override { urls << address; }
     void ArchiveTableChat(const QString& text) override { archived << text; }
     void ChatPaneRightClick(QPoint global) override { paneClicks << global; }
     void ChatInputRightClick(QPoint global) override { inputClicks << global; }
 
     int closes = 0;
+    int waited = 0;  // ms the table's pauses waited
     int lobbyMinimised = 0;
     int moved = 0;
     bool tray = true;

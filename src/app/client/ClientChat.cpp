@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
-#include <QThread>
 #include <QTime>
 
 namespace kv {
@@ -214,7 +213,7 @@ void ClientChat::apply(const ChatOutcome& out)
 void ClientChat::yieldAndPause(int ms)
 {
     QCoreApplication::processEvents();
-    QThread::msleep(ms);
+    client_.server.PauseAnsweringKeepAlives(ms);
 }
 
 void ClientChat::focusInput(bool table)

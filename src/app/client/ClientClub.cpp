@@ -10,7 +10,6 @@
 #include "session/ProtocolSettings.h"
 
 #include <QTextEdit>
-#include <QThread>
 #include <QWidget>
 
 namespace kv {
@@ -104,7 +103,7 @@ void ClientClubView::Pause(int ms)
     Repaint();
     ms = int(ms * client_.pauseScale());
     if (ms > 0)
-        QThread::msleep(ulong(ms));
+        client_.server.PauseAnsweringKeepAlives(ms);
 }
 
 void ClientClubView::Repaint()
@@ -152,12 +151,14 @@ void ClientClubView::RadiVatromet() { client_.lobby().model().RadiVatromet(); }
 
 void ClientServerHandlers::HandleClubMessage(const QString& p)
 {
+    const ReportPanes::Batch panes(client_.reportPanes);  // the report panes drawn once per message
     club().HandleClubMessage(p);
     client_.renderTableWindow();
     client_.lobby().render();
 }
 void ClientServerHandlers::HandleMemberServiceMessage(const QString& p)
 {
+    const ReportPanes::Batch panes(client_.reportPanes);
     club().HandleMemberServiceMessage(p);
     client_.renderTableWindow();
     client_.lobby().render();

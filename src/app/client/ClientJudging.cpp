@@ -99,6 +99,7 @@ void ClientServerHandlers::HandleJudgeReviewMessage(const QString& payload)
 
 void ClientServerHandlers::HandleJudgeStatistics(const QString& payload)
 {
+    const ReportPanes::Batch panes(client_.reportPanes);  // drawn once per message
     client_.judgePanel().HandleJudgeStatistics(payload);
 }
 

@@ -149,6 +149,7 @@ ClientReports& Client::reports()
 
 void ClientServerHandlers::HandleLeagueMessage(const QString& payload)
 {
+    const ReportPanes::Batch panes(client_.reportPanes);  // drawn once per message
     ClientReports& r = client_.reports();
     r.league.HandleLeagueMessage(payload);
     r.render();

@@ -16,15 +16,42 @@
 
 namespace kv {
 
-void ClientServerHandlers::ShowGameStatistics(const QString& p) { client_.statistics.ShowGameStatistics(p); }
-void ClientServerHandlers::ShowBulaStatistics(const QString& p) { client_.statistics.ShowBulaStatistics(p); }
-void ClientServerHandlers::HandleLastLoggedOut(const QString& p) { client_.statistics.HandleLastLoggedOut(p); }
-void ClientServerHandlers::ShowCreditDebts(const QString& p) { client_.statistics.ShowCreditDebts(p); }
-void ClientServerHandlers::ShowFriendsTable(const QString& p) { client_.statistics.ShowFriendsTable(p); }
-void ClientServerHandlers::ShowFriendsGames(const QString& p) { client_.statistics.ShowFriendsGames(p); }
+// Each report message draws the report panes once, however many rows and
+// lines it writes.
+void ClientServerHandlers::ShowGameStatistics(const QString& p)
+{
+    const ReportPanes::Batch panes(client_.reportPanes);
+    client_.statistics.ShowGameStatistics(p);
+}
+void ClientServerHandlers::ShowBulaStatistics(const QString& p)
+{
+    const ReportPanes::Batch panes(client_.reportPanes);
+    client_.statistics.ShowBulaStatistics(p);
+}
+void ClientServerHandlers::HandleLastLoggedOut(const QString& p)
+{
+    const ReportPanes::Batch panes(client_.reportPanes);
+    client_.statistics.HandleLastLoggedOut(p);
+}
+void ClientServerHandlers::ShowCreditDebts(const QString& p)
+{
+    const ReportPanes::Batch panes(client_.reportPanes);
+    client_.statistics.ShowCreditDebts(p);
+}
+void ClientServerHandlers::ShowFriendsTable(const QString& p)
+{
+    const ReportPanes::Batch panes(client_.reportPanes);
+    client_.statistics.ShowFriendsTable(p);
+}
+void ClientServerHandlers::ShowFriendsGames(const QString& p)
+{
+    const ReportPanes::Batch panes(client_.reportPanes);
+    client_.statistics.ShowFriendsGames(p);
+}
 
 void ClientServerHandlers::ShowServerInfoAfterGame(const QString& subType, const QString& text)
 {
+    const ReportPanes::Batch panes(client_.reportPanes);
     client_.statistics.ShowServerInfoAfterGame(subType, text);
 }
 

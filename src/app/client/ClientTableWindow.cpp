@@ -81,6 +81,8 @@ bool Client::TableWindowEvents::ServerMessagesLine(const QString& text)
 
 void Client::TableWindowEvents::PlaySound(const QString& fileName) { client_.PlaySoundFile(fileName); }
 
+void Client::TableWindowEvents::WaitAnsweringKeepAlives(int ms) { client_.server.PauseAnsweringKeepAlives(ms); }
+
 void Client::TableWindowEvents::OpenUrl(const QString& address) { client_.openUrl(address); }
 
 void Client::TableWindowEvents::ArchiveTableChat(const QString& text) { client_.chat().ArchiveTableChat(text); }

@@ -18,6 +18,7 @@ public:
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
     bool ServerMessagesLine(const QString& text) override;
     void PlaySound(const QString& fileName) override;
+    void WaitAnsweringKeepAlives(int ms) override;
     void OpenUrl(const QString& address) override;
     void ArchiveTableChat(const QString& text) override;
     void ChatPaneRightClick(QPoint global) override;

@@ -3,6 +3,7 @@
 #include "chat/LobbyChat.h"
 #include "platform/ui/FontFamilies.h"
 #include "reports/ui/StatisticsChartModule.h"
+#include "shell/ChatLines.h"
 #include "shell/ui/PictureButton.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFormat>
 
@@ -35,6 +37,11 @@ QFont DesignFont(const QString& name, double points, bool bold)
 constexpr int kPaneBack = 0x0090C28C;   // the info pane, the grid, the chart pane
 constexpr int kGridPaneBack = 0x0051831C;
 
+// A word of the info pane breaks after so many characters: longer than any
+// column of a fixed-column report, so that only a run no report writes is
+// broken.
+constexpr int kInfoWordRun = 100;
+
 }  // namespace
 
 ReportPanesView::ReportPanesView(ReportPanes& model, StatisticsChartState& chart, QWidget* window, double dpiScale,
@@ -51,6 +58,7 @@ ReportPanesView::ReportPanesView(ReportPanes& model, StatisticsChartState& chart
     Rt1_2_->setGeometry(rectTw(210, 1230, 11055, 5925));
     Rt1_2_->setStyleSheet(QStringLiteral("QTextEdit { background: %1; border: none; }").arg(Background(kPaneBack)));
     Rt1_2_->setLineWrapMode(QTextEdit::WidgetWidth);
+    Rt1_2_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Rt1_2_->hide();
     // A label wider than half the pane sets no column.
     columns_ = InfoPaneColumns(scale_, Rt1_2_->width() / 2.0);
@@ -203,7 +211,42 @@ void ReportPanesView::render()
 void ReportPanesView::renderInfo()
 {
     const InfoPaneState& info = model_.info();
-    // Reports only add lines or empty the pane; anything else draws it anew.
+    QTextDocument* doc = Rt1_2_->document();
+    // Reports add lines, the pane cuts its oldest ones, or it is emptied;
+    // anything else draws it anew.
+    if (model_.infoEmptied() != drawnEmptied_) {
+        drawnEmptied_ = model_.infoEmptied();
+        drawnCut_ = 0;
+        Rt1_2_->clear();
+        renderedLines_.clear();
+        columns_.clear();
+    }
+    const qint64 cut = model_.infoLinesCut() - drawnCut_;
+    const qsizetype drawnFrom = drawnCut_ > 0 ? 1 : 0;  // after the cut line
+    if (cut > 0 && cut < renderedLines_.size() - drawnFrom) {
+        QTextCursor c(doc);
+        c.movePosition(QTextCursor::Start);
+        if (drawnFrom == 0) {
+            // The first cut: its line takes the place of the first line cut.
+            c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, int(cut - 1));
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            c.insertText(ReportPanes::InfoCutLine().text, charFormat(ReportPanes::InfoCutLine()));
+            renderedLines_.remove(0, cut);
+            renderedLines_.prepend(ReportPanes::InfoCutLine());
+        } else {
+            c.movePosition(QTextCursor::NextBlock);
+            c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, int(cut));
+            c.removeSelectedText();
+            renderedLines_.remove(1, cut);
+        }
+        drawnCut_ = model_.infoLinesCut();
+    } else if (cut != 0) {
+        drawnCut_ = model_.infoLinesCut();
+        renderedLines_.clear();
+        Rt1_2_->clear();
+        columns_.clear();
+    }
     bool extends = renderedLines_.size() <= info.lines.size();
     for (qsizetype i = 0; extends && i < renderedLines_.size(); ++i)
         extends = renderedLines_[i] == info.lines[i];
@@ -213,19 +256,16 @@ void ReportPanesView::renderInfo()
         columns_.clear();
     }
     if (renderedLines_.size() < info.lines.size()) {
-        QTextCursor cursor(Rt1_2_->document());
+        if (doc->isUndoRedoEnabled())
+            doc->setUndoRedoEnabled(false);  // an undo history would grow with every line
+        QTextCursor cursor(doc);
         cursor.movePosition(QTextCursor::End);
+        cursor.beginEditBlock();
         for (qsizetype i = renderedLines_.size(); i < info.lines.size(); ++i) {
             const ReportLine& l = info.lines[i];
-            const LobbyChatLine made = MakeLobbyChatLine(l.text, l.colour, l.italic, l.bold, l.size, 2, scale_);
-            QTextCharFormat f;
-            f.setFontFamilies({DisplayFontFamily(l.fontName)});
-            f.setFontPointSize(made.pointSize > 0 ? made.pointSize : 10);
-            f.setFontWeight(l.bold ? QFont::Bold : QFont::Normal);
-            f.setFontItalic(l.italic);
-            if (made.rgb >= 0)
-                f.setForeground(QColor::fromRgb(QRgb(made.rgb)));
-            // The report's line breaks (Chr(13) Chr(10)) are breaks in the pane.
+            const QTextCharFormat f = charFormat(l);
+            // The report's line breaks (Chr(13) Chr(10)) are breaks in the
+            // pane; a long word breaks anywhere.
             QString text = l.text;
             text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
             double indent = 0;
@@ -237,10 +277,11 @@ void ReportPanesView::renderInfo()
                 cursor.insertBlock(block);
             else
                 cursor.setBlockFormat(block);
-            cursor.insertText(text, f);
+            cursor.insertText(BreakableText(text, kInfoWordRun), f);
             renderedLines_.append(l);
         }
-        columns_.apply(*Rt1_2_->document());
+        cursor.endEditBlock();
+        columns_.apply(*doc);
     }
     QScrollBar* bar = Rt1_2_->verticalScrollBar();
     bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());
@@ -253,6 +294,19 @@ void ReportPanesView::renderInfo()
     Picture10_->setVisible(info.Visible);
 }
 
+QTextCharFormat ReportPanesView::charFormat(const ReportLine& l) const
+{
+    const LobbyChatLine made = MakeLobbyChatLine(l.text, l.colour, l.italic, l.bold, l.size, 2, scale_);
+    QTextCharFormat f;
+    f.setFontFamilies({DisplayFontFamily(l.fontName)});
+    f.setFontPointSize(made.pointSize > 0 ? made.pointSize : 10);
+    f.setFontWeight(l.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(l.italic);
+    if (made.rgb >= 0)
+        f.setForeground(QColor::fromRgb(QRgb(made.rgb)));
+    return f;
+}
+
 void ReportPanesView::renderGrid()
 {
     const ReportGridState& grid = model_.grid();
@@ -261,39 +315,62 @@ void ReportPanesView::renderGrid()
     // A caption too long for its place moves left, to stay inside the pane.
     GridT_->move(qMax(px(60), qMin(px(1935), Picture2_->width() - GridT_->width() - px(60))), px(60));
     Grid3_->setUpdatesEnabled(false);
-    Grid3_->setColumnCount(grid.Cols);
-    Grid3_->setRowCount(int(grid.rows.size()) - 1);
-    const QFontMetrics fm(Grid3_->font());
-    for (int c = 0; c < grid.Cols; ++c) {
-        const QString header = grid.rows.isEmpty() ? QString() : grid.rows[0][c].text;
-        auto* h = new QTableWidgetItem(header);
-        Grid3_->setHorizontalHeaderItem(c, h);
-        const int w = grid.widths[c];
-        if (w == 0) {
-            Grid3_->setColumnHidden(c, true);
-        } else {
-            Grid3_->setColumnHidden(c, false);
-            // The header text with its blanks sets the width.
-            const int blanks = qMax(0, (w > 0 ? w : int(header.size())) - int(header.size()));
-            Grid3_->setColumnWidth(c, fm.horizontalAdvance(header) + blanks * fm.horizontalAdvance(QLatin1Char(' ')) + px(90));
-        }
-        const Qt::Alignment a = grid.align[c] == ReportAlign::Right    ? Qt::AlignRight
-                                : grid.align[c] == ReportAlign::Centre ? Qt::AlignHCenter
-                                                                     : Qt::AlignLeft;
-        for (int r = 1; r < grid.rows.size(); ++r) {
-            const ReportCell& cell = grid.rows[r][c];
-            QTableWidgetItem* item = Grid3_->item(r - 1, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                Grid3_->setItem(r - 1, c, item);
+    const QList<ReportCell> header = grid.rows.isEmpty() ? QList<ReportCell>() : grid.rows[0];
+    if (grid.Cols != drawnCols_ || grid.align != drawnAlign_ || grid.widths != drawnWidths_ || header != drawnHeader_) {
+        // New columns: every row is drawn in them.
+        drawnCols_ = grid.Cols;
+        drawnAlign_ = grid.align;
+        drawnWidths_ = grid.widths;
+        drawnHeader_ = header;
+        drawnRows_.clear();
+        Grid3_->setColumnCount(grid.Cols);
+        const QFontMetrics fm(Grid3_->font());
+        for (int c = 0; c < grid.Cols; ++c) {
+            const QString text = c < header.size() ? header[c].text : QString();
+            Grid3_->setHorizontalHeaderItem(c, new QTableWidgetItem(text));
+            const int w = grid.widths[c];
+            if (w == 0) {
+                Grid3_->setColumnHidden(c, true);
+            } else {
+                Grid3_->setColumnHidden(c, false);
+                // The header text with its blanks sets the width.
+                const int blanks = qMax(0, (w > 0 ? w : int(text.size())) - int(text.size()));
+                Grid3_->setColumnWidth(c, fm.horizontalAdvance(text) + blanks * fm.horizontalAdvance(QLatin1Char(' ')) + px(90));
             }
-            item->setText(cell.text);
+        }
+    }
+    const int rows = int(grid.rows.size()) - 1;
+    if (Grid3_->rowCount() != rows)
+        Grid3_->setRowCount(qMax(rows, 0));
+    if (drawnRows_.size() > rows)
+        drawnRows_.resize(qMax(rows, 0));
+    // Only the rows that changed are drawn: the model's rows share their
+    // cells with the drawn copies until it writes to them.
+    QFont plain = Grid3_->font();
+    plain.setBold(false);
+    QFont bold = plain;
+    bold.setBold(true);
+    for (int r = 1; r <= rows; ++r) {
+        const QList<ReportCell>& row = grid.rows[r];
+        if (r - 1 < drawnRows_.size() && drawnRows_[r - 1] == row)
+            continue;
+        for (int c = 0; c < grid.Cols; ++c) {
+            const ReportCell cell = c < row.size() ? row[c] : ReportCell();
+            const Qt::Alignment a = grid.align[c] == ReportAlign::Right    ? Qt::AlignRight
+                                    : grid.align[c] == ReportAlign::Centre ? Qt::AlignHCenter
+                                                                         : Qt::AlignLeft;
+            // Made whole before it joins the grid, which then tells its
+            // model once.
+            auto* item = new QTableWidgetItem(cell.text);
             item->setTextAlignment(a | Qt::AlignVCenter);
             item->setForeground(cell.rgb >= 0 ? QBrush(QColor::fromRgb(QRgb(cell.rgb))) : QBrush(Qt::black));
-            QFont f = Grid3_->font();
-            f.setBold(cell.bold);
-            item->setFont(f);
+            item->setFont(cell.bold ? bold : plain);
+            Grid3_->setItem(r - 1, c, item);
         }
+        if (r - 1 < drawnRows_.size())
+            drawnRows_[r - 1] = row;
+        else
+            drawnRows_.append(row);
     }
     Grid3_->setUpdatesEnabled(true);
     if (grid.Visible && !Picture2_->isVisibleTo(Picture2_->parentWidget()))

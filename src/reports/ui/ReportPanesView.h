@@ -19,6 +19,7 @@
 class QComboBox;
 class QLabel;
 class QTableWidget;
+class QTextCharFormat;
 class QTextEdit;
 
 
@@ -68,6 +69,7 @@ private:
     PictureButton* makeCloseButton(QWidget* parent, QRect frame, int captionTop, int pressedTop,
                                    std::function<void()> close);
     void renderInfo();
+    QTextCharFormat charFormat(const ReportLine& line) const;
     void renderGrid();
     void renderChart();
     void renderStatisticsChart();
@@ -95,6 +97,16 @@ private:
     QList<ReportLine> renderedLines_;
     // The info pane's columns, set by the lines drawn in it.
     InfoPaneColumns columns_{1.0, 0};
+    // What the info pane's drawing followed of the model's cuts and emptyings.
+    qint64 drawnCut_ = 0;
+    qint64 drawnEmptied_ = -1;
+    // The grid as last drawn: its columns, and each row (sharing its cells
+    // with the model's row until the model writes to it).
+    int drawnCols_ = -1;
+    QList<ReportAlign> drawnAlign_;
+    QList<int> drawnWidths_;
+    QList<ReportCell> drawnHeader_;
+    QList<QList<ReportCell>> drawnRows_;
     // The chart as last drawn: the chart is drawn again only when it changed.
     StatisticsChartState drawnChart_;
     bool chartDrawn_ = false;

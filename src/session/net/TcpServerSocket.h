@@ -18,10 +18,16 @@ public:
     void close() override;
     bool isClosed() const override;
     bool write(const QByteArray& bytes) override;
+    void waitForData(int ms) override;
 
 private:
+    // The close and error events, raised now or, during a wait, from the
+    // event loop.
+    void raise(const std::function<void()>& event);
+
     QTcpSocket* socket_;
     bool closingOurselves_ = false;
+    bool waiting_ = false;
 };
 
 }  // namespace kv

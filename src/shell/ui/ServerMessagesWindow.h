@@ -44,6 +44,10 @@ private:
     ServerMessagesLog log_;
     QPlainTextEdit* text1_;
     ControlBinding binding_;
+    // The log as the box last showed it, with the log's cuts and clears then.
+    QString drawn_;
+    qint64 drawnCut_ = 0;
+    qint64 drawnClears_ = -1;
 };
 
 }  // namespace kv

@@ -36,7 +36,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -717,7 +716,7 @@ void Form1::Pause(int ms)
             animator_->step();
             repaint();
         }
-        QThread::msleep(ulong(qMin<qint64>(15, ms - clock.elapsed() > 0 ? ms - clock.elapsed() : 0)));
+        port_.WaitAnsweringKeepAlives(int(qMin<qint64>(15, ms - clock.elapsed() > 0 ? ms - clock.elapsed() : 0)));
     }
 }
 

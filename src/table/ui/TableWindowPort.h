@@ -36,6 +36,9 @@ public:
     // A sound file of the program folder ("s1.wav"); the client obeys the
     // sound setting.
     virtual void PlaySound(const QString& fileName) = 0;
+    // Part of a pause of the table: waits `ms` handling no event and no
+    // message, while the connection answers the server's keep-alives.
+    virtual void WaitAnsweringKeepAlives(int ms) = 0;
     // A link of the table chat was clicked.
     virtual void OpenUrl(const QString& address) = 0;
     // The table chat taken out of its pane by a double click, as plain text.
