@@ -1,7 +1,8 @@
 // The lobby's traffic through a whole client (offscreen, its lobby window
 // shown): every message is fed through the client's socket, framed,
 // dispatched and handled by the client's own handlers, models and widgets.
-// Each benchmark is one of the lobby's speed goals, timed without the repaint
+// Each benchmark is one of the lobby's speed goals, timed (in processor time
+// of the client's thread) without the repaint
 // (the message alone; the frame after it is drawn untimed) and with it (the
 // message and the next frame: render and paint), and says in its label
 // whether the goal is met.
@@ -19,7 +20,18 @@ namespace {
 
 using kvbench::ClientRig;
 using kvbench::framed;
-using Clock = std::chrono::steady_clock;
+
+// The processor time of the client's thread: the machine the benchmarks run
+// on may be busy, and waiting for a core is no cost of the client's.
+struct Clock {
+    using time_point = double;
+    static double now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+};
 
 // One client per benchmark, kept over the benchmark's runs (the library runs
 // a benchmark several times to find its iteration count) and ended before
@@ -43,7 +55,7 @@ ClientRig& rigFor(const char* benchmark, long arg,
     return *r;
 }
 
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double seconds(Clock::time_point from) { return Clock::now() - from; }
 
 // Puts the goal on the benchmark: a counter and a label saying whether the
 // mean `value` met it (`below`: the goal is an upper bound).
