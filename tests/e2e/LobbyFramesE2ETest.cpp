@@ -3,12 +3,12 @@
 // by message, and the lobby's lists are drawn once, with the frame after the
 // burst; what the list shows then is what the model holds.
 #include "ClientE2EFixture.h"
+#include "app/client/ClientLobby.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListModel.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTableView>
 
 namespace {
@@ -31,6 +31,8 @@ TEST_F(LobbyFramesE2E, ABurstOfPresenceMessagesIsDrawnOnceAndShowsTheModel)
 {
     storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
     auto client = startClient();
+    // The session timer's ticks draw the lobby too: none during the test.
+    client->lobby().timer1IntervalMs = 3600 * 1000;
     ASSERT_TRUE(kvtest::waitUntil([&] {
         const kv::F9* lobby = client->accountView.existingLobbyWindow();
         return lobby && lobby->isVisible() && rowOf(lobby->playersGrid(), QStringLiteral("Pera")) >= 0;
@@ -41,7 +43,8 @@ TEST_F(LobbyFramesE2E, ABurstOfPresenceMessagesIsDrawnOnceAndShowsTheModel)
 
     // Thirty arrive (loud and quiet), ten of them leave again: sent in one
     // go, so they reach the client in one read.
-    QSignalSpy drawn(list->model(), &QAbstractItemModel::modelReset);
+    int drawn = 0;
+    QObject::connect(list->model(), &QAbstractItemModel::modelReset, client.get(), [&drawn] { ++drawn; });
     QStringList expected{QStringLiteral("Pera")};
     for (int i = 0; i < 30; ++i) {
         const QString name = QStringLiteral("Gost%1").arg(i);
@@ -54,7 +57,7 @@ TEST_F(LobbyFramesE2E, ABurstOfPresenceMessagesIsDrawnOnceAndShowsTheModel)
     ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(list, QStringLiteral("Gost29")) >= 0; })) << trace();
     kvtest::spinEventsFor(100);  // a second frame would come now
 
-    EXPECT_EQ(drawn.count(), 1) << "the lobby's lists were drawn once per message, not once per frame";
+    EXPECT_EQ(drawn, 1) << "the lobby's lists were drawn once per message, not once per frame";
     // What is drawn is the model: its rows, in its order, and the count.
     const kv::PlayersList& model = client->F9().Grid1;
     QStringList modelNames;
