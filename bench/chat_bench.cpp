@@ -1,6 +1,8 @@
 // Chat lines into a pane: 10,000 mixed lines (senders, colours, smileys,
 // links) appended to one QTextEdit, timed per line in blocks so that a pane
-// that slows down as it grows shows up; and the tokenizer alone.
+// that slows down as it grows shows up; and the tokenizer alone. A stand-in:
+// the pane is never shown, so nothing is laid out for the screen;
+// client_lobby_bench times chat lines through a whole client.
 #include "chat/ChatTokenizer.h"
 #include "chat/ui/ChatPaneRenderer.h"
 
@@ -53,7 +55,7 @@ long residentKiB()
 
 // 10,000 lines per iteration, in ten blocks of 1,000; the counters give the
 // time per line of the first and the last block and the memory added.
-void BM_AppendMixedLines(benchmark::State& state)
+void BM_StandIn_UnshownPane_AppendMixedLines(benchmark::State& state)
 {
     const kv::SmileyPictures pictures(programFolder());
     const std::array<QString, 4> players = {QString(), QStringLiteral("Pera"), QStringLiteral("Mika"),
@@ -87,7 +89,7 @@ void BM_AppendMixedLines(benchmark::State& state)
     state.counters["pane_KiB"] = double(grewKiB);
     state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(BM_AppendMixedLines)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_StandIn_UnshownPane_AppendMixedLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_TokenizeLine(benchmark::State& state)
 {

@@ -1,6 +1,8 @@
 // Framing plus dispatch: a stream of 100,000 mixed server messages arriving
 // in reads of random sizes, through the receive buffer and the dispatcher
-// with handlers that do nothing. Reports messages per second.
+// with handlers that do nothing. Reports messages per second. A stand-in for
+// the framing and the dispatch alone; client_lobby_bench times a lobby stream
+// through the client's own handlers and windows.
 #include "../fuzz/NullEnds.h"
 #include "platform/ServerSocket.h"
 #include "platform/Text.h"
@@ -63,7 +65,7 @@ const Stream& stream()
     return s;
 }
 
-void BM_FramingAndDispatch(benchmark::State& st)
+void BM_StandIn_NullHandlers_FramingAndDispatch(benchmark::State& st)
 {
     const Stream& s = stream();
     kv::Globals g;
@@ -81,7 +83,7 @@ void BM_FramingAndDispatch(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * kMessages);
     st.counters["reads"] = double(s.reads.size());
 }
-BENCHMARK(BM_FramingAndDispatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandIn_NullHandlers_FramingAndDispatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // tables and 150 running games, and one member's arrival and departure,
 // each as a received batch through the framing and the dispatcher into the
 // lists (the lobby's models, no window). Reports the time per welcome and
-// per presence update.
+// per presence update. A stand-in: without the client's handlers, chat lines
+// and windows; client_lobby_bench times the same messages through a whole
+// client.
 #include "../fuzz/NullEnds.h"
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
@@ -98,7 +100,7 @@ struct Rig {
     }
 };
 
-void BM_Welcome(benchmark::State& st)
+void BM_StandIn_ModelsOnly_Welcome(benchmark::State& st)
 {
     Rig rig;
     const QByteArray batch = framed(welcome());
@@ -107,9 +109,9 @@ void BM_Welcome(benchmark::State& st)
     if (rig.lobby.F9.Grid1.Rows() != 500 || rig.lobby.F9.Grid2.Rows() != 4 * 210)
         st.SkipWithError("the lists were not filled");
 }
-BENCHMARK(BM_Welcome)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandIn_ModelsOnly_Welcome)->Unit(benchmark::kMillisecond);
 
-void BM_PresenceUpdate(benchmark::State& st)
+void BM_StandIn_ModelsOnly_PresenceUpdate(benchmark::State& st)
 {
     Rig rig;
     rig.session->connection().WsServer_DataArrival(framed(welcome()));
@@ -122,7 +124,7 @@ void BM_PresenceUpdate(benchmark::State& st)
     }
     st.SetItemsProcessed(st.iterations() * 2);
 }
-BENCHMARK(BM_PresenceUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StandIn_ModelsOnly_PresenceUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "shell/ui/PictureButton.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QAction>
 #include <QGuiApplication>
@@ -110,9 +111,12 @@ struct LobbyClient {
         client->lobby().show();
     }
 
+    // A message from the server, and the frame after it: the lobby draws
+    // what the messages changed on the next turn of the event loop.
     void receive(const QString& message)
     {
         client->server.dispatcher().DispatchServerMessages(message + MsgEnd());
+        QCoreApplication::processEvents();
     }
     QString pane0() const { return ChatPanePlainText(*lobby->chatPane(0)); }
     FrmMenuModel& frmMenu() { return client->menus.frmMenu; }

@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 
+class QTimer;
 class QWidget;
 
 namespace kv {
@@ -169,6 +170,10 @@ public:
     TableLobbySwitch& lobbySwitch();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
+    // Shows it on the next turn of the event loop: a burst of server
+    // messages is drawn once, with the frame after it; a render in between
+    // leaves nothing pending.
+    void scheduleTableRender();
     // "Pregled partija..." of the club menu: the saved-games review, unless
     // the user sits at a table or watches one.
     void PregledPartijaIzIgre();
@@ -239,6 +244,7 @@ private:
     std::unique_ptr<ClientChat> chat_;
     QPointer<Form2> startWindow_;
     QPointer<QWidget> tableWindow_;
+    QTimer* tableFrame_ = nullptr;
     struct TableModels;
     std::unique_ptr<TableModels> tableModels_;
     TableModels& tableModels();

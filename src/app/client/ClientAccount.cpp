@@ -210,7 +210,13 @@ void ClientSessionView::AddLobbyChatLine(const QString& text, int colour, bool i
 // --- the handlers ------------------------------------------------------------
 
 void ClientServerHandlers::HandleAccountReply(const QString& p) { client_.account().HandleAccountReply(p); }
-void ClientServerHandlers::ShowWelcome(const QString& p) { client_.account().ShowWelcome(p); }
+void ClientServerHandlers::ShowWelcome(const QString& p)
+{
+    // The lobby window may have been built before the login dialog stored
+    // or dropped the password: its password menu follows the settings now.
+    client_.lobby().UpdatePasswordMenu();
+    client_.account().ShowWelcome(p);
+}
 void ClientServerHandlers::ShowServerNotice(const QString& p) { client_.account().ShowServerNotice(p); }
 void ClientServerHandlers::HandlePasswordChangeReply(const QString& p) { client_.account().HandlePasswordChangeReply(p); }
 

@@ -153,56 +153,56 @@ void ClientServerHandlers::HandleClubMessage(const QString& p)
 {
     const ReportPanes::Batch panes(client_.reportPanes);  // the report panes drawn once per message
     club().HandleClubMessage(p);
-    client_.renderTableWindow();
-    client_.lobby().render();
+    client_.scheduleTableRender();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::HandleMemberServiceMessage(const QString& p)
 {
     const ReportPanes::Batch panes(client_.reportPanes);
     club().HandleMemberServiceMessage(p);
-    client_.renderTableWindow();
-    client_.lobby().render();
+    client_.scheduleTableRender();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::Podsetnik(const QString& p) { club().Podsetnik(p); }
 void ClientServerHandlers::HandlePlayerOnline(const QString& p, int quiet)
 {
     club().HandlePlayerOnline(p, quiet != 0);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::HandlePlayerOffline(const QString& p)
 {
     club().HandlePlayerOffline(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::HandlePlayerConnectionLost(const QString& p)
 {
     club().HandlePlayerConnectionLost(p);
-    client_.renderTableWindow();
+    client_.scheduleTableRender();
 }
 void ClientServerHandlers::HandlePlayerTableState(const QString& p)
 {
     club().HandlePlayerTableState(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::ObrisiDvaIgraca(const QString& p)
 {
     club().ObrisiDvaIgraca(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::ObrisiGrid2(const QString& p)
 {
     club().ObrisiGrid2(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::HandleLobbyFlash(const QString&)
 {
     club().HandleLobbyFlash();
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::HandlePrivateTargetLeft(const QString&)
 {
     club().HandlePrivateTargetLeft();
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 
 ClubDispatch& ClientServerHandlers::club() { return client_.clubView.club(); }

@@ -24,7 +24,12 @@
 
 namespace kv {
 
-ClientLobby::ClientLobby(Client& client) : client_(client) {}
+ClientLobby::ClientLobby(Client& client) : client_(client)
+{
+    frame_.setSingleShot(true);
+    frame_.setInterval(0);
+    QObject::connect(&frame_, &QTimer::timeout, [this] { render(); });
+}
 
 void ClientLobby::RestoreFromTray()
 {
@@ -111,8 +116,15 @@ void ClientLobby::show()
 
 void ClientLobby::render()
 {
+    frame_.stop();
     if (window_)
         window_->render();
+}
+
+void ClientLobby::scheduleRender()
+{
+    if (window_ && !frame_.isActive())
+        frame_.start();
 }
 
 // --- LobbyWindowHost --------------------------------------------------------

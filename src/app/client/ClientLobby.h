@@ -6,6 +6,7 @@
 #include "lobby/ui/F9.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 namespace kv {
@@ -28,6 +29,11 @@ public:
     void show();
     // Draws the model's state again, when the window exists.
     void render();
+    // Draws it on the next turn of the event loop: the server's messages
+    // change the model as they come, and a burst of them that arrives in one
+    // read is drawn once, with the frame after it. A render in between draws
+    // it sooner and leaves nothing pending.
+    void scheduleRender();
     // A left click on the tray icon: minimised windows come back.
     void RestoreFromTray();
     // The club and help menus' actions and dialogs.
@@ -79,6 +85,7 @@ private:
     void bindJudgingMenu();
 
     QPointer<F9> window_;
+    QTimer frame_;
     std::unique_ptr<ClientMenus> menus_;
     std::unique_ptr<ClientTrayMenu> trayMenu_;
 };

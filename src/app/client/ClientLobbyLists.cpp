@@ -87,37 +87,37 @@ void ClientClubView::MarkLobbyGame(const QString& gameNumber, bool closed) { lis
 void ClientServerHandlers::FillOnlinePlayersGrid(const QString& p)
 {
     client_.clubView.lists().FillOnlinePlayersGrid(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::FillOpenTablesGrid(const QString& p)
 {
     client_.clubView.lists().FillOpenTablesGrid(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::FillRunningGamesGrid(const QString& p)
 {
     client_.clubView.lists().FillRunningGamesGrid(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::HandleLobbySnapshot(const QString& p)
 {
     client_.clubView.lists().HandleLobbySnapshot(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::HandleTableScoreUpdate(const QString& p)
 {
     client_.clubView.lists().HandleTableScoreUpdate(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::AddTableToGrid(const QString& p)
 {
     client_.clubView.lists().AddTableToGrid(p);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 void ClientServerHandlers::SetLobbyPlayerIcon(const QString& digit, const QString& name)
 {
     client_.clubView.lists().SetLobbyPlayerIcon(digit, name);
-    client_.lobby().render();
+    client_.lobby().scheduleRender();
 }
 
 }  // namespace kv

@@ -13,6 +13,7 @@
 #include "table/TableSession.h"
 #include "table/ui/Form1.h"
 
+#include <QTimer>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -54,8 +55,24 @@ TableSession& Client::tableSession() { return *tableModels().session; }
 
 void Client::renderTableWindow()
 {
+    if (tableFrame_)
+        tableFrame_->stop();
     if (auto* w = qobject_cast<Form1*>(tableWindow_.data()))
         w->render();
+}
+
+void Client::scheduleTableRender()
+{
+    if (!tableWindow_)
+        return;
+    if (!tableFrame_) {
+        tableFrame_ = new QTimer(this);
+        tableFrame_->setSingleShot(true);
+        tableFrame_->setInterval(0);
+        connect(tableFrame_, &QTimer::timeout, this, [this] { renderTableWindow(); });
+    }
+    if (!tableFrame_->isActive())
+        tableFrame_->start();
 }
 
 QWidget* Client::createTableWindow()

@@ -1,0 +1,236 @@
+#pragma once
+// A whole client for the benchmarks of the real path: its start window's OK,
+// its table window, the login over a socket that the benchmark feeds the way
+// the TCP socket does (one read per event-loop turn, of any size), the
+// welcome, and the lobby window shown (offscreen). Every message goes through
+// the framing, the dispatcher, the client's handlers, its models and widgets.
+#include "../fuzz/NullEnds.h"
+#include "app/client/Client.h"
+#include "lobby/LobbyModel.h"
+#include "lobby/ui/F9.h"
+#include "platform/ServerSocket.h"
+#include "platform/Text.h"
+#include "protocol/Codecs.h"
+#include "session/Settings.h"
+#include "session/ui/Form2.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kvbench {
+
+// The server's end of the connection: what the client writes is kept, what
+// the benchmark feeds arrives as the socket's reads.
+class FeedSocket final : public kv::ServerSocket {
+public:
+    void connectToHost(const QString&, quint16) override
+    {
+        closed_ = false;
+        // The connection comes up on a later turn of the event loop, as a
+        // TCP connection does.
+        QTimer::singleShot(0, qApp, [this] {
+            if (onConnect)
+                onConnect();
+        });
+    }
+    void close() override { closed_ = true; }
+    bool isClosed() const override { return closed_; }
+    bool write(const QByteArray& bytes) override
+    {
+        written.append(bytes);
+        return true;
+    }
+    void feed(const QByteArray& bytes)
+    {
+        if (onData)
+            onData(bytes);
+    }
+    QByteArray written;
+
+private:
+    bool closed_ = true;
+};
+
+class QuietTray final : public kv::TrayIcon {
+public:
+    using TrayIcon::TrayIcon;
+
+protected:
+    void addIcon(const QString&, const QString&) override {}
+    void removeIcon() override {}
+    void showBalloon(const QString&, const QString&, int) override {}
+};
+
+class NoBrowser final : public kv::UrlOpener {
+public:
+    bool openUrl(const QString&) override { return false; }
+};
+
+inline QByteArray framed(const QString& message) { return kv::encodeCp1250(message + kv::MsgEnd()); }
+
+inline QString numbered(const char* prefix, int i) { return QString::fromLatin1(prefix) + QString::number(i); }
+
+// The welcome "3" with its five parts: `members` members (the client's own
+// member among them), `tables` open tables and `games` running games.
+inline QString welcomeMessage(const QString& own, int members = 500, int tables = 60, int games = 150)
+{
+    const QChar sep = kv::ListSeparator();
+    QString m, t, r;
+    m += QStringLiteral("3-") + kv::padRight(own, 10) + QStringLiteral(" 20");
+    for (int i = 1; i < members; ++i)
+        m += QStringLiteral("3-") + kv::padRight(numbered("Clan", i), 10) + QStringLiteral(" 20");
+    for (int i = 0; i < tables; ++i)
+        t += kv::padRight(numbered("Sto", i), 10) + kv::padRight(numbered("Sta", i), 10) + QStringLiteral("33A-0215")
+             + QStringLiteral("03") + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 0; i < games; ++i) {
+        for (const char* p : {"Ig", "Ih", "Ii"})
+            r += kv::padRight(numbered(p, i), 10);
+        r += kv::EncodeInt16(12) + kv::EncodeInt16(-40) + kv::EncodeInt16(0) + QStringLiteral("A-52");
+        r += kv::PackDigitPairs(QStringLiteral("%1").arg(100000 + i, 6, 10, QLatin1Char('0')) + QStringLiteral("03003332"));
+    }
+    return QStringLiteral("3Dobrodošli") + sep + sep + m + sep + t + sep + r;
+}
+
+// A public line of the club chat ("A0", colour digit, "Name: text").
+inline QString chatMessage(int i)
+{
+    static const char* lines[] = {
+        "Pera: zdravo svima :) kako ste?",
+        "Mika: vidi (ovde)http://klub.rs/pref/UplataKredita.htm pa javi :))",
+        "Kibic: www.klub.rs/pravila i :P :p ;) {05",
+        "Admin: obaveštenje o ligi, detalji na https://klub.rs/liga?m=12 :D",
+        "Pera: obična poruka bez ičega posebnog, nešto duža da bi bila kao prava rečenica",
+        "Mika: :( :( :( nema sreće",
+    };
+    return QStringLiteral("A0") + QString::number(i % 7) + QString::fromUtf8(lines[i % 6]);
+}
+
+// A member's arrival ("E", with its chat line), quiet arrival ("K") and
+// departure ("F", with its chat line).
+inline QString arrival(const QString& name) { return QStringLiteral("E3-00") + name; }
+inline QString quietArrival(const QString& name) { return QStringLiteral("K3-00") + name; }
+inline QString departure(const QString& name) { return QStringLiteral("F31") + name; }
+
+inline double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+inline long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// The given share of sorted samples (0.9: the 90th percentile).
+inline double percentile(std::vector<double> samples, double share)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, size_t(share * double(samples.size())))];
+}
+
+class ClientRig {
+public:
+    static constexpr const char* kOwn = "Bench";
+
+    // A client logged in and welcomed (`welcome`: the welcome message; the
+    // default has 500 members, 60 tables and 150 games).
+    explicit ClientRig(bool welcome = true)
+    {
+        {
+            kv::Settings s(dir_.path());
+            s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QString::fromLatin1(kOwn));
+            s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
+        }
+        kv::ClientOptions o;
+        o.dataFolder = dir_.path();
+        o.programFolder = QStringLiteral(KV_BENCH_ASSETS_DIR);
+        o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:1")};
+        o.tray = [](kv::TrayIconClicks& clicks) { return std::make_unique<QuietTray>(clicks); };
+        o.urlOpener = std::make_unique<NoBrowser>();
+        o.endProgram = [] {};
+        o.messageBoxes = std::make_unique<kvfuzz::NullMessageBoxes>();
+        auto socket = std::make_unique<FeedSocket>();
+        socket_ = socket.get();
+        o.socket = std::move(socket);
+        client_ = std::make_unique<kv::Client>(std::move(o));
+        client_->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
+        // The connect loop's ticks: the connection, then the login request.
+        waitFor([this] { return socket_->written.contains('~'); });
+        feed(framed(QStringLiteral("x00") + QString::fromLatin1(kOwn)));
+        if (welcome)
+            welcomeAgain();
+    }
+
+    kv::Client& client() { return *client_; }
+    FeedSocket& socket() { return *socket_; }
+    kv::F9* lobbyWindow() { return client_->accountView.existingLobbyWindow(); }
+
+    // The default welcome, fed and drawn.
+    void welcomeAgain()
+    {
+        feed(framed(welcomeMessage(QString::fromLatin1(kOwn))));
+        frame();
+    }
+
+    // One read of the socket.
+    void feed(const QByteArray& bytes)
+    {
+        socket_->feed(bytes);
+        if (socket_->written.size() > (1 << 16))
+            socket_->written.clear();
+    }
+
+    // One turn of the event loop, as the screen's next frame: whatever the
+    // handlers left to draw is drawn and painted.
+    static void frame()
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+
+    template <class F>
+    static bool waitFor(F done, int ms = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    bool lobbyShown() { return lobbyWindow() && lobbyWindow()->isVisible(); }
+    int members() { return client_->F9().Grid1.Rows(); }
+
+private:
+    QTemporaryDir dir_;
+    FeedSocket* socket_ = nullptr;
+    std::unique_ptr<kv::Client> client_;
+};
+
+}  // namespace kvbench
