@@ -216,6 +216,9 @@ TEST(F9Window, AFriendshipProposalShowsOnThePanelAtOnce)
     F9& w = r.lobby();
     ASSERT_FALSE(w.yesNoPanel()->isVisible());
     r.client->server.dispatcher().DispatchServerMessages(Chr(204) + QStringLiteral("D1Dule") + MsgEnd());
+    // The club's messages are drawn on the next frame, long before the
+    // lobby's own timer would draw it.
+    kvtest::spinEventsFor(20);
     EXPECT_TRUE(w.yesNoPanel()->isVisible());
     EXPECT_EQ(w.questionKey()->text(), QStringLiteral("Pristajete:"));
     EXPECT_EQ(w.questionText()->text(), QStringLiteral("Igrač Dule predlaže da budete prijatelji!"));
