@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <ctime>
@@ -48,6 +49,8 @@ public:
         written.append(bytes);
         return true;
     }
+    // Nothing arrives while a pause waits: the benchmark feeds between turns.
+    void waitForData(int ms) override { QThread::msleep(ulong(qMax(ms, 0))); }
     void feed(const QByteArray& bytes)
     {
         if (onData)

@@ -275,8 +275,9 @@ TEST(TableCommands, BuleAndComplaintCommands)
         EXPECT_EQ(o.saljiS, c.saljiS.isEmpty() ? QStringList() : QStringList{c.saljiS}) << c.typed;
         // A proposal that goes out waits on this client, with its direction.
         EXPECT_EQ(o.proposedBuleChange.has_value(), !c.salji.isEmpty()) << c.typed;
-        if (!c.salji.isEmpty())
+        if (!c.salji.isEmpty()) {
             EXPECT_EQ(o.proposedBuleAdding, c.salji.startsWith(add)) << c.typed;
+        }
         EXPECT_EQ(o.lines.size() > 1 ? o.lines[1].text : QString(), QString::fromUtf8(c.error ? c.error : ""))
             << c.typed;
     }
