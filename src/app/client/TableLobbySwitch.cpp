@@ -75,6 +75,7 @@ void TableLobbySwitch::DockLobbyPanel()
     if (lobby_.isNormal())
         lobby_.move(table_.left() + scaled(kPanelOffset), table_.top());
     lobby_.show();
+    t_.frmMenu.IgraciPartije.Checked = true;
 }
 
 void TableLobbySwitch::ShowLobbyBesideTable()
