@@ -1,5 +1,6 @@
 #include "reports/ui/ReportPanesView.h"
 
+#include "chat/ChatTokenizer.h"
 #include "chat/LobbyChat.h"
 #include "platform/ui/FontFamilies.h"
 #include "reports/ui/StatisticsChartModule.h"
@@ -223,10 +224,7 @@ void ReportPanesView::renderInfo()
                 f.setForeground(QColor::fromRgb(QRgb(made.rgb)));
             if (i > 0)
                 cursor.insertBlock();
-            // The report's line breaks (Chr(13) Chr(10)) are breaks in the pane.
-            QString text = l.text;
-            text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
-            cursor.insertText(text, f);
+            insertWithLinks(cursor, l.text, f);
             renderedLines_.append(l);
         }
     }
@@ -239,6 +237,28 @@ void ReportPanesView::renderInfo()
     }
     Rt1_2_->setVisible(info.Visible);
     Picture10_->setVisible(info.Visible);
+}
+
+// A line's addresses are links, as in the chat panes; the report's line
+// breaks (Chr(13) Chr(10)) are breaks in the pane.
+void ReportPanesView::insertWithLinks(QTextCursor& cursor, const QString& text, const QTextCharFormat& f)
+{
+    QList<ChatRun> runs;
+    AppendChatLinks(runs, text, ChatRunStyle{-1, false, false, 0});
+    for (const ChatRun& r : runs) {
+        QTextCharFormat rf = f;
+        if (r.kind == ChatRun::Kind::Link) {
+            rf.setAnchor(true);
+            rf.setAnchorHref(r.url);
+            rf.setFontUnderline(true);
+        }
+        if (r.rgb >= 0)
+            rf.setForeground(QColor::fromRgb(QRgb(r.rgb)));
+        QString piece = r.text;
+        piece.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+        piece.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        cursor.insertText(piece, rf);
+    }
 }
 
 void ReportPanesView::renderGrid()

@@ -18,6 +18,8 @@
 class QComboBox;
 class QLabel;
 class QTableWidget;
+class QTextCharFormat;
+class QTextCursor;
 class QTextEdit;
 
 
@@ -67,6 +69,7 @@ private:
     PictureButton* makeCloseButton(QWidget* parent, QRect frame, int captionTop, int pressedTop,
                                    std::function<void()> close);
     void renderInfo();
+    void insertWithLinks(QTextCursor& cursor, const QString& text, const QTextCharFormat& f);
     void renderGrid();
     void renderChart();
     void renderStatisticsChart();
