@@ -95,7 +95,7 @@ struct FrmMenuModel {
     // The table options item that shows the lobby beside the table: one item,
     // which the table and the lobby both set; checked while the lobby is
     // shown beside the table.
-    MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije"), true, true, true};
+    MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
     // The chat panes' pop-up menu `RadiText`, in its order (CRadiText is the
     // separator).
     MenuItemState ObrisiProzor{QStringLiteral("Obriši prozor"), false};

@@ -36,6 +36,7 @@ void TableLobbySwitch::PrepareTableView()
     table_.show();
     lobby_.setChatInputEnabled(false);
     lobby_.hide();
+    t_.frmMenu.IgraciPartije.Checked = false;
     start_.menu.mnPorServer.Visible = true;
     if (settings_.ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")) == QLatin1String("1")) {
         ShowServerMessagesAboveTable();
