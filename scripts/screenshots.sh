@@ -33,6 +33,7 @@
 #   lobby-new-version.png                  the lobby's new-version panel
 #   lobby-fireworks.png                    the lobby during the fireworks
 #   league-table.png, league-results.png   the lobby with a league table and a member's results
+#   friends-table.png                      the lobby with the friends' table of this month, its rows filled
 #   statistics-chart-30-days.png, statistics-chart-year.png
 #                                          the lobby's statistics charts (30 days; a year with its year box)
 #   statistics-card.png                    a member's statistics card in the info pane
@@ -51,6 +52,7 @@
 #   lobby-lists-game.png                   the tables list with a running game
 #   table-seat-menu.png, table-preferans-menu.png, table-help-menu.png
 #                                          the table's seat menu, its " Preferans" and " Pomoć " menus
+#   table-spectator-menu.png               a spectator's " Preferans" menu: no proposals to the players
 #   table-photo-windows.png                the players' photo windows above the table
 #   table-server-messages.png              the server-messages window above the table
 #   lobby-member-menu.png, lobby-about-box.png, tray-menu.png

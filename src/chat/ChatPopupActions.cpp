@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace kv {
@@ -133,8 +134,18 @@ void ChatPopupActions::mnZapamtiTekst_Click()
     const QString file = path(table ? QStringLiteral("ChatPoruke2.txt") : QStringLiteral("ChatPoruke1.txt"));
     QByteArray bytes = encodeCp1250(text);
     bytes += encodeCp1250(kCrLf + QStringLiteral("%1").arg(ChatExcerptSum(bytes), 9, 10, QLatin1Char('0')));
-    if (!writeWhole(file, bytes))
-        return;  // the archive stays for the next try
+    if (!writeWhole(file, bytes)) {
+        // The archive stays for the next try.
+        const QString name = QFileInfo(file).fileName();
+        if (table) {
+            tableNotice(QStringLiteral("Tekst nije zapamćen: datoteka ") + name + QStringLiteral(" ne može da se upiše!"));
+            view_.focusInput(true);
+        } else {
+            lobbyNotice(QStringLiteral("tekst nije zapamćen: datoteka ") + name + QStringLiteral(" ne može da se upiše!"));
+            view_.focusInput(false);
+        }
+        return;
+    }
     RTC.clear();
     // The whole path: the folder is the member's own data folder.
     if (table) {

@@ -50,8 +50,10 @@ void appendLink(QList<ChatRun>& out, const QString& caption, const QString& url,
     appendText(out, QStringLiteral("  "), after);
 }
 
+}  // namespace
+
 // The links of a text without smiley markup.
-void appendLinks(QList<ChatRun>& out, QString rest, const ChatRunStyle& style)
+void AppendChatLinks(QList<ChatRun>& out, QString rest, const ChatRunStyle& style)
 {
     QString plain;  // text waiting to be written as one run
     for (;;) {
@@ -93,8 +95,6 @@ void appendLinks(QList<ChatRun>& out, QString rest, const ChatRunStyle& style)
     appendText(out, plain + rest, style);
 }
 
-}  // namespace
-
 int ScaledLobbySize(int size, double dpiScale)
 {
     return int(bankersRound(size * dpiScale * 1.22));
@@ -122,8 +122,10 @@ void AppendSmileysAndLinks(QList<ChatRun>& out, const QString& text, const ChatR
     while (i < rest.size() - 2) {
         const QChar first = rest[i + 1];
         if (rest[i] == QLatin1Char('{') && (first == QLatin1Char('0') || first == QLatin1Char('1') || first == QLatin1Char('2'))) {
+            // The text before a smiley is written as it is: links are
+            // looked for only after the line's last smiley.
             if (i > 0)
-                appendLinks(out, rest.left(i) + QLatin1Char(' '), style);
+                appendText(out, rest.left(i) + QLatin1Char(' '), style);
             // A number without a picture (28, 2x) shows nothing.
             const QChar second = rest[i + 2];
             if (second.isDigit() && second.unicode() < 128) {
@@ -141,7 +143,7 @@ void AppendSmileysAndLinks(QList<ChatRun>& out, const QString& text, const ChatR
         }
         ++i;
     }
-    appendLinks(out, rest, style);
+    AppendChatLinks(out, rest, style);
 }
 
 QList<ChatRun> TokenizeLobbyLine(const QString& text, int colourCode, bool italic, bool bold, int scaledSize,

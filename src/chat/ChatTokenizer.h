@@ -49,8 +49,12 @@ QList<ChatRun> TokenizeTableLine(const QString& text, bool bold, const QString& 
                                  const std::array<QString, 4>& playerNames, double dpiScale, bool paneEmpty);
 
 // The smiley markup and the links of `text` (already through
-// EncodeSmileyCodes), appended to `out` in `style`.
+// EncodeSmileyCodes), appended to `out` in `style`. Only the text after the
+// last smiley is searched for links; an address before a smiley stays text.
 void AppendSmileysAndLinks(QList<ChatRun>& out, const QString& text, const ChatRunStyle& style);
+
+// The links of `text` (no smiley markup), appended to `out` in `style`.
+void AppendChatLinks(QList<ChatRun>& out, QString text, const ChatRunStyle& style);
 
 // The address a link opens, or an empty text when `written` is not a link:
 // "http://" and "https://" addresses with a host, and "www." addresses (opened

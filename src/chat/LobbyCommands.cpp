@@ -224,18 +224,21 @@ ChatOutcome ObradiOffLine(const QString& line, const LobbyChatContext& c)
     } else if (line.startsWith(QLatin1Char('/'))) {
         out.saljiS << Chr(127) + QStringLiteral(" ") + line;
     } else if (line.startsWith(QLatin1Char('!'))) {
-        const QString typed = CleanTypedText(c.tableInputText);
+        const QString typed = CleanTypedText(AsSent(c.tableInputText));
         out.saljiS << QString(Chr(127)) + Chr(34) + name10(Mid(typed, 2, int(p) - 2)) + typed.mid(p);
     }
     return out;
 }
 
-ChatOutcome DispatchLobbyLine(const QString& inputText, const QString& line, const LobbyChatContext& c,
+ChatOutcome DispatchLobbyLine(const QString& typedText, const QString& typedLine, const LobbyChatContext& c,
                               const LobbyChatTarget& target)
 {
     ChatOutcome out;
-    if (line.isEmpty())
+    if (typedLine.isEmpty())
         return out;
+    // The echo shows what the others will read.
+    const QString inputText = AsSent(typedText);
+    const QString line = AsSent(typedLine);
     const QString ownEcho = c.userName + QStringLiteral(": ") + inputText;
     auto echo = [&](const QString& text, int pane) { out.line(text, pane, c.myStatus); };
     if (line.startsWith(QLatin1Char('/'))) {

@@ -119,11 +119,13 @@ int MaxRemovableBule(const TableChatContext& c)
     return most;
 }
 
-ChatOutcome DispatchTableLine(const QString& text, const TableChatContext& c)
+ChatOutcome DispatchTableLine(const QString& typed, const TableChatContext& c)
 {
     ChatOutcome out;
-    if (text.trimmed().isEmpty())
+    if (typed.trimmed().isEmpty())
         return out;
+    // The echo shows what the others will read.
+    const QString text = AsSent(typed);
     out.resetOwnPause = seated(c);
     out.clearInput = true;
     const QString prefix = text.left(3).toUpper();

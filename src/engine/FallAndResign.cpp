@@ -70,7 +70,7 @@ void TableEngine::mnPreuzmiPad_Click()
     view_->AddTableChatLine(TakeFallForm() ? QStringLiteral("Želite da preuzmete pad na sebe?")
                                            : QStringLiteral("Želite da kaznite sebe sa") + SignedText(qint64(HandValue))
                                                  + QStringLiteral(" bula?"),
-                            false);
+                            true);
     AskQuestion(QStringLiteral("Sigurni ste:"));
 }
 

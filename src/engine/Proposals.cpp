@@ -17,7 +17,7 @@ void TableEngine::mnZavPart_Click()
     if (PKrajP.Visible)
         return;
     g_.table.EndGameAccepts = 0;
-    view_->AddTableChatLine(QStringLiteral("Predložili ste igračima završetak partije! Sačekajte odgovor..."), false);
+    view_->AddTableChatLine(QStringLiteral("Predložili ste igračima završetak partije! Sačekajte odgovor..."), true);
     sink_->Salji(QString(Chr(relay::EndProposal)) + seatDigit(g_.session.MySeat));
     g_.table.EndGameProposed = true;
     frmMenu.mnZavPart.Enabled = false;
@@ -28,7 +28,7 @@ void TableEngine::mnBrisanjePartije_Click()
     if (PKrajP.Visible)
         return;
     g_.table.DeleteGameAccepts = 0;
-    view_->AddTableChatLine(QStringLiteral("Predložili ste igračima BRISANJE partije! Sačekajte odgovor..."), false);
+    view_->AddTableChatLine(QStringLiteral("Predložili ste igračima BRISANJE partije! Sačekajte odgovor..."), true);
     sink_->Salji(QStringLiteral("a") + seatDigit(g_.session.MySeat));
     g_.table.DeleteGameProposed = true;
     frmMenu.mnBrisanjePartije.Enabled = false;

@@ -23,6 +23,9 @@ public:
     virtual bool IsTableWindowShown() const = 0;
     // Focus into the table's chat input when it can take it.
     virtual void FokusTekstC() = 0;
+    // Whether the notification-area icon is shown, so that a hidden window
+    // can come back through it.
+    virtual bool TrayAvailable() const = 0;
 
     // Menus, the info pane and the password items of the club menu.
     virtual void PopupMenu(LobbyMenu menu, int xTwips, int yTwips) = 0;

@@ -88,7 +88,9 @@ void LobbyWindowModel::Form_Resize(bool minimized, int innerHeight, bool visible
     const SessionGlobals& s = g_.session;
     if (s.UserName.isEmpty() || s.IsAtTable || g_.lobby.FireworksActive)
         return;
-    if (minimized) {
+    // A minimised lobby leaves the task bar only where the notification-area
+    // icon can bring it back; without one it stays where the member finds it.
+    if (minimized && host_.TrayAvailable()) {
         view_.HideWindow();
         lobby_.Visible = false;
     }

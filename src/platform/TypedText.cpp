@@ -15,4 +15,13 @@ QString CleanTypedText(const QString& typed)
     return out;
 }
 
+QString AsSent(const QString& typed)
+{
+    QString out;
+    out.reserve(typed.size());
+    for (QChar c : typed)
+        out.append(Chr(Asc(c)));
+    return out;
+}
+
 }  // namespace kv

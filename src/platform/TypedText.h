@@ -9,4 +9,9 @@ namespace kv {
 // fields of a message.
 QString CleanTypedText(const QString& typed);
 
+// The text as it goes out and as the others receive it: every character
+// without a Windows-1250 byte (Cyrillic, emoji, ...) becomes "?". The own
+// echo of a line shows this text, not what was typed.
+QString AsSent(const QString& typed);
+
 }  // namespace kv

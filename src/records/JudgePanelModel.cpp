@@ -259,7 +259,7 @@ void JudgePanelModel::PregledSudjenja()
     port_.FocusText3();
 }
 
-void JudgePanelModel::Command2_Click() { send(QString(Chr(220)) + QStringLiteral("0") + Text3); }
+void JudgePanelModel::Command2_Click() { send(QString(Chr(220)) + QStringLiteral("0") + CleanJudgeText(Text3)); }
 
 void JudgePanelModel::List1_Click(int index)
 {
@@ -278,7 +278,7 @@ void JudgePanelModel::Command3_Click()
     const qint64 n = entry.trimmed().toLongLong(&number);
     if (number && n >= 0)
         entry = QString::number(n).rightJustified(3, QLatin1Char('0'));
-    send(QString(Chr(220)) + QStringLiteral("1") + entry + Text3);
+    send(QString(Chr(220)) + QStringLiteral("1") + entry + CleanJudgeText(Text3));
 }
 
 void JudgePanelModel::HandleJudgeReviewMessage(const QString& body)

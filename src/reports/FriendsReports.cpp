@@ -30,6 +30,7 @@ void StatisticsReports::ShowFriendsTable(const QString& body)
         t_.SetCell(row, 3, QString::number(Field(supe, 1, 1) == QLatin1String("0") ? amount : -amount));
         t_.SetCellStyle(row, 1, 0, false);
     }
+    t_.RefreshGridPane();
 }
 
 void StatisticsReports::ShowFriendsGames(const QString& body)

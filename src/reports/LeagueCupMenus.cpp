@@ -45,18 +45,21 @@ void LeagueCupMenus::UpdateLeagueCupMenus(const QString& body)
     if (sub == QLatin1String("0")) {
         if (c.LeagueMenuFlag == QLatin1String("0")) {
             host_.ShowCompetitionsLabel(false);
+            itemsBehind_ = true;
             return;
         }
         applyFlag();
     }
     announce(old);
-    const bool periodsChanged = c.LeagueCupPeriods != old.LeagueCupPeriods;
+    const bool all = itemsBehind_;
+    itemsBehind_ = false;
+    const bool periodsChanged = all || c.LeagueCupPeriods != old.LeagueCupPeriods;
     if (periodsChanged)
         monthlyItems();
     // The cup captions name the periods too: they follow a change of either.
     if (c.CupRound != old.CupRound || periodsChanged)
         cupItems();
-    if (c.WeeklyLeagueNumber != old.WeeklyLeagueNumber)
+    if (all || c.WeeklyLeagueNumber != old.WeeklyLeagueNumber)
         weeklyItems();
 }
 

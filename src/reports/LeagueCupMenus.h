@@ -52,6 +52,10 @@ private:
     FrmMenu1Model& f_;
     LeagueCupItems& m_;
     LeagueCupMenusHost& host_;
+    // The values stored while the club ran no competition were never written
+    // into the items: the next message that offers competitions writes them
+    // all, changed or not.
+    bool itemsBehind_ = false;
 };
 
 }  // namespace kv

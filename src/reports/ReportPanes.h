@@ -97,6 +97,9 @@ public:
     void SetCell(int row, int col, const QString& text);
     // The text colour (0xRRGGBB) and bold font of one cell.
     void SetCellStyle(int row, int col, int rgb, bool bold);
+    // The grid pane redrawn with what its cells hold now (setting a cell or
+    // its style draws nothing by itself).
+    void RefreshGridPane() { notify(); }
     // The grid's Clear: every cell text removed, rows and columns kept.
     void ClearGrid();
     QString Cell(int row, int col) const;

@@ -28,6 +28,7 @@ public:
     void AddItem(const QString& tabText) override { panes_.AddItem(tabText); }
     void SetCell(int row, int col, const QString& text) override { panes_.SetCell(row, col, text); }
     void SetCellStyle(int row, int col, int rgb, bool bold) override { panes_.SetCellStyle(row, col, rgb, bold); }
+    void RefreshGridPane() override { panes_.RefreshGridPane(); }
     void ShowChartPane() override { panes_.ShowChartPane(); }
     QStringList YearList() const override { return panes_.chart().years; }
     void SetYearList(const QStringList& years, int index) override { panes_.SetYearList(years, index); }

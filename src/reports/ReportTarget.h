@@ -32,6 +32,8 @@ public:
     virtual void AddItem(const QString& tabText) = 0;
     virtual void SetCell(int row, int col, const QString& text) = 0;
     virtual void SetCellStyle(int row, int col, int rgb, bool bold) = 0;
+    // The grid pane redrawn: cells set one by one show only after it.
+    virtual void RefreshGridPane() = 0;
 
     // The chart pane's frame and year box (the chart itself is the
     // statistics' own state).

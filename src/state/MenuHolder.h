@@ -19,8 +19,9 @@ struct MenuItemState {
 // windows and the notification-area icon.
 struct FrmMenuModel {
     // The table menu and the seat menus.
-    MenuItemState mnZavPart{QStringLiteral("Predloži ZAVRŠETAK partije")};
-    MenuItemState mnBrisanjePartije{QStringLiteral("Predloži BRISANJE partije")};
+    // Hidden until the table preparation offers them to a seated player.
+    MenuItemState mnZavPart{QStringLiteral("Predloži ZAVRŠETAK partije"), true, false};
+    MenuItemState mnBrisanjePartije{QStringLiteral("Predloži BRISANJE partije"), true, false};
     MenuItemState mnPreuzmiPad{QStringLiteral("Preuzmi pad")};
     MenuItemState Meni3{QStringLiteral(" Kraj")};
     // Hidden until the table preparation offers the take-back.
@@ -40,7 +41,8 @@ struct FrmMenuModel {
     // error disables both for the rest of the run.
     MenuItemState Zvuk1;
     MenuItemState mnZvuk;
-    MenuItemState mnSlikaIgraca2{QStringLiteral(" Veća slika")};
+    // The other seats' photo items wait for their photos.
+    MenuItemState mnSlikaIgraca2{QStringLiteral(" Veća slika"), false};
     // Lobby pop-up items that the club messages and presence switch.
     MenuItemState mnZauzetost{QStringLiteral("Zauzetost")};
     MenuItemState mnPokloniKredite{QStringLiteral("Pokloni kredite"), false};
@@ -54,7 +56,7 @@ struct FrmMenuModel {
     // The rest of the judging menu (mnSudjenje "Suđenje").
     MenuItemState mnSBrojPartija{QStringLiteral("Broj ruku za suđenje")};
     MenuItemState mnSStatistika{QStringLiteral("Moja statistika")};
-    MenuItemState mnSlikaIgraca3{QStringLiteral(" Veća slika")};
+    MenuItemState mnSlikaIgraca3{QStringLiteral(" Veća slika"), false};
     // The password items of the club menu: remember or forget, change.
     MenuItemState BrisiSifru{QStringLiteral("Zapamti lozinku...")};
     // The notification-area icon's menu mnMinimiz.
@@ -91,7 +93,8 @@ struct FrmMenuModel {
     MenuItemState mnUkljuciSeUPartiju{QStringLiteral("Uključi se u partiju")};
     MenuItemState mnIskljuciSeIzPartije{QStringLiteral("Isključi se iz partije")};
     // The table options item that shows the lobby beside the table: one item,
-    // which the table and the lobby both set.
+    // which the table and the lobby both set; checked while the lobby is
+    // shown beside the table.
     MenuItemState IgraciPartije{QStringLiteral("Prikazi Online igrače i partije")};
     // The chat panes' pop-up menu `RadiText`, in its order (CRadiText is the
     // separator).

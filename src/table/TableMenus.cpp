@@ -88,14 +88,16 @@ void TableMenus::mnVratiPotez_Click()
 
 void TableMenus::mnZavPart_Click()
 {
-    if (g_.table.DeleteGameProposed)
+    if (g_.table.DeleteGameProposed || g_.session.IsSpectating)
         return;
     t_.mnZavPart_Click();
 }
 
 void TableMenus::mnBrisanjePartije_Click()
 {
-    if (g_.table.EndGameProposed)
+    // A spectator's proposal would reach nobody: his table messages are
+    // never sent.
+    if (g_.table.EndGameProposed || g_.session.IsSpectating)
         return;
     t_.mnBrisanjePartije_Click();
 }

@@ -80,6 +80,13 @@ void TableStart::PrepareTable(bool playing)
         t_.lblF[2].FontBold = false;
     } else {
         m.Meni3.Caption = QStringLiteral("Prekid kibicovanja");
+        // A spectator proposes nothing and has no move to take back, even
+        // when an earlier game of his offered these items.
+        m.mnZavPart.Visible = false;
+        m.mnBrisanjePartije.Visible = false;
+        menu.mnCrtaBris.Visible = false;
+        m.mnVratiPotez.Visible = false;
+        menu.mnCVratiPotez.Visible = false;
     }
 
     // 3. Every seat's controls emptied and back at their design places.

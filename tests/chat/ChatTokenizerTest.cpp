@@ -138,7 +138,10 @@ TEST(ChatTokenizer, SmileysAndLinksInALine)
         {"httpx nije link http:/ ni ovo", "httpx nije link http:/ ni ovo"},
         {"zagrada)http://a.rs", "zagrada)  [http://a.rs|http://a.rs]  "},
         {"()http://a.rs", "  [http://a.rs|http://a.rs]  "},
-        {"http://a.rs :) http://b.rs", "  [http://a.rs|http://a.rs]   <0>   [http://b.rs|http://b.rs]  "},
+        // Links are looked for after the last smiley only: the address
+        // before it stays text.
+        {"http://a.rs :) http://b.rs", "http://a.rs  <0>   [http://b.rs|http://b.rs]  "},
+        {"vidi www.klub.rs :)", "vidi www.klub.rs  <0>"},
     };
     for (const auto& [in, out] : cases) {
         const auto runs = kv::TokenizeTableLine(QString::fromUtf8(in), false, QStringLiteral("Ja"), kPlayers, 1, true);

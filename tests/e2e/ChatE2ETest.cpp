@@ -5,13 +5,16 @@
 #include "LobbyListInput.h"
 #include "PracticeClubFixture.h"
 #include "app/client/Client.h"
+#include "app/client/ClientChat.h"
 #include "lobby/ui/F9.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -71,6 +74,16 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
     }
     EXPECT_TRUE(picture) << line.text().toStdString();
     EXPECT_TRUE(link) << line.text().toStdString();
+    // An address before a smiley is written as text: only the text after a
+    // line's last smiley is searched for links.
+    enter(*ana, QStringLiteral("pre www.pre.rs :) posle www.posle.rs"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return peraPane->toPlainText().contains(QStringLiteral("Ana: pre")); })) << trace();
+    QStringList links;
+    const QTextBlock both = peraPane->document()->lastBlock();
+    for (auto it = both.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isAnchor())
+            links << it.fragment().charFormat().anchorHref();
+    EXPECT_EQ(links, QStringList{QStringLiteral("http://www.posle.rs")}) << both.text().toStdString();
     // Ana's own line is echoed in her club pane.
     EXPECT_TRUE(ana->accountView.existingLobbyWindow()->chatPane(0)->toPlainText().contains(QStringLiteral("Ana: zdravo")));
 
@@ -112,6 +125,62 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
     EXPECT_TRUE(kvtest::waitUntil([&] {
         return anaOwn->toPlainText().contains(QStringLiteral("Server: Igrači na 'Ignore' listi: Pera"));
     })) << trace();
+}
+
+// A line with letters outside the club's character set (Cyrillic, an emoji):
+// the others read "?" for each, and the sender's own pane shows the line as
+// they read it, not as it was typed.
+TEST_F(ChatE2ETest, TheOwnEchoShowsWhatTheOthersReceive)
+{
+    kvtest::ScratchDir anaDir, peraDir;
+    auto ana = login(QStringLiteral("Ana"), anaDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() != nullptr; })) << trace();
+    auto pera = login(QStringLiteral("Pera"), peraDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() != nullptr; }));
+
+    QLineEdit* input = ana->accountView.existingLobbyWindow()->findChild<QLineEdit*>(QStringLiteral("lobbyChatInput"));
+    ASSERT_NE(input, nullptr);
+    kvtest::type(input, QStringLiteral("Здраво "));
+    // The emoji comes as one key press of its two UTF-16 halves.
+    QKeyEvent emoji(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xF0\x9F\x98\x80"));
+    QCoreApplication::sendEvent(input, &emoji);
+    kvtest::type(input, QStringLiteral(" čšž"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(input, &enter);
+
+    const QString sent = QStringLiteral("Ana: ?????? ?? čšž");
+    QTextEdit* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return peraPane->toPlainText().contains(sent); }))
+        << peraPane->toPlainText().toStdString() << trace();
+    const QString own = ana->accountView.existingLobbyWindow()->chatPane(0)->toPlainText();
+    EXPECT_TRUE(own.contains(sent)) << own.toStdString();
+    EXPECT_FALSE(own.contains(QStringLiteral("Здраво"))) << own.toStdString();
+}
+
+// "Zapamti tekst" where its file cannot be written tells the member so, as
+// the other failed writes do, instead of saying nothing.
+TEST_F(ChatE2ETest, AnExcerptThatCannotBeWrittenIsReported)
+{
+    kvtest::ScratchDir anaDir;
+    auto ana = login(QStringLiteral("Ana"), anaDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() != nullptr; })) << trace();
+    kv::F9* lobby = ana->accountView.existingLobbyWindow();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("Dobrodošli")); }))
+        << trace();
+    // A folder where the excerpt's file would go: the file cannot be made.
+    ASSERT_TRUE(QDir(anaDir.path()).mkdir(QStringLiteral("ChatPoruke1.txt")));
+
+    QWidget* pane = lobby->chatPane(0)->viewport();
+    kvtest::clickAt(pane, QPointF(20, 20), Qt::RightButton);
+    QMenu* menu = ana->chat().chatMenu();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return menu && menu->isVisible(); }));
+    ASSERT_TRUE(kvtest::choose(menu, QStringLiteral("Zapamti tekst")));
+    menu->hide();
+    const auto panes = [&] { return lobby->chatPane(0)->toPlainText() + QLatin1Char('\n') + lobby->chatPane(1)->toPlainText(); };
+    const QString told = QStringLiteral("Server: tekst nije zapamćen: datoteka ChatPoruke1.txt ne može da se upiše!");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return panes().contains(told); })) << panes().toStdString();
+    EXPECT_FALSE(panes().contains(QStringLiteral("zapamtili ste tekst")));
 }
 
 }  // namespace

@@ -59,6 +59,14 @@ TEST_F(ChatTableE2E, PlayersExchangeALineProposeBuleAndCommentOnAMember)
     EXPECT_TRUE(tableChat(ana).contains(QStringLiteral("Ja: zdravo"))) << tableChat(ana).toStdString();
     EXPECT_TRUE(ana.table()->chatInput()->text().isEmpty());
 
+    // Letters the club's text cannot carry reach the others as "?", and
+    // Ana's own line shows them so too.
+    enter(ana, QStringLiteral("привет ok"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return tableChat(bora).contains(QStringLiteral("Ana: ?????? ok")); }))
+        << tableChat(bora).toStdString();
+    EXPECT_TRUE(tableChat(ana).contains(QStringLiteral("Ja: ?????? ok"))) << tableChat(ana).toStdString();
+    EXPECT_FALSE(tableChat(ana).contains(QStringLiteral("привет")));
+
     // DB/4/ proposes four more bule to every player: echoed at Ana's table
     // (her own name shows as "Ja"), asked at the others'.
     enter(ana, QStringLiteral("db/4/"));

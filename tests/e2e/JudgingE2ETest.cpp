@@ -182,4 +182,17 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
     EXPECT_EQ(sentBy(QStringLiteral("X")).size(), 1);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(judge.table()->isVisible());
+
+    // The judged hands of a game: the number box is cleaned as every other
+    // typed text is, so a pasted message end or list separator goes out as
+    // "?" and cannot cut the request.
+    click(judgingLabel);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return menu->isVisible(); }));
+    ASSERT_TRUE(kvtest::choose(menu, QStringLiteral("Pregled")));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return panel->isVisible() && panel->gameNumberBox()->isVisible(); })) << trace();
+    type(panel->gameNumberBox(), QStringLiteral("12") + kv::Chr(255) + kv::Chr(254) + QStringLiteral("3"));
+    click(panel->listButton());
+    const QString asked = QString(kv::Chr(220)) + QStringLiteral("012??3");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->received().contains(asked); }))
+        << server->received().join(QLatin1Char('|')).toStdString();
 }

@@ -122,4 +122,65 @@ TEST_F(LeaguesE2ETest, MemberSignsUpAndSeesListTableAndResults)
     EXPECT_FALSE(info->isVisible());
 }
 
+// The friends' table of this month from the friends submenu: the grid is
+// drawn with its rows filled, not only its title and header.
+TEST_F(LeaguesE2ETest, TheFriendsTableIsDrawnWithItsRowsFilled)
+{
+    kvtest::ScratchDir dir;
+    auto ana = login(QStringLiteral("Ana"), dir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() != nullptr; })) << trace();
+    kv::F9* lobby = ana->accountView.existingLobbyWindow();
+    kv::ClientReports& reports = ana->reports();
+    ASSERT_NE(reports.menuView(), nullptr);
+    kvtest::click(lobby->menuLabel(1));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return reports.menuView()->menu()->isVisible(); }));
+    QAction* table = reports.menuView()->action("mnPrijateljiTabela(0)");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(), QStringLiteral("Tabela za tekući mesec"));
+    table->trigger();
+    reports.menuView()->menu()->hide();
+
+    QTableWidget* grid = reports.panesView()->grid();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return reports.panesView()->gridPane()->isVisible() && grid->rowCount() == 3; }))
+        << trace();
+    EXPECT_EQ(reports.panesView()->gridTitle()->text(), QStringLiteral("Tabela prijatelja - tekući mesec"));
+    const QStringList expected[] = {{"1.", "Boris", "7", "150"}, {"2.", "Ceca", "12", "-25"}, {"3.", "Dragan", "3", "0"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            ASSERT_NE(grid->item(r, c), nullptr) << r << "," << c;
+            EXPECT_EQ(grid->item(r, c)->text().trimmed(), expected[r][c]) << r << "," << c;
+        }
+    screenshot(lobby, QStringLiteral("friends-table"));
+}
+
+// The club runs no competitions when the member arrives and switches them
+// on later with the same periods: the competitions menu comes with its
+// captions, not blank.
+TEST_F(LeaguesE2ETest, CompetitionsSwitchedOnWithUnchangedPeriodsShowTheirCaptions)
+{
+    const QString on = server->season().menuFlag;
+    server->season().menuFlag = QStringLiteral("0");
+    kvtest::ScratchDir dir;
+    auto ana = login(QStringLiteral("Ana"), dir);
+    kv::ClientReports& reports = ana->reports();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !reports.competition.LeagueCupPeriods.isEmpty(); })) << trace();
+    kv::F9* lobby = ana->accountView.existingLobbyWindow();
+    ASSERT_NE(lobby, nullptr);
+    QLabel* takmicenja = lobby->menuLabel(1);
+    EXPECT_FALSE(takmicenja->isVisible());
+
+    server->season().menuFlag = on;
+    ASSERT_TRUE(server->sendTo(QStringLiteral("Ana"), server->season().periodsMessage()));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return takmicenja->isVisible(); })) << trace();
+    kvtest::click(takmicenja);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return reports.menuView()->menu()->isVisible(); }));
+    for (const char* item : {"mnLPrijavaS", "mnLTabelaS", "mnKPrijavaS", "mnKTabelaS", "mnVLPrijavaS1", "mnVLTabelaS"}) {
+        QAction* a = reports.menuView()->action(item);
+        ASSERT_NE(a, nullptr) << item;
+        EXPECT_FALSE(a->text().trimmed().isEmpty()) << item;
+    }
+    EXPECT_EQ(reports.menuView()->action("mnVLPrijavaS1")->text(), QStringLiteral("Prijava za Ligu 11"));
+    reports.menuView()->menu()->hide();
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
+#include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -51,7 +52,9 @@ protected:
         c.programFolder = kvtest::assetsDir();
         c.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
         c.endProgram = [this] { ++ends; };
+        c.tray = kvtest::recordingTray(&tray);
         client = std::make_unique<kv::Client>(std::move(c));
+        tray->desktopTray = desktopTray;
         client->lobby().timer1IntervalMs = 250;
         client->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
     }
@@ -69,7 +72,19 @@ protected:
     std::unique_ptr<PracticeServer> server;
     QStringList log;
     int ends = 0;
+    bool desktopTray = true;
+    kvtest::RecordingTray* tray = nullptr;
     std::unique_ptr<kv::Client> client;
+};
+
+// A desktop without a notification area.
+class LobbyWithoutTrayE2ETest : public LobbyE2ETest {
+protected:
+    void SetUp() override
+    {
+        desktopTray = false;
+        LobbyE2ETest::SetUp();
+    }
 };
 
 TEST_F(LobbyE2ETest, TheMemberMovesMinimisesRestoresAndIsLoggedOutWhenIdle)
@@ -110,6 +125,32 @@ TEST_F(LobbyE2ETest, TheMemberMovesMinimisesRestoresAndIsLoggedOutWhenIdle)
     EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 0; })) << trace();
     EXPECT_FALSE(lobbyText().contains(QStringLiteral("Prekinuta je veza")));
     EXPECT_EQ(ends, 0);
+}
+
+// Without a notification area nothing could bring a hidden lobby back: the
+// minimised lobby stays on the task bar, and coming back from there is
+// "back" for the server.
+TEST_F(LobbyWithoutTrayE2ETest, AMinimisedLobbyStaysWhereTheMemberCanRestoreIt)
+{
+    ASSERT_TRUE(kvtest::waitUntil([&] { return client->lobby().existingWindow() && client->lobby().existingWindow()->isVisible(); }))
+        << trace();
+    kv::F9* lobby = client->lobby().existingWindow();
+    ASSERT_FALSE(client->trayIcon().available());
+    kvtest::spinEventsFor(100);
+    const int away = received(QStringLiteral("<1>0"));
+    QLabel* minimise = lobby->minimizeButton();
+    send(minimise, QEvent::MouseButtonPress, QPointF(7, 9), Qt::LeftButton);
+    send(minimise, QEvent::MouseButtonRelease, QPointF(7, 9), Qt::NoButton);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return received(QStringLiteral("<1>0")) == away + 1; })) << trace();
+    EXPECT_TRUE(lobby->isMinimized());
+    EXPECT_TRUE(lobby->isVisible());
+    EXPECT_TRUE(client->F9().Visible);
+
+    // The member restores it from the task bar.
+    lobby->showNormal();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return received(QStringLiteral("<1>1")) == 1; })) << trace();
+    EXPECT_TRUE(lobby->isVisible());
+    EXPECT_FALSE(lobby->isMinimized());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // items, and the server receives what each item sends.
 #include "TableE2E.h"
 #include "lobby/ui/AboutBox.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyListModel.h"
+#include "lobby/ui/LobbyListPopups.h"
 #include "shell/ui/ServerMessagesWindow.h"
 #include "table/TableStart.h"
 #include "table/ui/PhotoWindow.h"
@@ -12,6 +15,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
 
@@ -173,11 +180,29 @@ TEST_F(TableMenusE2E, SeatMenusSendTheirRequestsAndTableMessages)
     w->seatMenu()->hide();
     EXPECT_EQ(other.size(), 4) << other.join('|').toStdString();
     EXPECT_EQ(other.mid(1), QStringList({"Odziv", "Vreme pauziranja", "Dozvola pauziranja"}));
+    // The photo item waits for a photo, which a member without photos never
+    // gets: it stays disabled.
+    if (bora.g().session.MyStatus != 3) {
+        for (QAction* a : w->seatMenu()->actions())
+            if (a->isVisible() && a->text().trimmed() == QStringLiteral("Veća slika"))
+                EXPECT_FALSE(a->isEnabled());
+    }
 
     // The table menu: the proposal to end the game goes to the table as
     // Chr(17) + own seat; the take-back item shows only when offered.
     ASSERT_TRUE(chooseFromMenuBar(bora, 0, QStringLiteral("Predloži ZAVRŠETAK partije")));
     EXPECT_TRUE(kvtest::waitUntil([&] { return relayed(QString(Chr(17)) + QStringLiteral("2")) == 1; })) << trace();
+    // The proposal's notice is written bold, as the table's notices are.
+    bool found = false;
+    for (QTextBlock b = w->chatPane()->document()->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().contains(QStringLiteral("Predložili ste igračima završetak partije! Sačekajte odgovor...")))
+            continue;
+        found = true;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().text().trimmed().isEmpty())
+                EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold) << it.fragment().text().toStdString();
+    }
+    EXPECT_TRUE(found) << w->chatPane()->toPlainText().toStdString();
     click(w->menuBarLabel(0));
     ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }));
     const QStringList table = actionsOf(w->menuBarMenu(0));
@@ -271,4 +296,72 @@ TEST_F(TableMenusE2E, ServerMessagesWindowStandsAboveTheTableAndTheHelpMenuOpens
     ASSERT_TRUE(chooseFromMenuBar(bora, 2, QStringLiteral("Odvoj poruke Servera")));
     EXPECT_TRUE(kvtest::waitUntil([&] { return shownWindow<kv::ServerMessagesWindow>() == nullptr; }));
     EXPECT_EQ(bora.client->settings().ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")), "0");
+}
+
+// A spectator's " Preferans" menu: he can leave the game but propose nothing
+// to its players; the options menu shows the lobby docked beside his table
+// as shown.
+TEST_F(TableMenusE2E, ASpectatorsTableMenuOffersNoProposals)
+{
+    const int game = seatThree();
+    ASSERT_GT(game, 0);
+    Member dule;
+    ASSERT_NO_FATAL_FAILURE(join(dule, QStringLiteral("Dule"), 7004));
+    // Dule watches Bora from his tables list's menu.
+    kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
+    ASSERT_NE(lobby, nullptr);
+    QTableView* tables = lobby->tablesGrid();
+    const auto headerRow = [&] {
+        for (int r = 0; r < tables->model()->rowCount(); ++r)
+            if (tables->model()->index(r, 0).data(kv::LobbyListModel::kKeyRole) == game)
+                return r;
+        return -1;
+    };
+    ASSERT_TRUE(kvtest::waitUntil([&] { return headerRow() >= 0; })) << trace();
+    const QModelIndex boraRow = tables->model()->index(headerRow() + 2, 0);
+    tables->scrollTo(boraRow);
+    kvtest::clickAt(tables->viewport(), tables->visualRect(boraRow).center(), Qt::RightButton);
+    QAction* watch = lobby->listPopups().Grid2_kibic();
+    QMenu* listMenu = nullptr;
+    for (QObject* o : watch->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o))
+            listMenu = m;
+    ASSERT_TRUE(listMenu && listMenu->isVisible());
+    kvtest::clickAt(listMenu, listMenu->actionGeometry(watch).center());
+    listMenu->hide();
+    kv::Form1* w = nullptr;
+    ASSERT_TRUE(kvtest::waitUntil([&] { return (w = dule.table()) && w->isVisible() && dule.g().session.IsSpectating; }))
+        << trace();
+    // The menu opens once every seat shows its player: the spectator gets
+    // the table's summary with the next deal.
+    std::mt19937 rng(35);
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        for (int s = 1; s <= 3; ++s)
+            if (dule.g().table.PlayerNames[s].isEmpty())
+                return false;
+        return true;
+    }, 120000)) << trace();
+
+    click(w->menuBarLabel(0));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); })) << trace();
+    const QStringList shown = actionsOf(w->menuBarMenu(0));
+    screenshotMenu(w->menuBarMenu(0), QStringLiteral("table-spectator-menu"));
+    w->menuBarMenu(0)->hide();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Predloži BRISANJE partije"))) << shown.join('|').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Predloži ZAVRŠETAK partije"))) << shown.join('|').toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Vrati potez"))) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Prekid kibicovanja"))) << shown.join('|').toStdString();
+
+    // The lobby stands docked beside the table, and the option says so.
+    ASSERT_TRUE(lobby->isVisible());
+    click(w->menuBarLabel(2));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(2) && w->menuBarMenu(2)->isVisible(); }));
+    QAction* docked = nullptr;
+    for (QAction* a : w->menuBarMenu(2)->actions())
+        if (a->text() == QStringLiteral("Prikazi Online igrače i partije"))
+            docked = a;
+    ASSERT_NE(docked, nullptr);
+    EXPECT_TRUE(docked->isVisible());
+    EXPECT_TRUE(docked->isChecked());
+    w->menuBarMenu(2)->hide();
 }

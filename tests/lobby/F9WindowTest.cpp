@@ -16,6 +16,7 @@
 #include <QBitmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -263,6 +264,36 @@ TEST(F9Window, TheChatInputHandsOverItsLineAndThePanesTakeTheirLines)
     r.client->lobbyChat.AddLobbyChatLine(QStringLiteral("lično"), 2, false, true, 10, 1);
     EXPECT_TRUE(w.chatPane(0)->toPlainText().endsWith(QStringLiteral("\njavno")));
     EXPECT_EQ(w.chatPane(1)->toPlainText(), "lično");
+}
+
+// The start argument stands clear of the partner slot, and the lists'
+// columns have their widths in twips at the screen's scale, nothing added.
+TEST(F9Window, TheStartArgumentClearsThePartnerSlotAndTheListColumnsKeepTheirWidths)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    LobbyModel& lobby = r.client->F9();
+    lobby.Igrac23.Caption = QStringLiteral("Čekate igrača:");
+    lobby.ImeIgraca.Caption = QStringLiteral("Bora");
+    lobby.ImeIgraca.Visible = true;
+    w.model().Label2.Caption = QStringLiteral("!Ana");
+    w.render();
+    const QRect argument = w.startArgument()->geometry();
+    EXPECT_TRUE(w.startArgument()->isVisible());
+    EXPECT_EQ(w.startArgument()->text(), QStringLiteral("!Ana"));
+    for (QLabel* slot : {w.awaitedSlot(), w.partnerName()}) {
+        ASSERT_TRUE(slot->isVisible());
+        EXPECT_FALSE(argument.intersects(slot->geometry())) << slot->text().toStdString();
+    }
+    EXPECT_FALSE(w.awaitedSlot()->geometry().intersects(w.partnerName()->geometry()));
+    EXPECT_TRUE(w.mask().contains(argument.topLeft()) && w.mask().contains(argument.bottomRight()));
+
+    const int players[] = {1560, 300, 140, 140, 220};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(w.playersGrid()->columnWidth(c), F9::px(players[c])) << c;
+    const int tables[] = {1600, 700, 300};
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(w.tablesGrid()->columnWidth(c), F9::px(tables[c])) << c;
 }
 
 // Every control of the lobby's models and every menu holder item its menus

@@ -29,6 +29,7 @@ public:
     bool joining = false;
     bool nemaMe = false;
     bool urlOpened = true;
+    bool trayAvailable = true;
 
     void SaljiS(const QString& t) override { sent << t; calls << QStringLiteral("SaljiS"); }
     void Salji(const QString& t) override { calls << QStringLiteral("Salji(%1)").arg(t); }
@@ -40,6 +41,7 @@ public:
     bool IsTableWindowVisible() const override { return tableVisible; }
     bool IsTableWindowShown() const override { return tableShown; }
     void FokusTekstC() override { calls << QStringLiteral("FokusTekstC"); }
+    bool TrayAvailable() const override { return trayAvailable; }
     void PopupMenu(kv::LobbyMenu m, int x, int y) override
     {
         calls << QStringLiteral("PopupMenu(%1,%2,%3)").arg(int(m)).arg(x).arg(y);

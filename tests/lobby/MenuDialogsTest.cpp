@@ -146,6 +146,9 @@ TEST(PaymentDialogWindow, AmountFieldDropsLettersAndOkSendsTheReport)
     for (int i = 0; i < 4; ++i)
         type(dialog.Text1(i), QString::fromUtf8(values[i]));
     EXPECT_TRUE(dialog.okButton()->isEnabled());
+    // The currency is chosen from the list only: typed letters choose nothing.
+    type(dialog.Combo1(), QStringLiteral("eu"));
+    EXPECT_EQ(dialog.Combo1()->currentText(), QStringLiteral("RSD"));
     dialog.Combo1()->setCurrentText(QStringLiteral("EUR"));
     click(dialog.okButton());
     ASSERT_EQ(r.sent.size(), 2);
@@ -153,7 +156,8 @@ TEST(PaymentDialogWindow, AmountFieldDropsLettersAndOkSendsTheReport)
     EXPECT_TRUE(r.sent[1].endsWith(QChar(10) + QStringLiteral("25") + QChar(10) + QStringLiteral("EUR")));
     EXPECT_FALSE(dialog.Text1(0)->isEnabled());
     EXPECT_TRUE(r.opener.calls.isEmpty());
-    click(dialog.exitButton());
+    // The picture buttons take any mouse button, the right one too.
+    click(dialog.exitButton(), Qt::RightButton);
     EXPECT_EQ(r.opener.calls, QStringList({"PaymentClosed"}));
     EXPECT_FALSE(busy.Checked);
 }
@@ -164,6 +168,12 @@ TEST(AboutBoxWindow, VersionLinkAndHiddenSystemInfo)
     AboutBox box(r.g, r.pictures, QStringLiteral("http://klub.test"), r.opener);
     box.show();
     EXPECT_EQ(box.lblVer()->text(), QLatin1String("ver. 59"));
+    // Every label of the box is shown, each with its text.
+    for (QLabel* label : {box.Label3(), box.Label4(1), box.Label4(2), box.Label5(), box.lblDisclaimer(), box.Label1()}) {
+        EXPECT_TRUE(label->isVisible()) << label->text().toStdString();
+        EXPECT_FALSE(label->text().trimmed().isEmpty());
+    }
+    EXPECT_EQ(box.Label5()->text(), QStringLiteral("Verzija za Android:"));
     EXPECT_FALSE(box.CmdSysInfo()->isVisible());
     click(box.Label1());
     EXPECT_EQ(r.opener.calls, QStringList({"OpenWebSite(http://klub.test)"}));

@@ -131,6 +131,8 @@ TEST(FriendsTable, RowsWithGamesAndSignedSupe)
     EXPECT_EQ(rig.t.rows[1], (QStringList{"1.", "Ana       ", "7", "150"}));
     EXPECT_EQ(rig.t.rows[2], (QStringList{"2.", "Bora      ", "12", "-25"}));
     EXPECT_EQ(rig.t.rows[3], (QStringList{"3.", "Ceca      ", "0", "0"}));
+    // The cells are set one by one; the pane is drawn after the last.
+    EXPECT_EQ(rig.t.steps.last(), QStringLiteral("refresh"));
 
     ReportRig empty;
     empty.r.ShowFriendsTable(QStringLiteral("1"));

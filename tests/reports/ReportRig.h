@@ -92,6 +92,7 @@ public:
         rows[row][col] = text;
     }
     void SetCellStyle(int, int, int, bool) override {}
+    void RefreshGridPane() override { steps << QStringLiteral("refresh"); }
     void ShowChartPane() override { chartShown = true; }
     QStringList YearList() const override { return years; }
     void SetYearList(const QStringList& y, int index) override

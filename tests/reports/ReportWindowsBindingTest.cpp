@@ -18,6 +18,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -51,6 +54,30 @@ TEST(ReportPanesBinding, EveryControlOfThePanesAndTheChartIsDrawn)
     for (const ControlRef& e : binding.controls().entries())
         names << e.name + (e.drawn() ? QString() : QStringLiteral(" (state only)"));
     EXPECT_EQ(names, (QStringList{"Rt1(2)", "Picture2", "Picture5", "XChart1"}));
+}
+
+// An address in a report line of the info pane is drawn as a link, as in
+// the chat panes; a report's line break stays a break.
+TEST(ReportPanesView, AddressesInTheInfoPaneAreLinks)
+{
+    LobbyClient c;
+    ReportPanesView* view = c.client->reports().panesView();
+    ASSERT_NE(view, nullptr);
+    c.client->reportPanes.OpenInfoPanel();
+    c.client->reportPanes.AddLobbyChatLine(QStringLiteral("Pogledajte www.klub.rs za detalje\r\ni http://klub.rs/pref"), 3,
+                                           false, false, 10, 2);
+    QStringList links;
+    for (QTextBlock b = view->infoPane()->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor()) {
+                links << it.fragment().charFormat().anchorHref();
+                EXPECT_TRUE(it.fragment().charFormat().fontUnderline());
+            }
+    EXPECT_EQ(links, (QStringList{"http://www.klub.rs", "http://klub.rs/pref"}));
+    const QString text = view->infoPane()->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Pogledajte   www.klub.rs  za detalje"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("i   http://klub.rs/pref  "))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('\r')));
 }
 
 // The statistics menu on the lobby's menu bar: every item of the menu holder

@@ -3,7 +3,7 @@
 #include "e2e/E2EInput.h"
 #include "reports/StatisticsMenu.h"
 #include "reports/ui/StatisticsMenuView.h"
-#include "reports/ui/YearBox.h"
+#include "shell/ui/ListOnlyBox.h"
 #include "reports/ui/charts/StatisticsChartView.h"
 #include "state/MenuHolder.h"
 #include "support/RecordingSink.h"

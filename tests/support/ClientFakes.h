@@ -68,6 +68,9 @@ public:
 
     QStringList calls;        // "add:<icon file>|<tip>", "remove", "balloon:<text>"
     bool failRemove = false;  // the desktop refuses to remove the icon
+    bool desktopTray = true;  // false: a desktop without a notification area
+
+    bool available() const override { return desktopTray && isAdded(); }
 
 protected:
     void addIcon(const QString& file, const QString& tip) override { calls << "add:" + file + "|" + tip; }

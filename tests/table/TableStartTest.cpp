@@ -314,6 +314,20 @@ TEST(PrepareTable, PlayingAndSpectatingStates)
     EXPECT_EQ(s.engine->frmMenu.Meni3.Caption, "Prekid kibicovanja");
     EXPECT_TRUE(s.engine->frmMenu.mnIstorija.Enabled);
     EXPECT_FALSE(s.start->menu.mnZabKibic.Enabled);
+
+    // Watching after a game of his own: the proposals and the take-back an
+    // earlier preparation offered him are gone.
+    StartRig p(5);
+    p.g.session.MyStatus = 3;
+    p.g.session.MySeat = 2;
+    p.start->PrepareTable(true);
+    EXPECT_TRUE(p.engine->frmMenu.mnBrisanjePartije.Visible && p.engine->frmMenu.mnZavPart.Visible);
+    p.g.session.IsSpectating = true;
+    p.g.session.MySeat = 5;
+    p.start->PrepareTable(false);
+    const kv::FrmMenuModel& m = p.engine->frmMenu;
+    EXPECT_FALSE(m.mnBrisanjePartije.Visible || m.mnZavPart.Visible || m.mnVratiPotez.Visible);
+    EXPECT_FALSE(p.start->menu.mnCrtaBris.Visible || p.start->menu.mnCVratiPotez.Visible);
 }
 
 TEST(PrepareTable, ChatKeptOnlyWhileAwaitingReconnectAndSmileySetting)

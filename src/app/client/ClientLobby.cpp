@@ -215,6 +215,8 @@ bool ClientLobby::IsFrame22Visible() const
     return client_.existingTableWindow() && client_.tableEngine().Frame22.Visible;
 }
 
+bool ClientLobby::TrayAvailable() const { return client_.trayIcon().available(); }
+
 bool ClientLobby::JoiningTable() const { return client_.tableEngine().JoiningTable; }
 void ClientLobby::SetJoiningTable(bool joining) { client_.tableEngine().JoiningTable = joining; }
 

@@ -70,6 +70,7 @@ public:
     bool fnNemaMe() override;
     void ClearLobbyLists() override;
     bool IsFrame22Visible() const override;
+    bool TrayAvailable() const override;
     bool JoiningTable() const override;
     void SetJoiningTable(bool joining) override;
     void StopInterruptionCountdownTimer() override;

@@ -9,7 +9,7 @@
 #include "reports/ui/ReportPanesView.h"
 #include "reports/ui/StatisticsChartModule.h"
 #include "reports/ui/StatisticsMenuView.h"
-#include "reports/ui/YearBox.h"
+#include "shell/ui/ListOnlyBox.h"
 
 #include <QComboBox>
 #include <QMenu>

@@ -38,6 +38,7 @@ void TableLobbySwitch::PrepareTableView()
     table_.show();
     lobby_.setChatInputEnabled(false);
     lobby_.hide();
+    t_.frmMenu.IgraciPartije.Checked = false;
     start_.menu.mnPorServer.Visible = true;
     if (settings_.ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")) == QLatin1String("1")) {
         ShowServerMessagesAboveTable();
@@ -80,6 +81,7 @@ void TableLobbySwitch::DockLobbyPanel()
         lobby_.move(table_.left() + scaled(kPanelOffset), table_.top());
     }
     lobby_.show();
+    t_.frmMenu.IgraciPartije.Checked = true;
 }
 
 void TableLobbySwitch::ShowLobbyBesideTable()

@@ -39,7 +39,17 @@ AboutBox::AboutBox(Globals& g, const SkinPictures& pictures, const QString& webS
     styled(addLabel(QStringLiteral("Kvirol"), 2610 / 15, 1440 / 15, 200, 34), 18, false);
     lblVer_ = styled(addLabel(QStringLiteral("ver. ") + QString::number(kVersion), 6780 / 15, 1440 / 15, 140, 34),
                      18, false);
+    label3_ = styled(addLabel(QStringLiteral("2025 - 2026"), 0, 1020 / 15, kWidth, 24), 12, true);
+    label3_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     styled(addLabel(QStringLiteral("Autor:"), 2310 / 15, 2835 / 15, 200, 24), 12, false);
+    label4_[0] = styled(addLabel(QStringLiteral("Razvojni tim Kvirola"), 2310 / 15, 3195 / 15, 240, 22), 11.25, false);
+    label4_[1] = styled(addLabel(QStringLiteral("Klub Kvirol, Srbija"), 2310 / 15, 3555 / 15, 240, 22), 11.25, false);
+    label5_ = styled(addLabel(QStringLiteral("Verzija za Android:"), 6180 / 15, 2100 / 15, 160, 20), 9.75, false);
+    lblDisclaimer_ = styled(addLabel(QStringLiteral("Upozorenje: program je namenjen samo igri u Klubu. Svaka "
+                                                    "zloupotreba programa je zabranjena i kažnjiva."),
+                                     915 / 15, 5760 / 15, 340, 44),
+                            8.25, false);
+    lblDisclaimer_->setWordWrap(true);
     label1_ = styled(addLabel(webSite_, 2310 / 15, 4095 / 15, 300, 24), 12, false, "#c0c0ff");
     label1_->setCursor(Qt::PointingHandCursor);
     label1_->installEventFilter(this);

@@ -6,6 +6,8 @@
 #include "lobby/ui/LobbyDialogClient.h"
 #include "session/ui/SmallDialog.h"
 
+#include <array>
+
 class QPushButton;
 
 namespace kv {
@@ -23,6 +25,12 @@ public:
     void render() override {}
 
     QLabel* lblVer() const { return lblVer_; }
+    // The years, the author's name and address, the Android line and the
+    // warning against misuse.
+    QLabel* Label3() const { return label3_; }
+    QLabel* Label4(int i) const { return label4_[size_t(i - 1)]; }
+    QLabel* Label5() const { return label5_; }
+    QLabel* lblDisclaimer() const { return lblDisclaimer_; }
     QLabel* Label1() const { return label1_; }
     QPushButton* CmdOK() const { return cmdOK_; }
     QPushButton* CmdSysInfo() const { return cmdSysInfo_; }
@@ -36,6 +44,10 @@ private:
     QString webSite_;
     LobbyDialogClient& client_;
     QLabel* lblVer_;
+    QLabel* label3_;
+    std::array<QLabel*, 2> label4_{};
+    QLabel* label5_;
+    QLabel* lblDisclaimer_;
     QLabel* label1_;
     QPushButton* cmdOK_;
     QPushButton* cmdSysInfo_;

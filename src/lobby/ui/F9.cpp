@@ -60,6 +60,7 @@ const QRect kNoticePanel(140, 180, 480, 150);
 // The fireworks picture: 5925 x 8985 twips at Left 2880, Top 810.
 const QRect kPicture7(192, 54, 395, 599);
 const QRect kFlashPicture(666, 604, 22, 20);
+const QRect kStartArgument(450, 688, 288, 18);
 
 const char* kPaneStyle =
     "QTextEdit { background: #fbf7e9; border: 1px solid #8a641f; border-radius: 3px; }";
@@ -71,6 +72,9 @@ QTableView* makeGrid(QWidget* parent, const QString& background)
 {
     auto* grid = new QTableView(parent);
     grid->horizontalHeader()->hide();
+    // The members list's narrow columns are narrower than a header's usual
+    // least width.
+    grid->horizontalHeader()->setMinimumSectionSize(1);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -231,7 +235,9 @@ void F9::build()
     ImeIgraca_ = new QLabel(this);
     ImeIgraca_->setObjectName(QStringLiteral("ImeIgraca"));
     ImeIgraca_->hide();
-    Label2_ = caption(this, QString(), QRect(450, 664, 288, 18), "color: #cfe3cf; background: transparent;");
+    // The start argument, under the partner slot: the slot's two labels fill
+    // its row up to the end of the chat pane.
+    Label2_ = caption(this, QString(), kStartArgument, "color: #cfe3cf; background: transparent;");
     Label2_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     buildLists();
@@ -285,7 +291,7 @@ void F9::buildLists()
     // column filling the rest of the list.
     const int widths[] = {1560, 300, 140, 140, 220};
     for (int c = 0; c < 5; ++c)
-        Grid1_->setColumnWidth(c, px(int(bankersRound(widths[c] * g_.window.DpiScale))) + (c == 0 ? 60 : 8));
+        Grid1_->setColumnWidth(c, px(int(bankersRound(widths[c] * g_.window.DpiScale))));
     Grid2_ = makeGrid(this, QStringLiteral("#8cc290"));
     Grid2_->setObjectName(QStringLiteral("Grid2"));
     Grid2_->setGeometry(kTablesGrid);
@@ -293,7 +299,7 @@ void F9::buildLists()
     Grid2_->setModel(tables_);
     const int widths2[] = {1600, 700, 300};
     for (int c = 0; c < 3; ++c)
-        Grid2_->setColumnWidth(c, px(int(bankersRound(widths2[c] * g_.window.DpiScale))) + 20);
+        Grid2_->setColumnWidth(c, px(int(bankersRound(widths2[c] * g_.window.DpiScale))));
     Grid2_->horizontalHeader()->setStretchLastSection(true);
     for (QTableView* grid : {Grid1_, Grid2_})
         grid->viewport()->installEventFilter(this);
@@ -578,7 +584,9 @@ void F9::showEvent(QShowEvent* e)
 void F9::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    lobby_.Visible = false;
+    // Minimised, the window is still shown (the window system's own hide).
+    if (!e->spontaneous())
+        lobby_.Visible = false;
 }
 
 void F9::storePosition()

@@ -133,6 +133,7 @@ public:
     PaletteButton* smileyButton() const { return Image6_; }
     PaletteButton* soundButton() const { return Image8_; }
     QLabel* partnerName() const { return ImeIgraca_; }
+    QLabel* startArgument() const { return Label2_; }
     QLabel* awaitedSlot() const { return Igrac23_; }
     QLabel* flashPicture() const { return TextP_; }
     QLabel* questionText() const { return Label7_; }

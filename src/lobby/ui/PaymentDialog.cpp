@@ -2,6 +2,7 @@
 
 #include "session/ui/FilteredLineEdit.h"
 #include "shell/PaymentDialogModel.h"
+#include "shell/ui/ListOnlyBox.h"
 #include "shell/ui/PictureButton.h"
 
 #include <QComboBox>
@@ -50,6 +51,7 @@ PaymentDialog::PaymentDialog(Globals& g, const SkinPictures& pictures, PaymentDi
     combo1_ = new QComboBox(this);
     combo1_->addItems(PaymentDialogModel::currencies());
     combo1_->setGeometry(twips(4560, 5100, 1005, 420));
+    IgnoreTypedCharacters(combo1_);
     connect(combo1_, &QComboBox::currentTextChanged, this, [this](const QString& c) {
         m_.setCurrency(c);
         render();

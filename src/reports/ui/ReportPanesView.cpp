@@ -1,5 +1,6 @@
 #include "reports/ui/ReportPanesView.h"
 
+#include "chat/ChatTokenizer.h"
 #include "chat/LobbyChat.h"
 #include "platform/ui/FontFamilies.h"
 #include "reports/ui/StatisticsChartModule.h"
@@ -265,7 +266,7 @@ void ReportPanesView::renderInfo()
             const ReportLine& l = info.lines[i];
             const QTextCharFormat f = charFormat(l);
             // The report's line breaks (Chr(13) Chr(10)) are breaks in the
-            // pane; a long word breaks anywhere.
+            // pane.
             QString text = l.text;
             text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
             double indent = 0;
@@ -277,7 +278,7 @@ void ReportPanesView::renderInfo()
                 cursor.insertBlock(block);
             else
                 cursor.setBlockFormat(block);
-            cursor.insertText(BreakableText(text, kInfoWordRun), f);
+            insertWithLinks(cursor, text, f);
             renderedLines_.append(l);
         }
         cursor.endEditBlock();
@@ -305,6 +306,29 @@ QTextCharFormat ReportPanesView::charFormat(const ReportLine& l) const
     if (made.rgb >= 0)
         f.setForeground(QColor::fromRgb(QRgb(made.rgb)));
     return f;
+}
+
+// A line's addresses are links, as in the chat panes; the report's line
+// breaks (Chr(13) Chr(10)) are breaks in the pane.
+void ReportPanesView::insertWithLinks(QTextCursor& cursor, const QString& text, const QTextCharFormat& f)
+{
+    QList<ChatRun> runs;
+    AppendChatLinks(runs, text, ChatRunStyle{-1, false, false, 0});
+    for (const ChatRun& r : runs) {
+        QTextCharFormat rf = f;
+        if (r.kind == ChatRun::Kind::Link) {
+            rf.setAnchor(true);
+            rf.setAnchorHref(r.url);
+            rf.setFontUnderline(true);
+        }
+        if (r.rgb >= 0)
+            rf.setForeground(QColor::fromRgb(QRgb(r.rgb)));
+        QString piece = r.text;
+        piece.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+        piece.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        // A long word breaks anywhere.
+        cursor.insertText(BreakableText(piece, kInfoWordRun), rf);
+    }
 }
 
 void ReportPanesView::renderGrid()

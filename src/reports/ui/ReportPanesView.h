@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QTableWidget;
 class QTextCharFormat;
+class QTextCursor;
 class QTextEdit;
 
 
@@ -70,6 +71,7 @@ private:
                                    std::function<void()> close);
     void renderInfo();
     QTextCharFormat charFormat(const ReportLine& line) const;
+    void insertWithLinks(QTextCursor& cursor, const QString& text, const QTextCharFormat& f);
     void renderGrid();
     void renderChart();
     void renderStatisticsChart();

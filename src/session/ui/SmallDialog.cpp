@@ -114,16 +114,15 @@ void SmallDialog::wireButton(PictureButton* button, bool ok)
 {
     button->setFace(pictures_.Slika(SkinPictures::kNormalFace));
     button->setCaptionTop(kCaptionTopUp);
-    connect(button, &PictureButton::mouseDown, this, [this, button](Qt::MouseButton b) {
-        if (b != Qt::LeftButton)
-            return;
+    // Any mouse button presses a picture button, as on the other windows.
+    connect(button, &PictureButton::mouseDown, this, [this, button](Qt::MouseButton) {
         button->setFace(pictures_.Slika(SkinPictures::kPressedFace));
         button->setCaptionTop(kCaptionTopDown);
     });
-    connect(button, &PictureButton::mouseUp, this, [this, button, ok](Qt::MouseButton b) {
+    connect(button, &PictureButton::mouseUp, this, [this, button, ok](Qt::MouseButton) {
         button->setFace(pictures_.Slika(SkinPictures::kNormalFace));
         button->setCaptionTop(kCaptionTopUp);
-        if (b != Qt::LeftButton || !button->isEnabled())
+        if (!button->isEnabled())
             return;
         if (ok)
             okReleased();

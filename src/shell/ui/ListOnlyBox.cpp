@@ -1,4 +1,4 @@
-#include "reports/ui/YearBox.h"
+#include "shell/ui/ListOnlyBox.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
