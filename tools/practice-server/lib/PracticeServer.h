@@ -40,8 +40,10 @@ struct PracticeOptions {
     // "2", "4", "C", "H"); empty for the normal answer.
     QString registrationAnswer;
     // Members one computer may register; the next registration from it is
-    // answered with the first member's name and password ("0" "4").
-    int membersPerComputer = 2;
+    // answered with the first member's name and password ("0" "4"). The
+    // club allows two; the practice server, where every member of a trial
+    // sits at the same computer, allows more unless told otherwise.
+    int membersPerComputer = 100;
     // Every member who logs in without a seat is seated with two practice
     // partners (see PracticePartner.h) at a game of these bule and refe.
     bool partners = false;
@@ -125,8 +127,10 @@ private:
     void onMessage(ClientConnection* c, const QString& message);
     void onLogin(ClientConnection* c, const QString& message);
     void onRegistration(ClientConnection* c, const QString& message);
-    QString registrationAnswer(ClientConnection* c, const QString& name, const QString& password,
-                               const QString& machineId);
+    // The account answer to a registration, with its fields.
+    QString registrationReply(ClientConnection* c, const QString& name, const QString& password,
+                              const QString& machineId);
+    void keep(const Account& account);
     void onPasswordChange(ClientConnection* c, const QString& message);
     void onReturnToLobby(ClientConnection* c);
     void welcome(ClientConnection* c, const Account& account, const QString& kind);
