@@ -46,7 +46,8 @@ function(kv_library name dir)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder; every test runs headless.
+# One GoogleTest executable per test folder; every test runs headless and
+# carries the executable's name as its label (ctest -L test_e2e).
 function(kv_test name dir)
   cmake_parse_arguments(KV "" "" "LINKS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -59,5 +60,6 @@ function(kv_test name dir)
   kv_precompile(${name} test)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};KV_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets"
+               LABELS ${name}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -74,7 +74,11 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
         const kv::TableEngine& e = players[1].engine();
         return e.Phase == 16 && e.TricksPlayed >= 2 && !e.TimerFlip.Enabled;
     })) << trace();
-    kvtest::spinEventsFor(100);
+    // The other two tables have taken the same tricks.
+    for (int s = 2; s <= 3; ++s) {
+        const QString d = settledDifference(players[1], players[s], true);
+        ASSERT_TRUE(d.isEmpty()) << d.toStdString();
+    }
     const kv::TableEngine& before = players[1].engine();
     const QString dealRecord = before.DealRecord;
     const auto tricks = before.TrickRecords;
@@ -128,9 +132,8 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
                 return false;
         return true;
     })) << trace();
-    kvtest::spinEventsFor(50);
     for (int s = 2; s <= 3; ++s) {
-        const QString d = difference(players[1], players[s], true);
+        const QString d = settledDifference(players[1], players[s], true);
         EXPECT_TRUE(d.isEmpty()) << d.toStdString();
     }
 }

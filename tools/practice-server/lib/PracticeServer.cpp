@@ -8,6 +8,7 @@
 #include "protocol/ProtocolConstants.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -23,6 +24,7 @@ struct PracticeServer::ClientConnection {
     QString name;             // the member once logged in
     QString registered;       // a member registered here, welcomed on the way to the lobby
     bool awaitingReply = false;  // a ping went out and no "K" came yet
+    QElapsedTimer sincePing;     // since that ping
     bool invisible = false;      // logged in invisibly
 };
 
@@ -385,10 +387,12 @@ void PracticeServer::onPingTick()
         all.push_back(c.get());
     for (ClientConnection* c : all) {
         if (c->awaitingReply) {
-            drop(c, QStringLiteral("no keep-alive reply"));
+            if (c->sincePing.elapsed() >= options_.replyAllowanceMs)
+                drop(c, QStringLiteral("no keep-alive reply"));
             continue;
         }
         c->awaitingReply = true;
+        c->sincePing.start();
         send(c, KeepAlivePingMessage());
     }
 }
