@@ -59,7 +59,7 @@ function(kv_test name dir)
   target_link_libraries(${name} PRIVATE ${KV_LINKS} kv_testmain GTest::gtest)
   kv_precompile(${name} test)
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};KV_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};KV_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets;${KV_LSAN_ENV}"
                LABELS ${name}
     DISCOVERY_TIMEOUT 60)
 endfunction()
