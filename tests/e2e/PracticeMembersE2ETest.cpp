@@ -158,11 +158,14 @@ TEST_F(PracticeMembersE2ETest, ThreeMembersRegisterFromThreeClientsOnOneComputer
         EXPECT_EQ(pref("KorIme"), name);
     }
     // Each sees the other two among the members in the lobby.
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if (i != j)
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (i != j) {
                 EXPECT_TRUE(kvtest::waitUntil([&] { return listsMember(*clients[i], names[j]); }))
                     << names[i].toStdString() << " misses " << names[j].toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (default 10000)."),
                                      QStringLiteral("N"), QStringLiteral("10000"));
     const QCommandLineOption accountsOpt(QStringLiteral("accounts"),
-                                         QStringLiteral("Members file: name<TAB>password[<TAB>judge level] per line."),
+                                         QStringLiteral("Accounts to start with: name<TAB>password[<TAB>judge level] "
+                                                        "per line."),
                                          QStringLiteral("FILE"));
     const QCommandLineOption membersOpt(QStringLiteral("members"),
                                         QStringLiteral("Members file of the server's own: the members registered "
