@@ -31,9 +31,10 @@ class PracticeMemberForms;
 struct PracticeOptions {
     quint16 port = 10000;  // 0 picks a free port
     int pingIntervalMs = 20000;  // 0: no keep-alive pings
-    // How long the reply to a keep-alive ping may take before the
-    // connection is dropped; no new ping goes out meanwhile. 0: until the
-    // next ping, as the club's server allows.
+    // How long the reply to a keep-alive ping may take: a connection whose
+    // reply has not come that long after its ping is dropped at the next
+    // ping's time, and gets no new ping meanwhile. 0: the reply must come
+    // before the next ping, as the club's server has it.
     int replyAllowanceMs = 0;
     // Answer every login with this kind instead ("5", "C", "6", "a", "2",
     // or a welcome variant "4", "7", "9", "e"); empty for the normal answer.
