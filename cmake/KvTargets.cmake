@@ -58,8 +58,11 @@ function(kv_test name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${KV_LINKS} kv_testmain GTest::gtest)
   kv_precompile(${name} test)
+  # One environment entry only: the discovered tests get their properties
+  # as a flat list of names and values, where a second entry would be taken
+  # for a property's name. The test main sets the offscreen platform itself,
+  # and the tests find the assets where the build put the sources.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};KV_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets;${KV_LSAN_ENV}"
-               LABELS ${name}
+    PROPERTIES ENVIRONMENT "${KV_LSAN_ENV}" LABELS ${name}
     DISCOVERY_TIMEOUT 60)
 endfunction()
