@@ -151,15 +151,30 @@ TEST_F(LostConnectionE2E, TheCountdownRunsOutAndTheServerBreaksTheGameOff)
     players[3].client.reset();
     for (int s = 1; s <= 2; ++s)
         ASSERT_TRUE(kvtest::waitUntil([&] { return waiting(players[s], QStringLiteral("Ceca")); })) << trace();
-    // At 0 each waiting client charges Ceca; the server's "O" sends both to the lobby.
+    // At 0 a waiting client charges Ceca; the server's "O" sends both to the
+    // lobby. A client whose countdown is still running when the "O" comes
+    // (its timer a moment behind the other's) stops it and charges nobody.
     ASSERT_TRUE(kvtest::waitUntil([&] {
         return players[1].lobbyText().contains(QStringLiteral("* Konekcija: Ceca"))
                && players[2].lobbyText().contains(QStringLiteral("* Konekcija: Ceca"));
     }, 15000)) << trace();
+    int charged = 0;
     for (int s = 1; s <= 2; ++s) {
-        EXPECT_TRUE(players[s].lobbyText().contains(QStringLiteral("! Prekid se vodi na: Ceca")));
+        charged += players[s].lobbyText().contains(QStringLiteral("! Prekid se vodi na: Ceca")) ? 1 : 0;
         EXPECT_FALSE(players[s].engine().timerOdbrojava.Enabled);
     }
+    EXPECT_GE(charged, 1);
+    // Each client that charged her sent its report with the game.
+    const auto reports = [&] {
+        int n = 0;
+        for (const QString& line : log)
+            n += line.contains(QStringLiteral(" <- <8>")) && line.endsWith(QStringLiteral("Ceca"))
+                         && !line.endsWith(QStringLiteral(" <- <8>Ceca"))
+                     ? 1
+                     : 0;
+        return n;
+    };
+    EXPECT_TRUE(kvtest::waitUntil([&] { return reports() == charged; })) << trace();
     EXPECT_TRUE(log.join('\n').contains(QStringLiteral("charged to Ceca")));
     // No client reports the break again, without its game, after leaving.
     kvtest::spinEventsFor(1500);
