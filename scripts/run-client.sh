@@ -2,7 +2,7 @@
 # Starts the practice server on 127.0.0.1:10000 in the background, then the
 # client pointed at it; the server stops when the client exits.
 #   run-client.sh BUILD_DIR [client arguments]
-# KV_PRACTICE_ACCOUNTS may name a members file for the server
+# KV_PRACTICE_ACCOUNTS may name an accounts file for the server
 # (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log.
 # The members registered with it (and passwords changed there) are kept in
 # BUILD_DIR/practice-members.txt, or in the file KV_PRACTICE_MEMBERS names,
