@@ -1,12 +1,11 @@
 // Framing plus dispatch: a stream of 100,000 mixed server messages arriving
 // in reads of random sizes, through the receive buffer and the dispatcher
 // with handlers that do nothing. Reports messages per second.
-#include "platform/Text.h"
-#include "state/Globals.h"
-#include "session/ServerMessageHandlers.h"
-#include "session/ServerSession.h"
+#include "../fuzz/NullEnds.h"
 #include "platform/ServerSocket.h"
-#include "session/SessionView.h"
+#include "platform/Text.h"
+#include "session/ServerSession.h"
+#include "state/Globals.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -69,8 +68,8 @@ void BM_FramingAndDispatch(benchmark::State& st)
     kv::Globals g;
     g.session.IsConnected = true;
     g.session.IsSpectating = true;
-    kv::SessionView view;
-    kv::ServerMessageHandlers handlers;
+    kvfuzz::NullSessionView view;
+    kvfuzz::NullHandlers handlers;
     auto socket = std::make_unique<NullSocket>();
     kv::ServerSession session(g, [] { return QString(); }, view, handlers, std::move(socket));
     session.connection().setManualTimers(true);

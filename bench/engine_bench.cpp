@@ -1,4 +1,5 @@
 // Dealing and sorting hands through the engine with a seeded source.
+#include "../fuzz/NullEnds.h"
 #include "engine/TableEngine.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
@@ -27,7 +28,8 @@ void BM_DealAndSortHands(benchmark::State& state)
     kv::NullTableView view;
     kv::ManualClock clock;
     kv::SeededRandom random(20261214);
-    kv::TableEngine engine(g, sink, view, clock, random);
+    kvfuzz::NullEnginePort port;
+    kv::TableEngine engine(g, sink, view, port, clock, random);
     engine.PlayOrder = QStringLiteral("231");
     for (auto _ : state) {
         for (int i = 0; i < 100000; ++i) {
@@ -50,7 +52,8 @@ void BM_SortHand(benchmark::State& state)
     kv::NullTableView view;
     kv::ManualClock clock;
     kv::SeededRandom random(7);
-    kv::TableEngine engine(g, sink, view, clock, random);
+    kvfuzz::NullEnginePort port;
+    kv::TableEngine engine(g, sink, view, port, clock, random);
     engine.ShuffleDeck();
     const QString deck = engine.DealtDeck;
     for (auto _ : state) {

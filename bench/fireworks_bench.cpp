@@ -3,6 +3,7 @@
 // show that keeps bursting (the frame must stay well under its 14 ms; the
 // aim is under 2 ms). The fade alone is timed too.
 #include "lobby/LobbyFireworks.h"
+#include "platform/Clock.h"
 #include "platform/RandomSource.h"
 
 #include <QString>
@@ -25,8 +26,7 @@ public:
     quint32* MapPixels() override { return pixels.empty() ? nullptr : pixels.data(); }
     void UnmapPixels() override {}
     void PaintSurface() override {}
-    void ShowPicture7(bool) override {}
-    void SetFrameClock(bool) override {}
+    void ShowFireworks() override {}
     bool IsLobbyMinimized() const override { return false; }
     std::vector<quint32> pixels;
 };
@@ -43,19 +43,20 @@ void BM_FireworksFrame(benchmark::State& state)
     Quiet host;
     kv::SeededRandom random(2024);
     bool active = true;
+    kv::ManualClock clock;
     qint64 now = 0;
-    kv::LobbyFireworks show(active, random, [&now] { return now; }, view, host);
+    kv::LobbyFireworks show(active, random, clock, view, host);
     show.RadiVatromet();
     // A busy sky: a few clicked bursts on top of the random ones, and 200
     // frames for the rockets to explode.
     for (int i = 0; i < 6; ++i)
         show.Picture7_MouseDown(1, 60 + 50 * i, 100 + 40 * i);
     for (int i = 0; i < 200; ++i) {
-        now += 14;
+        clock.setMonotonicMs(now += 14);
         show.Timer2_Timer();
     }
     for (auto _ : state) {
-        now += 14;
+        clock.setMonotonicMs(now += 14);
         if (!show.Timer2Enabled())
             show.RadiVatromet();
         benchmark::DoNotOptimize(show.Timer2_Timer());

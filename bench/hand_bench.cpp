@@ -10,6 +10,7 @@
 // pass, is scored without card play); "played hands/s", the hands whose cards
 // were played out (card play reached); "played share", the second over the
 // first.
+#include "../fuzz/NullEnds.h"
 #include "engine/TableEngine.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
@@ -65,7 +66,7 @@ public:
             c.g.table.ScrambleKey = QString(kv::Chr(7));
             c.link = std::make_unique<Link>(*this, s);
             c.random = std::make_unique<kv::SeededRandom>(seed + s);
-            c.engine = std::make_unique<kv::TableEngine>(c.g, *c.link, view, clock, *c.random);
+            c.engine = std::make_unique<kv::TableEngine>(c.g, *c.link, view, port, clock, *c.random);
             c.engine->TrickPauseMs = 0;
             for (int i = 1; i <= 3; ++i)
                 c.engine->Igrac1[i].Caption = names[i];
@@ -235,6 +236,7 @@ public:
     }
 
     kv::NullTableView view;
+    kvfuzz::NullEnginePort port;
     kv::ManualClock clock;
     std::mt19937 rng;
     Client clients[4];

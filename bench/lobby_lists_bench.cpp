@@ -15,10 +15,8 @@
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
 #include "state/Globals.h"
-#include "session/ServerMessageHandlers.h"
 #include "session/ServerSession.h"
 #include "platform/ServerSocket.h"
-#include "session/SessionView.h"
 #include "state/MenuHolder.h"
 
 #include <QCoreApplication>
@@ -29,21 +27,6 @@ namespace {
 
 using kvfuzz::NullSink;
 using kvfuzz::NullSocket;
-
-class QuietClubView final : public kv::ClubView {
-public:
-    void SaljiS(const QString&) override {}
-    void AddLobbyChatLine(const QString&, int, bool, bool, int, int) override {}
-    void AddTableChatLine(const QString&, bool) override {}
-    void PlaySoundFile(const QString&) override {}
-    void ShowTrayBalloon(const QString&) override {}
-    double Timer() const override { return 0; }
-    QString TimeOfDay() const override { return {}; }
-    bool TableVisible() const override { return false; }
-    bool TableMinimized() const override { return false; }
-    bool LobbyVisible() const override { return true; }
-    bool LobbyMinimized() const override { return false; }
-};
 
 QString name(const char* prefix, int i) { return QString::fromLatin1(prefix) + QString::number(i); }
 
@@ -67,7 +50,7 @@ QString welcome()
 }
 
 // The lists behind the dispatcher, as the client wires them.
-struct Lobby final : kv::ServerMessageHandlers {
+struct Lobby final : kvfuzz::NullHandlers {
     kv::Globals g;
     kv::LobbyModel F9;
     kv::MenuHolderModel menus;
@@ -75,11 +58,18 @@ struct Lobby final : kv::ServerMessageHandlers {
     kv::NullTableView tableView;
     kv::ManualClock clock;
     kv::SeededRandom random{1};
-    QuietClubView view;
-    kv::TableEngine table{g, sink, tableView, clock, random};
+    kvfuzz::NullClubView view;
+    kvfuzz::NullEnginePort tablePort;
+    kv::TableEngine table{g, sink, tableView, tablePort, clock, random};
     kv::ClubDispatch club{g, F9, menus.frmMenu, menus.frmMenu1, [this]() -> kv::TableEngine& { return table; }, view};
-    kv::LobbyListUpdates lists{g, F9, club.s, view,
-                               kv::LobbyListUpdates::Hooks{[this](const QString& b) { club.HandlePlayerOffline(b); }, {}, {}}};
+    struct ListsPort final : kv::LobbyListUpdatesPort {
+        explicit ListsPort(kv::ClubDispatch& c) : club(c) {}
+        void RemoveMember(const QString& b) override { club.HandlePlayerOffline(b); }
+        QString LeagueCupPeriods() const override { return {}; }
+        QString WeeklyLeagueNumber() const override { return {}; }
+        kv::ClubDispatch& club;
+    } listsPort{club};
+    kv::LobbyListUpdates lists{g, F9, club.s, view, listsPort};
 
     void ShowWelcome(const QString& p) override
     {
@@ -97,7 +87,7 @@ QByteArray framed(const QString& message) { return kv::encodeCp1250(message + kv
 struct Rig {
     Lobby lobby;
     std::unique_ptr<kv::ServerSession> session;
-    kv::SessionView view;
+    kvfuzz::NullSessionView view;
     Rig()
     {
         lobby.g.session.IsConnected = true;

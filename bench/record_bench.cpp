@@ -1,5 +1,6 @@
 // The game record of a table in the middle of a hand written and read back
 // into a second table: one SaveP1 and one restore per round trip.
+#include "../fuzz/NullEnds.h"
 #include "engine/TableEngine.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
@@ -23,7 +24,7 @@ public:
 };
 
 struct Table {
-    explicit Table(int seat) : random(7), engine(g, sink, view, clock, random)
+    explicit Table(int seat) : random(7), engine(g, sink, view, port, clock, random)
     {
         g.session.MySeat = seat;
         g.session.IsAtTable = true;
@@ -35,6 +36,7 @@ struct Table {
     kv::Globals g;
     NullSink sink;
     kv::NullTableView view;
+    kvfuzz::NullEnginePort port;
     kv::ManualClock clock;
     kv::SeededRandom random;
     kv::TableEngine engine;

@@ -33,12 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lobby.userName = QStringLiteral("Pera");
     const char* captions[] = {"Slanje poruke svim igračima", "Slanje poruke igraču:   Mika",
                               "Slanje poruke igračima:   Mika, Zika", "Slanje odložene poruke igraču:   Mika", ""};
-    lobby.targetCaption = QString::fromUtf8(captions[(control >> 5) % 5]);
+    const QString caption = QString::fromUtf8(captions[(control >> 5) % 5]);
+    const QString mika = QStringLiteral("Mika"), zika = QStringLiteral("Zika");
     lobby.tableWindowVisible = control & 32;
     lobby.tableInputText = line;
     lobby.now = QTime(12, 0);
     const QString cleaned = kv::CleanTypedText(line.trimmed());
-    for (const QString& sent : kv::DispatchLobbyLine(line, cleaned, lobby).saljiS)
+    for (const QString& sent : kv::DispatchLobbyLine(line, cleaned, lobby, {caption, mika, zika, mika}).saljiS)
         if (sent.contains(kv::Chr(255)))
             std::abort();
 

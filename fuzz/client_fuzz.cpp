@@ -40,12 +40,12 @@ std::unique_ptr<kv::Client> newClient(const QString& folder)
     o.endProgram = [] {};
     o.socket = std::make_unique<NullSocket>();
     o.arguments = QStringList{QStringLiteral("kvirol")};
+    o.messageBoxes = std::make_unique<kvfuzz::NullMessageBoxes>();
+    o.pauseScale = 0;
     auto client = std::make_unique<kv::Client>(std::move(o));
-    client->sessionView.messageBox = [](const QString&) {};
-    client->tableSession().hooks.MessageBox = [](const QString&, const QString&) {};
     client->showStartWindow(QString());
     if (auto* table = qobject_cast<kv::Form1*>(client->tableWindow()))
-        table->sleep = [](int) {};
+        table->pauseFactor = 0;
     return client;
 }
 

@@ -11,9 +11,7 @@
 #include "state/MenuHolder.h"
 #include "NullEnds.h"
 #include "state/Globals.h"
-#include "session/ServerMessageHandlers.h"
 #include "session/ServerSession.h"
-#include "session/SessionView.h"
 
 #include <QCoreApplication>
 #include <cstddef>
@@ -25,27 +23,11 @@ using kvfuzz::NullSink;
 
 namespace {
 
-class NullClubView final : public kv::ClubView {
-public:
-    void SaljiS(const QString&) override {}
-    void AddLobbyChatLine(const QString&, int, bool, bool, int, int) override {}
-    void AddTableChatLine(const QString&, bool) override {}
-    void PlaySoundFile(const QString&) override {}
-    void ShowTrayBalloon(const QString&) override {}
-    double Timer() const override { return 0; }
-    QString TimeOfDay() const override { return QStringLiteral("12:00:00"); }
-    bool TableVisible() const override { return tableVisible; }
-    bool TableMinimized() const override { return false; }
-    bool LobbyVisible() const override { return true; }
-    bool LobbyMinimized() const override { return false; }
-    bool tableVisible = false;
-};
-
 // The club's handlers on a lobby model and a table model of their own.
-class ClubHandlers final : public kv::ServerMessageHandlers {
+class ClubHandlers final : public kvfuzz::NullHandlers {
 public:
     explicit ClubHandlers(kv::Globals& g, kv::MessageSink& sink)
-        : table(g, sink, tableView, clock, random),
+        : table(g, sink, tableView, tablePort, clock, random),
           club(g, lobby, frmMenu, frmMenu1, [this]() -> kv::TableEngine& { return table; }, view)
     {
     }
@@ -62,13 +44,14 @@ public:
     void HandlePrivateTargetLeft(const QString&) override { club.HandlePrivateTargetLeft(); }
 
     kv::NullTableView tableView;
+    kvfuzz::NullEnginePort tablePort;
     kv::ManualClock clock;
     kv::SeededRandom random{1};
     kv::TableEngine table;
     kv::LobbyModel lobby;
     kv::FrmMenuModel frmMenu;
     kv::FrmMenu1Model frmMenu1;
-    NullClubView view;
+    kvfuzz::NullClubView view;
     kv::ClubDispatch club;
 };
 
@@ -85,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     kv::Globals g;
     g.session.IsConnected = true;
-    kv::SessionView view;
+    kvfuzz::NullSessionView view;
     NullSink tableSink;
     ClubHandlers handlers(g, tableSink);
     kv::ServerSession session(g, [] { return QString(); }, view, handlers, std::make_unique<NullSocket>());

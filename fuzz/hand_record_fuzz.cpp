@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kv::NullTableView view;
     kv::ManualClock clock;
     kv::SeededRandom random(1);
-    kv::TableEngine table(g, sink, view, clock, random);
+    kvfuzz::NullEnginePort port;
+    kv::TableEngine table(g, sink, view, port, clock, random);
     table.ReviewFileName = QStringLiteral("Part000001-Ana       -Boris     -Ceca      -030-1");
     kv::ReplayModel replay(g, table);
     const QString path = replay.GameFilePath();
@@ -60,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int n = -1; n <= hands + 1; ++n)
             replay.PrikaziPrethodneRuke(n);
         replay.lblRuka[0].Caption = QString::number(hands);
-        replay.cmdRuka_Click(1);
-        replay.cmdRuka_Click(0);
+        replay.cmdRuka_Click(1, true);
+        replay.cmdRuka_Click(0, true);
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 // messages; "Ah..." updates the competition periods and menu, "d..." runs
 // the league dispatch on the report panes. No input may crash the client or
 // read outside a message.
+#include "NullEnds.h"
+#include "platform/Clock.h"
 #include "platform/Text.h"
 #include "reports/LeagueCupMenus.h"
 #include "reports/LeagueMessages.h"
@@ -33,12 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kv::CompetitionGlobals competition;
     kv::FrmMenu1Model frmMenu1;
     kv::LeagueCupItems items;
-    kv::ReportPanes panes;
-    int lines = 0;
-    panes.chatLine = [&lines](const QString&, int, bool, bool, int, int) { ++lines; };
+    kvfuzz::NullPanesPort port;
+    kv::ReportPanes panes(port);
     NullHost host;
     kv::LeagueCupMenus periods(g, competition, frmMenu1, items, host);
-    kv::LeagueMessages league(g, competition, panes, [] { return QDate(2026, 12, 14); });
+    kv::ManualClock clock;
+    clock.setNow(QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
+    kv::LeagueMessages league(g, competition, panes, clock);
 
     const QString text = kv::decodeCp1250(QByteArray(reinterpret_cast<const char*>(data), int(size)));
     for (const QString& message : text.split(kv::MsgEnd())) {

@@ -45,9 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::NullTableView view;
     kv::ManualClock clock;
     kv::SeededRandom random(1);
-    kv::TableEngine engine(g, sink, view, clock, random);
-    kv::TableEvents events(engine);
-    events.hooks.SaveP1 = [](int) {};
+    kvfuzz::NullEnginePort enginePort;
+    kv::TableEngine engine(g, sink, view, enginePort, clock, random);
+    kvfuzz::NullTableEventsPort eventsPort;
+    kv::TableEvents events(engine, eventsPort);
 
     switch (control % 8) {
     case 0:
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 6: events.HandleGameReturnNotice(text); break;
     default:
-        *events.NextGameStatusName = text.left(control % 25);
+        eventsPort.nextName = text.left(control % 25);
         events.ShowNextGameStatus(text.mid(control % 25));
         break;
     }

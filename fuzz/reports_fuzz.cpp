@@ -3,6 +3,8 @@
 // into real report panes. The first byte chooses the handler; a few inputs
 // run twice on the same panes, as answers that follow each other. No input
 // may crash the client or read outside a text.
+#include "NullEnds.h"
+#include "platform/Clock.h"
 #include "platform/Text.h"
 #include "reports/ReportPanes.h"
 #include "reports/ReportPanesTarget.h"
@@ -25,11 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t control = data[0];
     const QString body = kv::decodeCp1250(QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)));
 
-    kv::ReportPanes panes;
-    kv::ReportPanesTarget target(panes, [](const QString&) {});
-    kv::StatisticsReports r(target);
-    r.userName = [] { return QStringLiteral("Ana"); };
-    r.today = [] { return QDate(2016, 2, 29); };
+    kvfuzz::NullPanesPort port;
+    kv::ReportPanes panes(port);
+    kvfuzz::NullSink sink;
+    kv::ReportPanesTarget target(panes, sink);
+    kv::Globals g;
+    g.session.UserName = QStringLiteral("Ana");
+    kv::ManualClock clock;
+    clock.setNow(QDateTime(QDate(2016, 2, 29), QTime(12, 0)));
+    kv::StatisticsReports r(target, g, clock);
     const int runs = control & 0x80 ? 2 : 1;
     for (int run = 0; run < runs; ++run) {
         switch (control % 14) {
@@ -49,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default:
             // A chart, then the year picked from whatever the answer left.
             r.ShowGameStatistics(body);
-            r.Combo1_Click(r.years().value(0));
+            r.Combo1_Click(panes.chart().years.value(0));
             break;
         }
     }

@@ -2,20 +2,33 @@
 # Draws every window state a member can reach that has a picture script, under
 # a virtual X server, into DIR:
 #   table-screenshot.png, deck-sheet.png   the table with both card designs
+#   start-window.png                       the start window of a first run
 #   table-connecting.png                   the table on a first start, connecting
 #   login-dialog.png, password-prompt.png  the sign-in dialogs over the table
+#   login-dialog-registered.png            the login dialog once registered: its fields locked
 #   long-start-argument.png                a start argument too long to log in with
 #   password-change.png                    the password change over the lobby
 #   review-list.png, review-replay.png     the saved-games review: its list, a hand of a saved game
+#   review-from-club.png                   the review from the club menu: the table's menu bar
+#                                          down to " Pomoć "
 #   table-replay.png                       the previous-hands view at the live table
 #   a table session through the practice server: a seated game in bidding and in play,
 #   a spectator waiting and watching, the table waiting for players who lost the connection
+#   table-podsetnik-and-report.png         "Podsetnik" open with each seat's final call, and the
+#                                          hand's report lines beside the table
+#   table-refe-marks.png, table-refe-marks-and-accounts.png
+#                                          the score sheet with the refe marks, then with the
+#                                          accounts of the next hand (below zero, as absolute values)
+#   table-smileys-forbidden.png            a league game (its lamp lit) with smileys forbidden
+#   table-spectator-keys.png               a spectator's table: no side keys, no smileys
 #   complaint-dialog.png, judge-panel.png  a complaint about a hand, and the judge ruling on it
 #   table-play-my-tricks.png, table-question.png, table-game-end.png
 #                                          the table in play with "Moji štihovi" open, a question
 #                                          on the yes/no panel, and a game at its end
 #   lobby-empty.png                        the lobby with chat lines
-#   lobby-yes-no.png                       the lobby asking a question
+#   lobby-judge.png                        a judge's lobby, with the judging label "S" on its menu bar
+#   lobby-flash.png                        the lobby during the club's flash
+#   lobby-yes-no.png                       the lobby asking a member's friendship proposal
 #   lobby-new-version.png                  the lobby's new-version panel
 #   lobby-fireworks.png                    the lobby during the fireworks
 #   league-table.png, league-results.png   the lobby with a league table and a member's results
@@ -24,6 +37,7 @@
 #   statistics-card.png                    a member's statistics card in the info pane
 #   table-menu.png, table-options-menu.png the table's menu and its options menu
 #   options-dialog.png, payment-dialog.png the options and payment dialogs
+#   payment-dialog-sent.png                the payment dialog with a report sent, its fields locked
 #   about-box.png, photo-window.png        the about box and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
 #   lobby-smiley-palette.png, lobby-sound-palette.png, table-smiley-palette.png, table-sound-palette.png
@@ -56,6 +70,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$h
   "$build/tests/test_records" --gtest_filter=RecordsWindow.Screenshots
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='TableSessionE2E.*'
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='TableWindowE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='GameEndE2E.AGamePlayedToItsLastHand*:GameEndE2E.AGameEndedEarly*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \

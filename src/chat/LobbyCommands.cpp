@@ -188,8 +188,6 @@ void ChatOutcome::append(const ChatOutcome& other)
     resetOwnPause = resetOwnPause || other.resetOwnPause;
 }
 
-QString Statistika(const QString& name, const QString& kind) { return QStringLiteral("G") + kind + name; }
-
 QString MedjusobniDueli(const QString& name1, const QString& name2)
 {
     // A second name longer than 10 characters is cut to 10, as name10 does.
@@ -232,7 +230,8 @@ ChatOutcome ObradiOffLine(const QString& line, const LobbyChatContext& c)
     return out;
 }
 
-ChatOutcome DispatchLobbyLine(const QString& inputText, const QString& line, const LobbyChatContext& c)
+ChatOutcome DispatchLobbyLine(const QString& inputText, const QString& line, const LobbyChatContext& c,
+                              const LobbyChatTarget& target)
 {
     ChatOutcome out;
     if (line.isEmpty())
@@ -253,19 +252,19 @@ ChatOutcome DispatchLobbyLine(const QString& inputText, const QString& line, con
             return out;
         }
     }
-    const QString& caption = c.targetCaption;
+    const QString& caption = target.caption;
     auto colonAt = [&caption](int position) { return Mid(caption, position, 1) == QStringLiteral(":"); };
     if (colonAt(21)) {
-        const QString to = c.chatTarget.isEmpty() ? c.chatTarget2 : c.chatTarget;
+        const QString& to = target.chatTarget.isEmpty() ? target.chatTarget2 : target.chatTarget;
         echo(c.userName + QStringLiteral("->") + to + QStringLiteral(": ") + inputText, 1);
         out.saljiS << QString(Chr(127)) + Chr(34) + name10(to) + line;
     } else if (colonAt(23)) {
-        echo(c.userName + QStringLiteral("->") + c.chatTarget + QStringLiteral(", ") + c.chatTarget2
+        echo(c.userName + QStringLiteral("->") + target.chatTarget + QStringLiteral(", ") + target.chatTarget2
                  + QStringLiteral(": ") + inputText,
              1);
-        out.saljiS << Chr(127) + QStringLiteral("#") + name10(c.chatTarget) + name10(c.chatTarget2) + line;
+        out.saljiS << Chr(127) + QStringLiteral("#") + name10(target.chatTarget) + name10(target.chatTarget2) + line;
     } else if (colonAt(30)) {
-        echo(c.userName + QStringLiteral("->") + c.selectedTablePlayer + QStringLiteral(": (")
+        echo(c.userName + QStringLiteral("->") + target.selectedTablePlayer + QStringLiteral(": (")
                  + c.now.toString(QStringLiteral("HH:mm")) + QStringLiteral(") ") + inputText,
              1);
         out.saljiS << Chr(127) + QStringLiteral("*") + name10(caption.mid(30).trimmed()) + line;

@@ -10,11 +10,6 @@ namespace kv {
 
 struct LobbyChatContext {
     QString userName;
-    // The chat-target caption (Label4).
-    QString targetCaption;
-    QString chatTarget;
-    QString chatTarget2;
-    QString selectedTablePlayer;
     int myStatus = 0;
     // Whether the table window is visible, and the text of its input (a "!"
     // line typed at the table is cut from it).
@@ -23,16 +18,28 @@ struct LobbyChatContext {
     QTime now;
 };
 
+// Whom a plain lobby line goes to, read where the lists' clicks and the
+// presence messages keep it: references to those owners, never copies.
+struct LobbyChatTarget {
+    // The chat-target caption (Label4): the position of its ":" tells one
+    // member, two members or a delayed line.
+    const QString& caption;
+    const QString& chatTarget;
+    const QString& chatTarget2;
+    // The member clicked in a game's block, named in a delayed line's echo.
+    const QString& selectedTablePlayer;
+};
+
 // `inputText` is the input as typed (for the echo); `line` is it trimmed and
 // cleaned (CleanTypedText).
-ChatOutcome DispatchLobbyLine(const QString& inputText, const QString& line, const LobbyChatContext& context);
+ChatOutcome DispatchLobbyLine(const QString& inputText, const QString& line, const LobbyChatContext& context,
+                              const LobbyChatTarget& target);
 
 // An off-line message ("/name/text") or a private line typed at the table
 // ("!name!text").
 ChatOutcome ObradiOffLine(const QString& line, const LobbyChatContext& context);
 // KI/name/comment.
 ChatOutcome KomentarisiIgraca(const QString& line);
-QString Statistika(const QString& name, const QString& kind);
 QString MedjusobniDueli(const QString& name1, const QString& name2);
 // The command help: ten lines into the table chat, or the full list into the
 // info pane.

@@ -68,16 +68,15 @@ void TableEngine::CompleteTable(bool again)
         Igrac1[i].Caption = names[i];
         Igrac3[i].Caption = names[i];
         Igrac4[i].Caption = names[i];
-        if (relayHooks.SetScoreHeading)
-            relayHooks.SetScoreHeading(i, names[i]);
+        port_.SetScoreHeading(i, names[i]);
         Igrac1[i].Visible = true;
         Igrac[i].Visible = true;
     }
     for (int i = 1; i <= 3; ++i) {
         if (i == me)
             continue;
-        if (relayHooks.LobbyPlayerLabelEmpty && relayHooks.LobbyPlayerLabelEmpty() && relayHooks.ShowLobbyPlayer)
-            relayHooks.ShowLobbyPlayer(names[i]);
+        if (port_.LobbyPlayerLabelEmpty())
+            port_.ShowLobbyPlayer(names[i]);
     }
 
     if (SnapshotMark.isEmpty()) {
@@ -147,21 +146,18 @@ void TableEngine::LoadPhotoWindows()
         PhotoUrl = WebSiteAddress + QStringLiteral("/mslikep/")
                    + QString::fromLatin1(QUrl::toPercentEncoding(g_.table.PlayerNames[s].toLower()))
                    + QStringLiteral("_m.jpg");
-        if (relayHooks.LoadPhotoWindow)
-            relayHooks.LoadPhotoWindow(s, PhotoUrl);
+        port_.LoadPhotoWindow(s, PhotoUrl);
     }
 }
 
 void TableEngine::PlaceTableWindowBySeat()
 {
-    if (!relayHooks.PlaceTableWindow)
-        return;
     const double scale = g_.window.DpiScale;
     switch (g_.session.MySeat) {
-    case 1: relayHooks.PlaceTableWindow(0, 0); break;
-    case 3: relayHooks.PlaceTableWindow(int(bankersRound(13000 * scale)), 550); break;
+    case 1: port_.PlaceTableWindow(0, 0); break;
+    case 3: port_.PlaceTableWindow(int(bankersRound(13000 * scale)), 550); break;
     default:
-        relayHooks.PlaceTableWindow(int(bankersRound(15000 * scale)), int(bankersRound(4800 * scale)));
+        port_.PlaceTableWindow(int(bankersRound(15000 * scale)), int(bankersRound(4800 * scale)));
         break;
     }
 }

@@ -17,9 +17,10 @@ namespace {
 constexpr double kSmileyLifetime = 20.0;
 }  // namespace
 
-TableEngine::TableEngine(Globals& g, MessageSink& sink, TableView& view, const Clock& clock, RandomSource& random,
-                         FrmMenuModel* menus)
-    : frmMenu(menus ? *menus : ownFrmMenu_), g_(g), sink_(&sink), view_(&view), clock_(&clock), random_(&random)
+TableEngine::TableEngine(Globals& g, MessageSink& sink, TableView& view, TableEnginePort& port, const Clock& clock,
+                         RandomSource& random, FrmMenuModel* menus)
+    : frmMenu(menus ? *menus : ownFrmMenu_), g_(g), sink_(&sink), view_(&view), port_(port), clock_(&clock),
+      random_(&random)
 {
     // The action buttons form one row in the window's design.
     for (int i = 0; i <= 5; ++i) {

@@ -10,6 +10,7 @@
 #include "engine/ScoreRow.h"
 #include "engine/ScoreSheetCache.h"
 #include "engine/StatusText.h"
+#include "engine/TableEnginePort.h"
 #include "engine/TableView.h"
 #include "state/Globals.h"
 
@@ -22,6 +23,7 @@
 namespace kv {
 
 class Clock;
+class ControlList;
 class MessageSink;
 class RandomSource;
 
@@ -66,29 +68,13 @@ inline constexpr int StepTalonConfirm = 27;
 inline constexpr int StepSans = 28;
 }  // namespace relay
 
-// What the completion of the table asks of windows outside the table model
-// (the lobby, the photo windows, the window's own placement). Unset hooks do
-// nothing, as in a headless run.
-struct TableRelayHooks {
-    // Igrac2(seat): the score heading of the seat shows its player's name.
-    std::function<void(int seat, const QString& name)> SetScoreHeading;
-    // The lobby's label ImeIgraca is empty.
-    std::function<bool()> LobbyPlayerLabelEmpty;
-    // ImeIgraca := name, Igrac23 := "2. igrač:", ImeIgraca shown.
-    std::function<void(const QString& name)> ShowLobbyPlayer;
-    // Loads (does not show) the photo window of the seat unless it is loaded;
-    // its load starts fetching PhotoUrl.
-    std::function<void(int seat, const QString& photoUrl)> LoadPhotoWindow;
-    // Moves the table window (twips).
-    std::function<void(int left, int top)> PlaceTableWindow;
-};
-
 class TableEngine {
 public:
-    // `menus`: the client's menu holder model; without one the engine keeps
-    // its own (headless runs).
-    TableEngine(Globals& g, MessageSink& sink, TableView& view, const Clock& clock, RandomSource& random,
-                FrmMenuModel* menus = nullptr);
+    // `port`: what the engine asks of the session and the windows around
+    // the table. `menus`: the client's menu holder model; without one the
+    // engine keeps its own (headless runs).
+    TableEngine(Globals& g, MessageSink& sink, TableView& view, TableEnginePort& port, const Clock& clock,
+                RandomSource& random, FrmMenuModel* menus = nullptr);
     virtual ~TableEngine() = default;
     TableEngine(const TableEngine&) = delete;
     TableEngine& operator=(const TableEngine&) = delete;
@@ -97,9 +83,12 @@ public:
     TableView& view() { return *view_; }
     Globals& globals() { return g_; }
     MessageSink& sink() { return *sink_; }
+    TableEnginePort& port() { return port_; }
 
     // ---------------------------------------------------------------
-    // Controls of the table window (state only; Form1 renders them).
+    // Controls of the table window (state only; Form1 renders them). Their
+    // one list, each named as the window's design names it.
+    ControlList controls();
     std::array<LabelState, 4> Igrac;         // seat call labels 1..3
     std::array<LabelState, 4> Igrac1;        // seat name labels 1..3
     std::array<LabelState, 6> L;             // action button captions 0..5
@@ -115,6 +104,7 @@ public:
     std::array<LabelState, 7> Izvestaj;      // report lines 0..6
     LabelState Status;                       // the status line
     LabelState Label1;
+    LabelState Label7;                       // the lobby's caption, taken on entering a table
     PictureState picFilm{false};             // early-end banner
     LabelState lblFilm;
     std::array<PictureState, 4> PicF;        // tool button pictures (1, 3 used)
@@ -202,7 +192,6 @@ public:
     bool TableMinimized = false;
 
     // Table completion and the relay of the moves.
-    TableRelayHooks relayHooks;
     std::array<LabelState, 4> Igrac3;        // name labels of the other table views 1..3
     std::array<LabelState, 4> Igrac4;
     std::array<LabelState, 4> LicDo1;        // each seat's final call of the bidding 1..3
@@ -401,16 +390,10 @@ public:
     virtual void RestartThinkTimers();
     virtual void HideThinkTimers();
     virtual void DealNextHand();
-    virtual void KrajPartije1() {}
-    virtual void SaveP1(int mode) {}
-    // Writes the finished hand's record (rewrite: replaces the last one); the
-    // records subsystem supplies the writer, without one nothing is written.
-    std::function<void(bool rewrite)> HandRecordWriter;
-    virtual void SaveHandRecord(bool rewrite)
-    {
-        if (HandRecordWriter)
-            HandRecordWriter(rewrite);
-    }
+    // Services of the session, the records and the lobby: the port's.
+    void KrajPartije1() { port_.KrajPartije1(); }
+    void SaveP1(int mode) { port_.SaveP1(mode); }
+    void SaveHandRecord(bool rewrite) { port_.SaveHandRecord(rewrite); }
 
     // ---------------------------------------------------------------
     // What the players tell each other besides their moves: seat events,
@@ -481,12 +464,11 @@ public:
     void VratiPotez();
     void RestoreUndoSnapshot();
 
-    // Services of the table session and the lobby reached from here.
-    virtual void ReportGameEnd() {}
-    virtual void EndDeletedGame() {}
-    virtual void Form1uF9Igrac() {}
-    virtual void CmdIzlaz_Click() {}
-    virtual void OdgNaPredlog(bool accept) {}
+    void ReportGameEnd() { port_.ReportGameEnd(); }
+    void EndDeletedGame() { port_.EndDeletedGame(); }
+    void Form1uF9Igrac() { port_.Form1uF9Igrac(); }
+    void CmdIzlaz_Click() { port_.CmdIzlaz_Click(); }
+    void OdgNaPredlog(bool accept) { port_.OdgNaPredlog(accept); }
 
     // ---------------------------------------------------------------
     // Card play, early claims, end of trick, scoring and later hands.
@@ -625,6 +607,7 @@ protected:
     Globals& g_;
     MessageSink* sink_;
     TableView* view_;
+    TableEnginePort& port_;
     const Clock* clock_;
     RandomSource* random_;
 };

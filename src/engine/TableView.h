@@ -32,31 +32,32 @@ public:
     // The yes/no panel PKrajP: the model has put the question into Frame1
     // and made the panel visible; the window shows it in front. The answer
     // comes back as TableEngine::cmdDa_MouseUp / cmdNe_MouseUp.
-    virtual void ShowQuestion(const QString& caption) {}
+    virtual void ShowQuestion(const QString& caption) = 0;
     // The panel was closed by the model (a refusal or a new state).
-    virtual void HideQuestion() {}
+    virtual void HideQuestion() = 0;
     // Whether the table window is in view: visible, or minimised (not
     // hidden because the user went to the lobby).
-    virtual bool IsTableWindowInView() const { return true; }
+    virtual bool IsTableWindowInView() const = 0;
     // One line into a lobby pane (colour code, italic, bold, size, pane).
-    virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) {}
+    virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;
 
     // Animations of card play. The model has already put every picture where
-    // it ends; the window may show the way there first. They default to
-    // nothing, so a view that does not animate needs no code for them.
+    // it ends; the window may show the way there first.
     //
     // A hand card P(index) rises to its lifted place.
-    virtual void AnimateCardLift(int index) {}
+    virtual void AnimateCardLift(int index) = 0;
     // The card of `seat` flies to its trick picture P1(seat), which rests at
     // screen place `screenPos` (1 left, 2 bottom, 3 right); a bottom card
     // starts at the hand picture's place (fromLeft, fromTop).
-    virtual void AnimateCardFlight(int seat, int screenPos, int fromLeft, int fromTop) {}
+    virtual void AnimateCardFlight(int seat, int screenPos, int fromLeft, int fromTop) = 0;
     // The trick pictures slide off the table, one after the other, towards
     // the winner's screen place; the model then hides them.
-    virtual void AnimateTrickCollection(int winnerScreenPos) {}
+    virtual void AnimateTrickCollection(int winnerScreenPos) = 0;
 };
 
-// A view that does nothing: for benchmarks and headless runs.
+// A view that does nothing: for benchmarks and headless runs, where there is
+// no window to pause, draw, animate or ask in. A headless table counts as in
+// view, so that what the engine does for a shown table still happens.
 class NullTableView final : public TableView {
 public:
     void Pause(int) override {}
@@ -66,6 +67,13 @@ public:
     void AddTableChatLine(const QString&, bool) override {}
     void FocusChatInput() override {}
     void ShowPopupMenu(SeatMenu) override {}
+    void ShowQuestion(const QString&) override {}
+    void HideQuestion() override {}
+    bool IsTableWindowInView() const override { return true; }
+    void AddLobbyChatLine(const QString&, int, bool, bool, int, int) override {}
+    void AnimateCardLift(int) override {}
+    void AnimateCardFlight(int, int, int, int) override {}
+    void AnimateTrickCollection(int) override {}
 };
 
 }  // namespace kv

@@ -321,9 +321,9 @@ void ClubDispatch::invitation(const QString& b, bool fromTwo)
             suffix = QStringLiteral(", ") + kindName(kind);
         }
         g_.lobby.ProposalFrom = rtrim(Mid(b, 8, 10));
-        s.ProposalPartner = Mid(b, 18);
+        g_.lobby.ProposalPartner = Mid(b, 18);
         const QString head = QStringLiteral("Poziv za igru od: ") + g_.lobby.ProposalFrom;
-        const QString tail = s.ProposalPartner + br + cr + suffix;
+        const QString tail = g_.lobby.ProposalPartner + br + cr + suffix;
         invitationText = head + QStringLiteral(" i ") + tail;
         lobbyText = head + QStringLiteral(" + ") + tail;
     }
@@ -357,7 +357,7 @@ void ClubDispatch::invitation(const QString& b, bool fromTwo)
 void ClubDispatch::OdgNaPredlog(bool accept)
 {
     view_.SaljiS(Chr(6) + (accept ? QStringLiteral("0") : QStringLiteral("1")));
-    const bool joining = g_.lobby.ProposalFrom.isEmpty() || s.ProposalPartner.isEmpty();
+    const bool joining = g_.lobby.ProposalFrom.isEmpty() || g_.lobby.ProposalPartner.isEmpty();
     QString text;
     if (joining)
         text = accept ? QStringLiteral("Pristajete na uključenje u partiju!") : QStringLiteral("Odbijate uključenje!");
@@ -370,7 +370,7 @@ void ClubDispatch::OdgNaPredlog(bool accept)
     if (!accept) {
         clearInvitation();
     } else if (!joining) {
-        s.ProposalAccepted = true;
+        g_.lobby.ProposalAccepted = true;
     }
 }
 
@@ -477,8 +477,8 @@ void ClubDispatch::ProposalRefusedCategory(const QString& b)
 void ClubDispatch::clearInvitation()
 {
     g_.lobby.ProposalFrom.clear();
-    s.ProposalPartner.clear();
-    s.ProposalAccepted = false;
+    g_.lobby.ProposalPartner.clear();
+    g_.lobby.ProposalAccepted = false;
 }
 
 void ClubDispatch::clearProposal()
@@ -500,8 +500,8 @@ void ClubDispatch::InvitationUnanswered(const QString& b)
 
 void ClubDispatch::InvitationUnansweredQuiet(const QString&)
 {
-    if (s.ProposalAccepted) {
-        const QString text = s.ProposalPartner + QStringLiteral(" ne odgovara na poziv za igru!");
+    if (g_.lobby.ProposalAccepted) {
+        const QString text = g_.lobby.ProposalPartner + QStringLiteral(" ne odgovara na poziv za igru!");
         if (g_.session.IsSpectating)
             view_.AddTableChatLine(text, true);
         else

@@ -23,15 +23,15 @@ struct FrmMenu1Model;
 
 // The club's state kept beside the lobby: proposals, loans, gifts,
 // friendship, response-time requests, the fireworks, the user's own entry.
+// The invitation's sender, partner and acceptance are the lobby's globals
+// (ProposalFrom, ProposalPartner, ProposalAccepted), which the table's
+// preparation and the way back to the lobby clear as well.
 struct ClubState {
-    QString ProposalPartner;
-    bool ProposalAccepted = false;
     QString CreditGame = QStringLiteral("0");
     QString NextGameStatusKind;
     QString NextGameStatusName;
     int PendingBule = 0;
     int PendingRefe = 0;
-    QString PendingConfirmRequest;
     bool ShowPlayerPictures = true;
     QString MyCategory;
     QString SelfRating;

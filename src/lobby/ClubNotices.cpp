@@ -122,7 +122,7 @@ void ClubDispatch::LoginMailbox(const QString& b)
     int pane = 1;
     if (record.startsWith(QLatin1String("Obrisan")) || record.startsWith(QLatin1String("Reklamiran"))) {
         pane = 2;
-        if (!F9_.Picture10.Visible)
+        if (!view_.InfoPanelShown())
             OpenInfoPanel();
     } else {
         view_.MoveLobbyCaretToEnd(1);
@@ -133,9 +133,8 @@ void ClubDispatch::LoginMailbox(const QString& b)
     if (g_.lobby.FireworksActive)
         return;
     if (fromServer && record.size() > 11 && record.startsWith(QLatin1String("Za osvojeno"))) {
-        if (F9_.Picture10.Visible) {
+        if (view_.InfoPanelShown()) {
             view_.ClearLobbyPane(2);
-            F9_.Picture10.Visible = false;
             view_.CloseInfoPanel();
         }
         startFireworks();
@@ -146,7 +145,6 @@ void ClubDispatch::OpenInfoPanel()
 {
     view_.ClearLobbyPane(2);
     view_.SetLobbyPaneFont(2, QStringLiteral("Arial"));
-    F9_.Picture10.Visible = true;
     view_.OpenInfoPanel();
 }
 

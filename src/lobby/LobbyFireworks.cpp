@@ -1,5 +1,6 @@
 #include "lobby/LobbyFireworks.h"
 
+#include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
 
@@ -47,9 +48,9 @@ void FireworksFade(quint32* pixels, int width, int height)
     }
 }
 
-LobbyFireworks::LobbyFireworks(bool& FireworksActive, RandomSource& random, std::function<qint64()> tickCount,
-                               FireworksView& view, FireworksHost& host)
-    : FireworksActive_(FireworksActive), random_(random), tickCount_(std::move(tickCount)), view_(view), host_(host)
+LobbyFireworks::LobbyFireworks(bool& FireworksActive, RandomSource& random, const Clock& clock, FireworksView& view,
+                               FireworksHost& host)
+    : FireworksActive_(FireworksActive), random_(random), clock_(clock), view_(view), host_(host)
 {
 }
 
@@ -66,31 +67,31 @@ int LobbyFireworks::liveParticles() const
 void LobbyFireworks::RadiVatromet()
 {
     // The clock is 64-bit and never negative, so the show always starts.
-    FireworksNextBurstTick = tickCount_() + 500;
+    FireworksNextBurstTick = clock_.MonotonicMs() + 500;
     host_.SaljiS(Chr(1) + QStringLiteral("9"));
     FireworksWidth = view_.Picture7Width();
     FireworksHeight = view_.Picture7Height();
     FireworksScanLine = view_.CreateSurface(FireworksWidth, FireworksHeight);
     particles_.assign(kSlots + 1, Particle{});
-    view_.ShowPicture7(true);
     FireworksFrame = 0;
-    timer2Enabled_ = true;
-    view_.SetFrameClock(true);
+    Picture7Visible = true;
+    FrameClockOn = true;
+    view_.ShowFireworks();
 }
 
 qint64 LobbyFireworks::msUntilNextFrame() const
 {
-    const qint64 left = FireworksNextFrameTick - tickCount_();
+    const qint64 left = FireworksNextFrameTick - clock_.MonotonicMs();
     return left > 0 ? left : 0;
 }
 
 bool LobbyFireworks::Timer2_Timer()
 {
-    if (!timer2Enabled_)
+    if (!FrameClockOn)
         return false;
     // The frame waits for its time by not being drawn yet: the timer asks
     // again, and the event loop runs meanwhile.
-    const qint64 now = tickCount_();
+    const qint64 now = clock_.MonotonicMs();
     if (now < FireworksNextFrameTick)
         return false;
     quint32* pixels = view_.MapPixels();
@@ -105,9 +106,9 @@ bool LobbyFireworks::Timer2_Timer()
 
 void LobbyFireworks::endShow()
 {
-    timer2Enabled_ = false;
-    view_.SetFrameClock(false);
-    view_.ShowPicture7(false);
+    FrameClockOn = false;
+    Picture7Visible = false;
+    view_.ShowFireworks();
     FireworksActive_ = false;
     view_.DestroySurface();
     particles_.clear();
@@ -118,7 +119,7 @@ void LobbyFireworks::endShow()
 
 void LobbyFireworks::Picture7_MouseDown(int button, double x, double y)
 {
-    if (!timer2Enabled_)
+    if (!FrameClockOn)
         return;
     if (button == 1) {
         host_.PlaySoundFile(QStringLiteral("s4.wav"));

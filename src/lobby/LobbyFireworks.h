@@ -7,11 +7,11 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
 #include <vector>
 
 namespace kv {
 
+class Clock;
 class RandomSource;
 
 // The window side of the show: the picture box, its surface and the frame
@@ -31,11 +31,10 @@ public:
     virtual void UnmapPixels() = 0;
     // Paints the surface onto the picture box.
     virtual void PaintSurface() = 0;
-    // Shows the picture box in front of the other controls, or hides it and
-    // clears its picture.
-    virtual void ShowPicture7(bool shown) = 0;
-    // Starts or stops the frame clock (the window's timer `Timer2`).
-    virtual void SetFrameClock(bool running) = 0;
+    // Draws the picture box and the frame clock (the window's timer
+    // `Timer2`) as the show's state has them now: the picture in front of
+    // the other controls while shown, hidden with its picture cleared else.
+    virtual void ShowFireworks() = 0;
     // The lobby window's inner height is 0 (it is minimised).
     virtual bool IsLobbyMinimized() const = 0;
 };
@@ -54,10 +53,11 @@ public:
     static constexpr int kLastFrame = 900;
     static constexpr qint64 kFrameMs = 14;
 
-    // `tickCount` is a monotonic millisecond clock (64-bit: it never wraps);
-    // `FireworksActive` is the shared flag the club handlers set first.
-    LobbyFireworks(bool& FireworksActive, RandomSource& random, std::function<qint64()> tickCount,
-                   FireworksView& view, FireworksHost& host);
+    // The show's frames are timed on the clock's monotonic milliseconds
+    // (64-bit: they never wrap); `FireworksActive` is the shared flag the
+    // club handlers set first.
+    LobbyFireworks(bool& FireworksActive, RandomSource& random, const Clock& clock, FireworksView& view,
+                   FireworksHost& host);
 
     // Starts the show (afresh when one runs).
     void RadiVatromet();
@@ -70,7 +70,12 @@ public:
     // any other button ends the show 21 frames later.
     void Picture7_MouseDown(int button, double x, double y);
 
-    bool Timer2Enabled() const { return timer2Enabled_; }
+    bool Timer2Enabled() const { return FrameClockOn; }
+
+    // The picture box `Picture7` is shown and the frame clock `Timer2`
+    // runs, while the show is on.
+    bool Picture7Visible = false;
+    bool FrameClockOn = false;
 
     // The show's state, as the window and tests read it.
     int FireworksWidth = 0, FireworksHeight = 0, FireworksScanLine = 0;
@@ -101,10 +106,9 @@ private:
 
     bool& FireworksActive_;
     RandomSource& random_;
-    std::function<qint64()> tickCount_;
+    const Clock& clock_;
     FireworksView& view_;
     FireworksHost& host_;
-    bool timer2Enabled_ = false;
     std::vector<Particle> particles_;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "lobby/ClubDispatch.h"
-#include "lobby/LobbyMenuActions.h"
 #include "lobby/LobbyModel.h"
 #include "state/Globals.h"
 #include "state/MenuHolder.h"
@@ -14,16 +13,19 @@ namespace {
 const QString kFree = QStringLiteral("SLOBODNO");
 const QString kGap = QStringLiteral("   ");
 
-void call(const std::function<void()>& f)
+// Starting to watch a game from the lobby: a spectator has no move to take
+// back and no game to propose ending, and the table's preparation for
+// watching leaves these items as an earlier game of the user's left them.
+void hideSeatedOnlyItems(FrmMenuModel& m)
 {
-    if (f)
-        f();
+    m.mnVratiPotez.Visible = false;
+    m.mnZavPart.Visible = false;
 }
 }  // namespace
 
 LobbyGridClicks::LobbyGridClicks(Globals& g, LobbyModel& lobby, ClubState& club, FrmMenuModel& frmMenu, ClubView& view,
-                                 std::function<TableEngine&()> table, Hooks hooks)
-    : g_(g), F9_(lobby), club_(club), menu_(frmMenu), view_(view), table_(std::move(table)), hooks_(std::move(hooks))
+                                 LobbyGridClicksPort& port)
+    : g_(g), F9_(lobby), club_(club), menu_(frmMenu), view_(view), port_(port)
 {
 }
 
@@ -59,7 +61,7 @@ void LobbyGridClicks::chooseChatTarget(const QString& name)
 void LobbyGridClicks::Grid1_Click(int s)
 {
     g_.lobby.IdleTicks = 0;
-    call(hooks_.closeInfoPanel);
+    port_.CloseInfoPanel();
     PlayersList& grid = F9_.Grid1;
     if (grid.Rows() == 0 || g_.session.MyStatus == 4)
         return;
@@ -77,20 +79,19 @@ void LobbyGridClicks::Grid1_Click(int s)
             chooseChatTarget(name);
     }
     if (F9_.Text1.Enabled)
-        call(hooks_.focusLobbyChatInput);
+        port_.FocusLobbyChatInput();
 }
 
 LobbyPopup LobbyGridClicks::Grid1_MouseDown(bool right, int row)
 {
     PlayersList& grid = F9_.Grid1;
-    if ((hooks_.fireworksRunning && hooks_.fireworksRunning()) || grid.Rows() == 0)
+    if (port_.FireworksRunning() || grid.Rows() == 0)
         return LobbyPopup::None;
     auto& session = g_.session;
     if (view_.TableVisible()) {
         const QString name = grid.TextMatrix(row >= 0 ? row : grid.Row, 0);
-        if (!right && hooks_.tableChatInputEnabled && hooks_.tableChatInputEnabled() && name != session.UserName
-            && !name.isEmpty() && hooks_.startTableChatLine)
-            hooks_.startTableChatLine(QLatin1Char('!') + name + QLatin1Char('!'));
+        if (!right && port_.TableChatInputEnabled() && name != session.UserName && !name.isEmpty())
+            port_.StartTableChatLine(QLatin1Char('!') + name + QLatin1Char('!'));
         return LobbyPopup::None;
     }
     if (!right) {
@@ -182,7 +183,7 @@ LobbyPopup LobbyGridClicks::Grid1_MouseDown(bool right, int row)
 
 void LobbyGridClicks::Grid2_Click(int r)
 {
-    call(hooks_.closeInfoPanel);
+    port_.CloseInfoPanel();
     g_.lobby.IdleTicks = 0;
     TablesList& grid = F9_.Grid2;
     if (r < 0 || r >= grid.Rows())
@@ -226,7 +227,7 @@ void LobbyGridClicks::Grid2_Click(int r)
             F9_.Label4.Caption.clear();
         }
         if (F9_.Text1.Enabled)
-            call(hooks_.focusLobbyChatInput);
+            port_.FocusLobbyChatInput();
         return;
     }
     if (m == 0)
@@ -247,7 +248,7 @@ LobbyPopup LobbyGridClicks::Grid2_MouseDown(bool right, int row)
     auto& session = g_.session;
     if (view_.TableVisible() || grid.Rows() == 0 || session.MyStatus == 4)
         return LobbyPopup::None;
-    if (hooks_.fireworksRunning && hooks_.fireworksRunning())
+    if (port_.FireworksRunning())
         return LobbyPopup::None;
     if (!right) {
         GridRightClick = false;
@@ -276,7 +277,7 @@ LobbyPopup LobbyGridClicks::Grid2_MouseDown(bool right, int row)
         const qsizetype p = title.indexOf(QLatin1Char('('));
         if (p >= 0) {
             g_.table.SeatBule[1] = int(bankersRound(Val(title.left(p))));
-            table_().RefeLeft = int(bankersRound(Val(title.mid(p + 1, 1))));
+            port_.Table().RefeLeft = int(bankersRound(Val(title.mid(p + 1, 1))));
         }
         return LobbyPopup::mnGrid22;
     }
@@ -302,7 +303,7 @@ void LobbyGridClicks::Grid2_kibic_Click()
     TablesList& grid = F9_.Grid2;
     auto& lobby = g_.lobby;
     if (grid.Rows() == 0 || !lobby.ProposalFrom.isEmpty() || !lobby.InvitedPlayers[0].isEmpty()
-        || !lobby.InvitedPlayers[1].isEmpty() || !lobby.ProposalPartner.isEmpty() || !club_.ProposalPartner.isEmpty()
+        || !lobby.InvitedPlayers[1].isEmpty() || !lobby.ProposalPartner.isEmpty()
         || grid.Row <= 0)
         return;
     // The game of the block the current row belongs to, by its number.
@@ -315,6 +316,7 @@ void LobbyGridClicks::Grid2_kibic_Click()
                          : p == lobby.SelectedPlayer2 ? QStringLiteral("2")
                                                       : QStringLiteral("3");
     g_.session.IsSpectating = true;
+    port_.ClearResumingGame();
     hideSeatedOnlyItems(menu_);
     lobby.SpectatorViewSeat = seat;
     view_.SaljiS(QStringLiteral("D") + game + seat);

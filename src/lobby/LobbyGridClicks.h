@@ -5,7 +5,6 @@
 // and names the pop-up menu to open; the spectate, join and leave items act
 // on what the right click chose. Rows are given as indices of the lists.
 #include <QString>
-#include <functional>
 
 namespace kv {
 
@@ -26,19 +25,28 @@ inline const QString kToTwo = QStringLiteral("Slanje poruke igračima:");
 inline const QString kDelayed = QStringLiteral("Slanje odložene poruke igraču:");
 }  // namespace captions
 
+// What the lists' clicks ask of the client and the windows.
+class LobbyGridClicksPort {
+public:
+    virtual ~LobbyGridClicksPort() = default;
+    // The lobby's fireworks timer is running.
+    virtual bool FireworksRunning() const = 0;
+    // The table window's chat input is enabled.
+    virtual bool TableChatInputEnabled() const = 0;
+    // The table chat input gets the text, its caret at the end, and the focus.
+    virtual void StartTableChatLine(const QString& text) = 0;
+    virtual void FocusLobbyChatInput() = 0;
+    virtual void CloseInfoPanel() = 0;
+    // Spectating starts: a resumed game is not being joined.
+    virtual void ClearResumingGame() = 0;
+    // The table's model (the terms of an open table are prepared in it).
+    virtual TableEngine& Table() = 0;
+};
+
 class LobbyGridClicks {
 public:
-    struct Hooks {
-        std::function<bool()> fireworksRunning;
-        std::function<bool()> tableChatInputEnabled;
-        // The table chat input gets the text, its caret at the end, and the focus.
-        std::function<void(const QString& text)> startTableChatLine;
-        std::function<void()> focusLobbyChatInput;
-        std::function<void()> closeInfoPanel;
-    };
-
     LobbyGridClicks(Globals& g, LobbyModel& lobby, ClubState& club, FrmMenuModel& frmMenu, ClubView& view,
-                    std::function<TableEngine&()> table, Hooks hooks);
+                    LobbyGridClicksPort& port);
 
     static constexpr unsigned kSelected = 0xCAE2C8;
     static constexpr unsigned kRest = 0x90C28C;
@@ -77,8 +85,7 @@ private:
     ClubState& club_;
     FrmMenuModel& menu_;
     ClubView& view_;
-    std::function<TableEngine&()> table_;
-    Hooks hooks_;
+    LobbyGridClicksPort& port_;
 };
 
 }  // namespace kv

@@ -20,8 +20,9 @@ constexpr unsigned kOpenTableBack = 0xFFC0FF;
 int wholeRecords(const QString& list, int width) { return int(list.size() / width); }
 }  // namespace
 
-LobbyListUpdates::LobbyListUpdates(Globals& g, LobbyModel& lobby, ClubState& club, ClubView& view, Hooks hooks)
-    : g_(g), F9_(lobby), club_(club), view_(view), hooks_(std::move(hooks))
+LobbyListUpdates::LobbyListUpdates(Globals& g, LobbyModel& lobby, ClubState& club, ClubView& view,
+                                   LobbyListUpdatesPort& port)
+    : g_(g), F9_(lobby), club_(club), view_(view), port_(port)
 {
 }
 
@@ -40,17 +41,17 @@ LobbyListUpdates::Competition LobbyListUpdates::CompetitionColours(const QString
 
 QString LobbyListUpdates::CompetitionText(const QString& kind) const
 {
-    const auto read = [](const std::function<QString()>& f) { return f ? Mid(f(), 9, 4) : QString(); };
+    const auto read = [](const QString& digits) { return Mid(digits, 9, 4); };
     const auto monthYear = [&] {
         QStringList names;
         for (int m = 1; m <= 12; ++m)
             names << g_.window.MonthNames[std::size_t(m)];
-        return FormatMonthYear(read(hooks_.leagueCupPeriods), names);
+        return FormatMonthYear(read(port_.LeagueCupPeriods()), names);
     };
     if (kind == QLatin1String("1"))
         return QStringLiteral(" - Kup ") + monthYear();
     if (kind == QLatin1String("2"))
-        return QStringLiteral(" - Nedeljna liga ") + FormatNumber(read(hooks_.weeklyLeagueNumber));
+        return QStringLiteral(" - Nedeljna liga ") + FormatNumber(read(port_.WeeklyLeagueNumber()));
     if (kind == QLatin1String("3"))
         return QStringLiteral(" - Mesečna liga ") + monthYear();
     if (kind == QLatin1String("6"))
@@ -156,10 +157,8 @@ void LobbyListUpdates::AddTableToGrid(const QString& record)
     grid.ColourTablePlayer(freeRow, 0, 3);
     grid.row(freeRow).state = -1;
 
-    if (hooks_.removeMember) {
-        hooks_.removeMember(QStringLiteral("02") + first);
-        hooks_.removeMember(QStringLiteral("02") + second);
-    }
+    port_.RemoveMember(QStringLiteral("02") + first);
+    port_.RemoveMember(QStringLiteral("02") + second);
 }
 
 void LobbyListUpdates::fillSeat(int row, const QString& name, int state, const QString& score, const QString& category)

@@ -6,7 +6,6 @@
 // the LobbyModel's Grid1 and Grid2; every lookup goes by the keys the rows
 // keep (a member's name, a game's number, an open table's key).
 #include <QString>
-#include <functional>
 
 namespace kv {
 
@@ -18,19 +17,22 @@ struct ClubState;
 // The hint shown on the lists and chat panes to a member in state 0.
 inline const QString kRightButtonHint = QStringLiteral("Pritisnite desni taster miša za meni...");
 
+// What the lists' updates ask of the client.
+class LobbyListUpdatesPort {
+public:
+    virtual ~LobbyListUpdatesPort() = default;
+    // Takes a member off the players list without a chat line (the presence
+    // handler with the "02" body).
+    virtual void RemoveMember(const QString& body) = 0;
+    // The league and cup periods and the weekly league's number as the club
+    // message "Ah" announced them (characters 9..12 are read; empty before).
+    virtual QString LeagueCupPeriods() const = 0;
+    virtual QString WeeklyLeagueNumber() const = 0;
+};
+
 class LobbyListUpdates {
 public:
-    struct Hooks {
-        // Takes a member off the players list without a chat line (the
-        // presence handler with the "02" body).
-        std::function<void(const QString& body)> removeMember;
-        // The league and cup periods and the weekly league's number as the
-        // league messages keep them (characters 9..12 are read).
-        std::function<QString()> leagueCupPeriods;
-        std::function<QString()> weeklyLeagueNumber;
-    };
-
-    LobbyListUpdates(Globals& g, LobbyModel& lobby, ClubState& club, ClubView& view, Hooks hooks);
+    LobbyListUpdates(Globals& g, LobbyModel& lobby, ClubState& club, ClubView& view, LobbyListUpdatesPort& port);
 
     // Record lengths of the three lists.
     static constexpr int kPlayerRecord = 15;
@@ -71,7 +73,7 @@ private:
     LobbyModel& F9_;
     ClubState& club_;
     ClubView& view_;
-    Hooks hooks_;
+    LobbyListUpdatesPort& port_;
 };
 
 }  // namespace kv

@@ -5,39 +5,11 @@
 // column 0, a block's game number and table key in its header row), so the
 // handlers find a row by key and never parse a cell's text back. A window
 // puts these behind its grid views.
+#include "state/ListGrid.h"
+
 #include <QString>
-#include <array>
-#include <vector>
 
 namespace kv {
-
-// Colours as Windows colour values (blue, green, red); the application
-// workspace colour is the system colour kSystemWorkspace.
-inline constexpr unsigned kNoColour = 0xFFFFFFFFu;
-inline constexpr unsigned kSystemWorkspace = 0x8000000Cu;
-
-struct ListCell {
-    QString Text;
-    unsigned ForeColor = kNoColour;  // kNoColour: the grid's text colour
-    unsigned BackColor = kNoColour;
-    bool Strikethrough = false;
-    bool LeftCentred = false;        // left aligned, vertically centred
-    int Picture = -1;                // picture number (rating cell, mark, eye); -1 none
-    int FontSize = 0;                // 0: the grid's font size
-};
-
-struct ListRow {
-    std::array<ListCell, 5> cells;
-    // Header rows of the tables list: the block's game number (0 for an open
-    // table) and the open table's three-character key.
-    int gameNumber = 0;
-    QString tableKey;
-    // A running game's header (an open table's header is not one).
-    bool game = false;
-    // The member's state digit on a name row (players list, seat rows);
-    // -1 when the row shows no member.
-    int state = -1;
-};
 
 // Pictures the players list names by number.
 inline constexpr int kMarkPicture = 100;  // the handheld-device mark of column 3
@@ -55,30 +27,6 @@ QString CategoryText(const QString& category);
 // The game number at the start of a block header: the number before the
 // first "-", halves rounded to even; 0 when the text has no "-".
 int fnIzdvojBrp(const QString& text);
-
-class LobbyGrid {
-public:
-    int Rows() const { return int(rows_.size()); }
-    // A row count of 0 empties the list; a larger count adds empty rows.
-    void SetRows(int n);
-    // Appends a row from tab-separated cell texts.
-    void AddItem(const QString& tabText);
-    void RemoveItem(int row);
-    QString TextMatrix(int row, int col) const;
-    void SetTextMatrix(int row, int col, const QString& text);
-    // The cell, or a scratch cell for a position outside the list.
-    ListCell& cell(int row, int col);
-    const ListCell& cell(int row, int col) const;
-    ListRow& row(int r);
-    const ListRow& row(int r) const;
-    // The current cell.
-    int Row = 0;
-    int Col = 0;
-
-private:
-    std::vector<ListRow> rows_;
-    ListRow scratch_;
-};
 
 // Grid1: column 0 the name, 1 the category, 2 the rating picture, 3 the mark
 // picture, 4 the mark letter.

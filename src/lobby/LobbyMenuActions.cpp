@@ -1,7 +1,6 @@
 #include "lobby/LobbyMenuActions.h"
 
 #include "lobby/ClubDispatch.h"
-#include "lobby/LobbyLists.h"
 #include "lobby/LobbyModel.h"
 #include "lobby/LobbyWindowModel.h"
 #include "platform/Text.h"
@@ -14,16 +13,18 @@ namespace kv {
 
 namespace {
 const QString kPref = QStringLiteral("Pref");
-void call(const std::function<void()>& f)
-{
-    if (f)
-        f();
-}
 }  // namespace
 
 LobbyMenuActions::LobbyMenuActions(Globals& g, ClubState& club, LobbyModel& lobby, LobbyWindowModel& window,
-                                   FrmMenuModel& frmMenu, Settings& settings, MessageSink& sink)
-    : g_(g), club_(club), lobby_(lobby), window_(window), frmMenu_(frmMenu), settings_(settings), sink_(sink)
+                                   FrmMenuModel& frmMenu, Settings& settings, MessageSink& sink, LobbyMenuPort& port)
+    : g_(g),
+      club_(club),
+      lobby_(lobby),
+      window_(window),
+      frmMenu_(frmMenu),
+      settings_(settings),
+      sink_(sink),
+      port_(port)
 {
 }
 
@@ -40,46 +41,18 @@ void LobbyMenuActions::duels(const QString& other)
 // --- Grid1_Ja -----------------------------------------------------------------
 
 void LobbyMenuActions::MStat_Click() { statistics(g_.session.UserName, QStringLiteral("0")); }
-void LobbyMenuActions::MVrOdziva_Click() { call(hooks.OwnResponseQuery); }
+void LobbyMenuActions::MVrOdziva_Click() { port_.OwnResponseQuery(); }
 void LobbyMenuActions::MPrekPart_Click() { sink_.SaljiS(QStringLiteral("H") + g_.session.UserName); }
 void LobbyMenuActions::MPreosKred_Click() { sink_.SaljiS(QString(Chr(1)) + QLatin1Char('2')); }
 void LobbyMenuActions::mnPozajmljeniK_Click() { sink_.SaljiS(QStringLiteral("l")); }
 void LobbyMenuActions::mnPoklonjeniKrediti_Click() { sink_.SaljiS(QString(Chr(1)) + QLatin1Char('A')); }
-void LobbyMenuActions::MIzvUplata_Click() { call(hooks.ShowPayment); }
+void LobbyMenuActions::MIzvUplata_Click() { port_.ShowPayment(); }
 
 // --- Grid1_On -----------------------------------------------------------------
 
-void LobbyMenuActions::PrepareMemberMenu()
-{
-    const LobbyControl& chosen = lobby_.ImeIgraca;
-    if (!chosen.Visible) {
-        member.MPredPart.Caption = QStringLiteral("Izbor 2. igrača");
-        member.MPredPartKredit.Caption = QStringLiteral("Izbor 3. igrača");
-        member.MPredPart.Enabled = member.MPredPartKredit.Enabled = true;
-        member.mnUkloniIgraca.Visible = false;
-        return;
-    }
-    member.MPredPart.Caption = QStringLiteral("Predloži partiju");
-    member.MPredPartKredit.Caption = QStringLiteral("Predloži partiju u kredit");
-    member.mnUkloniIgraca.Visible = chosen.Caption == g_.lobby.SelectedPlayer;
-}
-
-void LobbyMenuActions::MPredPart_Click()
-{
-    if (hooks.PredloziPartiju)
-        hooks.PredloziPartiju(g_.lobby.SelectedPlayer.trimmed(), QStringLiteral("0"));
-}
-
-void LobbyMenuActions::MPredPartKredit_Click()
-{
-    if (hooks.PredloziPartiju)
-        hooks.PredloziPartiju(g_.lobby.SelectedPlayer.trimmed(), QStringLiteral("1"));
-}
-
-void LobbyMenuActions::mnUkloniIgraca_Click() { call(hooks.UkloniIgraca); }
 void LobbyMenuActions::MMedjDueli_Click() { duels(g_.lobby.SelectedPlayer); }
 void LobbyMenuActions::MStatIgraca_Click() { statistics(g_.lobby.SelectedPlayer, QStringLiteral("1")); }
-void LobbyMenuActions::MOdzivIgraca_Click() { call(hooks.PlayerResponseQuery); }
+void LobbyMenuActions::MOdzivIgraca_Click() { port_.PlayerResponseQuery(); }
 
 void LobbyMenuActions::mnImaLigaKup_Click()
 {
@@ -119,27 +92,7 @@ void LobbyMenuActions::mnPozajmica_Click()
 
 void LobbyMenuActions::mnDrugiNik_Click() { sink_.SaljiS(QStringLiteral("r") + g_.lobby.SelectedPlayer); }
 
-// --- Grid2_RM, mnGrid22, mnGrid222 ------------------------------------------
-
-void LobbyMenuActions::Grid2_kibic_Click(const QString& headerCell, int listRows, int currentRow)
-{
-    const LobbyGlobals& l = g_.lobby;
-    const bool inProposal = !l.ProposalFrom.isEmpty() || !l.InvitedPlayers[0].isEmpty()
-                            || !l.InvitedPlayers[1].isEmpty() || !l.ProposalPartner.isEmpty();
-    if (listRows <= 0 || inProposal || currentRow < 1)
-        return;
-    const int game = fnIzdvojBrp(headerCell);
-    g_.session.IsSpectating = true;
-    hideSeatedOnlyItems(frmMenu_);
-    call(hooks.ClearResumingGame);
-    const QString& clicked = club_.SelectedTablePlayer;
-    g_.lobby.SpectatorViewSeat = clicked == l.SelectedPlayer    ? QStringLiteral("1")
-                                 : clicked == l.SelectedPlayer2 ? QStringLiteral("2")
-                                                                : QStringLiteral("3");
-    const QString id = QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0'));
-    sink_.SaljiS(QStringLiteral("D") + id + g_.lobby.SpectatorViewSeat);
-    g_.session.CurrentGameId = id;
-}
+// --- Grid2_RM ------------------------------------------------------------------
 
 void LobbyMenuActions::Grid2_odigrane_Click() { duels(club_.SelectedTablePlayer); }
 void LobbyMenuActions::Grid2_igraci_Click() { statistics(club_.SelectedTablePlayer, QStringLiteral("1")); }
@@ -151,13 +104,6 @@ void LobbyMenuActions::mnStatusSledeceP_Click()
 }
 
 void LobbyMenuActions::mnDrNik_Click() { sink_.SaljiS(QStringLiteral("r") + club_.SelectedTablePlayer); }
-
-void LobbyMenuActions::mnUkljuciSeUPartiju_Click(const QString& joinTableNumber)
-{
-    sink_.SaljiS(QString(Chr(203)) + joinTableNumber + g_.session.UserName);
-}
-
-void LobbyMenuActions::mnIskljuciSeIzPartije_Click() { sink_.SaljiS(QString(Chr(204)) + g_.session.UserName); }
 
 // --- Zevak1 -------------------------------------------------------------------
 
@@ -174,15 +120,7 @@ void LobbyMenuActions::mnZauzetost_Click()
     sink_.SaljiS(QString(Chr(1)) + (item.Checked ? QLatin1Char('7') : QLatin1Char('8')));
 }
 
-void LobbyMenuActions::passwordDialog(bool change)
-{
-    if (hooks.ShowPasswordDialog)
-        hooks.ShowPasswordDialog(change);
-}
-
-void LobbyMenuActions::BrisiSifru_Click() { passwordDialog(false); }
-void LobbyMenuActions::PromenaSifre_Click() { passwordDialog(true); }
-void LobbyMenuActions::mnIzborTabli_Click() { call(hooks.ShowOptions); }
+void LobbyMenuActions::mnIzborTabli_Click() { port_.ShowOptions(); }
 
 void LobbyMenuActions::mnUputstva_Click()
 {
@@ -191,8 +129,7 @@ void LobbyMenuActions::mnUputstva_Click()
     settings_.WriteIniValue(kPref, QStringLiteral("Uput"), item.Checked ? QStringLiteral("1") : QStringLiteral("3"));
 }
 
-void LobbyMenuActions::mnPregledPartija_Click() { call(hooks.PregledPartijaIzIgre); }
-void LobbyMenuActions::KrajKlub_Click() { call(hooks.FKraj); }
+void LobbyMenuActions::mnPregledPartija_Click() { port_.PregledPartijaIzIgre(); }
 
 void LobbyMenuActions::mnZvuk_Click() { SwitchSound(frmMenu_, g_, settings_, frmMenu_.mnZvuk.Checked); }
 
@@ -201,17 +138,10 @@ void LobbyMenuActions::mnZvuk_Click() { SwitchSound(frmMenu_, g_, settings_, frm
 void LobbyMenuActions::openHelpPage(const QString& path)
 {
     // A failure to open the page is not reported.
-    if (hooks.OpenUrl && WebSite)
-        hooks.OpenUrl(WebSite() + path);
+    port_.OpenUrl(port_.WebSite() + path);
 }
 
-// --- photo and tray menus -----------------------------------------------------
-
-void LobbyMenuActions::mnZatvoriSliku_Click(int window)
-{
-    if (window >= 1 && window <= 3 && hooks.ClosePhoto)
-        hooks.ClosePhoto(window);
-}
+// --- tray menu -------------------------------------------------------------------
 
 TrayRestore LobbyMenuActions::mnOtvori(const TrayWindows& w)
 {
@@ -223,7 +153,5 @@ TrayRestore LobbyMenuActions::mnOtvori(const TrayWindows& w)
     r.showLobby = w.LobbyMinimized || (w.LobbyVisible && !tableShown);
     return r;
 }
-
-void LobbyMenuActions::mnOKraj_Click() { call(hooks.FKraj); }
 
 }  // namespace kv

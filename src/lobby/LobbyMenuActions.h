@@ -1,12 +1,12 @@
 #pragma once
-// The click handlers of the lobby's member and games menus, the club menu,
-// the photo windows' menus and the tray menu: each sends one request, asks
-// one question on the lobby's yes/no panel, opens a dialog or toggles a
-// setting. What the windows must do is reached through the hooks.
+// The click handlers of the lobby's member and games menus, the club menu
+// and the help pages, and the tray menu's rule for restoring the windows:
+// each sends one request, asks one question on the lobby's yes/no panel,
+// opens a dialog or toggles a setting. What the windows must do is reached
+// through the port.
 #include "state/MenuHolder.h"
 
 #include <QString>
-#include <functional>
 
 namespace kv {
 
@@ -17,22 +17,22 @@ class LobbyWindowModel;
 class MessageSink;
 class Settings;
 
-struct LobbyMenuHooks {
-    std::function<void(const QString& name, const QString& credit)> PredloziPartiju;
-    std::function<void()> UkloniIgraca;
-    std::function<void()> OwnResponseQuery;
-    std::function<void()> PlayerResponseQuery;
+// What the lobby's menus ask of the client.
+class LobbyMenuPort {
+public:
+    virtual ~LobbyMenuPort() = default;
+    // The user's own and another member's response-time query.
+    virtual void OwnResponseQuery() = 0;
+    virtual void PlayerResponseQuery() = 0;
     // Dialogs opened with the lobby window disabled.
-    std::function<void()> ShowPayment;
-    std::function<void()> ShowOptions;
-    std::function<void(bool changePassword)> ShowPasswordDialog;
-    std::function<void()> PregledPartijaIzIgre;
-    std::function<void()> FKraj;
-    std::function<void(int window)> ClosePhoto;
+    virtual void ShowPayment() = 0;
+    virtual void ShowOptions() = 0;
+    // The saved-games review from the club menu.
+    virtual void PregledPartijaIzIgre() = 0;
     // Opens an address in the user's browser; false when that failed.
-    std::function<bool(const QString& url)> OpenUrl;
-    // A resumed game is not being joined when spectating starts.
-    std::function<void()> ClearResumingGame;
+    virtual bool OpenUrl(const QString& url) = 0;
+    // The club's web site, in front of the help pages' paths.
+    virtual QString WebSite() const = 0;
 };
 
 // The window states `mnOtvori` reads (a minimised window is not counted as
@@ -51,23 +51,10 @@ struct TrayRestore {
     bool showLobby = false;
 };
 
-// Starting to watch a game from the lobby: a spectator has no move to take
-// back and no game to propose ending, and the table's preparation for
-// watching leaves these items as an earlier game of the user's left them.
-inline void hideSeatedOnlyItems(FrmMenuModel& m)
-{
-    m.mnVratiPotez.Visible = false;
-    m.mnZavPart.Visible = false;
-}
-
 class LobbyMenuActions {
 public:
     LobbyMenuActions(Globals& g, ClubState& club, LobbyModel& lobby, LobbyWindowModel& window, FrmMenuModel& frmMenu,
-                     Settings& settings, MessageSink& sink);
-
-    LobbyMenuHooks hooks;
-    // The club's web site, in front of the help pages' paths.
-    std::function<QString()> WebSite;
+                     Settings& settings, MessageSink& sink, LobbyMenuPort& port);
 
     // Grid1_Ja
     void MStat_Click();
@@ -78,18 +65,8 @@ public:
     void mnPoklonjeniKrediti_Click();
     void MIzvUplata_Click();
 
-    // Grid1_On: the proposal items' captions and the remove item by the
-    // proposal being composed, set before the menu pops.
-    struct MemberMenuItems {
-        MenuItemState MPredPart;
-        MenuItemState MPredPartKredit;
-        MenuItemState mnUkloniIgraca{QStringLiteral("Ukloni igrača"), true, false};
-    };
-    MemberMenuItems member;
-    void PrepareMemberMenu();
-    void MPredPart_Click();
-    void MPredPartKredit_Click();
-    void mnUkloniIgraca_Click();
+    // Grid1_On (the proposal items and the remove item are the lobby
+    // proposals'; the lists' clicks prepare the menu)
     void MMedjDueli_Click();
     void MStatIgraca_Click();
     void MOdzivIgraca_Click();
@@ -99,40 +76,32 @@ public:
     void mnPozajmica_Click();
     void mnDrugiNik_Click();
 
-    // Grid2_RM, for the block whose header row's first cell is given (the
-    // list's current row is its first seat row).
-    void Grid2_kibic_Click(const QString& headerCell, int listRows, int currentRow);
+    // Grid2_RM (spectating, joining and leaving an open table are the lists'
+    // clicks')
     void Grid2_odigrane_Click();
     void Grid2_igraci_Click();
     void mnStatusSledeceP_Click();
     void mnDrNik_Click();
-    // mnGrid22 and mnGrid222
-    void mnUkljuciSeUPartiju_Click(const QString& joinTableNumber);
-    void mnIskljuciSeIzPartije_Click();
 
     // Zevak1
+    // (the password items are the password dialogs', "Kraj" the lobby window's)
     void mnZauzetost_Click();
-    void BrisiSifru_Click();
-    void PromenaSifre_Click();
     void mnIzborTabli_Click();
     void mnUputstva_Click();
     void mnPregledPartija_Click();
-    void KrajKlub_Click();
     // The sound switch, shared with the table's options menu.
     void mnZvuk_Click();
 
     // Meni10: a page of the club's web site ("" its start page).
     void openHelpPage(const QString& path);
 
-    // mnWebSlika1..3 and mnMinimiz
-    void mnZatvoriSliku_Click(int window);
+    // mnMinimiz's "Otvori" (closing a photo window is the photo windows',
+    // the tray's "Kraj" the lobby window's)
     static TrayRestore mnOtvori(const TrayWindows& w);
-    void mnOKraj_Click();
 
 private:
     void statistics(const QString& name, const QString& whose);
     void duels(const QString& other);
-    void passwordDialog(bool change);
 
     Globals& g_;
     ClubState& club_;
@@ -141,6 +110,7 @@ private:
     FrmMenuModel& frmMenu_;
     Settings& settings_;
     MessageSink& sink_;
+    LobbyMenuPort& port_;
 };
 
 }  // namespace kv

@@ -42,15 +42,18 @@ LobbyMenu menuOfLabel(int index)
 
 LobbyWindowModel::LobbyWindowModel(Globals& g, LobbyModel& lobby, FrmMenuModel& frmMenu, Settings& settings,
                                    LobbyWindowHost& host, LobbyWindowView& view, RandomSource& random,
-                                   std::function<qint64()> tickCount)
-    : fireworks(g.lobby.FireworksActive, random, std::move(tickCount), view, host), g_(g), lobby_(lobby),
-      frmMenu_(frmMenu), settings_(settings), host_(host), view_(view)
+                                   const Clock& clock)
+    : fireworks(g.lobby.FireworksActive, random, clock, view, host), g_(g), lobby_(lobby), frmMenu_(frmMenu),
+      settings_(settings), host_(host), view_(view)
 {
-    Label5[4] = {QStringLiteral(" Alati "), 870, 525};
-    Label5[0] = {QStringLiteral(" Statistike "), 1740, 1005};
-    Label5[1] = {QStringLiteral(" Takmičenja "), 3180, 1245};
-    Label5[2] = {QStringLiteral("S"), 4830, 150, false};
-    Label5[3] = {QStringLiteral(" Pomoć "), 6630, 825};
+    // The buttons' captions: bold, light on the button face.
+    for (LabelState* c : {&cc1, &cc2}) {
+        c->Top = 90;
+        c->ForeColor = 0xDCF6FF;
+        c->FontBold = true;
+    }
+    cc1.Caption = QStringLiteral("Da");
+    cc2.Caption = QStringLiteral("Ne");
 }
 
 void LobbyWindowModel::Form_Load()
@@ -95,8 +98,8 @@ void LobbyWindowModel::Form_Resize(bool minimized, int innerHeight, bool visible
         if (!s.IsSpectating)
             host_.SaljiS(Chr(1) + QStringLiteral("0"));
     } else {
-        if (visible && !Text1.Enabled) {
-            Text1.Enabled = true;
+        if (visible && !lobby_.Text1.Enabled) {
+            lobby_.Text1.Enabled = true;
             view_.FocusChatInput();
         }
         if (s.CurrentGameId.isEmpty() && !s.IsSpectating && LobbyMinimized)
@@ -144,8 +147,8 @@ void LobbyWindowModel::resetHover()
 
 void LobbyWindowModel::Form_MouseMove()
 {
-    for (MenuBarLabel& l : Label5)
-        l.Opaque = false;
+    for (LabelState& l : lobby_.Label5)
+        l.BackStyle = 0;
     resetHover();
 }
 
@@ -183,20 +186,19 @@ void LobbyWindowModel::FKraj_Click()
 
 void LobbyWindowModel::Label5_MouseMove(int index)
 {
-    for (size_t i = 0; i < Label5.size(); ++i)
-        Label5[i].Opaque = int(i) == index;
+    for (size_t i = 0; i < lobby_.Label5.size(); ++i)
+        lobby_.Label5[i].BackStyle = int(i) == index ? 1 : 0;
 }
 
 void LobbyWindowModel::pressLabel(int index, int button, bool down)
 {
-    if (index < 0 || index >= int(Label5.size()))
+    if (index < 0 || index >= int(lobby_.Label5.size()))
         return;
     // The left button draws the border while it is held; any button leaves
     // the background transparent.
-    MenuBarLabel& l = Label5[size_t(index)];
     if (button == kLeftButton)
-        l.Border = down;
-    l.Opaque = false;
+        lobby_.Label5Border[size_t(index)] = down;
+    lobby_.Label5[size_t(index)].BackStyle = 0;
 }
 
 void LobbyWindowModel::Label5_MouseDown(int index, int button) { pressLabel(index, button, true); }
@@ -204,20 +206,14 @@ void LobbyWindowModel::Label5_MouseUp(int index, int button) { pressLabel(index,
 
 void LobbyWindowModel::Label5_Click(int index)
 {
-    if (index < 0 || index >= int(Label5.size()))
+    if (index < 0 || index >= int(lobby_.Label5.size()))
         return;
     g_.lobby.IdleTicks = 0;
     host_.CloseInfoPanel();
     if (fireworks.Timer2Enabled())
         return;
-    const MenuBarLabel& l = Label5[size_t(index)];
+    const LabelState& l = lobby_.Label5[size_t(index)];
     host_.PopupMenu(menuOfLabel(index), l.Left, kMenuTop + kMenuHeight);
-}
-
-void LobbyWindowModel::SetLobbyMenuLabelEnabled(int index, bool enabled)
-{
-    if (index >= 0 && index < int(Label5.size()))
-        Label5[size_t(index)].Enabled = enabled;
 }
 
 void LobbyWindowModel::Label11_Click()
@@ -232,6 +228,34 @@ void LobbyWindowModel::Label3_Click()
     // The installer link also opens the download page: the user downloads
     // and starts the installer himself; nothing is fetched or run from here.
     Label11_Click();
+}
+
+} // namespace kv
+
+namespace kv {
+
+ControlList LobbyWindowModel::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("FMin"), FMinFace)
+        .drawn(QStringLiteral("FKraj"), FKrajFace)
+        .drawn(QStringLiteral("Label2"), Label2.Caption)
+        .drawn(QStringLiteral("HScroll1"), HScroll1Value)
+        .drawn(QStringLiteral("HScroll2"), HScroll2Value)
+        .drawn(QStringLiteral("Picture1"), Picture1Visible)
+        .drawn(QStringLiteral("cc11"), cc11Face)
+        .drawn(QStringLiteral("cc1"), cc1)
+        .drawn(QStringLiteral("cc22"), cc22Face)
+        .drawn(QStringLiteral("cc2"), cc2)
+        .drawn(QStringLiteral("Picture7"), fireworks.Picture7Visible)
+        .drawn(QStringLiteral("Timer2"), fireworks.FrameClockOn)
+        .stateOnly(QStringLiteral("LobbyHoverFlags"), LobbyHoverFlags, 0, 1,
+                   QStringLiteral("whether a title button shows its hover face, so that the face is given once per "
+                                  "entry; the faces are FMin's and FKraj's"))
+        .stateOnly(QStringLiteral("LobbyMinimized"), LobbyMinimized,
+                   QStringLiteral("whether a resize was handled since the window was shown: the first one reports "
+                                  "no return"));
+    return l;
 }
 
 } // namespace kv

@@ -5,6 +5,7 @@
 // panel and the fireworks. The window renders this state and forwards the
 // user's mouse and keys to the handlers named after the controls.
 #include "lobby/LobbyFireworks.h"
+#include "lobby/LobbyModel.h"
 #include "lobby/LobbyWindowHost.h"
 
 #include <QString>
@@ -12,8 +13,8 @@
 
 namespace kv {
 
+class Clock;
 struct Globals;
-class LobbyModel;
 struct FrmMenuModel;
 class Settings;
 
@@ -33,30 +34,13 @@ public:
     virtual void StartWindowDrag() = 0;
 };
 
-// One label of the menu bar (positions in twips).
-struct MenuBarLabel {
-    QString Caption;
-    int Left = 0;
-    int Width = 0;
-    bool Visible = true;
-    bool Enabled = true;
-    bool Opaque = false;  // BackStyle 1: shows the grey back colour
-    bool Border = false;  // BorderStyle 1 while pressed
-};
-
-struct LobbyTextState {
-    QString Caption;
-    bool Visible = true;
-    bool Enabled = true;
-};
-
 class LobbyWindowModel {
 public:
     // Design values, in twips.
     static constexpr int kDesignLeft = 1200;
     static constexpr int kDesignTop = 900;
-    static constexpr int kMenuTop = 120;
-    static constexpr int kMenuHeight = 255;
+    static constexpr int kMenuTop = LobbyModel::kMenuTop;
+    static constexpr int kMenuHeight = LobbyModel::kMenuHeight;
     static constexpr int kDragBand = 500;
     // Cells of the picture store: button faces and title-button faces.
     static constexpr int kFaceNormal = 0;
@@ -67,8 +51,7 @@ public:
     static constexpr int kTickLimit = 32767;
 
     LobbyWindowModel(Globals& g, LobbyModel& lobby, FrmMenuModel& frmMenu, Settings& settings,
-                     LobbyWindowHost& host, LobbyWindowView& view, RandomSource& random,
-                     std::function<qint64()> tickCount);
+                     LobbyWindowHost& host, LobbyWindowView& view, RandomSource& random, const Clock& clock);
 
     // --- load, chrome and menu bar -------------------------------------------
     void Form_Load();
@@ -97,19 +80,14 @@ public:
     void Label11_Click();
     void Label3_Click();
 
-    // The restricted welcome's panel and menu labels.
+    // The restricted welcome's panel.
     void ShowInstallationNoticePanel() { Picture1Visible = true; }
-    void SetLobbyMenuLabelEnabled(int index, bool enabled);
-    // The counters of members and tables, Label1(2) and Label1(3).
-    void ResetLobbyCounters() { Label1[2] = Label1[3] = QStringLiteral("0"); }
-    // The judging menu's label, shown for a member who judges.
-    void SetJudgingMenuVisible(bool visible) { Label5[2].Visible = visible; }
 
     // --- session timer -------------------------------------------------------
     void Timer1_Timer();
 
     // --- yes/no panel --------------------------------------------------------
-    // Puts a question: the text, its key; the asker stores the answer's data.
+    // Puts a question on the lobby's panel (LobbyModel::AskYesNo).
     void AskYesNo(const QString& text, const QString& key);
     void cmdDa_MouseDown();
     void cmdDa_MouseUp();
@@ -120,25 +98,26 @@ public:
     LobbyFireworks fireworks;
     void RadiVatromet() { fireworks.RadiVatromet(); }
 
+    // Every control of this model (the lobby's shared controls are
+    // LobbyModel's): drawn by the window, or kept as state with the reason.
+    ControlList controls();
+
     // --- control state -------------------------------------------------------
-    std::array<MenuBarLabel, 5> Label5;
+    // The window's own chrome, which only these handlers write.
     std::array<bool, 11> LobbyHoverFlags{};
     bool LobbyMinimized = false;
     int FMinFace = kMinNormal;
     int FKrajFace = kCloseNormal;
-    LobbyTextState Label2;  // the command-line text
+    LobbyLabel Label2;  // the command-line text
     int HScroll1Value = 150;
     int HScroll2Value = 3;
-    LobbyTextState Text1;   // the chat input
     bool Picture1Visible = false;  // the new-version panel
-    std::array<QString, 4> Label1;  // (2) members, (3) tables on the lists
 
-    // The yes/no panel.
-    bool Picture8Visible = false;
-    QString Label7;
-    QString Frame1;
+    // The yes/no panel's buttons (the panel itself is LobbyModel's).
     int cc11Face = kFaceNormal, cc22Face = kFaceNormal;
-    int cc1Top = 90, cc2Top = 90;  // the captions' Top in twips
+    // Their captions "Da" and "Ne" (Top in twips inside the button: 90 at
+    // design, 80 while pressed, 60 after a release).
+    LabelState cc1, cc2;
 
     // The download page's address last opened, and what the desktop said.
     QString DownloadUrl;

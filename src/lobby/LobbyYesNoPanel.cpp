@@ -1,5 +1,6 @@
 // The lobby's yes/no panel: one question at a time (a new one replaces the
 // one shown); the answer acts by the first four letters of the question key.
+#include "lobby/LobbyModel.h"
 #include "lobby/LobbyWindowModel.h"
 #include "platform/Text.h"
 #include "state/Globals.h"
@@ -15,29 +16,24 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 
 } // namespace
 
-void LobbyWindowModel::AskYesNo(const QString& text, const QString& key)
-{
-    Label7 = text;
-    Frame1 = key;
-    Picture8Visible = true;
-}
+void LobbyWindowModel::AskYesNo(const QString& text, const QString& key) { lobby_.AskYesNo(text, key); }
 
 void LobbyWindowModel::cmdDa_MouseDown()
 {
     cc11Face = kFacePressed;
-    cc1Top = kCaptionPressed;
+    cc1.Top = kCaptionPressed;
 }
 
 void LobbyWindowModel::cmdNe_MouseDown()
 {
     cc22Face = kFacePressed;
-    cc2Top = kCaptionPressed;
+    cc2.Top = kCaptionPressed;
 }
 
 void LobbyWindowModel::cmdDa_MouseUp()
 {
     cc11Face = kFaceNormal;
-    cc1Top = kCaptionReleased;
+    cc1.Top = kCaptionReleased;
     host_.CloseInfoPanel();
     answer(true);
 }
@@ -45,15 +41,17 @@ void LobbyWindowModel::cmdDa_MouseUp()
 void LobbyWindowModel::cmdNe_MouseUp()
 {
     cc22Face = kFaceNormal;
-    cc2Top = kCaptionReleased;
+    cc2.Top = kCaptionReleased;
     answer(false);
 }
 
 void LobbyWindowModel::answer(bool yes)
 {
-    Picture8Visible = false;
+    // The panel answers the question it shows now: a question that replaced
+    // another is the one answered.
+    lobby_.Picture8.Visible = false;
     LobbyGlobals& l = g_.lobby;
-    const QString key = Frame1.left(4);
+    const QString key = lobby_.Frame1.Caption.left(4);
     const auto refusal = [this](const QString& text) { host_.AddLobbyChatLine(text, 2, false, true, 10, 0); };
 
     if (key == QLatin1String("Prih")) {

@@ -151,7 +151,7 @@ void ClubDispatch::FriendshipMessage(const QString& b)
         F9_.Label7.ForeColor = 0;
         F9_.Frame1.Caption = QStringLiteral("Pristajete:");
         F9_.Picture8.Visible = true;
-        s.PendingConfirmRequest = QStringLiteral("0") + name;
+        g_.lobby.PendingConfirmRequest = QStringLiteral("0") + name;
         view_.PlaySoundFile(kS1);
     } else if (sub == QLatin1String("2")) {
         serviceNotice(name + QStringLiteral(" ne prihvata da budete prijatelji!"), true);

@@ -88,13 +88,13 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
             F9_.Text1.Enabled = false;
             frmMenu_.Grid2_kibic.Enabled = false;
             if (Val(session.JudgeLevel) > 0) {
-                F9_.Label5_2.Visible = true;
+                F9_.Label5[2].Visible = true;
                 if (chiefJudge)
                     frmMenu_.mnPregledC.Visible = frmMenu_.mnPregled.Visible = true;
             }
             frmMenu_.mnZauzetost.Caption = QStringLiteral("Postani vidljiv");
         } else if (chiefJudge) {
-            F9_.Label5_2.Visible = true;
+            F9_.Label5[2].Visible = true;
             frmMenu_.mnPregledC.Visible = frmMenu_.mnPregled.Visible = true;
         }
         sendPendingGame();
@@ -175,7 +175,7 @@ void ClubDispatch::HandlePlayerOffline(const QString& body)
             setChatTargetOne(s.ChatTarget2);
         lobby.ChatTarget.clear();
     }
-    if (name == s.ProposalPartner || name == lobby.ProposalFrom)
+    if (name == lobby.ProposalPartner || name == lobby.ProposalFrom)
         clearInvitation();
     if (name == lobby.InvitedPlayers[0] || name == lobby.InvitedPlayers[1])
         clearProposal();

@@ -10,7 +10,7 @@ namespace {
 // the sound menu items off as any playing error does.
 class NoSoundOutput final : public SoundOutput {
 public:
-    void play(const QString&) override { reportFailure(); }
+    void play(const QString&, SoundFailures& failures) override { failures.SoundFailed(); }
 };
 
 }  // namespace
@@ -23,13 +23,12 @@ void LazySoundOutput::load()
     output_ = make_ ? make_() : nullptr;
     if (!output_)
         output_ = std::make_unique<NoSoundOutput>();
-    output_->setFailureHandler([this] { reportFailure(); });
 }
 
-void LazySoundOutput::play(const QString& path)
+void LazySoundOutput::play(const QString& path, SoundFailures& failures)
 {
     load();
-    output_->play(path);
+    output_->play(path, failures);
 }
 
 std::unique_ptr<SoundOutput> LoadSoundModule(const QStringList& candidates)

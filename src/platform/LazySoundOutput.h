@@ -18,7 +18,7 @@ public:
     // Makes the real output now, if it is not there yet.
     void load();
     bool loaded() const { return made_; }
-    void play(const QString& path) override;
+    void play(const QString& path, SoundFailures& failures) override;
 
 private:
     std::function<std::unique_ptr<SoundOutput>()> make_;

@@ -10,7 +10,6 @@ SoundPlayer::SoundPlayer(const QString& SoundSetting, QString programFolder, Sou
     , output_(output)
     , menu_(menu)
 {
-    output_.setFailureHandler([this] { failed(); });
 }
 
 bool SoundPlayer::isPlainSoundName(const QString& name)
@@ -39,10 +38,10 @@ void SoundPlayer::PlaySoundFile(const QString& name)
     const QString path = programFolder_ + QLatin1Char('/') + name;
     if (!QFileInfo(path).isFile())
         return;
-    output_.play(path);
+    output_.play(path, *this);
 }
 
-void SoundPlayer::failed()
+void SoundPlayer::SoundFailed()
 {
     if (menu_.isZvuk1Enabled())
         menu_.disableSoundItems();

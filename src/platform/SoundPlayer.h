@@ -3,9 +3,14 @@
 // waiting, one at a time (a new sound cuts off the one playing).
 #include <QString>
 
-#include <functional>
-
 namespace kv {
+
+// Told that a sound could not be played.
+class SoundFailures {
+public:
+    virtual ~SoundFailures() = default;
+    virtual void SoundFailed() = 0;
+};
 
 // What actually makes the sound; the real one uses Qt Multimedia, tests
 // record the calls.
@@ -13,19 +18,8 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
     // Starts playing `path`, stopping whatever plays; returns at once. A
-    // failure, now or while playing, is reported through the handler.
-    virtual void play(const QString& path) = 0;
-    void setFailureHandler(std::function<void()> handler) { onFailure_ = std::move(handler); }
-
-protected:
-    void reportFailure()
-    {
-        if (onFailure_)
-            onFailure_();
-    }
-
-private:
-    std::function<void()> onFailure_;
+    // failure, now or while this sound plays, is told to `failures`.
+    virtual void play(const QString& path, SoundFailures& failures) = 0;
 };
 
 // The two sound items of the menus, which a playing error switches off.
@@ -36,7 +30,7 @@ public:
     virtual void disableSoundItems() = 0; // both Zvuk1 and mnZvuk
 };
 
-class SoundPlayer {
+class SoundPlayer final : private SoundFailures {
 public:
     // `SoundSetting` is the client's setting in use ("1" on); it is read at
     // every call, so a change takes effect at once.
@@ -51,7 +45,8 @@ public:
     static bool isPlainSoundName(const QString& name);
 
 private:
-    void failed();
+    // A playing error switches the sound menu items off.
+    void SoundFailed() override;
 
     const QString& SoundSetting_;
     QString programFolder_;

@@ -5,9 +5,17 @@
 // fields hold. Tests replace the desktop side with a recorder.
 #include <QString>
 
-#include <functional>
-
 namespace kv {
+
+// What a click on the icon asks of the client.
+class TrayIconClicks {
+public:
+    virtual ~TrayIconClicks() = default;
+    // The left button: the windows come back from the tray.
+    virtual void TrayLeftClick() = 0;
+    // The right button: the icon's menu, while no window is shown.
+    virtual void TrayRightClick() = 0;
+};
 
 class TrayIcon {
 public:
@@ -17,6 +25,7 @@ public:
     static constexpr int kBalloonTitleMax = 63;
     static constexpr int kInfoIcon = 1;
 
+    explicit TrayIcon(TrayIconClicks& clicks) : clicks_(clicks) {}
     virtual ~TrayIcon();
 
     void AddTrayIcon(const QString& iconFile, const QString& tip);
@@ -30,10 +39,9 @@ public:
     // back through it.
     virtual bool available() const { return added_; }
 
-    // A left click on the icon (the windows come back from the tray).
-    std::function<void()> onLeftClick;
-    // A right click on the icon (its menu, while no window is shown).
-    std::function<void()> onRightClick;
+    // The desktop's clicks on the icon, passed on to the client.
+    void LeftClick() { clicks_.TrayLeftClick(); }
+    void RightClick() { clicks_.TrayRightClick(); }
 
 protected:
     // The desktop side, with texts already cut. Without a notification area
@@ -43,6 +51,7 @@ protected:
     virtual void showBalloon(const QString& text, const QString& title, int iconFlags) = 0;
 
 private:
+    TrayIconClicks& clicks_;
     bool added_ = false;
 };
 

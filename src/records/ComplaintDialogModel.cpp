@@ -1,5 +1,7 @@
 #include "records/ComplaintDialogModel.h"
 
+#include "state/ControlList.h"
+
 namespace kv {
 
 QString ComplaintDialogModel::Instructions()
@@ -49,7 +51,7 @@ QString ComplaintDialogModel::CmdOK_MouseUp(int handNumber, const QString& handT
         return {};
     }
     CmdOK = false;
-    for (Option& o : Option1)
+    for (ControlState& o : Option1)
         o.Enabled = false;
     Closed = true;
     if (!mySeat_)
@@ -57,6 +59,17 @@ QString ComplaintDialogModel::CmdOK_MouseUp(int handNumber, const QString& handT
     const int accused = Option1[0].Value ? first_ : second_;
     const QChar reason = Option1[2].Value ? QLatin1Char('0') : QLatin1Char('1');
     return QStringLiteral("b") + QString::number(mySeat_) + QString::number(accused) + reason + handText;
+}
+
+ControlList ComplaintDialogModel::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("Option1"), Option1, 0, 3)
+        .drawn(QStringLiteral("CmdOK"), CmdOK)
+        .drawn(QStringLiteral("Notice"), Notice)
+        .stateOnly(QStringLiteral("Closed"), Closed,
+                   QStringLiteral("the dialog's work is done: the window unloads itself on it"));
+    return l;
 }
 
 }  // namespace kv

@@ -2,25 +2,23 @@
 // The complaint dialog Form4 without its widgets: the two players the member
 // may complain about, the two reasons, the OK key that waits for both, and
 // the complaint request "b" built from the last hand's complaint text.
+#include "state/Controls.h"
+
 #include <QString>
 #include <array>
 #include <functional>
 
 namespace kv {
 
+class ControlList;
+
 class ComplaintDialogModel {
 public:
-    struct Option {
-        QString Caption;
-        bool Value = false;
-        bool Enabled = true;
-    };
-
     // The instructions of the dialog, three paragraphs.
     static QString Instructions();
 
     // Option1(0), (1): the two other players; (2) bidding, (3) card play.
-    std::array<Option, 4> Option1;
+    std::array<ControlState, 4> Option1;
     bool CmdOK = false;  // the OK key and its caption
     // Shown under the instructions when OK could not send.
     QString Notice;
@@ -36,6 +34,9 @@ public:
     // out. `handNumber` and `handText` are the replay's complaint globals.
     QString CmdOK_MouseUp(int handNumber, const QString& handText);
     void CmdSysInfo_MouseUp() { Closed = true; }
+
+    // The one list of the dialog's controls.
+    ControlList controls();
 
     // The seats the two player options stand for.
     int OptionSeat(int index) const { return index == 0 ? first_ : second_; }

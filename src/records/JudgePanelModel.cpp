@@ -6,6 +6,7 @@
 #include "records/ComplaintTexts.h"
 #include "records/ReplayCells.h"
 #include "records/ReplayModel.h"
+#include "state/ControlList.h"
 #include "state/Globals.h"
 
 namespace kv {
@@ -36,9 +37,37 @@ QString reviewAmount(const QString& packed)
 
 }  // namespace
 
-JudgePanelModel::JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay)
-    : g_(g), t_(table), replay_(replay)
+JudgePanelModel::JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay, JudgingPort& port)
+    : g_(g), t_(table), replay_(replay), port_(port)
 {
+    for (int i = 0; i < 9; ++i)
+        Option1[size_t(i)].Caption = QString(QChar(u'A' + i % 3));
+}
+
+ControlList JudgePanelModel::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("FrameSudija"), Visible)
+        .drawn(QStringLiteral("lblSudjenje"), lblSudjenje, 0, 4)
+        .drawn(QStringLiteral("lblStatusZ"), lblStatusZ)
+        .drawn(QStringLiteral("Check1"), Check1)
+        .drawn(QStringLiteral("Option1"), Option1, 0, 8)
+        .drawn(QStringLiteral("Frame5"), Frame5, 0, 2)
+        .drawn(QStringLiteral("TextZ"), TextZ, 0, 3)
+        .drawn(QStringLiteral("cmdIgracABC"), cmdIgracABC, 0, 2)
+        .drawn(QStringLiteral("CmdOK"), CmdOK)
+        .drawn(QStringLiteral("ReviewControls"), ReviewControlsVisible)
+        .drawn(QStringLiteral("Text3"), Text3)
+        .drawn(QStringLiteral("List1"), List1)
+        .drawn(QStringLiteral("List1.ListIndex"), List1Index)
+        .drawn(QStringLiteral("Command3"), Command3)
+        .stateOnly(QStringLiteral("VerdictChoices"), VerdictChoices, 1, 3,
+                   QStringLiteral("the letters of the three groups that the verdict carries; the options show "
+                                  "them"))
+        .stateOnly(QStringLiteral("JudgedComplaintId"), JudgedComplaintId,
+                   QStringLiteral("the id of the complaint shown, which the verdict names; not for the judge's "
+                                  "eyes"));
+    return l;
 }
 
 bool JudgePanelModel::Busy() const { return g_.session.IsAtTable || g_.session.IsSpectating; }
@@ -50,20 +79,18 @@ QString JudgePanelModel::RefusalText()
 
 void JudgePanelModel::send(const QString& text)
 {
-    if (hooks.SaljiS)
-        hooks.SaljiS(text);
+    port_.SaljiS(text);
 }
 
 void JudgePanelModel::lobbyLine(const QString& text, int pane)
 {
-    if (hooks.LobbyLine)
-        hooks.LobbyLine(text, pane);
+    port_.LobbyLine(text, pane);
 }
 
 void JudgePanelModel::showPanel()
 {
-    if (hooks.PrepareTableView)
-        hooks.PrepareTableView();
+    port_.PrepareTableView();
+    port_.DockLobbyPanel();
     t_.Frame3.Visible = true;
     Visible = true;
 }
@@ -98,7 +125,7 @@ void JudgePanelModel::ShowComplaintForJudging(const QString& t)
     Check1.Value = false;
     for (int i = 0; i < 3; ++i)
         Frame5[i] = true;
-    for (OptionState& o : Option1)
+    for (ControlState& o : Option1)
         o.Value = false;
     SetText(0, QString());
     for (int i = 1; i <= 3; ++i) {
@@ -150,8 +177,7 @@ void JudgePanelModel::cmdIgracABC_Click(int index)
     if (index < 0 || index > 2)
         return;
     SetText(0, TextZ[0].Text + QStringLiteral("Igrac") + QChar(u'A' + index) + QLatin1Char(' '));
-    if (hooks.FocusDescription)
-        hooks.FocusDescription();
+    port_.FocusDescription();
 }
 
 void JudgePanelModel::SetText(int index, const QString& text)
@@ -206,8 +232,7 @@ void JudgePanelModel::CmdIzlaz_Click()
     }
     t_.Frame3.Visible = false;
     Visible = false;
-    if (hooks.Form1uF9Igrac)
-        hooks.Form1uF9Igrac();
+    port_.Form1uF9Igrac();
 }
 
 void JudgePanelModel::mnSBrojPartija_Click() { send(QStringLiteral(".") + g_.session.JudgeLevel); }
@@ -231,8 +256,7 @@ void JudgePanelModel::PregledSudjenja()
     }
     ReviewControlsVisible = true;
     showPanel();
-    if (hooks.FocusText3)
-        hooks.FocusText3();
+    port_.FocusText3();
 }
 
 void JudgePanelModel::Command2_Click() { send(QString(Chr(220)) + QStringLiteral("0") + Text3); }

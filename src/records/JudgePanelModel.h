@@ -13,50 +13,43 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 
 namespace kv {
 
+class ControlList;
 class ReplayModel;
 class TableEngine;
 struct Globals;
 
-struct JudgingHooks {
-    std::function<void(const QString&)> SaljiS;
+// What judging asks of the client and the windows.
+class JudgingPort {
+public:
+    virtual ~JudgingPort() = default;
+    virtual void SaljiS(const QString& text) = 0;
     // A bold line of colour code 2, size 10, into lobby pane 0 or 1.
-    std::function<void(const QString& text, int pane)> LobbyLine;
+    virtual void LobbyLine(const QString& text, int pane) = 0;
     // The table window takes the lobby's place, the lobby docks beside it.
-    std::function<void()> PrepareTableView;
+    virtual void PrepareTableView() = 0;
+    virtual void DockLobbyPanel() = 0;
     // Back to the lobby window.
-    std::function<void()> Form1uF9Igrac;
+    virtual void Form1uF9Igrac() = 0;
     // The description box, or the game-number box, gets the focus.
-    std::function<void()> FocusDescription;
-    std::function<void()> FocusText3;
+    virtual void FocusDescription() = 0;
+    virtual void FocusText3() = 0;
 };
 
 class JudgePanelModel {
 public:
-    JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay);
-
-    JudgingHooks hooks;
-
-    struct OptionState {
-        bool Value = false;
-        bool Enabled = true;
-    };
-    struct TextBoxState {
-        QString Text;
-        bool Enabled = true;
-    };
+    JudgePanelModel(Globals& g, TableEngine& table, ReplayModel& replay, JudgingPort& port);
 
     // The panel and its controls.
     bool Visible = false;
     std::array<QString, 5> lblSudjenje;  // complainant, accused, reason, value, judge
     QString lblStatusZ;
-    OptionState Check1;                  // "Žalba nije usvojena"
-    std::array<OptionState, 9> Option1;  // three groups of A, B, C
+    ControlState Check1{QStringLiteral("Žalba nije usvojena")};
+    std::array<ControlState, 9> Option1;  // three groups of A, B, C
     std::array<bool, 3> Frame5{true, true, true};
-    std::array<TextBoxState, 4> TextZ;   // description, three amounts
+    std::array<FieldState, 4> TextZ;      // description, three amounts
     std::array<QString, 3> cmdIgracABC{QStringLiteral("IgracA"), QStringLiteral("IgracB"), QStringLiteral("IgracC")};
     bool CmdOK = false;                  // "Zapamti"
     // The review's controls (Br.Part, its OK, the list and its OK, the judge).
@@ -68,6 +61,9 @@ public:
 
     std::array<QString, 4> VerdictChoices{QString(), QStringLiteral("X"), QStringLiteral("X"), QStringLiteral("X")};
     QString JudgedComplaintId;
+
+    // The one list of the panel's controls.
+    ControlList controls();
 
     // Whether judging is refused now (the member is seated or watching).
     bool Busy() const;
@@ -114,6 +110,7 @@ private:
     Globals& g_;
     TableEngine& t_;
     ReplayModel& replay_;
+    JudgingPort& port_;
 };
 
 }  // namespace kv

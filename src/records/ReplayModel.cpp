@@ -8,6 +8,7 @@
 #include "protocol/ReportCompression.h"
 #include "records/HandRecordFile.h"
 #include "records/ReplayCells.h"
+#include "state/ControlList.h"
 #include "state/Globals.h"
 
 #include <QDir>
@@ -220,14 +221,14 @@ void ReplayModel::mnPrethodneRuke_Click()
     PrikaziPrethodneRuke(hands);
 }
 
-void ReplayModel::cmdRuka_Click(int index)
+void ReplayModel::cmdRuka_Click(int index, bool reviewGameOpen)
 {
     const bool live = g_.session.ReviewMode == 0;
     const auto focusChat = [&] {
         if (live && t_.Text1.Enabled)
             t_.view().FocusChatInput();
     };
-    if (lblRuka[0].Caption.isEmpty() || (!live && !(ReviewGameOpen && ReviewGameOpen()))) {
+    if (lblRuka[0].Caption.isEmpty() || (!live && !reviewGameOpen)) {
         focusChat();
         return;
     }
@@ -242,6 +243,24 @@ void ReplayModel::cmdRuka_Click(int index)
     updateComplaintKey();
     Frame3Caption = QStringLiteral("Ruka broj: ") + lblRuka[0].Caption;
     focusChat();
+}
+
+ControlList ReplayModel::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("Frame3.Caption"), Frame3Caption)
+        .drawn(QStringLiteral("Grid5"), Grid5)
+        .drawn(QStringLiteral("Grid6"), Grid6)
+        .drawn(QStringLiteral("Grid4"), Grid4, 1, 3)
+        .drawn(QStringLiteral("GridR1"), GridR1, 1, 3)
+        .drawn(QStringLiteral("LicDo"), LicDo, 1, 3)
+        .drawn(QStringLiteral("OdnRuke"), OdnRuke, 1, 3)
+        .drawn(QStringLiteral("lblIzvestaj"), lblIzvestaj, 0, 5)
+        .stateOnly(QStringLiteral("lblIzvestaj(6)"), lblIzvestaj[6],
+                   QStringLiteral("the hidden fall mark: the seat that took over the fall or punished itself, "
+                                  "which the names already tell"))
+        .drawn(QStringLiteral("lblRuka"), lblRuka, 0, 1);
+    return l;
 }
 
 }  // namespace kv

@@ -10,34 +10,12 @@
 #include <QString>
 #include <QVector>
 #include <array>
-#include <functional>
 
 namespace kv {
 
+class ControlList;
 class TableEngine;
 struct Globals;
-
-// Colours of the frame (0xBBGGRR): its green and the white of a lead card.
-inline constexpr quint32 kReplayGreen = 0x0051831C;
-inline constexpr quint32 kReplayWhite = 0x00FFFFFF;
-
-// A cell of the frame's grids: a text or a card picture (an index of the
-// card strip, code - 48; -1 none) on a background colour.
-struct ReplayCell {
-    QString Text;
-    int Picture = -1;
-    quint32 BackColor = kReplayGreen;
-};
-
-struct ReplayGrid {
-    ReplayGrid(int rows = 1, int cols = 1) : Rows(rows), Cols(cols), Cells(rows * cols) {}
-    int Rows;
-    int Cols;
-    QVector<ReplayCell> Cells;
-    ReplayCell& cell(int row, int col) { return Cells[row * Cols + col]; }
-    const ReplayCell& cell(int row, int col) const { return Cells[row * Cols + col]; }
-    void Clear() { Cells.fill(ReplayCell{}); }
-};
 
 class ReplayModel {
 public:
@@ -61,9 +39,6 @@ public:
     int ComplaintHandNumber = 0;
     QString ComplaintHandRecord;
 
-    // In a review: whether a game is open (stepping works only then).
-    std::function<bool()> ReviewGameOpen;
-
     // Appends the finished hand's record to the game's file, or rewrites the
     // last one. Spectators record nothing, nor does a hand without a deal.
     void SaveHandRecord(bool rewrite);
@@ -80,8 +55,13 @@ public:
     // The table's "Prethodne ruke" (menu item, F8 and its tool key): shows
     // the last hand, or hides the frame when it is shown.
     void mnPrethodneRuke_Click();
-    // "<" (0) and ">" (1): the previous or next hand, round the ends.
-    void cmdRuka_Click(int index);
+    // "<" (0) and ">" (1): the previous or next hand, round the ends. In a
+    // review nothing is stepped unless `reviewGameOpen` (the review model's
+    // "Pregled" key is enabled); the buttons go through ReviewModel.
+    void cmdRuka_Click(int index, bool reviewGameOpen);
+
+    // The one list of the frame's controls.
+    ControlList controls();
 
     // The file the table's game is kept in.
     QString GameFilePath() const;

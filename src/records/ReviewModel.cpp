@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "records/HandRecordFile.h"
 #include "records/ReplayModel.h"
+#include "state/ControlList.h"
 #include "state/Globals.h"
 #include "table/TableSession.h"
 
@@ -12,20 +13,9 @@
 
 namespace kv {
 
-namespace {
-
-void call(const std::function<void()>& hook)
+ReviewModel::ReviewModel(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay, ReviewPort& port)
+    : g_(g), t_(table), s_(session), replay_(replay), port_(port)
 {
-    if (hook)
-        hook();
-}
-
-}  // namespace
-
-ReviewModel::ReviewModel(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay)
-    : g_(g), t_(table), s_(session), replay_(replay)
-{
-    replay_.ReviewGameOpen = [this] { return cmdPregled.Enabled; };
 }
 
 void ReviewModel::FillList()
@@ -45,7 +35,7 @@ void ReviewModel::OpenFromStartWindow()
     s_.Frame4Visible = true;
     s_.Frame4OnTop = true;
     t_.Frame3.Visible = true;
-    call(hooks.HideStartWindow);
+    port_.HideStartWindow();
 }
 
 void ReviewModel::PregledPartijaIzIgre()
@@ -54,7 +44,7 @@ void ReviewModel::PregledPartijaIzIgre()
         return;
     g_.session.ReviewMode = 2;
     FillList();
-    Frame4Height = 5800;
+    Frame4.Height = 5800;
     s_.Frame4Visible = true;
     s_.Frame4OnTop = true;
     t_.Frame3.Visible = true;
@@ -68,9 +58,9 @@ void ReviewModel::PregledPartijaIzIgre()
         t_.Igrac[i].Caption.clear();
         t_.Konrez[i].Caption.clear();
     }
-    call(hooks.HideStartWindow);
-    call(hooks.PrepareTableView);
-    call(hooks.DockLobbyPanel);
+    port_.HideStartWindow();
+    port_.PrepareTableView();
+    port_.DockLobbyPanel();
 }
 
 void ReviewModel::colourRows()
@@ -94,9 +84,9 @@ void ReviewModel::GridPP_Click(int row)
 void ReviewModel::undoRotation()
 {
     if (g_.session.MySeat == 2)
-        call(hooks.RotateSeatsBackward);
+        port_.RotateSeatsBackward();
     else if (g_.session.MySeat == 3)
-        call(hooks.RotateSeatsForward);
+        port_.RotateSeatsForward();
 }
 
 void ReviewModel::cmdPregled_Click()
@@ -120,11 +110,11 @@ void ReviewModel::cmdPregled_Click()
         t_.SeatRotation = QStringLiteral("312");
         break;
     case 2:
-        call(hooks.RotateSeatsForward);
+        port_.RotateSeatsForward();
         t_.SeatRotation = QStringLiteral("123");
         break;
     case 3:
-        call(hooks.RotateSeatsBackward);
+        port_.RotateSeatsBackward();
         t_.SeatRotation = QStringLiteral("231");
         break;
     default:
@@ -138,6 +128,9 @@ void ReviewModel::cmdPregled_Click()
     s_.Frame4Visible = true;
     s_.Frame4OnTop = true;
 }
+
+// The review's "Pregled" key is enabled while a game may be opened or is open.
+void ReviewModel::cmdRuka_Click(int index) { replay_.cmdRuka_Click(index, cmdPregled.Enabled); }
 
 void ReviewModel::CmdBrisi_Click()
 {
@@ -168,13 +161,27 @@ void ReviewModel::cmdIzlazPregled_Click()
         replay_.ClearReplayView();
         MenuPreferansVisible = true;
         MenuOpcijeVisible = true;
-        call(hooks.ReturnToLobby);
+        port_.ReturnToLobby();
         return;
     }
-    call(hooks.RemoveTrayIcon);
+    port_.RemoveTrayIcon();
     g_.session.IsConnected = false;
-    call(hooks.StopLobbyTimer);
-    call(hooks.EndProgram);
+    port_.StopLobbyTimer();
+    port_.EndProgram();
+}
+
+ControlList ReviewModel::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("Frame4"), Frame4)
+        .drawn(QStringLiteral("cmdPregled"), cmdPregled)
+        .drawn(QStringLiteral("CmdBrisi"), CmdBrisi)
+        .drawn(QStringLiteral("GridPP.CellBackColor"), RowBackColor)
+        .stateOnly(QStringLiteral("ReviewGridRow"), ReviewGridRow,
+                   QStringLiteral("the row last clicked; the rows' colours show it"))
+        .drawn(QStringLiteral("Label5(0).Visible"), MenuPreferansVisible)
+        .drawn(QStringLiteral("Label5(2).Visible"), MenuOpcijeVisible);
+    return l;
 }
 
 }  // namespace kv

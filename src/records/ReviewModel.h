@@ -9,10 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 namespace kv {
 
+class ControlList;
 class ReplayModel;
 class TableEngine;
 class TableSession;
@@ -21,45 +21,47 @@ struct Globals;
 // The system highlight colour (a system colour index with the top bit set).
 inline constexpr quint32 kSystemHighlight = 0x8000000D;
 
-// What the review asks of the windows around it; an unset hook does nothing.
-struct ReviewHooks {
-    std::function<void()> HideStartWindow;
+// What the review asks of the windows around it.
+class ReviewPort {
+public:
+    virtual ~ReviewPort() = default;
+    virtual void HideStartWindow() = 0;
     // The table window takes the lobby's place; the lobby docks beside it.
-    std::function<void()> PrepareTableView;
-    std::function<void()> DockLobbyPanel;
+    virtual void PrepareTableView() = 0;
+    virtual void DockLobbyPanel() = 0;
     // The table's per-seat controls one step round (the seat view rotation).
-    std::function<void()> RotateSeatsForward;
-    std::function<void()> RotateSeatsBackward;
+    virtual void RotateSeatsForward() = 0;
+    virtual void RotateSeatsBackward() = 0;
     // Leaving a review from the club menu: the lobby back in its full skin and
     // shape, shown, the table window hidden, the lobby's chat input focused.
-    std::function<void()> ReturnToLobby;
+    virtual void ReturnToLobby() = 0;
     // Leaving a review from the start window: the tray icon removed, the
     // lobby timer stopped and the program ended at once, nothing saved.
-    std::function<void()> RemoveTrayIcon;
-    std::function<void()> StopLobbyTimer;
-    std::function<void()> EndProgram;
-};
-
-struct ButtonState {
-    bool Enabled = false;
+    virtual void RemoveTrayIcon() = 0;
+    virtual void StopLobbyTimer() = 0;
+    virtual void EndProgram() = 0;
 };
 
 class ReviewModel {
 public:
-    ReviewModel(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay);
-
-    ReviewHooks hooks;
+    ReviewModel(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay, ReviewPort& port);
 
     // Controls of the frame (the grid GridPP, its count label and the frame's
     // visibility are the table session's).
-    ButtonState cmdPregled;
-    ButtonState CmdBrisi;
+    // Both start disabled: no game is chosen.
+    ControlState cmdPregled{QStringLiteral("Pregled"), false};
+    ControlState CmdBrisi{QString::fromUtf8("Briši"), false};
     int ReviewGridRow = 0;
     QVector<quint32> RowBackColor;   // per row of GridPP
-    int Frame4Height = 0;            // twips; 0 the design height
+    // The frame's height in twips (0 the design height); it stands where the
+    // design puts it.
+    BoxState Frame4;
     // The table menu bar's " Preferans" and " Opcije " labels.
     bool MenuPreferansVisible = true;
     bool MenuOpcijeVisible = true;
+
+    // The one list of the review's controls.
+    ControlList controls();
 
     // The review started from the start window (ReviewMode 1), after the
     // table window's start-up.
@@ -72,6 +74,9 @@ public:
     void cmdPregled_Click();
     void CmdBrisi_Click();
     void cmdIzlazPregled_Click();
+    // "<" (0) and ">" (1) of the previous-hands frame, in a review and at the
+    // live table: in a review they step only once a game is open.
+    void cmdRuka_Click(int index);
 
     // Fills the list from the data folder's saved games, as they are now.
     void FillList();
@@ -84,6 +89,7 @@ private:
     TableEngine& t_;
     TableSession& s_;
     ReplayModel& replay_;
+    ReviewPort& port_;
 };
 
 }  // namespace kv

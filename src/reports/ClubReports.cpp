@@ -45,7 +45,7 @@ void StatisticsReports::ShowClubStatistics(const QString& body)
     long long days = N(1, 6);
     if (days == 0)
         days = 1;
-    const QDate now = today();
+    const QDate now = clock_.now().date();
     const long long twoMonths = std::max<long long>(1, now.addMonths(-2).daysTo(now));
     value(QStringLiteral("Početak rada kluba:") + tabs(3) + QStringLiteral("05.04.2014.") + kTab + QLatin1Char('(') +
           F(73, 74) + QStringLiteral("g, ") + F(75, 76) + QStringLiteral("m, ") + F(77, 78) + QStringLiteral("d)"));

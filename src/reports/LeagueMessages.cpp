@@ -16,8 +16,8 @@ int countOf(const QString& s, QChar c) { return int(s.count(c)); }
 }  // namespace
 
 LeagueMessages::LeagueMessages(const Globals& g, const CompetitionGlobals& periods, ReportPanes& panes,
-                               std::function<QDate()> today)
-    : g_(g), c_(periods), panes_(panes), today_(std::move(today))
+                               const Clock& clock)
+    : g_(g), c_(periods), panes_(panes), clock_(clock)
 {
 }
 
@@ -218,7 +218,7 @@ void LeagueMessages::CupRoundPlayers(const QString& m)
     names.replace(ListSeparator(), QLatin1Char(' '));
     line(names, 3, true, 10);
     heading(QStringLiteral("Ukupno igrača: ") + SignBlank(count));
-    const QDate today = today_ ? today_() : QDate();
+    const QDate today = clock_.now().date();
     heading(x + QStringLiteral(". kolo Kupa") + QStringLiteral(" se igra najkasnije do ") + y + QLatin1Char('.')
             + (today.isValid() ? today.toString(QStringLiteral("MM.yyyy.")) : QString()));
 }

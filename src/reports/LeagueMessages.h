@@ -3,14 +3,13 @@
 // and on-line players, play switches, tables in the report grid and results
 // in the info pane. Each message is handled on its own, completely, from its
 // characters and the competition periods last announced ("Ah").
+#include "platform/Clock.h"
 #include "reports/CompetitionState.h"
 #include "state/Globals.h"
 
-#include <QDate>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace kv {
 
@@ -18,8 +17,8 @@ class ReportPanes;
 
 class LeagueMessages {
 public:
-    // `today` gives the date of the cup round's deadline line.
-    LeagueMessages(const Globals& g, const CompetitionGlobals& periods, ReportPanes& panes, std::function<QDate()> today);
+    // The clock gives the date of the cup round's deadline line.
+    LeagueMessages(const Globals& g, const CompetitionGlobals& periods, ReportPanes& panes, const Clock& clock);
 
     // `body` is the "d" message without its "d": body character k is message
     // position k + 1.
@@ -72,7 +71,7 @@ private:
     const Globals& g_;
     const CompetitionGlobals& c_;
     ReportPanes& panes_;
-    std::function<QDate()> today_;
+    const Clock& clock_;
 };
 
 }  // namespace kv

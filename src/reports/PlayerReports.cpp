@@ -52,7 +52,7 @@ void StatisticsReports::ShowPlayerStatistics(const QString& body)
     value(QStringLiteral("Završenih partija:") + tabs(4) + F(1, 4));
     detail(QStringLiteral("Prekinutih partija - ") + AlignLeft(name + QStringLiteral(": "), 12) + tabs(2) + F(10, 12));
     detail(QStringLiteral("Prekinutih partija - ") + QStringLiteral("drugi igrač: ") + tabs(2) + F(13, 15));
-    if (name == userName())
+    if (name == g_.session.UserName)
         detail(QStringLiteral("Reklamiranih partija: ") + tabs(3) + F(35, 36));
     detail(QStringLiteral("Partija sa prijateljima: ") + tabs(3) + F(31, 34));
     detail(QStringLiteral("Prvi / drugi / treći: ") + tabs(4) + F(16, 18) + QStringLiteral(" / ") + F(19, 21) +

@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -9,17 +11,19 @@ constexpr int kMaxGridCols = 64;
 constexpr int kMaxGridRows = 100000;
 }  // namespace
 
-void ReportPanes::notify()
-{
-    if (changed)
-        changed();
-}
+void ReportPanes::notify() { port_.PanesChanged(); }
 
 void ReportPanes::emptyInfo()
 {
     info_.lines.clear();
     info_.SelStart = -1;
-    ++info_.generation;
+}
+
+ControlList ReportPanes::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("Rt1(2)"), info_).drawn(QStringLiteral("Picture2"), grid_).drawn(QStringLiteral("Picture5"), chart_);
+    return l;
 }
 
 // --- the info pane -------------------------------------------------------------
@@ -41,11 +45,16 @@ void ReportPanes::CloseInfoPanel()
     notify();
 }
 
+void ReportPanes::ClearInfo()
+{
+    emptyInfo();
+    notify();
+}
+
 void ReportPanes::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
 {
     if (pane != 2) {
-        if (chatLine)
-            chatLine(text, colour, italic, bold, size, pane);
+        port_.AddChatPaneLine(text, colour, italic, bold, size, pane);
         return;
     }
     info_.lines.append(ReportLine{text, colour, italic, bold, size, info_.SelFontName});
@@ -207,8 +216,7 @@ void ReportPanes::ChooseYear(int index)
     if (index < 0 || index >= chart_.years.size())
         return;
     chart_.yearIndex = index;
-    if (yearChosen)
-        yearChosen(index, chart_.years[index]);
+    port_.YearChosen(index, chart_.years[index]);
 }
 
 // --- the close buttons ------------------------------------------------------------------

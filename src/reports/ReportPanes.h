@@ -5,85 +5,48 @@
 // year box `Combo1`/`Label6` and a place for the chart). Every report writes
 // through this model; the lobby window renders it and forwards the close
 // buttons and the year box to it.
+#include "state/ControlList.h"
+#include "state/ReportPaneControls.h"
+
 #include <QString>
 #include <QStringList>
-#include <QList>
-
-#include <functional>
 
 namespace kv {
 
-// One line of the info pane, as AddLobbyChatLine writes it: the text with
-// its colour code, italic and bold flags, font size, and the insertion font
-// in force when it was written ("Arial" or "Courier New").
-struct ReportLine {
-    QString text;
-    int colour = 3;
-    bool italic = false;
-    bool bold = false;
-    int size = 10;
-    QString fontName;
-};
-
-struct InfoPaneState {
-    bool Visible = false;  // `Rt1(2)` and its close button `Picture10` together
-    QList<ReportLine> lines;
-    QString SelFontName = QStringLiteral("Arial");
-    // The caret: -1 at the end (where lines are written), 0 the first line.
-    int SelStart = -1;
-    // Grows whenever the text is emptied, so a view knows to start over.
-    int generation = 0;
-};
-
-struct ReportCell {
-    QString text;
-    int rgb = -1;  // 0xRRGGBB; -1 the grid's own colour
-    bool bold = false;
-};
-
-enum class ReportAlign { Left, Right, Centre };
-
-struct ReportGridState {
-    bool Visible = false;  // `Picture2`
-    QString Title;         // `GridT`
-    int Cols = 2;
-    // Rows of cells; row 0 is the header row. Every row has Cols cells.
-    QList<QList<ReportCell>> rows{QList<ReportCell>(2)};
-    QList<ReportAlign> align{ReportAlign::Left, ReportAlign::Left};
-    // Column widths in characters of the header text; 0 hides a column.
-    QList<int> widths{-1, -1};
-    QString FormatString;
-};
-
-struct ChartPaneState {
-    bool Visible = false;      // `Picture5`
-    bool YearVisible = false;  // `Combo1` and `Label6`
-    QStringList years;         // `Combo1`'s list
-    int yearIndex = -1;
+// What the panes ask of the client: the lobby's chat panes, a redraw after
+// every change, the statistics' handler of the year box and the chart.
+class ReportPanesPort {
+public:
+    virtual ~ReportPanesPort() = default;
+    // A line for the lobby's chat panes (0 upper, 1 lower).
+    virtual void AddChatPaneLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;
+    // The panes' state changed: the view renders it.
+    virtual void PanesChanged() = 0;
+    // The user chose a year in the chart pane's year box.
+    virtual void YearChosen(int index, const QString& year) = 0;
+    // The statistics' chart changed: the view redraws the chart.
+    virtual void ChartChanged() = 0;
 };
 
 class ReportPanes {
 public:
-    ReportPanes() = default;
+    explicit ReportPanes(ReportPanesPort& port) : port_(port) {}
     ReportPanes(const ReportPanes&) = delete;
     ReportPanes& operator=(const ReportPanes&) = delete;
 
     const InfoPaneState& info() const { return info_; }
     const ReportGridState& grid() const { return grid_; }
     const ChartPaneState& chart() const { return chart_; }
-
-    // Where lines for the lobby's chat panes (0 upper, 1 lower) go.
-    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> chatLine;
-    // Called after every change, for the view to render.
-    std::function<void()> changed;
-    // The year chosen in the chart pane's year box (the statistics' handler).
-    std::function<void(int index, const QString& year)> yearChosen;
+    // The three panes, as their view draws them.
+    ControlList controls();
 
     // --- the info pane --------------------------------------------------------
     // Empties the info pane, sets its insertion font to "Arial" and shows it.
     void OpenInfoPanel();
     // Empties and hides the info pane; nothing when it is hidden.
     void CloseInfoPanel();
+    // Empties the info pane and leaves it shown or hidden.
+    void ClearInfo();
     // The line writer: pane 2 is the info pane, 0 and 1 the chat panes.
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane);
     // The insertion font of the info pane ("Arial", "Courier New").
@@ -119,6 +82,8 @@ public:
     void SetYearVisible(bool shown);
     // The user chose a year in the year box.
     void ChooseYear(int index);
+    // The chart shown in the chart pane changed.
+    void ChartChanged() { port_.ChartChanged(); }
 
     // --- the close buttons ("Izlaz"), on the mouse-up ------------------------
     void CmdSysInfo_MouseUp();  // the info pane
@@ -129,6 +94,7 @@ private:
     void notify();
     void emptyInfo();
 
+    ReportPanesPort& port_;
     InfoPaneState info_;
     ReportGridState grid_;
     ChartPaneState chart_;

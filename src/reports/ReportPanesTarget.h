@@ -1,22 +1,15 @@
 #pragma once
-// The reports' target in the client: the lobby's report panes, the
-// connection for requests, and a hook that tells the chart to redraw.
+// The reports' target in the client: the lobby's report panes, and the
+// connection for requests.
+#include "protocol/MessageSink.h"
 #include "reports/ReportPanes.h"
 #include "reports/ReportTarget.h"
-
-#include <functional>
 
 namespace kv {
 
 class ReportPanesTarget final : public ReportTarget {
 public:
-    ReportPanesTarget(ReportPanes& panes, std::function<void(const QString&)> saljiS)
-        : panes_(panes), saljiS_(std::move(saljiS))
-    {
-    }
-
-    // Called when the statistics' chart changed.
-    std::function<void()> chartChanged;
+    ReportPanesTarget(ReportPanes& panes, MessageSink& sink) : panes_(panes), sink_(sink) {}
 
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override
     {
@@ -36,18 +29,15 @@ public:
     void SetCell(int row, int col, const QString& text) override { panes_.SetCell(row, col, text); }
     void SetCellStyle(int row, int col, int rgb, bool bold) override { panes_.SetCellStyle(row, col, rgb, bold); }
     void ShowChartPane() override { panes_.ShowChartPane(); }
+    QStringList YearList() const override { return panes_.chart().years; }
     void SetYearList(const QStringList& years, int index) override { panes_.SetYearList(years, index); }
     void SetYearVisible(bool shown) override { panes_.SetYearVisible(shown); }
-    void ChartChanged() override
-    {
-        if (chartChanged)
-            chartChanged();
-    }
-    void SaljiS(const QString& text) override { saljiS_(text); }
+    void ChartChanged() override { panes_.ChartChanged(); }
+    void SaljiS(const QString& text) override { sink_.SaljiS(text); }
 
 private:
     ReportPanes& panes_;
-    std::function<void(const QString&)> saljiS_;
+    MessageSink& sink_;
 };
 
 }  // namespace kv

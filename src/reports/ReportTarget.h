@@ -36,10 +36,11 @@ public:
     // The chart pane's frame and year box (the chart itself is the
     // statistics' own state).
     virtual void ShowChartPane() = 0;
+    virtual QStringList YearList() const = 0;
     virtual void SetYearList(const QStringList& years, int index) = 0;
     virtual void SetYearVisible(bool shown) = 0;
     // The chart changed: the view redraws it.
-    virtual void ChartChanged() {}
+    virtual void ChartChanged() = 0;
 
     // A request to the server (nothing goes out while not connected).
     virtual void SaljiS(const QString& text) = 0;

@@ -3,25 +3,14 @@
 // value axis (its top and major step), the title, and the rule that keeps the
 // year box's list. Pure functions and one plain state struct; the chart
 // widget draws the state.
+#include "state/ReportPaneControls.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace kv {
-
-struct ChartBar {
-    QString label;
-    int value = 0;
-};
-
-struct StatisticsChartState {
-    QString title;
-    // The value axis: from 0 to `top`, major grid lines every `majorStep`.
-    int top = 10000;
-    double majorStep = 2000;
-    QList<ChartBar> bars;
-};
 
 // The step of the value axis for the largest value of a chart.
 int GetAxisStep(int largest);

@@ -4,23 +4,23 @@
 
 namespace kv {
 
-void StatisticsMenu::StatKlub_Click() { saljiS_(QStringLiteral("J")); }
-void StatisticsMenu::mnTop15Rejting1_Click() { saljiS_(QStringLiteral("sA")); }
-void StatisticsMenu::mnTop15Rejting2_Click() { saljiS_(QStringLiteral("sB")); }
+void StatisticsMenu::StatKlub_Click() { sink_.SaljiS(QStringLiteral("J")); }
+void StatisticsMenu::mnTop15Rejting1_Click() { sink_.SaljiS(QStringLiteral("sA")); }
+void StatisticsMenu::mnTop15Rejting2_Click() { sink_.SaljiS(QStringLiteral("sB")); }
 
 void StatisticsMenu::mnStatGraf_Click(int index)
 {
     if (index >= 0 && index <= 9 && index != 3)
-        saljiS_(QStringLiteral("s") + QString::number(index));
+        sink_.SaljiS(QStringLiteral("s") + QString::number(index));
 }
 
 void StatisticsMenu::mnStatGrafB_Click(int index)
 {
     if (index >= 0 && index <= 9 && index != 3)
-        saljiS_(QStringLiteral(":") + QString::number(index));
+        sink_.SaljiS(QStringLiteral(":") + QString::number(index));
 }
 
-void StatisticsMenu::mnPos10_Click() { saljiS_(Chr(1) + QStringLiteral("a")); }
-void StatisticsMenu::mnPosOdjav_Click() { saljiS_(QStringLiteral("g")); }
+void StatisticsMenu::mnPos10_Click() { sink_.SaljiS(Chr(1) + QStringLiteral("a")); }
+void StatisticsMenu::mnPosOdjav_Click() { sink_.SaljiS(QStringLiteral("g")); }
 
 }  // namespace kv

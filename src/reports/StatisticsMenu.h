@@ -1,14 +1,15 @@
 #pragma once
 // The click handlers of the statistics menu `mnStatistike`: each sends its
 // one request; the answer is shown when it arrives.
+#include "protocol/MessageSink.h"
+
 #include <QString>
-#include <functional>
 
 namespace kv {
 
 class StatisticsMenu {
 public:
-    explicit StatisticsMenu(std::function<void(const QString&)> saljiS) : saljiS_(std::move(saljiS)) {}
+    explicit StatisticsMenu(MessageSink& sink) : sink_(sink) {}
 
     void StatKlub_Click();
     void mnTop15Rejting1_Click();
@@ -20,7 +21,7 @@ public:
     void mnPosOdjav_Click();
 
 private:
-    std::function<void(const QString&)> saljiS_;
+    MessageSink& sink_;
 };
 
 }  // namespace kv

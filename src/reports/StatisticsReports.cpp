@@ -82,10 +82,11 @@ void StatisticsReports::yearChart(const QString& rest, const QString& titleStart
     if (!answer)
         return;
     t_.SetYearVisible(true);
-    yearText_ = QStringLiteral("20") + answer->year;
-    years_ = YearListAfter(years_, answer->year);
-    t_.SetYearList(years_, years_.indexOf(yearText_));
-    fillChart(*answer, titleStart + yearText_ + QStringLiteral(". godinu"));
+    // The year box's list is the panes' own: the answer's year joins it.
+    const QString yearText = QStringLiteral("20") + answer->year;
+    const QStringList years = YearListAfter(t_.YearList(), answer->year);
+    t_.SetYearList(years, years.indexOf(yearText));
+    fillChart(*answer, titleStart + yearText + QStringLiteral(". godinu"));
     t_.ShowChartPane();
 }
 

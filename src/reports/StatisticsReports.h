@@ -4,28 +4,24 @@
 // its kind characters and writes it, step by step, into the lobby's report
 // panes through a ReportTarget. Nothing here pairs an answer with its
 // request; each answer is handled completely when it arrives.
+#include "platform/Clock.h"
 #include "reports/ReportTarget.h"
 #include "reports/StatisticsChart.h"
+#include "state/Globals.h"
 
-#include <QDate>
 #include <QString>
-#include <functional>
 
 namespace kv {
 
 class StatisticsReports {
 public:
-    explicit StatisticsReports(ReportTarget& target) : t_(target) {}
+    // `g` gives the signed-in member's name (his own statistics card), the
+    // clock today's date (the club's two-month average).
+    StatisticsReports(ReportTarget& target, const Globals& g, const Clock& clock) : t_(target), g_(g), clock_(clock) {}
 
-    // The signed-in member's name, and today's date (for the club's
-    // two-month average).
-    std::function<QString()> userName = [] { return QString(); };
-    std::function<QDate()> today = [] { return QDate::currentDate(); };
-
-    // The chart pane's chart.
+    // The chart pane's chart: the statistics own it, the panes' view draws it.
     const StatisticsChartState& chart() const { return chart_; }
-    const QStringList& years() const { return years_; }
-    const QString& yearText() const { return yearText_; }
+    StatisticsChartState& chart() { return chart_; }
 
     // "q" and ":": charts and top-15 lists.
     void ShowGameStatistics(const QString& body);
@@ -67,9 +63,9 @@ private:
     void notice(const QString& text);
 
     ReportTarget& t_;
+    const Globals& g_;
+    const Clock& clock_;
     StatisticsChartState chart_;
-    QStringList years_;
-    QString yearText_;
 };
 
 }  // namespace kv

@@ -1,8 +1,8 @@
 #pragma once
 // What the account dialogs and answers need of the screen and the desktop
 // beyond the session view: sounds, tray balloons, the browser, the lobby
-// window's state, and the dialogs' own windows. Every method does nothing by
-// default; the client implements it, tests replace it.
+// window's state, and the dialogs' own windows. The client implements it,
+// tests replace it.
 #include <QString>
 
 namespace kv {
@@ -13,30 +13,30 @@ class AccountView {
 public:
     virtual ~AccountView();
 
-    virtual void PlaySoundFile(const QString& name) {}
+    virtual void PlaySoundFile(const QString& name) = 0;
     // A balloon titled "Kvirol" from the notification-area icon.
-    virtual void ShowTrayBalloon(const QString& text) {}
+    virtual void ShowTrayBalloon(const QString& text) = 0;
     // Opens a web page in the user's browser; false when nothing opened it.
-    virtual bool OpenUrl(const QString& address) { return false; }
+    virtual bool OpenUrl(const QString& address) = 0;
 
     // The lobby window's inner height is 0 (minimised).
-    virtual bool IsLobbyMinimized() const { return false; }
-    virtual void SetLobbyWindowEnabled(bool enabled) {}
+    virtual bool IsLobbyMinimized() const = 0;
+    virtual void SetLobbyWindowEnabled(bool enabled) = 0;
 
     // The login dialog: its message box repainted at once; the dialog closed.
-    virtual void RepaintLoginStatus() {}
-    virtual void UnloadLoginDialog() {}
+    virtual void RepaintLoginStatus() = 0;
+    virtual void UnloadLoginDialog() = 0;
 
     // The password dialogs: shown, changed (render again), closed.
-    virtual void ShowPasswordDialog(PasswordDialogKind kind) {}
-    virtual void PasswordDialogChanged(PasswordDialogKind kind) {}
-    virtual void UnloadPasswordDialog(PasswordDialogKind kind) {}
+    virtual void ShowPasswordDialog(PasswordDialogKind kind) = 0;
+    virtual void PasswordDialogChanged(PasswordDialogKind kind) = 0;
+    virtual void UnloadPasswordDialog(PasswordDialogKind kind) = 0;
 
     // The connect loop enabled and its first tick run at once.
-    virtual void RunConnectLoop() {}
+    virtual void RunConnectLoop() = 0;
 
     // The status label of the payment report dialog Form14.
-    virtual void SetPaymentReportStatus(const QString& text) {}
+    virtual void SetPaymentReportStatus(const QString& text) = 0;
 };
 
 }  // namespace kv

@@ -26,7 +26,7 @@ void LoginDialog::SetFieldText(int index, const QString& text)
 {
     if (index < 0 || index > 1)
         return;
-    LoginDialogState::TextBox& field = ctx_.Form8.Text1[index];
+    FieldState& field = ctx_.Form8.Text1[index];
     if (field.Locked)
         return;
     const QString cut = text.left(kDialogFieldMaxLength);

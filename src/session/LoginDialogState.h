@@ -3,26 +3,16 @@
 // without a window: the server's refusals and answers write here whether the
 // dialog is on the screen or not, and the dialog renders what it finds.
 #include "platform/Text.h"
+#include "state/Controls.h"
 
 #include <QString>
 #include <array>
 
 namespace kv {
 
-struct LoginDialogState {
-    struct Control {
-        bool Enabled = true;
-        bool Visible = true;
-    };
-    struct CheckBox {
-        bool Enabled = true;
-        bool Value = false;  // ticked
-    };
-    struct TextBox {
-        QString Text;
-        bool Locked = false;
-    };
+class ControlList;
 
+struct LoginDialogState {
     static QString initialStatus()
     {
         const QString crlf = QStringLiteral("\r\n");
@@ -35,12 +25,15 @@ struct LoginDialogState {
     bool Shown = false;
     // The message box whose first two letters steer the next OK.
     QString Status = initialStatus();
-    CheckBox Check1;         // "Zapamti lozinku"
+    ControlState Check1{QStringLiteral("Zapamti lozinku")};
     // OK waits for a name and a password long enough (the field check).
-    Control CmdOK{false}, c1{false};  // OK: mouse label and caption
-    Control CmdSysInfo, c2;  // "Izlaz": mouse label and caption
-    std::array<TextBox, 2> Text1;  // 0 the user name, 1 the password
-    int FocusedField = 0;         // index into Text1
+    ControlState CmdOK{QString(), false}, c1{QStringLiteral("OK"), false};  // OK: mouse label and caption
+    ControlState CmdSysInfo, c2{QStringLiteral("Izlaz")};  // "Izlaz": mouse label and caption
+    std::array<FieldState, 2> Text1;  // 0 the user name, 1 the password
+    int FocusedField = 0;            // index into Text1
+
+    // The one list of the dialog's controls.
+    ControlList controls();
 };
 
 }  // namespace kv

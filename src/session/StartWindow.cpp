@@ -101,14 +101,14 @@ void StartWindowModel::Form_Load(const QString& programFolder, double logicalDpi
 void StartWindowModel::Command1_MouseDown(Qt::MouseButton)
 {
     PicL[0] = 2;
-    CommandTop[0] = kPressedTop;
+    Command1.Top = kPressedTop;
     view_.render();
 }
 
 void StartWindowModel::Command2_MouseDown(Qt::MouseButton)
 {
     PicL[1] = 2;
-    CommandTop[1] = kPressedTop;
+    Command2.Top = kPressedTop;
     view_.render();
 }
 
@@ -161,7 +161,7 @@ void StartWindowModel::FLike_MouseMove()
 void StartWindowModel::Command1_MouseUp(Qt::MouseButton)
 {
     PicL[0] = 0;
-    CommandTop[0] = kReleasedTop;
+    Command1.Top = kReleasedTop;
 
     const int top = view_.windowTop();
     const int left = view_.windowLeft();
@@ -183,7 +183,7 @@ void StartWindowModel::Command1_MouseUp(Qt::MouseButton)
 void StartWindowModel::Command2_MouseUp(Qt::MouseButton)
 {
     PicL[1] = 0;
-    CommandTop[1] = kReleasedTop;
+    Command2.Top = kReleasedTop;
     view_.render();
     host_.endProgram();
 }

@@ -4,13 +4,16 @@
 // choice (club, invisible, or the review of saved games) before the game
 // table window takes over. The widget renders this state and forwards the
 // user's actions.
+#include "state/Controls.h"
 #include "state/Globals.h"
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 namespace kv {
 
+class ControlList;
 class Settings;
 
 // What the start window asks of the rest of the client.
@@ -26,33 +29,26 @@ public:
 class StartWindowView {
 public:
     virtual ~StartWindowView() = default;
-    virtual void applyStartOutline() { }
-    virtual void scaleControls(double DpiScale) { }
-    virtual void moveWindow(int topTwips, int leftTwips) { }
-    virtual void showAndRepaint() { }
-    virtual int windowTop() const { return 0; } // twips
-    virtual int windowLeft() const { return 0; } // twips
-    virtual void startDrag() { }
+    virtual void applyStartOutline() = 0;
+    virtual void scaleControls(double DpiScale) = 0;
+    virtual void moveWindow(int topTwips, int leftTwips) = 0;
+    virtual void showAndRepaint() = 0;
+    virtual int windowTop() const = 0; // twips
+    virtual int windowLeft() const = 0; // twips
+    virtual void startDrag() = 0;
     // The marquee box: its inner size in pixels and a character's width.
-    virtual int marqueeWidth() const { return 440; }
-    virtual int marqueeHeight() const { return 20; }
-    virtual int marqueeCharWidth(QChar c) const { return 7; }
+    virtual int marqueeWidth() const = 0;
+    virtual int marqueeHeight() const = 0;
+    virtual int marqueeCharWidth(QChar c) const = 0;
     // One marquee step: draw `c` into `cell`, then scroll `scroll` one pixel
     // left and clear the column left behind.
     struct Rect {
         int left = 0, top = 0, right = 0, bottom = 0;
         bool operator==(const Rect&) const = default;
     };
-    virtual void marqueeStep(QChar c, const Rect& cell, const Rect& scroll) { }
+    virtual void marqueeStep(QChar c, const Rect& cell, const Rect& scroll) = 0;
     // Called after every handler: render the controls' state.
-    virtual void render() { }
-};
-
-struct ControlState {
-    QString Caption;
-    bool Enabled = true;
-    bool Visible = true;
-    bool Value = false; // option buttons and check boxes
+    virtual void render() = 0;
 };
 
 class StartWindowModel {
@@ -93,11 +89,17 @@ public:
     ControlState Label9;
     ControlState iScroll;
     bool Timer1Enabled = false;
-    int PicL[2] = { 0, 0 }; // face shown: index into frmMenu.Slika
-    int CommandTop[2] = { 90, 90 }; // caption tops of OK and "Kraj", twips
+    std::array<int, 2> PicL { 0, 0 }; // face shown: index into frmMenu.Slika
+    // OK and "Kraj": labels used as buttons, each over its face PicL; the
+    // caption drops (Top, twips) while the button is held.
+    LabelState Command1 { .Caption = QStringLiteral("OK"), .Top = 90 };
+    LabelState Command2 { .Caption = QStringLiteral("Kraj"), .Top = 90 };
     int FLikeShown = 0; // 0 normal, 1 highlighted share icon
-    bool Hover[5] = {}; // 0 OK, 1 "Kraj", 4 the share icon
+    std::array<bool, 5> Hover {}; // 0 OK, 1 "Kraj", 4 the share icon
     QStringList File1; // saved games of DataFolder/Partije
+
+    // The one list of the window's controls.
+    ControlList controls();
 
     // Marquee.
     QString MarqueeText;

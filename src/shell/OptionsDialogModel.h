@@ -8,7 +8,10 @@
 // its range (an unknown or missing value takes "0"), so a short or damaged
 // stored code cannot light OK up by itself; OK is usable exactly when the
 // working code differs from the loaded one.
+#include "state/ControlList.h"
+
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace kv {
@@ -34,8 +37,12 @@ public:
     // The code each setting brought to its range: six characters always.
     static QString normalisedCode(const OptionsValues& v);
 
-    const QString& loadedCode() const { return loaded_; }
-    const QString& workingCode() const { return working_; }
+    QString loadedCode() const { return text(loaded_); }
+    QString workingCode() const { return text(working_); }
+
+    // What the dialog shows: the working code's digits, the loaded code's
+    // (OK follows their difference), the status line and the locks.
+    ControlList controls();
 
     // The controls' values, read from the working code.
     int creditIndex() const;   // Option1: 0 "Sve jedno mi je", 1 "Bez kredita", 2 "Samo u kredit"
@@ -71,11 +78,15 @@ public:
     static QString storedText() { return QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'"); }
 
 private:
-    void setChar(int index, int value);
+    // The six digits of an options code.
+    using Code = std::array<int, 6>;
+    static Code digits(const QString& code);
+    static QString text(const Code& code);
+    void setDigit(int index, int value);
 
     Effects fx_;
-    QString loaded_;
-    QString working_;
+    Code loaded_;
+    Code working_;
     bool creditUnlocked_;
     bool categoriesUnlocked_;
     bool applied_ = false;

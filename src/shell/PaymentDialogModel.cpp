@@ -60,7 +60,7 @@ bool PaymentDialogModel::acceptsKey(int field, QChar key) const
 void PaymentDialogModel::setCurrency(const QString& currency)
 {
     if (!sent_ && currencies().contains(currency))
-        currency_ = currency;
+        currency_ = int(currencies().indexOf(currency));
 }
 
 bool PaymentDialogModel::ok()
@@ -78,7 +78,7 @@ bool PaymentDialogModel::ok()
     QString report = QStringLiteral("c");
     for (int i = 0; i < kFields; ++i)
         report += text_[i].trimmed() + QChar(10);
-    report += currency_;
+    report += currency();
     if (saljiS_)
         saljiS_(report);
     status_ = QStringLiteral("Sačekajte...");
@@ -96,5 +96,18 @@ void PaymentDialogModel::close()
 }
 
 void PaymentDialogModel::answer(const QString& status) { status_ = status; }
+
+ControlList PaymentDialogModel::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("Text1"), text_, 0, kFields - 1)
+        .drawn(QStringLiteral("Combo1"), currency_)
+        .drawn(QStringLiteral("Label5"), status_)
+        .drawn(QStringLiteral("Sent"), sent_)
+        .stateOnly(QStringLiteral("Closed"), closed_,
+                   QStringLiteral("the dialog is gone once \"Izlaz\" cleared the busy mark; it keeps the mark from "
+                                  "being cleared twice"));
+    return l;
+}
 
 }  // namespace kv

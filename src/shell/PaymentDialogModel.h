@@ -6,6 +6,7 @@
 // Every way text enters a field goes through setText, so pasted text meets
 // the same filter as typed keys; characters that would break the message
 // (the message end Chr(255), Chr(0) and the line breaks) become "?".
+#include "state/ControlList.h"
 #include "state/MenuHolder.h"
 
 #include <QString>
@@ -28,7 +29,8 @@ public:
     static QStringList currencies();
 
     const QString& text(int field) const { return text_[field]; }
-    const QString& currency() const { return currency_; }
+    QString currency() const { return currencies().value(currency_); }
+    int currencyIndex() const { return currency_; }
     const QString& status() const { return status_; }
     bool sent() const { return sent_; }
     bool inputEnabled() const { return !sent_; }
@@ -49,11 +51,15 @@ public:
     // The status the account answer "0B"/"0M" brings.
     void answer(const QString& status);
 
+    // What the dialog shows: the six fields, the currency, the status line
+    // and whether the report went out (which locks the dialog).
+    ControlList controls();
+
 private:
     MenuItemState& busy_;
     std::function<void(const QString&)> saljiS_;
     std::array<QString, kFields> text_;
-    QString currency_ = QStringLiteral("RSD");
+    int currency_ = 0;  // in the currencies' list
     QString status_ = QStringLiteral(
         "Podatke popunjavati tek nakon izvršene uplate! Ako je uplata u pošti - unesite broj pošte, za banku - unesite "
         "naziv banke.");

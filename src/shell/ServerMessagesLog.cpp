@@ -9,15 +9,21 @@ void ServerMessagesLog::append(const QString& line)
     if (!text_.isEmpty())
         text_ += QStringLiteral("\r\n");
     selStart_ = int(text_.size());
-    selLength_ = int(line.size());
     text_ += line;
+}
+
+ControlList ServerMessagesLog::controls()
+{
+    ControlList l;
+    l.drawn(QStringLiteral("Text1"), text_)
+        .drawn(QStringLiteral("SelStart"), selStart_);
+    return l;
 }
 
 void ServerMessagesLog::clear()
 {
     text_.clear();
     selStart_ = 0;
-    selLength_ = 0;
 }
 
 ServerMessagesLog::Placement ServerMessagesLog::place(int tableLeft, int tableTop, int windowHeight, double perPixel)

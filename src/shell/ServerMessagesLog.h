@@ -2,6 +2,8 @@
 // The server-messages window (`Form3`) without its window: the text of its
 // one box, where the table chat's "Server: " lines go while it is shown, and
 // where it stands over the table window.
+#include "state/ControlList.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -18,14 +20,18 @@ public:
     static bool isServerLine(const QString& line) { return line.startsWith(QLatin1String("Server: ")); }
 
     const QString& text() const { return text_; }
-    // The appended line's place in the text, selected after an append.
+    // The appended line's place in the text, selected after an append: from
+    // selectionStart() to the text's end (nothing before the first append).
     int selectionStart() const { return selStart_; }
-    int selectionLength() const { return selLength_; }
+    int selectionLength() const { return int(text_.size()) - selStart_; }
 
     // Appends a line, after a line break unless the box is empty.
     void append(const QString& line);
     // The double click.
     void clear();
+
+    // The box's text and where its selection starts, as the window shows them.
+    ControlList controls();
 
     struct Placement {
         int tableTop;  // the table window pushed down when there was no room
@@ -38,8 +44,7 @@ public:
 
 private:
     QString text_ = initialText();
-    int selStart_ = 0;
-    int selLength_ = 0;
+    int selStart_ = int(text_.size());
 };
 
 }  // namespace kv

@@ -6,9 +6,13 @@
 // seat label's caption as the record of a call) stays on the list, marked
 // as not drawn with the reason.
 #include "state/Controls.h"
+#include "state/ListGrid.h"
 #include "state/MenuHolder.h"
+#include "state/ReportPaneControls.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <array>
 #include <variant>
 #include <vector>
@@ -19,7 +23,11 @@ namespace kv {
 // another kind adds the kind here (with its variations in the binding check).
 using ControlPtr = std::variant<LabelState*, PictureBoxState*, CardPictureState*, PictureState*, TurnLight*,
                                 ScoreGridState*, HandGridState*, TricksGridState*, TimerState*, TextBoxState*,
-                                MenuItemState*, bool*, int*, QString*>;
+                                MenuItemState*, LampState*, BoxState*, GridModel*, bool*, int*, QString*,
+                                QStringList*, LobbyGrid*, ControlState*, FieldState*,
+                                ReplayGrid*, QVector<quint32>*,
+                                // the lobby's report panes and the statistics chart
+                                InfoPaneState*, ReportGridState*, ChartPaneState*, StatisticsChartState*>;
 
 struct ControlRef {
     QString name;       // as the window's design names it: "Status", "P(3)"

@@ -7,6 +7,8 @@
 #include "state/MenuHolder.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <array>
 
 namespace kv {
@@ -73,6 +75,24 @@ struct GridCell {
     bool empty() const { return Text.isEmpty() && Picture < 0; }
 };
 
+// A lamp of the game-kind indicators: shown or not, lit (the lamp picture
+// Ledz(0)) or unlit (Ledz(1)); without a picture until the first game start
+// of a stay at the table.
+struct LampState {
+    bool Visible = false;
+    bool Lit = false;
+    bool HasPicture = false;
+};
+
+// The place and size of a control whose other state another model keeps
+// (a seat's score grid, moved by the seat view rotation), in twips.
+struct BoxState {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
 // A grid with a fixed row 0; Rows counts row 0.
 template <int Rows, int Cols>
 struct GridState {
@@ -106,6 +126,65 @@ struct TextBoxState {
     bool Visible = true;
     QString Text;
     quint32 BackColor = kChatBack;
+};
+
+// A control of the small windows: a caption (a text box's text), enabled,
+// shown, and the value of an option button or a check box.
+struct ControlState {
+    QString Caption;
+    bool Enabled = true;
+    bool Visible = true;
+    bool Value = false;
+};
+
+// A dialog's input field: its text, enabled, and locked (read-only) once
+// what it holds is settled.
+struct FieldState {
+    QString Text;
+    bool Enabled = true;
+    bool Locked = false;
+};
+
+// Colours of the previous-hands frame (0xBBGGRR): its green and the white
+// of a lead card.
+inline constexpr quint32 kReplayGreen = 0x0051831C;
+inline constexpr quint32 kReplayWhite = 0x00FFFFFF;
+
+// A cell of the previous-hands frame's grids: a text or a card picture (an
+// index of the card strip, code - 48; -1 none) on a background colour.
+struct ReplayCell {
+    QString Text;
+    int Picture = -1;
+    quint32 BackColor = kReplayGreen;
+};
+
+// A grid of the previous-hands frame, Rows × Cols cells.
+struct ReplayGrid {
+    ReplayGrid(int rows = 1, int cols = 1) : Rows(rows), Cols(cols), Cells(rows * cols) {}
+    int Rows;
+    int Cols;
+    QVector<ReplayCell> Cells;
+    ReplayCell& cell(int row, int col) { return Cells[row * Cols + col]; }
+    const ReplayCell& cell(int row, int col) const { return Cells[row * Cols + col]; }
+    void Clear() { Cells.fill(ReplayCell{}); }
+};
+
+// A plain grid of texts as the window lays it out: sizes in twips, alignment
+// codes of the grid control (2 left-bottom, 4 centre-centre, 7 right-centre).
+struct GridModel {
+    bool Visible = true;
+    QVector<QStringList> Text;  // [row][col]
+    QVector<int> ColWidth;
+    QVector<int> RowHeight;     // 0: the grid's default height
+    QVector<int> ColAlignment;
+    int Row = 0;                // current row and column
+    int Col = 0;
+
+    void Resize(int rows, int cols);
+    int Rows() const { return int(Text.size()); }
+    int Cols() const { return int(ColWidth.size()); }
+    QString cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
 };
 
 }  // namespace kv

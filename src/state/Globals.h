@@ -46,6 +46,8 @@ struct LobbyGlobals {
     int ServerSilenceTicks = 0;
     QString ThreeStateOption;
     QString ProposalPartner;
+    // The user accepted the invitation from ProposalFrom and ProposalPartner.
+    bool ProposalAccepted = false;
     std::array<QString, 2> InvitedPlayers;  // (1..2) as 0..1
     QString SelectedPlayer2;
     QString SelectedPlayer3;

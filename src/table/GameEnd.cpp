@@ -37,15 +37,12 @@ QString FinalScoreReport(const TableEngine& t, const Globals& g, int openBule)
     return QStringLiteral("B") + PackDigitPairs(fourDigits(openBule)) + ScoreReportTail(t, g);
 }
 
-GameEnd::GameEnd(Globals& g, TableEngine& table) : g_(g), t_(table) {}
+GameEnd::GameEnd(Globals& g, TableEngine& table, GameEndPort& port) : g_(g), t_(table), port_(port) {}
 
 void GameEnd::leaveToLobby()
 {
     t_.sink().SaljiS(QStringLiteral("A"));
-    if (hooks.Form1uF9Igrac)
-        hooks.Form1uF9Igrac();
-    else
-        t_.Form1uF9Igrac();
+    t_.Form1uF9Igrac();
 }
 
 void GameEnd::KrajPartije1()
@@ -54,8 +51,7 @@ void GameEnd::KrajPartije1()
     t_.HideThinkTimers();
     if (s.IsSpectating) {
         if (!s.IsConnected) {
-            if (hooks.StartServerConnection)
-                hooks.StartServerConnection();
+            port_.StartServerConnection();
             return;
         }
         if (t_.Kraj.Visible)
@@ -66,8 +62,7 @@ void GameEnd::KrajPartije1()
     }
     if (!s.IsConnected) {
         // The lobby's lists are stale until the next welcome.
-        if (hooks.EmptyLobbyGrids)
-            hooks.EmptyLobbyGrids();
+        port_.EmptyLobbyGrids();
         return;
     }
     if (s.MySeat == 1) {
@@ -101,7 +96,7 @@ void GameEnd::EndDeletedGame()
         t_.SaveP1(0);
         t_.sink().SaljiS(QStringLiteral("1") + PackDigitPairs(s.CurrentGameId));
     }
-    if (call(hooks.TableWindowHidden))
+    if (port_.TableWindowHidden())
         return;
     if (s.IsSpectating)
         t_.sink().SaljiS(QStringLiteral("F"));
@@ -125,7 +120,7 @@ void GameEnd::j6_Click()
 
 void GameEnd::KrajPartije()
 {
-    if (call(hooks.TableWindowHidden) || g_.session.IsConnected)
+    if (port_.TableWindowHidden() || g_.session.IsConnected)
         t_.AskQuestion(QStringLiteral("Prekid partije: "));
     else
         Meni3_Click();
@@ -143,22 +138,20 @@ void GameEnd::Meni3_Click()
         return;
     }
     if (!s.IsConnected) {
-        if (hooks.SaveAndQuit)
-            hooks.SaveAndQuit();
+        port_.SaveAndQuit();
         return;
     }
     if (t_.Kraj.Visible) {
         t_.ConfirmGameEnd();
         return;
     }
-    if (call(hooks.JudgingPanelVisible)) {
+    if (port_.JudgingPanelVisible()) {
         t_.AskQuestion(QString::fromUtf8("Prekid suđenja:"));
         return;
     }
     if (t_.timerOdbrojava.Enabled) {
-        if (hooks.AppendTableLogLine)
-            hooks.AppendTableLogLine(
-                QStringLiteral("Server: ako prekinete partiju dok čekate igrača prekid će se voditi na Vas!"));
+        port_.AppendTableLogLine(
+            QStringLiteral("Server: ako prekinete partiju dok čekate igrača prekid će se voditi na Vas!"));
         t_.view().PlaySoundFile(QStringLiteral("s3.wav"));
     }
     t_.AskQuestion(QStringLiteral("Prekid partije: "));
@@ -167,8 +160,7 @@ void GameEnd::Meni3_Click()
 void GameEnd::FKraj_MouseUp()
 {
     if (g_.session.ReviewMode == 1 || g_.session.ReviewMode == 2) {
-        if (hooks.CloseReview)
-            hooks.CloseReview();
+        port_.CloseReview();
         return;
     }
     if (g_.session.ReviewMode != 0)
@@ -224,8 +216,7 @@ bool GameEnd::Form_KeyDown(TableKey key)
         t_.VratiPotez();
         return true;
     case TableKey::F9:
-        if (hooks.OdvojPoruke)
-            hooks.OdvojPoruke();
+        port_.OdvojPoruke();
         return true;
     case TableKey::F4:
         if (!m.mnIstorija.Enabled)
@@ -235,8 +226,7 @@ bool GameEnd::Form_KeyDown(TableKey key)
     case TableKey::F8:
         if (t_.timerOdbrojava.Enabled)
             return false;
-        if (hooks.mnPrethodneRuke_Click)
-            hooks.mnPrethodneRuke_Click();
+        port_.mnPrethodneRuke_Click();
         return true;
     case TableKey::F5:
         if (!m.Meni1.Visible || !m.Meni1.Enabled)
@@ -269,13 +259,6 @@ void GameEnd::Istorija()
     const bool open = t_.Frame2.Visible;
     t_.Frame2.Visible = !open;
     m.mnIstorija.Checked = !open;
-}
-
-bool GameEnd::ComplaintAllowed(const QString& shownHandNumber) const
-{
-    return shownHandNumber == QString::number(g_.table.HandNumber) && t_.FallTakenOver == QLatin1String("0")
-           && g_.table.FriendsGame == QLatin1String("0") && t_.HandState[6] == 4
-           && g_.session.ReviewMode == 0;
 }
 
 }  // namespace kv

@@ -6,34 +6,35 @@
 // (Meni3_Click). Also the table window's chrome as far as it decides
 // something: the close and minimise buttons, the drag band, the minimise
 // reports, the function keys and the side panels. Headless: what it needs
-// of windows goes through hooks.
+// of windows goes through its port.
 #include <QString>
-#include <functional>
 
 namespace kv {
 
 class TableEngine;
 struct Globals;
 
-struct GameEndHooks {
-    // Back to the lobby (Form1uF9Igrac).
-    std::function<void()> Form1uF9Igrac;
+// What the end of a game and the window's chrome ask of the lobby, the
+// connection, the records and the windows.
+class GameEndPort {
+public:
+    virtual ~GameEndPort() = default;
     // The table window is hidden and not minimised (the user is in the lobby).
-    std::function<bool()> TableWindowHidden;
-    std::function<void()> StartServerConnection;
+    virtual bool TableWindowHidden() const = 0;
+    virtual void StartServerConnection() = 0;
     // Empties the lobby's lists of members and tables.
-    std::function<void()> EmptyLobbyGrids;
+    virtual void EmptyLobbyGrids() = 0;
     // The orderly exit of the program.
-    std::function<void()> SaveAndQuit;
+    virtual void SaveAndQuit() = 0;
     // The judging panel is shown (a complaint is being judged).
-    std::function<bool()> JudgingPanelVisible;
+    virtual bool JudgingPanelVisible() const = 0;
     // A line into the disconnection panel's log box.
-    std::function<void(const QString&)> AppendTableLogLine;
+    virtual void AppendTableLogLine(const QString& line) = 0;
     // Leaves a review of saved games (ReviewMode 1 or 2).
-    std::function<void()> CloseReview;
+    virtual void CloseReview() = 0;
     // The separate-messages toggle and the previous hands (F9, F8).
-    std::function<void()> OdvojPoruke;
-    std::function<void()> mnPrethodneRuke_Click;
+    virtual void OdvojPoruke() = 0;
+    virtual void mnPrethodneRuke_Click() = 0;
 };
 
 // The function keys of the table window.
@@ -47,9 +48,7 @@ QString ScoreReportTail(const TableEngine& t, const Globals& g);
 
 class GameEnd {
 public:
-    GameEnd(Globals& g, TableEngine& table);
-
-    GameEndHooks hooks;
+    GameEnd(Globals& g, TableEngine& table, GameEndPort& port);
 
     void KrajPartije1();
     void ReportGameEnd();
@@ -73,16 +72,12 @@ public:
     void Meni1_Click();
     void Istorija();
 
-    // The previous-hands view shows the last hand of a live game that waits
-    // for its "OK": the complaint button may be offered.
-    bool ComplaintAllowed(const QString& shownHandNumber) const;
-
 private:
-    bool call(const std::function<bool()>& f) const { return f && f(); }
     void leaveToLobby();
 
     Globals& g_;
     TableEngine& t_;
+    GameEndPort& port_;
 };
 
 }  // namespace kv

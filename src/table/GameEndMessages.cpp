@@ -107,12 +107,12 @@ void TableEvents::HandleGameFinished(const QString& body)
         const QString c = Mid(body, 46, 1);
         if (c == QLatin1String("0")) {
         } else if (c == QLatin1String("1")) {
-            suffix = QStringLiteral(" - Kup ") + FormatMonthYear(Mid(*LeagueCupPeriods, 9, 4), months);
+            suffix = QStringLiteral(" - Kup ") + FormatMonthYear(Mid(port_.LeagueCupPeriods(), 9, 4), months);
         } else if (c == QLatin1String("2")) {
-            suffix = QStringLiteral(" - N.liga ") + QString::number(qint64(Val(Mid(*WeeklyLeagueNumber, 9, 4))));
+            suffix = QStringLiteral(" - N.liga ") + QString::number(qint64(Val(Mid(port_.WeeklyLeagueNumber(), 9, 4))));
             league = QStringLiteral("\r\n Liga: ") + abc;
         } else {
-            suffix = QStringLiteral(" - M.liga ") + FormatMonthYear(Mid(*LeagueCupPeriods, 9, 4), months);
+            suffix = QStringLiteral(" - M.liga ") + FormatMonthYear(Mid(port_.LeagueCupPeriods(), 9, 4), months);
             league = QStringLiteral("\r\n! Liga: ") + abc;
         }
     }
@@ -120,18 +120,16 @@ void TableEvents::HandleGameFinished(const QString& body)
     const bool own = s.HasPlayer(g.session.UserName, true);
     TableView& v = t_.view();
     if (own) {
-        v.AddLobbyChatLine(QStringLiteral(" "), kServerColour, false, false, 6, kInfoPane);
-        v.AddLobbyChatLine(finished, kGameColour, false, false, 10, kInfoPane);
-        v.AddLobbyChatLine(s.ResultLine() + league, kGameColour, false, true, 10, kInfoPane);
+        Lobby(QStringLiteral(" "), kServerColour, false, 6, kInfoPane);
+        Lobby(finished, kGameColour, false, 10, kInfoPane);
+        Lobby(s.ResultLine() + league, kGameColour, true, 10, kInfoPane);
     }
     if (own || !v.IsTableWindowInView() || g.session.IsSpectating) {
-        v.AddLobbyChatLine(finished, kGameColour, false, false, 10, kClubPane);
-        v.AddLobbyChatLine(s.ResultLine() + league, kGameColour, false, true, 10, kClubPane);
-        const bool tableMinimized = hooks.TableWindowMinimized && hooks.TableWindowMinimized();
-        const bool lobbyMinimized = hooks.LobbyMinimized && hooks.LobbyMinimized();
-        if (!tableMinimized && lobbyMinimized && Mid(g.settings.Notifications, 2, 1) == QLatin1String("1")
-            && hooks.ShowTrayBalloon)
-            hooks.ShowTrayBalloon(QStringLiteral("Završena partija: ") + s.ShortLine());
+        Lobby(finished, kGameColour, false, 10, kClubPane);
+        Lobby(s.ResultLine() + league, kGameColour, true, 10, kClubPane);
+        if (!port_.TableWindowMinimized() && port_.LobbyMinimized()
+            && Mid(g.settings.Notifications, 2, 1) == QLatin1String("1"))
+            port_.ShowTrayBalloon(QStringLiteral("Završena partija: ") + s.ShortLine());
     } else {
         const int filter = g.session.FinishedGamesFilter;
         if (filter == 0 || (filter == 1 && !suffix.isEmpty()))
@@ -139,8 +137,7 @@ void TableEvents::HandleGameFinished(const QString& body)
                                    + s.ShortLine(),
                                false);
     }
-    if (hooks.ObrisiGrid2)
-        hooks.ObrisiGrid2(s.number6);
+    port_.ObrisiGrid2(s.number6);
 }
 
 void TableEvents::HandleGameInterrupted(const QString& body)
@@ -159,8 +156,7 @@ void TableEvents::HandleGameInterrupted(const QString& body)
         Lobby(QStringLiteral("! Partiju prekida: ") + s.extraName + QStringLiteral(" !!"), kGameColour, false, 10,
               kClubPane);
     }
-    if (hooks.ObrisiGrid2)
-        hooks.ObrisiGrid2(s.number6);
+    port_.ObrisiGrid2(s.number6);
     if (current && g.session.IsSpectating)
         HandleSpectatedGameInterrupted();
 }
@@ -182,7 +178,7 @@ void TableEvents::HandleConnectionInterruption(const QString& body)
         t_.timerOdbrojava.Enabled = false;
         g.session.AwaitingReconnect = false;
         t_.sink().SaljiS(QStringLiteral("A"));
-        Form1uF9Igrac();
+        t_.Form1uF9Igrac();
         return;
     }
     if (own || !g.session.IsAtTable) {
@@ -199,18 +195,15 @@ void TableEvents::HandleConnectionInterruption(const QString& body)
             t_.timerOdbrojava.Enabled = false;
             g.session.AwaitingReconnect = false;
             t_.sink().SaljiS(QStringLiteral("A"));
-            Form1uF9Igrac();
+            t_.Form1uF9Igrac();
         } else {
-            if (hooks.SetLobbyAwaitedPlayer)
-                hooks.SetLobbyAwaitedPlayer(QStringLiteral("Čekate igrača:"), awaited, true);
-            if ((g.lobby.ChatTarget == awaited || *ChatTarget2 == awaited) && hooks.SetLobbyChatTargetLabel)
-                hooks.SetLobbyChatTargetLabel(QStringLiteral("Slanje poruke svim igračima"));
-            if (hooks.DisableLobbyProposalItems)
-                hooks.DisableLobbyProposalItems();
+            port_.SetLobbyAwaitedPlayer(QStringLiteral("Čekate igrača:"), awaited, true);
+            if (g.lobby.ChatTarget == awaited || port_.ChatTarget2() == awaited)
+                port_.SetLobbyChatTargetLabel(QStringLiteral("Slanje poruke svim igračima"));
+            port_.DisableLobbyProposalItems();
         }
     }
-    if (hooks.ObrisiGrid2)
-        hooks.ObrisiGrid2(s.number6);
+    port_.ObrisiGrid2(s.number6);
 }
 
 void TableEvents::HandleSpectatedGameInterrupted()
@@ -230,17 +223,17 @@ void TableEvents::ShowNextGameStatus(const QString& body)
     static const char* const two[] = {"Kup sa igračima ", "Nedeljna liga sa igračima ", "Mesečna liga sa igračima ",
                                       "Imate prekinutu partiju sa igračima ", "Ni Liga ni Kup sa igračima "};
     const int kind = body.size() == 1 && body[0] >= u'1' && body[0] <= u'5' ? body[0].unicode() - u'0' : 0;
-    QString& name = *NextGameStatusName;
+    QString& name = port_.NextGameStatusName();
     if (name.size() < 11) {
         if (kind)
             Lobby(QStringLiteral("Server: ") + QString::fromUtf8(one[kind - 1]) + name, kServerColour, true, 10,
                   kClubPane);
-        NextGameStatusKind->clear();
+        port_.NextGameStatusKind().clear();
         if (kind == 5)
             name.clear();
         return;
     }
-    *NextGameStatusKind = body;
+    port_.NextGameStatusKind() = body;
     if (kind)
         Lobby(QStringLiteral("Server: ") + QString::fromUtf8(two[kind - 1]) + TrimRight(name.left(10))
                   + QStringLiteral(" i ") + name.mid(10),

@@ -184,10 +184,7 @@ void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options)
     QString error;
     if (WritePendingRecordFile(g.window.DataFolder, text, options.sumAddend, &error))
         return;
-    if (options.tellMember)
-        options.tellMember(PendingRecordWriteFailedText());
-    else
-        t.view().AddLobbyChatLine(PendingRecordWriteFailedText(), 2, false, true, 10, 1);
+    t.view().AddLobbyChatLine(PendingRecordWriteFailedText(), 2, false, true, 10, 1);
 }
 
 QString PendingRecordPath(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("Part.dat")); }
@@ -237,17 +234,6 @@ void DeletePendingRecordFile(const QString& dataFolder)
 {
     if (!dataFolder.isEmpty())
         QFile::remove(PendingRecordPath(dataFolder));
-}
-
-bool SendPendingRecordFile(const QString& dataFolder, const std::function<bool(const QString& message)>& send)
-{
-    const std::optional<QString> content = ReadPendingRecordFile(dataFolder);
-    if (!content || !send)
-        return false;
-    if (!send(QStringLiteral("S") + *content))
-        return false;
-    DeletePendingRecordFile(dataFolder);
-    return true;
 }
 
 }  // namespace kv

@@ -40,12 +40,10 @@ QString BuildGameRecord(TableEngine& t, int mode);
 struct GameRecordOptions {
     // Added to the record's byte sum in Part.dat; the club's server adds the same.
     int sumAddend = kDefaultRecordSumAddend;
-    // Told to the member when Part.dat could not be written; unset: a line in
-    // the lobby's personal pane.
-    std::function<void(const QString& text)> tellMember;
 };
 
-// The text told to the member when the record could not be kept in Part.dat.
+// The text told to the member (a line in the lobby's personal pane) when the
+// record could not be kept in Part.dat.
 QString PendingRecordWriteFailedText();
 
 // The whole SaveP1(mode): builds the record; mode 2 and above keep the summary
@@ -69,11 +67,6 @@ bool WritePendingRecordFile(const QString& dataFolder, const QString& record, in
 std::optional<QString> ReadPendingRecordFile(const QString& dataFolder);
 // Removes Part.dat (nothing when there is none).
 void DeletePendingRecordFile(const QString& dataFolder);
-// The login's upload: "S" + the file's content handed to `send`, which says
-// whether the bytes went to a connected socket; the file is deleted only
-// then. False when there was no file or the send failed (the file stays for
-// the next login).
-bool SendPendingRecordFile(const QString& dataFolder, const std::function<bool(const QString& message)>& send);
 // The server confirmed the pending record (Chr(204) "S"): the file goes when
 // it is still there.
 inline void PendingRecordReceived(const QString& dataFolder) { DeletePendingRecordFile(dataFolder); }

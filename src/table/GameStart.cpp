@@ -8,6 +8,9 @@
 #include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
 #include "state/Globals.h"
+#include "table/SnapshotRestore.h"
+
+#include <QStringList>
 
 namespace kv {
 
@@ -29,8 +32,7 @@ void TableStart::BeginGameStart()
     // The lobby's session timer counts the ticks waited for the table.
     g_.lobby.JoinWaitTicks = 0;
     t_.JoiningTable = true;
-    if (hooks.RestartLobbySessionTimer)
-        hooks.RestartLobbySessionTimer();
+    port_.RestartLobbySessionTimer();
 }
 
 void TableStart::HandleGameStart(const QString& body)
@@ -79,9 +81,8 @@ void TableStart::HandleGameStart(const QString& body)
         t_.SnapshotText = body.mid(14);
     }
 
-    const bool visible = hooks.TableWindowVisible && hooks.TableWindowVisible();
-    if (!visible && !s.AwaitingReconnect && hooks.PrepareTableView)
-        hooks.PrepareTableView();
+    if (!port_.TableWindowVisible() && !s.AwaitingReconnect)
+        port_.PrepareTableView();
     if (!LkKr[0].Visible)
         ShowGameKindNotices();
     menu.mnDozPauza.Enabled = tg.FriendsGame == QLatin1String("0");
@@ -93,17 +94,16 @@ void TableStart::HandleGameStart(const QString& body)
     static const char* const rotations[] = {"", "312", "123", "231"};
     t_.SeatRotation = QLatin1String(rotations[seat]);
     t_.GameRecordFlag = seat;
-    if (hooks.RestoreTableSnapshot)
-        hooks.RestoreTableSnapshot();
+    RestoreTableSnapshot(t_);
     sink_.SaljiS(QStringLiteral("T") + QString::number(seat));
 }
 
 QString TableStart::FormatPeriod() const
 {
-    const QString mmyy = Mid(LeagueCupPeriods, 9, 4);
-    const int month = valueOf(Left(mmyy, 2));
-    const QString name = month >= 1 && month <= 12 ? g_.window.MonthNames[month] : QString();
-    return QStringLiteral("'") + name + QStringLiteral(" 20") + Mid(mmyy, 3, 2) + QStringLiteral("'");
+    QStringList months;
+    for (int m = 1; m <= 12; ++m)
+        months << g_.window.MonthNames[m];
+    return FormatMonthYear(Mid(port_.LeagueCupPeriods(), 9, 4), months);
 }
 
 void TableStart::ShowGameKindNotices()
@@ -122,7 +122,7 @@ void TableStart::ShowGameKindNotices()
         view.AddTableChatLine(QStringLiteral("Igrate Kup ") + FormatPeriod() + QStringLiteral(" !!"), true);
         LkKr[0].Lit = true;
     } else if (t_.CompetitionKind == QLatin1String("2")) {
-        const QString number = QString::number(valueOf(Mid(WeeklyLeagueNumber, 9, 4)));
+        const QString number = QString::number(valueOf(Mid(port_.WeeklyLeagueNumber(), 9, 4)));
         view.AddTableChatLine(QStringLiteral("Igrate Nedeljnu ligu '") + number + QStringLiteral("' !!"), true);
         LkKr[1].Lit = true;
     } else if (t_.CompetitionKind == QLatin1String("3")) {
@@ -157,8 +157,7 @@ void TableStart::HandleTableReady()
         else
             EnaSmajli();
     }
-    if (hooks.DockLobbyPanel)
-        hooks.DockLobbyPanel();
+    port_.DockLobbyPanel();
     const int me = g_.session.MySeat;
     if (t_.SnapshotText.isEmpty() && me == 1)
         t_.DealerSeat = int(random_.Rnd() * 3) + 1;
@@ -189,10 +188,8 @@ void TableStart::HandleSpectatorWait(const QString& body)
         t_.PicF[i].Visible = false;
     Image6Face = kPickerFaceEnabled;
     Image8Face = kPickerFaceEnabled;
-    if (hooks.PrepareTableView)
-        hooks.PrepareTableView();
-    if (hooks.DockLobbyPanel)
-        hooks.DockLobbyPanel();
+    port_.PrepareTableView();
+    port_.DockLobbyPanel();
     t_.Status.Caption = QStringLiteral("Sačekajte podatke");
     // The dots stand right of the status line, at a fixed place.
     t_.Label4[2].Left = 5000;

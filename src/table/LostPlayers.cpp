@@ -16,30 +16,14 @@ constexpr int kOwnOkFreeSeconds = 120;
 constexpr int kBreakSeconds = 180;
 }  // namespace
 
-TableEvents::TableEvents(TableEngine& table) : t_(table) { lblOdbrojava.Caption = QString::number(CountdownStart); }
+TableEvents::TableEvents(TableEngine& table, TableEventsPort& port) : t_(table), port_(port)
+{
+    lblOdbrojava.Caption = QString::number(CountdownStart);
+}
 
 void TableEvents::Lobby(const QString& text, int colour, bool bold, int size, int pane)
 {
-    if (hooks.AddLobbyChatLine)
-        hooks.AddLobbyChatLine(text, colour, false, bold, size, pane);
-    else
-        t_.view().AddLobbyChatLine(text, colour, false, bold, size, pane);
-}
-
-void TableEvents::Form1uF9Igrac()
-{
-    if (hooks.Form1uF9Igrac)
-        hooks.Form1uF9Igrac();
-    else
-        t_.Form1uF9Igrac();
-}
-
-void TableEvents::SaveP1(int mode)
-{
-    if (hooks.SaveP1)
-        hooks.SaveP1(mode);
-    else
-        kv::SaveP1(t_, mode, recordOptions);
+    port_.AddLobbyChatLine(text, colour, false, bold, size, pane);
 }
 
 void TableEvents::AppendTableLogLine(const QString& text)
@@ -96,7 +80,7 @@ void TableEvents::HandlePlayerDisconnectedAtTable(const QString& body)
         t_.Text11.Text.clear();
     AppendTableLogLine(name + QStringLiteral(". Sačekajte da se vrati u partiju..."));
     t_.view().PlaySoundFile(QStringLiteral("s3.wav"));
-    SaveP1(1);
+    t_.SaveP1(1);
     g.table.PlayerNames[seat].clear();
     t_.Igrac1[seat].Caption.clear();
     AddAwaited(name);
@@ -118,8 +102,8 @@ void TableEvents::HandleGameReturnNotice(const QString& body)
     Globals& g = t_.globals();
     g.session.MySeat = digit[0].unicode() - u'0';
     g.session.CurrentGameId = Mid(body, 6, 6);
-    if (hooks.PrepareTableView)
-        hooks.PrepareTableView();
+    port_.PrepareTableView();
+    port_.DockLobbyPanel();
     if (body.size() > 12) {
         QString awaited = Mid(body, 12, 10);
         while (awaited.endsWith(QLatin1Char(' ')))
@@ -157,15 +141,15 @@ void TableEvents::timerOdbrojava_Timer()
         name = t_.ListKon.last().mid(2);
     t_.sink().SaljiS(QString(Chr(8)) + PackDigitPairs(g.session.CurrentGameId) + name);
     Lobby(QStringLiteral("! Prekid se vodi na: ") + name, 3, false, 10, 0);
-    if (hooks.LobbyAwaitedPlayer && hooks.LobbyAwaitedPlayer() == name && hooks.SetLobbyAwaitedPlayer)
-        hooks.SetLobbyAwaitedPlayer(QString(), QString(), false);
+    if (port_.LobbyAwaitedPlayer() == name)
+        port_.SetLobbyAwaitedPlayer(QString(), QString(), false);
 }
 
 void TableEvents::TimerKraj_Timer()
 {
     t_.TimerKraj.Enabled = false;
     t_.sink().SaljiS(QStringLiteral("A"));
-    Form1uF9Igrac();
+    t_.Form1uF9Igrac();
 }
 
 void TableEvents::TimerV_Timer()
@@ -199,10 +183,10 @@ void TableEvents::TimerV_Timer()
         t_.sink().Salji(QStringLiteral("K") + QString::number(me));
         Lobby(QStringLiteral("Server: pauzirali ste više od 3 minuta, pa je Server prekinuo partiju!"), 2, true, 11, 1);
         if (!g.session.CurrentGameId.isEmpty())
-            SaveP1(0);
+            t_.SaveP1(0);
         if (t_.view().IsTableWindowInView()) {
             t_.sink().SaljiS(QStringLiteral("A"));
-            Form1uF9Igrac();
+            t_.Form1uF9Igrac();
         }
         return;
     }

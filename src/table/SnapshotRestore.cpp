@@ -119,8 +119,7 @@ RestoreResult RestoreSpectator(TableEngine& t, const QString& s)
     for (int seat = 1; seat <= 3; ++seat) {
         t.Igrac1[seat].ForeColor = kYellow;
         t.Igrac1[seat].Caption = g.table.PlayerNames[seat];
-        if (t.relayHooks.SetScoreHeading)
-            t.relayHooks.SetScoreHeading(seat, g.table.PlayerNames[seat]);
+        t.port().SetScoreHeading(seat, g.table.PlayerNames[seat]);
         t.Igrac1[seat].Visible = true;
         t.Igrac[seat].Visible = true;
     }

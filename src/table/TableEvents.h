@@ -7,64 +7,64 @@
 // timerOdbrojava. Headless: each timer's tick is a method the window's timer
 // (or a test) calls while the timer's state is enabled.
 #include "state/Controls.h"
-#include "table/GameRecord.h"
 
 #include <QString>
-#include <functional>
 
 namespace kv {
 
+class ControlList;
 class TableEngine;
 
-// What these handlers ask of windows outside the table model. Unset hooks do
-// nothing (Form1uF9Igrac falls back to the engine's).
-struct TableEventHooks {
+// What these handlers ask of the lobby, the windows and the client's state.
+class TableEventsPort {
+public:
+    virtual ~TableEventsPort() = default;
     // Removes the game's block from the lobby's tables grid (six digits).
-    std::function<void(const QString& gameNumber)> ObrisiGrid2;
-    // Back to the lobby from the table; puts the table window in the lobby's place.
-    std::function<void()> Form1uF9Igrac;
-    std::function<void()> PrepareTableView;
-    std::function<bool()> TableWindowMinimized;
-    std::function<bool()> LobbyMinimized;
-    std::function<void(const QString& text)> ShowTrayBalloon;
+    virtual void ObrisiGrid2(const QString& gameNumber) = 0;
+    // The table window takes the lobby's place; the lobby becomes the narrow
+    // panel beside it.
+    virtual void PrepareTableView() = 0;
+    virtual void DockLobbyPanel() = 0;
+    virtual bool TableWindowMinimized() const = 0;
+    virtual bool LobbyMinimized() const = 0;
+    // A balloon of the notification-area icon.
+    virtual void ShowTrayBalloon(const QString& text) = 0;
     // The lobby's labels of the player the user waits for: Igrac23 (heading)
     // and ImeIgraca (name, shown or hidden), and what ImeIgraca shows now.
-    std::function<void(const QString& heading, const QString& name, bool visible)> SetLobbyAwaitedPlayer;
-    std::function<QString()> LobbyAwaitedPlayer;
+    virtual void SetLobbyAwaitedPlayer(const QString& heading, const QString& name, bool visible) = 0;
+    virtual QString LobbyAwaitedPlayer() const = 0;
     // The lobby's chat target label Label4.
-    std::function<void(const QString& caption)> SetLobbyChatTargetLabel;
+    virtual void SetLobbyChatTargetLabel(const QString& caption) = 0;
     // frmMenu.PromIgraca, MPredPart and MPredPartKredit disabled.
-    std::function<void()> DisableLobbyProposalItems;
-    // The game record; unset: SaveP1 with `recordOptions`.
-    std::function<void(int mode)> SaveP1;
-    // A line into a lobby pane, also before the table window was ever made;
-    // unset: through the table's view.
-    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> AddLobbyChatLine;
+    virtual void DisableLobbyProposalItems() = 0;
+    // A line into a lobby pane, also before the table window was ever made.
+    virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;
+    // The pending next-game status question the lobby's menus and the
+    // "SP/" command ask (names, kind), and the lobby's second chat target.
+    virtual QString& NextGameStatusName() = 0;
+    virtual QString& NextGameStatusKind() = 0;
+    virtual QString ChatTarget2() const = 0;
+    // The competition periods: the league and cup periods (MMYY of the
+    // current period at characters 9..12) and the weekly league numbers
+    // (the current one at characters 9..12); empty until announced.
+    virtual QString LeagueCupPeriods() const = 0;
+    virtual QString WeeklyLeagueNumber() const = 0;
 };
 
 class TableEvents {
 public:
-    explicit TableEvents(TableEngine& table);
-
-    TableEventHooks hooks;
-    GameRecordOptions recordOptions;
+    TableEvents(TableEngine& table, TableEventsPort& port);
 
     // ---------------------------------------------------------------
     // Controls of the disconnection panel Frame22 that the engine does not
     // hold (Frame22, Text11, ListKon and the timers live in TableEngine).
     LabelState lblOdbrojava;
+    // The panel's controls kept here, listed once.
+    ControlList controls();
     int DisconnectSeq = 0;
     // The countdown's start and the least a further loss leaves (seconds).
     int CountdownStart = 90;
     int CountdownFloor = 45;
-
-    // Values of the lobby and the league menus these handlers read; the
-    // client points them at the lobby's own, else they are kept here.
-    QString* NextGameStatusName = &own_.nextGameStatusName;
-    QString* NextGameStatusKind = &own_.nextGameStatusKind;
-    QString* ChatTarget2 = &own_.chatTarget2;
-    QString* LeagueCupPeriods = &own_.leagueCupPeriods;
-    QString* WeeklyLeagueNumber = &own_.weeklyLeagueNumber;
 
     // ---------------------------------------------------------------
     // Server messages (body = the message without its kind character).
@@ -96,14 +96,10 @@ private:
     // The countdown started at its full length, or raised to its floor.
     void StartOrRaiseCountdown(bool stopClock);
     void AddAwaited(const QString& name);
-    void Form1uF9Igrac();
-    void SaveP1(int mode);
     void Lobby(const QString& text, int colour, bool bold, int size, int pane);
 
     TableEngine& t_;
-    struct Own {
-        QString nextGameStatusName, nextGameStatusKind, chatTarget2, leagueCupPeriods, weeklyLeagueNumber;
-    } own_;
+    TableEventsPort& port_;
 };
 
 }  // namespace kv

@@ -36,6 +36,8 @@ inline constexpr Place kStatus{1470, 9330, 7500, 330};
 inline constexpr Place kLabel4{3900, 9330, 900, 330};
 inline constexpr Place kKraj{3000, 3300, 3000, 450};
 inline constexpr Place kIgraSe{1470, 9750, 7500, 300};
+// Label7, the lobby's caption: in the top band, left of the title buttons.
+inline constexpr Place kLabel7{8400, 60, 4800, 270};
 
 // The previous-hands frame and its grids.
 inline constexpr Place kFrame3{300, 450, 8700, 6300};

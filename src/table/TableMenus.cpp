@@ -19,7 +19,8 @@ bool validSeat(int seat) { return seat >= 1 && seat <= 3; }
 }  // namespace
 
 TableMenus::TableMenus(Globals& g, TableEngine& table, TableStart& start, TableSession& session, Settings& settings,
-                       MessageSink& sink, ResponseTimeQuery& ownQuery, ResponseTimeQuery& playerQuery)
+                       MessageSink& sink, ResponseTimeQuery& ownQuery, ResponseTimeQuery& playerQuery,
+                       TableMenusPort& port)
     : g_(g),
       t_(table),
       start_(start),
@@ -27,7 +28,8 @@ TableMenus::TableMenus(Globals& g, TableEngine& table, TableStart& start, TableS
       settings_(settings),
       sink_(sink),
       ownQuery_(ownQuery),
-      playerQuery_(playerQuery)
+      playerQuery_(playerQuery),
+      port_(port)
 {
 }
 
@@ -61,7 +63,6 @@ bool TableMenus::click(const QString& item)
         {"mnSortKart1(0)", [this] { mnSortKart1_Click(0); }},
         {"mnSortKart1(1)", [this] { mnSortKart1_Click(1); }},
         {"Zvuk1", [this] { Zvuk_Click(t_.frmMenu.Zvuk1.Checked); }},
-        {"mnZvuk", [this] { Zvuk_Click(t_.frmMenu.mnZvuk.Checked); }},
         {"Opr", [this] { Opr_Click(); }},
     };
     for (const auto& [name, handler] : handlers) {
@@ -159,8 +160,7 @@ void TableMenus::photo_Click(PhotoItem item)
     const int seat = PhotoAddress::seatOf(item, g_.session.MySeat);
     const QString name = validSeat(seat) ? g_.table.PlayerNames[seat] : QString();
     const PhotoToggle toggle = PhotoAddress::toggle(photoItem(item), item, g_.session.MySeat, WebSite, name);
-    if (hooks.ReloadPhoto)
-        hooks.ReloadPhoto(toggle.seat, toggle.url);
+    port_.ReloadPhoto(toggle.seat, toggle.url);
 }
 
 bool TableMenus::refusedWhilePending(ResponseTimeQuery& q)
@@ -228,14 +228,12 @@ void TableMenus::Zvuk_Click(bool checkedBefore) { SwitchSound(t_.frmMenu, g_, se
 void TableMenus::openHelpPage(const QString& path)
 {
     // A failure to open the page is not reported.
-    if (hooks.OpenUrl)
-        hooks.OpenUrl(WebSite + path);
+    port_.OpenUrl(WebSite + path);
 }
 
 void TableMenus::Opr_Click()
 {
-    if (hooks.ShowAbout)
-        hooks.ShowAbout();
+    port_.ShowAbout();
 }
 
 }  // namespace kv

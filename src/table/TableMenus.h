@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 
 namespace kv {
 
@@ -40,20 +39,23 @@ inline constexpr std::array<HelpPage, 6> kHelpPages{{
     {"Meni154", "Uslovi prodaje programa", "/pref/UplataKredita.htm"},
 }};
 
-struct TableMenuHooks {
+// What the table's menus ask of the windows.
+class TableMenusPort {
+public:
+    virtual ~TableMenusPort() = default;
     // Closes the seat's photo window when it is open and loads it from `url`.
-    std::function<void(int window, const QString& url)> ReloadPhoto;
-    // Opens an address in the user's browser; false when that failed.
-    std::function<bool(const QString& url)> OpenUrl;
-    std::function<void()> ShowAbout;
+    virtual void ReloadPhoto(int window, const QString& url) = 0;
+    // Opens an address in the user's browser (a failure is not reported).
+    virtual void OpenUrl(const QString& url) = 0;
+    // The program's "about" box.
+    virtual void ShowAbout() = 0;
 };
 
 class TableMenus {
 public:
     TableMenus(Globals& g, TableEngine& table, TableStart& start, TableSession& session, Settings& settings,
-               MessageSink& sink, ResponseTimeQuery& ownQuery, ResponseTimeQuery& playerQuery);
+               MessageSink& sink, ResponseTimeQuery& ownQuery, ResponseTimeQuery& playerQuery, TableMenusPort& port);
 
-    TableMenuHooks hooks;
     // The club's web site, in front of the photo and help paths.
     QString WebSite;
 
@@ -96,6 +98,7 @@ private:
     MessageSink& sink_;
     ResponseTimeQuery& ownQuery_;
     ResponseTimeQuery& playerQuery_;
+    TableMenusPort& port_;
 };
 
 }  // namespace kv

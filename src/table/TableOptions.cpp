@@ -66,13 +66,11 @@ void TableStart::ZabraniSmajlije()
 
 void TableStart::PrikaziOnLinePartije()
 {
-    if (hooks.LobbyShownNormal && hooks.LobbyShownNormal()) {
-        if (hooks.HideLobby)
-            hooks.HideLobby();
+    if (port_.LobbyShownNormal()) {
+        port_.HideLobby();
         t_.frmMenu.IgraciPartije.Checked = false;
     } else {
-        if (hooks.ShowLobbyBesideTable)
-            hooks.ShowLobbyBesideTable();
+        port_.ShowLobbyBesideTable();
         t_.frmMenu.IgraciPartije.Checked = true;
     }
     t_.view().Repaint();
@@ -80,16 +78,13 @@ void TableStart::PrikaziOnLinePartije()
 
 void TableStart::OdvojPoruke()
 {
-    if (!(hooks.ServerMessagesShown && hooks.ServerMessagesShown())) {
-        if (hooks.ShowServerMessages)
-            hooks.ShowServerMessages();
+    if (!port_.ServerMessagesShown()) {
+        port_.ShowServerMessages();
         menu.mnPorServer.Checked = true;
-        if (hooks.FokusTekstC)
-            hooks.FokusTekstC();
+        port_.FokusTekstC();
         settings_.WriteIniValue(kPref, QStringLiteral("Poruke"), QStringLiteral("1"));
     } else {
-        if (hooks.CloseServerMessages)
-            hooks.CloseServerMessages();
+        port_.CloseServerMessages();
         menu.mnPorServer.Checked = false;
         settings_.WriteIniValue(kPref, QStringLiteral("Poruke"), QStringLiteral("0"));
     }
@@ -123,12 +118,10 @@ void TableStart::RasiriKarte()
         t_.P[12].Left = compact;
         if (hasHand)
             t_.Prikazi(g_.table.Hands[seat], cards);
-        if (hooks.FokusTekstC)
-            hooks.FokusTekstC();
+        port_.FokusTekstC();
         settings_.WriteIniValue(kPref, QStringLiteral("RasiriK"), QStringLiteral("0"));
     } else {
-        if (hooks.HideServerMessages)
-            hooks.HideServerMessages();
+        port_.HideServerMessages();
         t_.P[1].Left = spread;
         if (hasHand)
             t_.Prikazi(g_.table.Hands[seat], cards);

@@ -12,8 +12,8 @@
 namespace kv {
 
 TableStart::TableStart(Globals& g, TableEngine& table, TableSession& session, Settings& settings, MessageSink& sink,
-                       RandomSource& random)
-    : g_(g), t_(table), s_(session), settings_(settings), sink_(sink), random_(random)
+                       RandomSource& random, TableStartPort& port)
+    : g_(g), t_(table), s_(session), settings_(settings), sink_(sink), random_(random), port_(port)
 {
     PlaceFrameControlsAtDesign();
 }
@@ -43,8 +43,7 @@ void TableStart::PrepareTable(bool playing)
     t_.Frame22.Visible = false;
     t_.Text11.Text.clear();
     t_.ListKon.clear();
-    if (hooks.ResetDisconnectSeq)
-        hooks.ResetDisconnectSeq();
+    port_.ResetDisconnectSeq();
     t_.timerOdbrojava.Enabled = false;
 
     // 2. Seated or watching.
@@ -206,7 +205,7 @@ void TableStart::PrepareTable(bool playing)
     tg.DeleteGameProposed = false;
     g_.lobby.ProposalFrom.clear();
     g_.lobby.ProposalPartner.clear();
-    ProposalAccepted = false;
+    g_.lobby.ProposalAccepted = false;
     tg.EndGameAccepts = 0;
     tg.DeleteGameAccepts = 0;
     t_.Frame2.Visible = false;

@@ -14,42 +14,9 @@
 
 namespace kv {
 
-// ---------------------------------------------------------------------------
-// GridModel
-
-void GridModel::Resize(int rows, int cols)
-{
-    rows = std::max(0, rows);
-    cols = std::max(0, cols);
-    Text.resize(rows);
-    for (QStringList& row : Text) {
-        while (row.size() < cols)
-            row.append(QString());
-        while (row.size() > cols)
-            row.removeLast();
-    }
-    ColWidth.resize(cols);
-    ColAlignment.resize(cols);
-    RowHeight.resize(rows);
-}
-
-QString GridModel::cell(int row, int col) const
-{
-    if (row < 0 || row >= Text.size() || col < 0 || col >= Text[row].size())
-        return QString();
-    return Text[row][col];
-}
-
-void GridModel::setCell(int row, int col, const QString& text)
-{
-    if (row >= 0 && row < Text.size() && col >= 0 && col < Text[row].size())
-        Text[row][col] = text;
-}
-
-// ---------------------------------------------------------------------------
-
-TableSession::TableSession(Globals& g, TableEngine& table, Settings& settings, QString programFolder)
-    : g_(g), t_(table), settings_(settings), programFolder_(std::move(programFolder))
+TableSession::TableSession(Globals& g, TableEngine& table, Settings& settings, QString programFolder,
+                           TableSessionPort& port)
+    : g_(g), t_(table), settings_(settings), programFolder_(std::move(programFolder)), port_(port)
 {
 }
 
@@ -99,6 +66,8 @@ void TableSession::PlaceDesignControls()
     t_.Kraj.Top = kKraj.Top;
     t_.Igra_se.Left = kIgraSe.Left;
     t_.Igra_se.Top = kIgraSe.Top;
+    t_.Label7.Left = kLabel7.Left;
+    t_.Label7.Top = kLabel7.Top;
 
     t_.frmMenu.dm2.Checked = true;
     t_.frmMenu.Zvuk1.Checked = true;
@@ -125,7 +94,7 @@ void TableSession::ScaleControls()
             sc(b->Height);
         }
     }
-    for (LabelState* l : {&t_.Status, &t_.Kraj, &t_.Igra_se}) {
+    for (LabelState* l : {&t_.Status, &t_.Kraj, &t_.Igra_se, &t_.Label7}) {
         sc(l->Left);
         sc(l->Top);
     }
@@ -167,8 +136,7 @@ TableSession::LoadResult TableSession::Form_Load()
     g_.window.RegionData = QByteArray(kTableRegionSize, '\0');
     g_.window.RegionDataSize = kTableRegionSize;
     BuildTableRegion(g_.window.RegionData);
-    if (hooks.ApplyRegion)
-        hooks.ApplyRegion(g_.window.RegionData);
+    port_.ApplyRegion(g_.window.RegionData);
     if (s != 1.0)
         ScaleControls();
     // 4: the shuffle draws from the random source of the engine; nothing to seed.
@@ -210,10 +178,8 @@ TableSession::LoadResult TableSession::Form_Load()
     // 13
     SuitNames = defaultSuitNames();
     // 14, 15, 16
-    if (hooks.ShowWindow)
-        hooks.ShowWindow();
-    if (hooks.AddTrayIcon)
-        hooks.AddTrayIcon(programFile(QStringLiteral("icon.ico")), QStringLiteral("Kvirol"));
+    port_.ShowWindow();
+    port_.AddTrayIcon(programFile(QStringLiteral("icon16.png")), QStringLiteral("Kvirol"));
     Meni.Enabled = false;
     Meni10.Enabled = false;
     // 17: resting places of the trick cards and the hand row.
@@ -305,18 +271,16 @@ TableSession::LoadResult TableSession::Form_Load()
 
     // 31: review of saved games.
     if (g_.session.ReviewMode == 1) {
-        FillReviewList(savedGameNames());
+        FillReviewList(port_.SavedGameNames());
         Frame4Visible = true;
         Frame4OnTop = true;
         t_.Frame3.Visible = true;
-        if (hooks.HideStartWindow)
-            hooks.HideStartWindow();
+        port_.HideStartWindow();
         return LoadResult::Review;
     }
 
     // 32-38
-    if (hooks.UnloadStartWindow)
-        hooks.UnloadStartWindow();
+    port_.UnloadStartWindow();
     Grid2RowHeight = scaled(360);
     OdnetoRowHeight = scaled(360);
     SmileyCodes = defaultSmileyCodes();
@@ -342,8 +306,7 @@ TableSession::LoadResult TableSession::Form_Load()
         return LoadResult::Quit;
     // 44, 45
     g_.session.IsConnected = false;
-    if (hooks.StartServerConnection)
-        hooks.StartServerConnection();
+    port_.StartServerConnection();
     return LoadResult::Connecting;
 }
 
@@ -377,18 +340,9 @@ bool TableSession::ReadMonthNames()
     }
     if (error.isEmpty())
         return true;
-    if (hooks.MessageBox)
-        hooks.MessageBox(error, QStringLiteral("Kvirol"));
-    if (hooks.Meni3_Click)
-        hooks.Meni3_Click();
+    port_.MessageBox(error, QStringLiteral("Kvirol"));
+    port_.Meni3_Click();
     return false;
-}
-
-QStringList TableSession::savedGameNames() const
-{
-    if (hooks.SavedGameNames)
-        return hooks.SavedGameNames();
-    return savedGamesInFolder(g_.window.DataFolder);
 }
 
 QStringList TableSession::savedGamesInFolder(const QString& dataFolder)

@@ -4,8 +4,8 @@
 // leaves for the rest of the table. The hand engine's controls live in
 // TableEngine; this class adds what only the window's start-up and layout
 // need. Everything that is not state (showing the window, the tray icon,
-// message boxes, the start window, the connection) goes out through hooks
-// that the Client wires and tests replace.
+// message boxes, the start window, the connection) goes out through its
+// port, which the Client implements and tests record.
 #include "state/Controls.h"
 #include "state/MenuHolder.h"
 #include "engine/WordTables.h"
@@ -16,55 +16,41 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
-#include <functional>
 
 namespace kv {
 
+class ControlList;
 class Settings;
 class TableEngine;
 struct Globals;
 
-// A plain grid of texts as the window lays it out: sizes in twips, alignment
-// codes of the grid control (2 left-bottom, 4 centre-centre, 7 right-centre).
-struct GridModel {
-    bool Visible = true;
-    QVector<QStringList> Text;  // [row][col]
-    QVector<int> ColWidth;
-    QVector<int> RowHeight;     // 0: the grid's default height
-    QVector<int> ColAlignment;
-    int Row = 0;                // current row and column
-    int Col = 0;
-
-    void Resize(int rows, int cols);
-    int Rows() const { return int(Text.size()); }
-    int Cols() const { return int(ColWidth.size()); }
-    QString cell(int row, int col) const;
-    void setCell(int row, int col, const QString& text);
-};
-
-struct TableSessionHooks {
+// What the window's start-up asks of the window, the tray, the start window
+// and the connection.
+class TableSessionPort {
+public:
+    virtual ~TableSessionPort() = default;
     // Gives the window the outline made from the region data.
-    std::function<void(const QByteArray& regionData)> ApplyRegion;
-    std::function<void()> ShowWindow;
-    std::function<void(const QString& iconFile, const QString& tip)> AddTrayIcon;
+    virtual void ApplyRegion(const QByteArray& regionData) = 0;
+    // Shows the window at its stored place (centred without one).
+    virtual void ShowWindow() = 0;
+    virtual void AddTrayIcon(const QString& iconFile, const QString& tip) = 0;
     // An information box with an OK button; it blocks every window of the
     // program until the member closes it.
-    std::function<void(const QString& text, const QString& title)> MessageBox;
+    virtual void MessageBox(const QString& text, const QString& title) = 0;
     // The table's end command; before a connection it saves and ends the program.
-    std::function<void()> Meni3_Click;
-    std::function<void()> StartServerConnection;
-    std::function<void()> UnloadStartWindow;
-    std::function<void()> HideStartWindow;
-    // The names of the saved games as the start window's file list holds them;
-    // unset: the file names of the data folder's "Partije", sorted by name.
-    std::function<QStringList()> SavedGameNames;
+    virtual void Meni3_Click() = 0;
+    virtual void StartServerConnection() = 0;
+    virtual void UnloadStartWindow() = 0;
+    virtual void HideStartWindow() = 0;
+    // The names of the saved games as the start window's file list holds
+    // them (without a start window: savedGamesInFolder of the data folder).
+    virtual QStringList SavedGameNames() const = 0;
 };
 
 class TableSession {
 public:
-    TableSession(Globals& g, TableEngine& table, Settings& settings, QString programFolder);
+    TableSession(Globals& g, TableEngine& table, Settings& settings, QString programFolder, TableSessionPort& port);
 
-    TableSessionHooks hooks;
 
     enum class LoadResult { Connecting, Review, Quit };
     // Runs once, on the first use of the window.
@@ -111,13 +97,10 @@ public:
     static QList<int> handCardStacking(int sortOrder);
 
     // Controls of the table window that only the start-up and layout touch
-    // (positions of the engine's own controls live in TableEngine).
-    struct Box {
-        int Left = 0;
-        int Top = 0;
-        int Width = 0;
-        int Height = 0;
-    };
+    // (positions of the engine's own controls live in TableEngine), and
+    // their one list.
+    ControlList controls();
+    using Box = BoxState;
     std::array<Box, 4> Faca1Box;  // 1..3
     std::array<Box, 4> Grid1Box;  // 1..3
     std::array<Box, 4> Grid2Box;  // 2..3
@@ -150,12 +133,12 @@ private:
     void SetCardWidths();
     // False when the names could not be read: the program then ends.
     bool ReadMonthNames();
-    QStringList savedGameNames() const;
 
     Globals& g_;
     TableEngine& t_;
     Settings& settings_;
     QString programFolder_;
+    TableSessionPort& port_;
 };
 
 }  // namespace kv

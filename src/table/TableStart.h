@@ -4,15 +4,16 @@
 // highlighted table line "i", the table preparation for playing or watching,
 // the seat view rotation and the table options of the menus. Headless: it
 // writes the table's models (TableEngine, TableSession) and the menu items
-// below; what concerns other windows goes out through hooks.
+// below; what concerns other windows goes out through its port.
+#include "state/Controls.h"
 #include "state/MenuHolder.h"
 
 #include <QString>
 #include <array>
-#include <functional>
 
 namespace kv {
 
+class ControlList;
 class MessageSink;
 class RandomSource;
 class Settings;
@@ -23,6 +24,8 @@ struct Globals;
 // The items of the table's pop-up menus that the session start and the
 // options set (the engine keeps its own in TableEngine::frmMenu).
 struct TableMenuItems {
+    // Their one list.
+    ControlList controls();
     MenuItemState mnZabKibic{QStringLiteral("Zabrani kibicere")};
     MenuItemState mnZabSmajli{QStringLiteral("Zabrani smajlije")};
     MenuItemState mnPorServer{QStringLiteral("Odvoj poruke Servera"), true, false};
@@ -48,63 +51,60 @@ struct FramePlace {
     int Top = 0;
 };
 
-struct TableStartHooks {
+// What the session's start and the table options ask of the windows, the
+// lobby and the client's state.
+class TableStartPort {
+public:
+    virtual ~TableStartPort() = default;
     // The table window takes the lobby's place / the lobby becomes the narrow
     // panel beside it (the switch between table and lobby).
-    std::function<void()> PrepareTableView;
-    std::function<void()> DockLobbyPanel;
-    std::function<bool()> TableWindowVisible;
-    // Sets up a new game from an empty SnapshotText, or rebuilds the resumed
-    // game or the watched table from it.
-    std::function<void()> RestoreTableSnapshot;
+    virtual void PrepareTableView() = 0;
+    virtual void DockLobbyPanel() = 0;
+    virtual bool TableWindowVisible() const = 0;
     // The lobby's session timer off and on again (its join ticks start anew).
-    std::function<void()> RestartLobbySessionTimer;
+    virtual void RestartLobbySessionTimer() = 0;
     // The lobby window beside the table: whether it is shown and not
     // minimised; show it there; hide it.
-    std::function<bool()> LobbyShownNormal;
-    std::function<void()> ShowLobbyBesideTable;
-    std::function<void()> HideLobby;
+    virtual bool LobbyShownNormal() const = 0;
+    virtual void ShowLobbyBesideTable() = 0;
+    virtual void HideLobby() = 0;
     // The separate server-messages window.
-    std::function<bool()> ServerMessagesShown;
-    std::function<void()> ShowServerMessages;
-    std::function<void()> CloseServerMessages;
-    std::function<void()> HideServerMessages;
+    virtual bool ServerMessagesShown() const = 0;
+    virtual void ShowServerMessages() = 0;
+    virtual void CloseServerMessages() = 0;
+    virtual void HideServerMessages() = 0;
     // The table chat input gets the focus when it is enabled and in view.
-    std::function<void()> FokusTekstC;
+    virtual void FokusTekstC() = 0;
     // The running number of the disconnection panel's entries back at 0.
-    std::function<void()> ResetDisconnectSeq;
+    virtual void ResetDisconnectSeq() = 0;
+    // The competition periods: the league and cup periods (MMYY of the
+    // current period at characters 9..12) and the weekly league numbers
+    // (the current one at characters 9..12); empty until announced.
+    virtual QString LeagueCupPeriods() const = 0;
+    virtual QString WeeklyLeagueNumber() const = 0;
 };
 
 class TableStart {
 public:
     TableStart(Globals& g, TableEngine& table, TableSession& session, Settings& settings, MessageSink& sink,
-               RandomSource& random);
-
-    TableStartHooks hooks;
+               RandomSource& random, TableStartPort& port);
     TableMenuItems menu;
 
     // The game-kind indicators LkKr(0..3): cup, league, friends, credit; lit
     // shows Ledz(0), unlit Ledz(1).
-    struct Indicator {
-        bool Visible = false;
-        bool Lit = false;
-        bool HasPicture = false;
-    };
+    using Indicator = LampState;
     std::array<Indicator, 4> LkKr;
     int Image6Face = kPickerFaceEnabled;  // smiley picker face
     int Image8Face = kPickerFaceEnabled;  // sound-smiley picker face
+    // The controls above, listed once.
+    ControlList controls();
 
     // State of the session start.
     bool ResumingGame = false;
     int PendingBule = 0;
     int PendingRefe = 0;
-    bool ProposalAccepted = false;
     int ResponseQueryTime = 0;
     int ConnectTicks = 0;  // the waiting dots' counter
-    // The league and cup periods (MMYY at characters 9..12) and the weekly
-    // league's number (characters 9..12), kept from the league state message.
-    QString LeagueCupPeriods;
-    QString WeeklyLeagueNumber;
 
     // Places of the previous-hands frame's controls, 1..3.
     std::array<FramePlace, 4> GridR1;
@@ -157,6 +157,7 @@ private:
     Settings& settings_;
     MessageSink& sink_;
     RandomSource& random_;
+    TableStartPort& port_;
 };
 
 // A seat digit "1".."3" at the start of a field; 0 for anything else.

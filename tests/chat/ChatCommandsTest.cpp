@@ -12,19 +12,32 @@ const QString kFormat = QStringLiteral("Pogrešan format komande! Komanda nije p
 const QString kName = QStringLiteral("Korisničko ime je duže od 10 karaktera! Komanda nije poslata...");
 const QString kAll = QStringLiteral("Slanje poruke svim igračima");
 
-kv::LobbyChatContext lobbyContext(const QString& caption = QStringLiteral("Slanje poruke svim igračima"))
+kv::LobbyChatContext lobbyContext()
 {
     kv::LobbyChatContext c;
     c.userName = QStringLiteral("Pera");
-    c.targetCaption = caption;
     c.myStatus = 1;
     c.now = QTime(9, 5);
     return c;
 }
 
-kv::ChatOutcome lobbyLine(const QString& typed, const kv::LobbyChatContext& c = lobbyContext())
+// The chat target's owners as the lists' clicks leave them.
+struct Targets {
+    explicit Targets(QString caption = kAll, QString one = {}, QString two = {}, QString seated = {})
+        : caption(std::move(caption)), chatTarget(std::move(one)), chatTarget2(std::move(two)),
+          selectedTablePlayer(std::move(seated))
+    {
+    }
+    QString caption;
+    QString chatTarget;
+    QString chatTarget2;
+    QString selectedTablePlayer;
+    kv::LobbyChatTarget refs() const { return {caption, chatTarget, chatTarget2, selectedTablePlayer}; }
+};
+
+kv::ChatOutcome lobbyLine(const QString& typed, const Targets& t = Targets())
 {
-    return kv::DispatchLobbyLine(typed, kv::PrepareEnteredLine(typed), c);
+    return kv::DispatchLobbyLine(typed, kv::PrepareEnteredLine(typed), lobbyContext(), t.refs());
 }
 
 QString c1(const char* rest) { return kv::Chr(1) + QString::fromUtf8(rest); }
@@ -122,27 +135,26 @@ TEST(LobbyCommands, ChatLinesFollowTheTargetCaption)
     EXPECT_EQ(all.lines[0].pane, 0);
     EXPECT_EQ(all.saljiS, QStringList{kv::Chr(127) + QStringLiteral("!zdravo")});
 
-    kv::LobbyChatContext one = lobbyContext(QStringLiteral("Slanje poruke igraču:   Mika"));
-    one.chatTarget2 = QStringLiteral("Mika");
+    // One member: the first target, or the second when the first left.
+    const Targets one(QStringLiteral("Slanje poruke igraču:   Mika"), QString(), QStringLiteral("Mika"));
     const kv::ChatOutcome priv = lobbyLine(QStringLiteral("cao"), one);
     EXPECT_EQ(priv.lines[0].text, "Pera->Mika: cao");
     EXPECT_EQ(priv.saljiS, QStringList{QString(kv::Chr(127)) + kv::Chr(34) + QStringLiteral("Mika      cao")});
 
-    kv::LobbyChatContext two = lobbyContext(QStringLiteral("Slanje poruke igračima:   Mika, Zika"));
-    two.chatTarget = QStringLiteral("Mika");
-    two.chatTarget2 = QStringLiteral("Zika");
+    const Targets two(QStringLiteral("Slanje poruke igračima:   Mika, Zika"), QStringLiteral("Mika"),
+                      QStringLiteral("Zika"));
     const kv::ChatOutcome both = lobbyLine(QStringLiteral("cao"), two);
     EXPECT_EQ(both.lines[0].text, "Pera->Mika, Zika: cao");
     EXPECT_EQ(both.saljiS, QStringList{kv::Chr(127) + QStringLiteral("#Mika      Zika      cao")});
 
-    kv::LobbyChatContext delayed = lobbyContext(QStringLiteral("Slanje odložene poruke igraču:   Zika"));
-    delayed.selectedTablePlayer = QStringLiteral("Neko");
+    const Targets delayed(QStringLiteral("Slanje odložene poruke igraču:   Zika"), QString(), QString(),
+                          QStringLiteral("Neko"));
     const kv::ChatOutcome later = lobbyLine(QStringLiteral("cao"), delayed);
     EXPECT_EQ(later.lines[0].text, "Pera->Neko: (09:05) cao");
     EXPECT_EQ(later.saljiS, QStringList{kv::Chr(127) + QStringLiteral("*Zika      cao")});
 
     // No caption: nothing echoed or sent, the input keeps its text.
-    const kv::ChatOutcome none = lobbyLine(QStringLiteral("cao"), lobbyContext(QString()));
+    const kv::ChatOutcome none = lobbyLine(QStringLiteral("cao"), Targets(QString()));
     EXPECT_TRUE(none.lines.isEmpty() && none.saljiS.isEmpty());
     EXPECT_FALSE(none.clearInput);
     // A pasted message end never reaches a message.

@@ -25,7 +25,7 @@ namespace {
 
 class RecordingSound final : public SoundOutput {
 public:
-    void play(const QString& path) override { played << path; }
+    void play(const QString& path, SoundFailures&) override { played << path; }
     QStringList played;
 };
 
@@ -63,7 +63,9 @@ struct PaletteRig {
         o.socket = std::move(k);
         o.endProgram = [] {};
         client = std::make_unique<Client>(std::move(o));
-        client->StartServerConnection = [] {};
+        // The table window's start-up connects to the recording socket; the
+        // connect loop's further ticks wait for the test.
+        client->server.connection().setManualTimers(true);
         client->g.settings.SoundSetting = QStringLiteral("1");
         client->g.session.IsConnected = true;
         client->g.session.UserName = QStringLiteral("Ana");

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -105,7 +104,7 @@ TEST(ChatPaneRenderer, HoverShowsTheAddressAndAClickOpensTheLinkUnderTheMouse)
     EXPECT_EQ(opened, (QStringList{"https://b.rs/2", "http://a.rs/1"}));
 }
 
-TEST(ChatPaneRenderer, TableLinesAndTheLogBox)
+TEST(ChatPaneRenderer, TableLinesColouredByWhoWroteThem)
 {
     kv::SmileyPictures pictures(QStringLiteral("/nonexistent"));
     QTextEdit pane;
@@ -118,11 +117,6 @@ TEST(ChatPaneRenderer, TableLinesAndTheLogBox)
     const int own = pane.document()->lastBlock().position();
     EXPECT_EQ(formatAt(pane, own).foreground().color(), QColor(0x80, 0x40, 0x40));
     EXPECT_EQ(formatAt(pane, own).fontWeight(), QFont::Bold);
-
-    QPlainTextEdit log;
-    kv::AppendTableLogLineTo(log, QStringLiteral("prvi"));
-    kv::AppendTableLogLineTo(log, QStringLiteral("drugi"));
-    EXPECT_EQ(log.toPlainText(), "prvi\ndrugi");
 }
 
 TEST(ChatPaneRenderer, PanesKeepTheirLatestLinesAndBreakLongWords)

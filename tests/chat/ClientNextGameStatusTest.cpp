@@ -33,8 +33,6 @@ TEST(ClientNextGameStatus, SpCommandKeepsTheNameTheAnswerNames)
     o.programFolder = kvtest::assetsDir();
     o.endProgram = [] {};
     auto client = std::make_unique<kv::Client>(std::move(o));
-    client->RemoveTrayIcon = [] {};
-    client->closeServerSocket = [] {};
     client->g.session.UserName = QStringLiteral("Ana");
     kv::F9* lobby = client->lobby().window();
     client->lobby().show();

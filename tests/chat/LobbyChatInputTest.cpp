@@ -22,25 +22,45 @@ void type(QWidget* w, const QString& text)
         key(w, 0, QString(c));
 }
 
+// Records what the input asks of the client; the context and the chat
+// target's owners are the test's.
+struct RecordingChatPort final : kv::LobbyChatInputPort {
+    kv::LobbyChatContext context;
+    QString caption;
+    QString chatTarget;
+    QString chatTarget2;
+    QString seated;
+    double now = 100;
+    QStringList sent;
+    QList<kv::ChatOutcome> outcomes;
+    int activity = 0;
+
+    kv::LobbyChatContext Context() const override { return context; }
+    kv::LobbyChatTarget Target() const override { return {caption, chatTarget, chatTarget2, seated}; }
+    void Apply(const kv::ChatOutcome& o) override
+    {
+        outcomes << o;
+        sent += o.saljiS;
+    }
+    void SaljiS(const QString& r) override { sent << r; }
+    double Timer() const override { return now; }
+    void Activity() override { ++activity; }
+};
+
 }  // namespace
 
 TEST(LobbyChatInput, TypingShortcutsNoticeAndEnter)
 {
     QLineEdit input;
-    kv::LobbyChatContext context;
-    context.userName = QStringLiteral("Pera");
-    context.targetCaption = QStringLiteral("Slanje poruke igraču:   Mika");
-    context.chatTarget = QStringLiteral("Mika");
-    double now = 100;
-    QStringList sent;
-    QList<kv::ChatOutcome> outcomes;
-    int activity = 0;
-    kv::LobbyChatInput chat(input, {[&] { return context; },
-                                    [&](const kv::ChatOutcome& o) {
-                                        outcomes << o;
-                                        sent += o.saljiS;
-                                    },
-                                    [&](const QString& r) { sent << r; }, [&] { return now; }, [&] { ++activity; }});
+    RecordingChatPort port;
+    port.context.userName = QStringLiteral("Pera");
+    port.caption = QStringLiteral("Slanje poruke igraču:   Mika");
+    port.chatTarget = QStringLiteral("Mika");
+    double& now = port.now;
+    QStringList& sent = port.sent;
+    const QList<kv::ChatOutcome>& outcomes = port.outcomes;
+    const int& activity = port.activity;
+    kv::LobbyChatInput chat(input, port);
     EXPECT_EQ(input.maxLength(), 250);
 
     type(&input, QStringLiteral("ej"));
@@ -57,7 +77,7 @@ TEST(LobbyChatInput, TypingShortcutsNoticeAndEnter)
     EXPECT_EQ(activity, 1);
 
     // Two blanks become "/"; a command is echoed and sent.
-    context.targetCaption = QStringLiteral("Slanje poruke svim igračima");
+    port.caption = QStringLiteral("Slanje poruke svim igračima");
     type(&input, QStringLiteral("st  "));
     EXPECT_EQ(input.text(), "st/");
     type(&input, QStringLiteral("Mika/"));
@@ -68,7 +88,7 @@ TEST(LobbyChatInput, TypingShortcutsNoticeAndEnter)
     input.clear();
 
     // MyStatus 4: Enter neither sends nor clears.
-    context.myStatus = 4;
+    port.context.myStatus = 4;
     type(&input, QStringLiteral("x"));
     key(&input, Qt::Key_Return);
     EXPECT_EQ(input.text(), "x");

@@ -2,6 +2,7 @@
 // line with a smiley code and an address reaches the other member drawn with
 // the smiley's picture and a link; a private line; a command.
 #include "E2EInput.h"
+#include "LobbyListInput.h"
 #include "PracticeClubFixture.h"
 #include "app/client/Client.h"
 #include "lobby/ui/F9.h"
@@ -9,6 +10,7 @@
 #include "session/Settings.h"
 #include "support/TestSupport.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -34,6 +36,15 @@ protected:
         kvtest::type(input, text);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(input, &enter);
+    }
+    // A click on a member in the players list: he is the chat target.
+    static void choose(kv::Client& c, const QString& name)
+    {
+        kv::F9* lobby = c.accountView.existingLobbyWindow();
+        QTableView* list = lobby->playersGrid();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::listRowOf(list, name) >= 0; }));
+        kvtest::clickListRow(list, kvtest::listRowOf(list, name));
+        ASSERT_EQ(lobby->chatTargetCaption()->text(), QStringLiteral("Slanje poruke igraču:   ") + name);
     }
 };
 
@@ -63,9 +74,8 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
     // Ana's own line is echoed in her club pane.
     EXPECT_TRUE(ana->accountView.existingLobbyWindow()->chatPane(0)->toPlainText().contains(QStringLiteral("Ana: zdravo")));
 
-    // A private line: the caption names one member.
-    ana->F9().Label4.Caption = QStringLiteral("Slanje poruke igraču:   Pera");
-    ana->g.lobby.ChatTarget = QStringLiteral("Pera");
+    // A private line: a click on Pera in the players list.
+    choose(*ana, QStringLiteral("Pera"));
     enter(*ana, QStringLiteral("samo tebi"));
     EXPECT_TRUE(kvtest::waitUntil([&] {
         return pera->accountView.existingLobbyWindow()->chatPane(1)->toPlainText().contains(QStringLiteral("samo tebi"));
@@ -91,8 +101,7 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
     EXPECT_TRUE(kvtest::waitUntil([&] {
         return anaOwn->toPlainText().contains(QStringLiteral("Server: Igrač postavljen na 'Ignore' listu!"));
     })) << trace();
-    pera->F9().Label4.Caption = QStringLiteral("Slanje poruke igraču:   Ana");
-    pera->g.lobby.ChatTarget = QStringLiteral("Ana");
+    choose(*pera, QStringLiteral("Ana"));
     enter(*pera, QStringLiteral("čuješ li me"));
     QTextEdit* peraClub = pera->accountView.existingLobbyWindow()->chatPane(0);
     EXPECT_TRUE(kvtest::waitUntil([&] {

@@ -13,6 +13,7 @@
 #include "session/ui/Form2.h"
 #include "shell/ui/PictureButton.h"
 #include "E2EInput.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ using kv::practice::PracticeServer;
 
 struct Balloons final : kv::TrayIcon {
     QStringList* shown;
-    explicit Balloons(QStringList* s) : shown(s) {}
+    Balloons(kv::TrayIconClicks& clicks, QStringList* s) : TrayIcon(clicks), shown(s) {}
 
 protected:
     void addIcon(const QString&, const QString&) override {}
@@ -62,13 +63,13 @@ protected:
         o.dataFolder = folder;
         o.programFolder = kvtest::assetsDir();
         o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(port ? port : server->port())};
-        o.tray = std::make_unique<Balloons>(&balloons);
+        o.tray = [this](kv::TrayIconClicks& clicks) { return std::make_unique<Balloons>(clicks, &balloons); };
         o.urlOpener = std::make_unique<NoBrowser>();
         o.endProgram = [this] { ++ends; };
+        o.messageBoxes = std::make_unique<MessageBoxRecorder>(&boxes);
         auto client = std::make_unique<kv::Client>(std::move(o));
         // The start window's OK: the data folder, then the table window, which
         // connects.
-        client->sessionView.messageBox = [this](const QString& text) { boxes << text; };
         kv::Form2* start = client->showStartWindow(commandLine);
         if (commandLine.isEmpty())
             start->model().Command1_MouseUp(Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include "protocol/MessageFramer.h"
 #include "session/Settings.h"
 #include "shell/ChatLines.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -67,8 +68,8 @@ TEST(HugeNotice, IsDroppedAndTheNextKeepAliveIsAnsweredWithinASecond)
     kv::ClientOptions options;
     options.dataFolder = dir.path();
     options.endProgram = [] {};
+    options.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
     kv::Client client(std::move(options));
-    client.sessionView.messageBox = [](const QString&) {};
     client.connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server.port())});
     ASSERT_TRUE(kvtest::waitUntil([&] { return server.loginCount() == 1 && client.g.session.IsConnected; }));
 

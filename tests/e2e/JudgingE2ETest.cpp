@@ -1,14 +1,16 @@
 // A complaint from the table to its outcome, over loopback: three members
 // play a hand at a practice-server table; one of them opens the previous
 // hands, presses the complaint key and complains about a player in the
-// complaint dialog; a judge loads the hand from his judging menu, rules on it
-// in the judge panel and leaves; the three read the outcome in the lobby.
+// complaint dialog; a judge drops his judging menu from the lobby's menu
+// bar, loads the hand from it, rules on it in the judge panel and leaves; the
+// three read the outcome in the lobby.
 // Every step presses the real widgets.
 #include "TableE2E.h"
 #include "records/JudgePanelModel.h"
 #include "records/ui/Form4.h"
 #include "records/ui/JudgePanel.h"
-#include "records/ui/JudgingMenu.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyMenus.h"
 #include "records/ui/RecordsWindowParts.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,11 +123,21 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
         ASSERT_TRUE(kvtest::waitUntil([&] { return players[s].table()->chatPane()->toPlainText().contains(notice); }))
             << s << trace();
 
-    // The judge loads the hand from his judging menu.
-    kv::JudgingMenu* menu = judge.client->judgingMenu();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(judge.client->menus.frmMenu.mnPregled.Visible) << "the chief judge reviews judged hands";
-    menu->mnSUcitajPartiju()->trigger();
+    // The judge's lobby shows him the judging label "S" on its menu bar; a
+    // click on it drops the judging menu, and he loads the hand from it.
+    kv::F9* lobby = judge.client->accountView.existingLobbyWindow();
+    ASSERT_NE(lobby, nullptr);
+    QLabel* judgingLabel = lobby->menuLabel(2);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return judgingLabel->isVisible(); })) << trace();
+    EXPECT_EQ(judgingLabel->text(), QStringLiteral("S"));
+    click(judgingLabel);
+    QMenu* menu = lobby->menus().menu(kv::LobbyMenu::mnSudjenje);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return menu->isVisible(); }));
+    bool reviews = false;
+    for (QAction* a : menu->actions())
+        reviews = reviews || (a->text() == QStringLiteral("Pregled") && a->isVisible());
+    EXPECT_TRUE(reviews) << "the chief judge reviews judged hands";
+    ASSERT_TRUE(kvtest::choose(menu, QStringLiteral("Učitaj ruku")));
     kv::JudgePanel* panel = nullptr;
     ASSERT_TRUE(kvtest::waitUntil([&] {
         panel = judge.table() ? judge.table()->findChild<kv::JudgePanel*>() : nullptr;

@@ -83,8 +83,8 @@ TEST_F(LeaguesE2ETest, MemberSignsUpAndSeesListTableAndResults)
 
     // The question on the yes/no panel; "Da" sends the sign-up.
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->yesNoPanel()->isVisible(); }));
-    EXPECT_EQ(lobby->model().Label7, QStringLiteral("Želite da se prijavite za tekuću Ligu: 11"));
-    EXPECT_EQ(lobby->model().Frame1, QStringLiteral("Sigurni ste?"));
+    EXPECT_EQ(lobby->questionText()->text(), QStringLiteral("Želite da se prijavite za tekuću Ligu: 11"));
+    EXPECT_EQ(lobby->questionKey()->text(), QStringLiteral("Sigurni ste?"));
     kvtest::click(lobby->yesButton());
     ASSERT_TRUE(kvtest::waitUntil([&] {
         return kvtest::lobbyChatText(*ana).contains(QStringLiteral("Server: uspešna prijava za Nedeljnu ligu 11!"));

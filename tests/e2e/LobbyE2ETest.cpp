@@ -96,7 +96,7 @@ TEST_F(LobbyE2ETest, TheMemberMovesMinimisesRestoresAndIsLoggedOutWhenIdle)
     send(minimise, QEvent::MouseButtonRelease, QPointF(7, 9), Qt::NoButton);
     EXPECT_FALSE(lobby->isVisible());
     ASSERT_TRUE(kvtest::waitUntil([&] { return received(QStringLiteral("<1>0")) == away + 1; })) << trace();
-    client->trayIcon().onLeftClick();  // a left click on the tray icon
+    client->trayIcon().LeftClick();  // a left click on the tray icon
     EXPECT_TRUE(lobby->isVisible());
     ASSERT_TRUE(kvtest::waitUntil([&] { return received(QStringLiteral("<1>1")) == 1; })) << trace();
 

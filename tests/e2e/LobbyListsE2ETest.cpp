@@ -19,40 +19,12 @@ namespace {
 
 using kv::Chr;
 using namespace kvtest::e2e;
+using kvtest::cell;
+using kvtest::chooseItem;
+using kvtest::rightClickRow;
+using kvtest::rowOf;
 
 kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
-
-// The rows of a list whose key (a name, a game number, a table key) is `key`.
-int rowOf(QTableView* view, const QVariant& key)
-{
-    const QAbstractItemModel* model = view->model();
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, 0).data(kv::LobbyListModel::kKeyRole) == key)
-            return r;
-    return -1;
-}
-
-QString cell(QTableView* view, int row, int col) { return view->model()->index(row, col).data().toString(); }
-
-// A right click on a row of a list, as the member's mouse gives it.
-void rightClickRow(QTableView* view, int row)
-{
-    view->scrollTo(view->model()->index(row, 0));
-    kvtest::clickAt(view->viewport(), view->visualRect(view->model()->index(row, 0)).center(), Qt::RightButton);
-}
-
-// The item of the open pop-up menu, clicked.
-void chooseItem(QAction* item)
-{
-    QMenu* menu = nullptr;
-    for (QObject* o : item->associatedObjects())
-        if (auto* m = qobject_cast<QMenu*>(o))
-            menu = m;
-    ASSERT_TRUE(menu && menu->isVisible());
-    ASSERT_TRUE(item->isVisible() && item->isEnabled()) << item->text().toStdString();
-    kvtest::clickAt(menu, menu->actionGeometry(item).center());
-    menu->hide();
-}
 
 // With KV_SCREENSHOT_DIR set, the lobby as the member sees it goes to a PNG.
 void screenshot(QWidget* w, const QString& name)
@@ -93,7 +65,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     ana->refeSlider()->setValue(2);
     rightClickRow(ana->playersGrid(), rowOf(ana->playersGrid(), QStringLiteral("Bora")));
     EXPECT_EQ(ana->listPopups().MPredPart()->text(), QStringLiteral("Izbor 2. igrača"));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(ana->listPopups().MPredPart()));
+    ASSERT_TRUE(kvtest::chooseItem(ana->listPopups().MPredPart()));
     EXPECT_TRUE(ana->partnerName()->isVisible());
     EXPECT_EQ(ana->partnerName()->text(), QStringLiteral("Bora"));
     // A left click on Ceca: the two-member chat target.
@@ -104,7 +76,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     screenshot(ana, QStringLiteral("lobby-lists-partner"));
     rightClickRow(ana->playersGrid(), rowOf(ana->playersGrid(), QStringLiteral("Ceca")));
     EXPECT_EQ(ana->listPopups().MPredPart()->text(), QStringLiteral("Predloži partiju"));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(ana->listPopups().MPredPart()));
+    ASSERT_TRUE(kvtest::chooseItem(ana->listPopups().MPredPart()));
     ASSERT_TRUE(kvtest::waitUntil([&] { return !players[1].g().lobby.InvitedPlayers[1].isEmpty(); })) << trace();
     EXPECT_TRUE(players[1].lobbyText().contains(QStringLiteral("! Predložili ste partiju igračima: Bora, Ceca")));
 
@@ -145,7 +117,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     screenshot(lobby, QStringLiteral("lobby-lists-game"));
     rightClickRow(tables, header + 2);
     EXPECT_EQ(lobby->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Bora"));
-    ASSERT_NO_FATAL_FAILURE(chooseItem(lobby->listPopups().Grid2_kibic()));
+    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
     ASSERT_TRUE(kvtest::waitUntil([&] {
         const auto& waiting = players[2].engine().PendingSpectators;
         return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();

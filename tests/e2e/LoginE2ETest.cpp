@@ -7,6 +7,8 @@
 #include "state/Globals.h"
 #include "session/ServerSession.h"
 #include "session/Settings.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/SessionPortFakes.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +46,7 @@ protected:
 };
 
 // The welcome as the session hands it over.
-struct WelcomeRecorder final : kv::ServerMessageHandlers {
+struct WelcomeRecorder final : kvtest::RecordingHandlers {
     QStringList welcomes;
     void ShowWelcome(const QString& payload) override { welcomes << payload; }
 };
@@ -54,7 +56,7 @@ TEST_F(LoginE2ETest, SessionLogsInReceivesTheWelcomeAndLogsInAgainAfterTheServer
     kvtest::ScratchDir dir;
     storeCredentials(dir.path(), QStringLiteral("Pera"), QStringLiteral("tajna12"));
     kv::Globals g;
-    kv::SessionView view;
+    kvtest::RecordingSessionView view;
     WelcomeRecorder handlers;
     kv::ServerSession session(g, [&] { return dir.path(); }, view, handlers);
     session.state.ServerAddress = QStringLiteral("127.0.0.1");
@@ -89,9 +91,9 @@ TEST_F(LoginE2ETest, ClientLogsInWithStoredCredentialsAndReconnects)
     kv::ClientOptions options;
     options.dataFolder = dir.path();
     options.endProgram = [] {};
-    kv::Client client(std::move(options));
     QStringList boxes;
-    client.sessionView.messageBox = [&](const QString& text) { boxes << text; };
+    options.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>(&boxes);
+    kv::Client client(std::move(options));
 
     client.connectToServer({QStringLiteral("kvirol"), serverOption()});
     ASSERT_TRUE(kvtest::waitUntil([&] { return server->loginCount() == 1 && client.g.session.JudgeLevel == "2"; }))
@@ -115,8 +117,8 @@ TEST_F(LoginE2ETest, FirstContactBringsTheLoginDialogRequest)
     kv::ClientOptions options;
     options.dataFolder = dir.path();
     options.endProgram = [] {};
+    options.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
     kv::Client client(std::move(options));
-    client.sessionView.messageBox = [](const QString&) {};
     client.connectToServer({serverOption()});
     ASSERT_TRUE(kvtest::waitUntil([&] { return client.server.loginDialog.Shown; })) << log.join('\n').toStdString();
     EXPECT_TRUE(server->received().contains(QStringLiteral("O")));
@@ -132,9 +134,9 @@ TEST_F(LoginE2ETest, NoServerEndsWithTheMessageBoxAfterTwelveTicks)
     kv::ClientOptions options;
     options.dataFolder = dir.path();
     options.endProgram = [&] { ++quits; };  // the orderly exit ends here
-    kv::Client client(std::move(options));
     QStringList boxes;
-    client.sessionView.messageBox = [&](const QString& text) { boxes << text; };
+    options.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>(&boxes);
+    kv::Client client(std::move(options));
     client.connectToServer({QStringLiteral("--server=127.0.0.1:%1").arg(port)});
     ASSERT_TRUE(kvtest::waitUntil([&] { return quits == 1; }, 8000));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...")});

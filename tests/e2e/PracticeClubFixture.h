@@ -5,6 +5,7 @@
 #include "practice-server/lib/PracticeServer.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QStringList>
@@ -41,11 +42,11 @@ protected:
         o.dataFolder = dir.path();
         o.programFolder = assetsDir();
         o.endProgram = std::move(endProgram);
+        o.messageBoxes = std::make_unique<MessageBoxRecorder>();
+        o.pauseScale = 0;
         auto client = std::make_unique<kv::Client>(std::move(o));
         if (prepare)
             prepare(*client);
-        client->sessionView.messageBox = [](const QString&) {};
-        client->clubView.pause = [](int) {};
         client->connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())});
         return client;
     }

@@ -40,11 +40,17 @@ namespace kvtest::e2e {
 using kv::practice::PracticeOptions;
 using kv::practice::PracticeServer;
 
+// A notification area that shows nothing and keeps the balloons' texts.
 struct NoTray final : kv::TrayIcon {
+    NoTray(kv::TrayIconClicks& clicks, QStringList& balloons) : TrayIcon(clicks), balloons_(balloons) {}
+
 protected:
     void addIcon(const QString&, const QString&) override {}
     void removeIcon() override {}
-    void showBalloon(const QString&, const QString&, int) override {}
+    void showBalloon(const QString& text, const QString&, int) override { balloons_ << text; }
+
+private:
+    QStringList& balloons_;
 };
 
 struct NoBrowser final : kv::UrlOpener {
@@ -67,6 +73,7 @@ struct Member {
     kvtest::ScratchDir dir;
     std::unique_ptr<kv::Client> client;
     QElapsedTimer lastPress;
+    QStringList balloons;  // what the client's tray icon showed
 
     kv::Form1* table() const { return qobject_cast<kv::Form1*>(client->existingTableWindow()); }
     kv::TableEngine& engine() const { return client->tableEngine(); }
@@ -138,7 +145,7 @@ public:
         o.dataFolder = m.dir.file(QStringLiteral("Kvirol"));
         o.programFolder = kvtest::assetsDir();
         o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-        o.tray = std::make_unique<NoTray>();
+        o.tray = [&m](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, m.balloons); };
         o.urlOpener = std::make_unique<NoBrowser>();
         o.random = std::make_unique<kv::SeededRandom>(seed);
         o.endProgram = [] {};

@@ -254,6 +254,12 @@ TEST_F(TableMenusE2E, ServerMessagesWindowStandsAboveTheTableAndTheHelpMenuOpens
     EXPECT_FALSE(bora.client->tableStart().menu.mnMojaSlika.Enabled);
     screenshotWithWindows(w, {form3}, QStringLiteral("table-server-messages"));
 
+    // A click on the window's text hands the focus back to the table chat input.
+    w->chatPane()->setFocus();
+    ASSERT_NE(w->focusWidget(), w->chatInput());
+    click(form3->Text1()->viewport());
+    EXPECT_EQ(w->focusWidget(), w->chatInput());
+
     // The help menu's about box.
     click(w->menuBarLabel(1));
     ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(1) && w->menuBarMenu(1)->isVisible(); }));

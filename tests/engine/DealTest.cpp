@@ -40,7 +40,7 @@ TEST(Deal, CardsDrawnInCodeOrderAreDealtInPacketsOfFive)
 {
     EngineRig rig;
     CountingRandom counting;
-    kv::TableEngine e(rig.g, rig.sink, rig.view, rig.clock, counting);
+    kv::TableEngine e(rig.g, rig.sink, rig.view, rig.port, rig.clock, counting);
     ASSERT_TRUE(e.ShuffleDeck());
     EXPECT_EQ(e.DealtDeck, codesFrom(48, 52) + codesFrom(65, 69) + codesFrom(53, 57) + codesFrom(70, 74)
                                + codesFrom(58, 62) + codesFrom(75, 79) + codesFrom(63, 64));
@@ -84,7 +84,7 @@ TEST(Deal, FailingRandomSourceStopsTheDealInsteadOfLooping)
     StuckRandom stuck;
     for (kv::RandomSource* source : std::initializer_list<kv::RandomSource*>{&failed, &stuck}) {
         EngineRig rig(1);
-        kv::TableEngine e(rig.g, rig.sink, rig.view, rig.clock, *source);
+        kv::TableEngine e(rig.g, rig.sink, rig.view, rig.port, rig.clock, *source);
         e.DealerSeat = 1;
         e.Phase = 20;
         e.RunPhase();
@@ -165,7 +165,7 @@ TEST(Deal, SpectatorSeesTheFollowedSeatsHand)
     e.Grid2[2].Visible = true;
     e.Grid2[3].Visible = true;
     CountingRandom counting;
-    kv::TableEngine dealer(rig.g, rig.sink, rig.view, rig.clock, counting);
+    kv::TableEngine dealer(rig.g, rig.sink, rig.view, rig.port, rig.clock, counting);
     dealer.ShuffleDeck();
     e.DealtDeck = dealer.DealtDeck;
     e.PlayOrder = QStringLiteral("231");

@@ -13,13 +13,18 @@
 
 namespace kvtest {
 
-// The engine with its later-work hooks observable: each hook counts its
-// calls and may run a test's action.
-class ProbeEngine : public kv::TableEngine {
+// The engine with its later-work steps and its port observable: each counts
+// its calls and may run a test's action.
+class ProbeEngine : public HoldsEnginePort, public kv::TableEngine {
 public:
-    using kv::TableEngine::TableEngine;
-    std::map<QString, int> calls;
-    std::function<void()> onProcessBid, onResolveBidding, onSaveP1, onShowTalon;
+    ProbeEngine(kv::Globals& g, kv::MessageSink& sink, kv::TableView& view, const kv::Clock& clock,
+                kv::RandomSource& random)
+        : kv::TableEngine(g, sink, view, recorded, clock, random)
+    {
+    }
+    std::map<QString, int>& calls = recorded.calls;
+    std::function<void()>& onSaveP1 = recorded.onSaveP1;
+    std::function<void()> onProcessBid, onResolveBidding, onShowTalon;
 
     void ProcessBid() override { ++calls["ProcessBid"]; if (onProcessBid) onProcessBid(); }
     void ResolveBidding() override { ++calls["ResolveBidding"]; if (onResolveBidding) onResolveBidding(); }
@@ -28,17 +33,11 @@ public:
     void StartCardPlay() override { ++calls["StartCardPlay"]; }
     void ScoreHand() override { ++calls["ScoreHand"]; }
     void DealNextHand() override { ++calls["DealNextHand"]; }
-    void KrajPartije1() override { ++calls["KrajPartije1"]; }
-    void SaveP1(int mode) override { ++calls["SaveP1"]; if (onSaveP1) onSaveP1(); }
     void SaveUndoSnapshot(const QString& kind) override
     {
         ++calls["SaveUndoSnapshot" + kind];
         kv::TableEngine::SaveUndoSnapshot(kind);
     }
-    void ReportGameEnd() override { ++calls["ReportGameEnd"]; }
-    void EndDeletedGame() override { ++calls["EndDeletedGame"]; }
-    void Form1uF9Igrac() override { ++calls["Form1uF9Igrac"]; }
-    void SaveHandRecord(bool rewrite) override { ++calls["SaveHandRecord"]; }
     void ShowTalon(bool, bool) override { ++calls["ShowTalon"]; if (onShowTalon) onShowTalon(); }
 };
 
@@ -66,6 +65,7 @@ struct EngineRig {
     kv::Globals g;
     RecordingSink sink;
     RecordingTableView view;
+    RecordingEnginePort port;  // for further engines a test makes on this rig
     kv::ManualClock clock;
     kv::SeededRandom random;
     std::unique_ptr<ProbeEngine> engine;

@@ -29,12 +29,15 @@ public:
 
 // The engine with the hooks of later work counted (the play, scoring and
 // new-hand procedures are the real ones).
-class PlayEngine : public kv::TableEngine {
+class PlayEngine : public HoldsEnginePort, public kv::TableEngine {
 public:
-    using kv::TableEngine::TableEngine;
-    std::map<QString, int> calls;
+    PlayEngine(kv::Globals& g, kv::MessageSink& sink, kv::TableView& view, const kv::Clock& clock,
+               kv::RandomSource& random)
+        : kv::TableEngine(g, sink, view, recorded, clock, random)
+    {
+    }
+    std::map<QString, int>& calls = recorded.calls;
     void SaveUndoSnapshot(const QString& kind) override { ++calls["SaveUndoSnapshot" + kind]; }
-    void SaveHandRecord(bool rewrite) override { ++calls[rewrite ? "SaveHandRecordRewrite" : "SaveHandRecord"]; }
     void ShowTalon(bool, bool) override { ++calls["ShowTalon"]; }
 };
 

@@ -38,6 +38,7 @@ public:
         kv::Globals g;
         std::unique_ptr<Link> link;
         RecordingTableView view;
+        RecordingEnginePort port;
         std::unique_ptr<kv::SeededRandom> random;
         std::unique_ptr<kv::TableEngine> engine;
         std::deque<QString> inbox;  // received, not yet handed to the handler
@@ -61,7 +62,7 @@ public:
             c.link = std::make_unique<Link>(*this, s);
             // Only the dealer's source is drawn from; each client has its own.
             c.random = std::make_unique<kv::SeededRandom>(s == dealer ? seed : seed + 100 + s);
-            c.engine = std::make_unique<kv::TableEngine>(c.g, *c.link, c.view, clock, *c.random);
+            c.engine = std::make_unique<kv::TableEngine>(c.g, *c.link, c.view, c.port, clock, *c.random);
             if (seating == Seating::Preset) {
                 for (int i = 1; i <= 3; ++i) {
                     c.g.table.PlayerNames[i] = names[i];

@@ -16,10 +16,14 @@
 
 namespace kvtest {
 
-class RelayProbe : public kv::TableEngine {
+class RelayProbe : public HoldsEnginePort, public kv::TableEngine {
 public:
-    using kv::TableEngine::TableEngine;
-    std::map<QString, int> calls;
+    RelayProbe(kv::Globals& g, kv::MessageSink& sink, kv::TableView& view, const kv::Clock& clock,
+               kv::RandomSource& random)
+        : kv::TableEngine(g, sink, view, recorded, clock, random)
+    {
+    }
+    std::map<QString, int>& calls = recorded.calls;
     void StartCardPlay() override { ++calls["StartCardPlay"]; }
     void PlayCardStep() override { ++calls["PlayCardStep"]; }
     void ScoreHand() override { ++calls["ScoreHand"]; }
@@ -30,7 +34,6 @@ public:
         DealerSeat = DealerSeat % 3 + 1;
     }
     void SaveUndoSnapshot(const QString& kind) override { ++calls["SaveUndoSnapshot" + kind]; }
-    void SaveHandRecord(bool) override { ++calls["SaveHandRecord"]; }
     void DrawHandCards(int grid, int seat) override { ++calls[QStringLiteral("DrawHandCards%1/%2").arg(grid).arg(seat)]; }
 };
 

@@ -222,13 +222,9 @@ TEST(SeatAnnounce, CompletionServesPreviousHandsPhotosAndTheTestPlacement)
     r.g.session.CommandLineText = QStringLiteral("!test");
     r.g.window.DataFolder = QDir::temp().filePath(QStringLiteral("kv-seat-%1").arg(QCoreApplication::applicationPid()));
     r->WebSiteAddress = QStringLiteral("https://club.example");
-    std::vector<std::pair<int, QString>> photos;
-    std::vector<std::pair<int, int>> placed;
-    QStringList lobby;
-    r->relayHooks.LoadPhotoWindow = [&](int seat, const QString& url) { photos.emplace_back(seat, url); };
-    r->relayHooks.PlaceTableWindow = [&](int left, int top) { placed.emplace_back(left, top); };
-    r->relayHooks.LobbyPlayerLabelEmpty = [&] { return lobby.isEmpty(); };
-    r->relayHooks.ShowLobbyPlayer = [&](const QString& name) { lobby << name; };
+    const auto& photos = r->recorded.photos;
+    const auto& placed = r->recorded.placed;
+    const QStringList& lobby = r->recorded.lobbyPlayers;
 
     r.relay(announce(1, 1, 4, QStringLiteral("Ana")));
     r.relay(announce(3, 1, 4, QStringLiteral("Ce/ca?")));

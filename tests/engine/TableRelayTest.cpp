@@ -11,9 +11,13 @@ using namespace kvtest;
 namespace {
 
 // Every later code's named handler records that it was reached.
-class DispatchProbe : public kv::TableEngine {
+class DispatchProbe : public HoldsEnginePort, public kv::TableEngine {
 public:
-    using kv::TableEngine::TableEngine;
+    DispatchProbe(kv::Globals& g, kv::MessageSink& sink, kv::TableView& view, const kv::Clock& clock,
+                  kv::RandomSource& random)
+        : kv::TableEngine(g, sink, view, recorded, clock, random)
+    {
+    }
     QStringList reached;
 #define KV_PROBE(name) \
     void name(const QString& p) override { reached << QStringLiteral(#name) + QLatin1Char(':') + p; }

@@ -4,15 +4,19 @@
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/ClientMenus.h"
+#include "app/client/ClientReports.h"
 #include "app/client/ClientTrayMenu.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "e2e/E2EInput.h"
+#include "e2e/LobbyListInput.h"
+#include "ListsRig.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
 #include "platform/UrlOpener.h"
+#include "reports/ui/ReportPanesView.h"
 #include "platform/ServerSocket.h"
 #include "session/Settings.h"
 #include "shell/ui/PictureButton.h"
@@ -24,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTextEdit>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -79,6 +84,7 @@ struct LobbyClient {
     kvtest::ScratchDir data;
     QStringList sent;
     QStringList opened;
+    int ended = 0;
     ManualClock* clock = nullptr;
     std::unique_ptr<Client> client;
     F9* lobby = nullptr;
@@ -88,15 +94,14 @@ struct LobbyClient {
         ClientOptions o;
         o.dataFolder = data.path();
         o.programFolder = kvtest::assetsDir();
-        o.endProgram = [] {};
+        o.endProgram = [this] { ++ended; };
         auto c = std::make_unique<ManualClock>();
         clock = c.get();
         o.clock = std::move(c);
         o.socket = std::make_unique<RecordingSocket>(sent);
         o.urlOpener = std::make_unique<RecordingUrls>(opened);
+        o.pauseScale = 0;
         client = std::make_unique<Client>(std::move(o));
-        client->RemoveTrayIcon = [] {};
-        client->closeServerSocket = [] {};
         client->g.session.IsConnected = true;
         client->g.session.UserName = QStringLiteral("Pera");
         lobby = client->lobby().window();
@@ -216,6 +221,24 @@ TEST(ClientLobbyMenus, MemberAndGameItemsSendTheirRequests)
     }
 }
 
+// The proposal items of a member's menu are the lobby proposals': with no
+// partner chosen, the credit item chooses the third player.
+TEST(ClientLobbyMenus, TheCreditItemChoosesTheThirdPlayer)
+{
+    LobbyClient c;
+    c.client->g.session.MyStatus = 3;
+    c.receive(QStringLiteral("I") + kvtest::playerRecord(QStringLiteral("Pera")) + kvtest::playerRecord(QStringLiteral("Mika")));
+    QTableView* list = c.lobby->playersGrid();
+    const int mika = kvtest::listRowOf(list, QStringLiteral("Mika"));
+    ASSERT_GE(mika, 0);
+    kvtest::clickListRow(list, mika, Qt::RightButton);
+    EXPECT_EQ(c.lobby->listPopups().MPredPartKredit()->text(), QStringLiteral("Izbor 3. igrača"));
+    ASSERT_NO_FATAL_FAILURE(kvtest::chooseListItem(c.lobby->listPopups().MPredPartKredit()));
+    EXPECT_EQ(c.client->F9().Igrac23.Caption, QStringLiteral("3. igrač:"));
+    EXPECT_TRUE(c.lobby->partnerName()->isVisible());
+    EXPECT_EQ(c.lobby->partnerName()->text(), QStringLiteral("Mika"));
+}
+
 TEST(ClientLobbyMenus, GiftAsksFirstAndOnlyDaSendsIt)
 {
     LobbyClient c;
@@ -228,9 +251,8 @@ TEST(ClientLobbyMenus, GiftAsksFirstAndOnlyDaSendsIt)
     c.choose(m.mnPoklon[2]);
     EXPECT_TRUE(c.sent.isEmpty());
     ASSERT_TRUE(c.lobby->yesNoPanel()->isVisible());
-    const QString question = c.lobby->model().Label7;
-    EXPECT_EQ(question, QStringLiteral("Server: Mika želite da poklonite 10 kredit(a)!"));
-    EXPECT_EQ(c.lobby->model().Frame1, QStringLiteral("Poklanjate:"));
+    EXPECT_EQ(c.lobby->questionText()->text(), QStringLiteral("Server: Mika želite da poklonite 10 kredit(a)!"));
+    EXPECT_EQ(c.lobby->questionKey()->text(), QStringLiteral("Poklanjate:"));
     kvtest::click(c.lobby->yesButton());
     EXPECT_EQ(c.sent, QStringList{QString(Chr(1)) + QStringLiteral("BMika      10")});
     // The server's confirmation names the member the menu chose.
@@ -294,26 +316,59 @@ TEST(ClientLobbyMenus, ClubInfoLinesOpenTheReportInfoPane)
     EXPECT_TRUE(c.client->reportPanes.info().Visible);
 }
 
+// The club's handlers ask the report panes whether the info pane is open: a
+// line for it joins a report that is open there, and an award closes it.
+TEST(ClientLobbyMenus, ClubInfoLinesJoinAnOpenReportAndAnAwardClosesIt)
+{
+    LobbyClient c;
+    c.receive(QStringLiteral("kMika      1230"));
+    const InfoPaneState& info = c.client->reportPanes.info();
+    ASSERT_TRUE(info.Visible);
+    ASSERT_EQ(info.lines.size(), 2);
+    c.receive(QStringLiteral("AL Server    2026-12-14 10:00:00 Obrisan je nalog"));
+    ASSERT_EQ(info.lines.size(), 4);
+    EXPECT_EQ(info.lines[1].text, QStringLiteral("12:30  Mika      "));
+    EXPECT_EQ(info.lines[3].text, QStringLiteral("Server: Obrisan je nalog"));
+    EXPECT_TRUE(c.client->reports().panesView()->infoPane()->isVisible());
+
+    c.receive(QStringLiteral("AL Server    2026-12-14 10:01:00 Za osvojeno prvo mesto u Ligi"));
+    EXPECT_FALSE(info.Visible);
+    EXPECT_TRUE(info.lines.isEmpty());
+    EXPECT_FALSE(c.client->reports().panesView()->infoPane()->isVisible());
+    EXPECT_TRUE(c.client->g.lobby.FireworksActive);
+}
+
 TEST(ClientLobbyMenus, TrayMenuPopsOnlyWhileBothWindowsAreHidden)
 {
     LobbyClient c;
     ClientTrayMenu& tray = c.client->lobby().trayMenu();
-    EXPECT_FALSE(tray.popup());
-    c.lobby->hide();
-    c.client->g.session.IsAtTable = false;
-    ASSERT_TRUE(tray.popup());
+    kv::TrayIcon& icon = c.client->trayIcon();
     QMenu* menu = tray.menu();
     ASSERT_NE(menu, nullptr);
+    icon.RightClick();  // the lobby is on the screen: nothing pops
+    EXPECT_FALSE(menu->isVisible());
+    c.lobby->hide();
+    c.client->g.session.IsAtTable = false;
+    icon.RightClick();
+    ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Otvori Kvirol"));
     EXPECT_TRUE(itemOf(menu, QStringLiteral("Kraj"))->isVisible());
     menu->hide();
     c.client->g.session.IsAtTable = true;
-    ASSERT_TRUE(tray.popup());
+    icon.RightClick();
+    ASSERT_TRUE(menu->isVisible());
     EXPECT_FALSE(itemOf(menu, QStringLiteral("Kraj"))->isVisible());
     menu->hide();
     // "Otvori" brings back nothing that is neither visible nor minimised.
     menu->actions().first()->trigger();
     EXPECT_FALSE(c.lobby->isVisible());
+    // "Kraj" is the lobby's end: with both windows hidden, the program ends.
+    c.client->g.session.IsAtTable = false;
+    icon.RightClick();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(c.ended, 0);
+    itemOf(menu, QStringLiteral("Kraj"))->trigger();
+    EXPECT_EQ(c.ended, 1);
 }
 
 // Draws the lobby with a member's menu open, the tray menu and the about
@@ -354,8 +409,6 @@ TEST(ClientLobbyMenusScreens, MemberMenuTrayMenuAndAboutBox)
 TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem)
 {
     LobbyClient c;
-    qint64 now = 0;
-    c.client->lobby().tickCount = [&now] { return now; };
     const QString award = QStringLiteral("AL Server    2026-12-14 10:00:00 V");
     c.sent.clear();
     c.receive(award);
@@ -373,7 +426,7 @@ TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem
 
     kvtest::click(c.lobby->fireworksPicture(), Qt::RightButton);
     ASSERT_TRUE(kvtest::waitUntil([&] {
-        now += 14;
+        c.clock->setMonotonicMs(c.clock->MonotonicMs() + 14);
         return !c.lobby->fireworksPicture()->isVisible();
     }));
     EXPECT_FALSE(c.client->g.lobby.FireworksActive);
@@ -381,4 +434,31 @@ TEST(ClientLobbyMenus, TheClubsFireworksRunInTheLobbyAndTheirEndFreesTheBusyItem
     c.lobby->menus().mnZauzetost()->trigger();
     EXPECT_EQ(c.sent.last(), QString(Chr(1)) + QLatin1Char('7'));
     EXPECT_TRUE(m.mnZauzetost.Checked);
+}
+
+TEST(ClientLobbyMenus, TheClubsFlashShowsItsPictureThroughThePause)
+{
+    LobbyClient c;
+    QLabel* flash = c.lobby->flashPicture();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->isVisible());
+    // The pause of "U" waits without handling events: what the member sees
+    // during it is what was painted before it, so the picture must be
+    // painted, with its picture, before the pause and gone after it.
+    struct PaintWatch final : QObject {
+        bool paintedShowing = false;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* label = static_cast<QLabel*>(o);
+            if (e->type() == QEvent::Paint && label->isVisible() && !label->pixmap().isNull())
+                paintedShowing = true;
+            return false;
+        }
+    } watch;
+    flash->installEventFilter(&watch);
+    // Only a window on the screen is painted.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return c.lobby->windowHandle() && c.lobby->windowHandle()->isExposed(); }));
+    c.receive(QStringLiteral("U"));
+    EXPECT_TRUE(watch.paintedShowing);
+    EXPECT_FALSE(flash->isVisible());
 }

@@ -33,8 +33,6 @@ TEST(ClientMenus, OptionsDisableTheLobbyUntilIzlazAndAboutShowsTheVersion)
     o.programFolder = kvtest::assetsDir();
     o.endProgram = [] {};
     auto client = std::make_unique<Client>(std::move(o));
-    client->RemoveTrayIcon = [] {};
-    client->closeServerSocket = [] {};
     F9* lobby = client->lobby().window();
     client->lobby().show();
 

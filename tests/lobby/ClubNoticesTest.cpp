@@ -79,14 +79,14 @@ TEST(ClubMailbox, OfflineMessageComplaintResultAndAward)
 
     r.view.clear();
     r.A(mail(QStringLiteral("Server"), QStringLiteral("Reklamirana partija 12")));
-    EXPECT_TRUE(r.F9.Picture10.Visible);
+    EXPECT_TRUE(r.view.infoShown);
     EXPECT_EQ(r.view.lines[1].pane, 2);
 
     // An award while the info pane is open: the pane closes, the show starts.
     r.view.clear();
     r.A(mail(QStringLiteral("Server"), QStringLiteral("Za osvojeno prvo mesto")));
     EXPECT_EQ(r.view.lines[1].pane, 1);
-    EXPECT_FALSE(r.F9.Picture10.Visible);
+    EXPECT_FALSE(r.view.infoShown);
     EXPECT_TRUE(r.view.calls.contains(QStringLiteral("RadiVatromet")));
     EXPECT_TRUE(r.g.lobby.FireworksActive);
 }

@@ -62,7 +62,7 @@ TEST(ClubInvitation, FromTwoPlayersByGameKind)
         EXPECT_EQ(r.F9.Label7.Caption, QStringLiteral("Poziv za igru od: Laza i Mika") + c.tail) << c.kindAndCredit.toStdString();
         EXPECT_EQ(r.club->s.CreditGame, c.creditGame);
         EXPECT_EQ(r.club->s.NextGameStatusKind, c.kindAndCredit.right(1));
-        EXPECT_EQ(r.club->s.ProposalPartner, QStringLiteral("Mika"));
+        EXPECT_EQ(r.g.lobby.ProposalPartner, QStringLiteral("Mika"));
         EXPECT_EQ(r.F9.Label7.ForeColor, 0u);
     }
 }
@@ -74,7 +74,7 @@ TEST(ClubInvitation, StartArgumentAcceptsAnInvitationFromTwoAtOnce)
     r.A(QStringLiteral("70041003Laza      Mika"));
     EXPECT_FALSE(r.F9.Picture8.Visible);
     EXPECT_EQ(r.view.sent, QStringList{QString(Chr(6)) + QStringLiteral("0")});
-    EXPECT_TRUE(r.club->s.ProposalAccepted);
+    EXPECT_TRUE(r.g.lobby.ProposalAccepted);
     EXPECT_EQ(r.F9.Label7.ForeColor, 0xC0u);
 }
 
@@ -143,29 +143,29 @@ TEST(ClubAnswers, ExpiredInvitationInTheLobbyClosesThePanelEvenWhenAccepted)
 {
     ClubRig r;
     r.g.lobby.ProposalFrom = QStringLiteral("Laza");
-    r.club->s.ProposalPartner = QStringLiteral("Mika");
-    r.club->s.ProposalAccepted = true;
+    r.g.lobby.ProposalPartner = QStringLiteral("Mika");
+    r.g.lobby.ProposalAccepted = true;
     r.F9.Picture8.Visible = true;
     r.A(QStringLiteral("9"));
     EXPECT_FALSE(r.F9.Picture8.Visible);
     EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("! Laza Vam je uputio poziv za igru. Niste odgovorili...")});
     EXPECT_EQ(r.view.sounds, QStringList{QStringLiteral("s1.wav")});
     EXPECT_TRUE(r.g.lobby.ProposalFrom.isEmpty());
-    EXPECT_FALSE(r.club->s.ProposalAccepted);
+    EXPECT_FALSE(r.g.lobby.ProposalAccepted);
 }
 
 TEST(ClubAnswers, QuietSilenceSpeaksOnlyAfterAnAcceptance)
 {
     ClubRig r;
     r.g.lobby.ProposalFrom = QStringLiteral("Laza");
-    r.club->s.ProposalPartner = QStringLiteral("Mika");
+    r.g.lobby.ProposalPartner = QStringLiteral("Mika");
     r.A(QStringLiteral("."));
     EXPECT_TRUE(r.view.lines.isEmpty());
-    r.club->s.ProposalPartner = QStringLiteral("Mika");
-    r.club->s.ProposalAccepted = true;
+    r.g.lobby.ProposalPartner = QStringLiteral("Mika");
+    r.g.lobby.ProposalAccepted = true;
     r.A(QStringLiteral("."));
     EXPECT_EQ(r.view.texts(), QStringList{QStringLiteral("! Mika ne odgovara na poziv za igru!")});
-    EXPECT_TRUE(r.club->s.ProposalPartner.isEmpty());
+    EXPECT_TRUE(r.g.lobby.ProposalPartner.isEmpty());
 }
 
 TEST(ClubAnswers, BothUnansweredAndDeclinedOwnProposal)

@@ -8,6 +8,8 @@
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
 #include "shell/ui/PictureButton.h"
+#include "support/ControlBindingCheck.h"
+#include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -48,12 +50,21 @@ struct ClientRig {
         o.dataFolder = data.path();
         o.programFolder = kvtest::assetsDir();
         o.endProgram = [this] { steps << "end"; };
+        auto manual = std::make_unique<ManualClock>();
+        clock = manual.get();
+        o.clock = std::move(manual);
+        o.tray = kvtest::recordingTray(nullptr, &steps);
+        auto socket = std::make_unique<kvtest::OfflineSocket>(&steps);
+        // As the table window's start-up leaves them: the icon shown, the
+        // connection's socket open.
+        socket->connectToHost(QStringLiteral("127.0.0.1"), 10000);
+        o.socket = std::move(socket);
         client = std::make_unique<Client>(std::move(o));
-        client->RemoveTrayIcon = [this] { steps << "tray"; };
-        client->closeServerSocket = [this] { steps << "socket"; };
+        client->trayIcon().AddTrayIcon(QStringLiteral("icon16.png"), QStringLiteral("Kvirol"));
         client->g.session.UserName = QStringLiteral("Ana");
-        client->lobby().tickCount = [this] { return now; };
     }
+    // The show's clock moves only when the test moves it.
+    void advance(qint64 ms) { clock->setMonotonicMs(clock->MonotonicMs() + ms); }
     F9& lobby()
     {
         F9* w = client->lobby().window();
@@ -64,7 +75,7 @@ struct ClientRig {
 
     kvtest::ScratchDir data;
     QStringList steps;
-    qint64 now = 0;
+    ManualClock* clock = nullptr;
     std::unique_ptr<Client> client;
 };
 
@@ -116,7 +127,7 @@ TEST(F9Window, TitleButtonsMinimiseAndClose)
     EXPECT_FALSE(r.client->F9().Visible);
 
     // Back from the tray, then the close button ends in order.
-    r.client->trayIcon().onLeftClick();
+    r.client->trayIcon().LeftClick();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(r.client->F9().Visible);  // the orderly exit stores its position again
     click(w.closeButton());
@@ -176,7 +187,7 @@ TEST(F9Window, FireworksRunOnTheFrameClockAndARightClickEndsThem)
     click(w.fireworksPicture(), Qt::RightButton);
     EXPECT_EQ(w.model().fireworks.FireworksFrame, 880);
     EXPECT_TRUE(kvtest::waitUntil([&] {
-        r.now += 14;
+        r.advance(14);
         return !w.fireworksPicture()->isVisible();
     }));
     EXPECT_EQ(w.model().fireworks.FireworksFrame, 901);
@@ -204,6 +215,22 @@ TEST(F9Window, TheChatInputHandsOverItsLineAndThePanesTakeTheirLines)
     EXPECT_EQ(w.chatPane(1)->toPlainText(), "lično");
 }
 
+// Every control of the lobby's models and every menu holder item its menus
+// show is drawn: changing any field of any of them changes what a member
+// sees, and changing it back restores it.
+TEST(F9Window, EveryControlOfItsModelsIsDrawn)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    // The question is up, so that what its panel holds can be seen.
+    r.client->F9().Picture8.Visible = true;
+    w.render();
+    const QStringList failures = kvtest::CheckEveryControlDrawn(w.binding(), [&] { w.render(); });
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    // The judging menu's items are on it too.
+    EXPECT_NE(w.binding().shownBy(QStringLiteral("frmMenu.mnSUcitajPartiju")), nullptr);
+}
+
 TEST(F9Window, Screenshots)
 {
     const QString out = qEnvironmentVariable("KV_LOBBY_SCREENSHOTS");
@@ -221,12 +248,41 @@ TEST(F9Window, Screenshots)
     kvtest::spinEventsFor(200);
     ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-empty.png")));
 
-    w.model().AskYesNo(QStringLiteral("Dule"), QStringLiteral("Pristajete:"));
-    w.model().Label7 = QStringLiteral("Igrač Dule Vam predlaže prijateljstvo.");
-    w.render();
+    // A chief judge's own entry: the judging label "S" on the menu bar.
+    const auto receive = [&](const QString& message) {
+        c.server.dispatcher().DispatchServerMessages(message + MsgEnd());
+    };
+    receive(QStringLiteral("x50Ana"));
+    receive(QStringLiteral("E3-00Ana"));
+    receive(QStringLiteral("E3-00Dule"));
     kvtest::spinEventsFor(100);
+    ASSERT_TRUE(w.menuLabel(2)->isVisible());
+    ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-judge.png")));
+
+    // The club's flash, as it shows through its pause.
+    struct FlashShot final : QObject {
+        std::function<void()> save;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && static_cast<QWidget*>(o)->isVisible() && save) {
+                auto s = std::move(save);
+                save = nullptr;
+                s();
+            }
+            return false;
+        }
+    } flashShot;
+    flashShot.save = [&] { shot(w).save(out + QStringLiteral("/lobby-flash.png")); };
+    w.flashPicture()->installEventFilter(&flashShot);
+    receive(QStringLiteral("U"));
+    w.flashPicture()->removeEventFilter(&flashShot);
+
+    // A friendship proposal on the yes/no panel.
+    receive(Chr(204) + QStringLiteral("D1Dule"));
+    kvtest::spinEventsFor(100);
+    ASSERT_TRUE(w.yesNoPanel()->isVisible());
     ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-yes-no.png")));
-    w.model().cmdNe_MouseUp();
+    click(w.noButton());
 
     w.model().ShowInstallationNoticePanel();
     w.render();
@@ -239,7 +295,7 @@ TEST(F9Window, Screenshots)
     w.model().fireworks.Picture7_MouseDown(1, 120, 180);
     w.model().fireworks.Picture7_MouseDown(1, 280, 260);
     for (int i = 0; i < 160; ++i) {
-        r.now += 14;
+        r.advance(14);
         w.model().fireworks.Timer2_Timer();
     }
     w.render();

@@ -65,20 +65,21 @@ inline QString scoreUpdate(int game, int bule, const QList<int>& scores, const Q
     return r + spectators;
 }
 
+// The lists' port: a member taken off goes through the club's presence
+// handler, the periods are fixed.
+struct ListsPort final : kv::LobbyListUpdatesPort {
+    explicit ListsPort(kv::ClubDispatch& club) : club_(club) {}
+    void RemoveMember(const QString& body) override { club_.HandlePlayerOffline(body); }
+    QString LeagueCupPeriods() const override { return QStringLiteral("000000001126"); }
+    QString WeeklyLeagueNumber() const override { return QStringLiteral("00000000" "0042"); }
+
+private:
+    kv::ClubDispatch& club_;
+};
+
 struct ListsRig : ClubRig {
-    ListsRig()
-        : lists(g, F9, club->s, view, hooks())
-    {
-    }
-    kv::LobbyListUpdates::Hooks hooks()
-    {
-        kv::LobbyListUpdates::Hooks h;
-        h.removeMember = [this](const QString& body) { club->HandlePlayerOffline(body); };
-        h.leagueCupPeriods = [] { return QStringLiteral("000000001126"); };
-        h.weeklyLeagueNumber = [] { return QStringLiteral("00000000" "0042"); };
-        return h;
-    }
-    kv::LobbyListUpdates lists;
+    ListsPort listsPort{*club};
+    kv::LobbyListUpdates lists{g, F9, club->s, view, listsPort};
 };
 
 }  // namespace kvtest

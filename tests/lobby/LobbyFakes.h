@@ -4,6 +4,7 @@
 // millisecond clock.
 #include "lobby/LobbyModel.h"
 #include "lobby/LobbyWindowModel.h"
+#include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "state/Globals.h"
 #include "session/Settings.h"
@@ -79,8 +80,7 @@ public:
     QStringList calls;
     int width = 395, height = 599;
     bool minimized = false;
-    bool pictureShown = false;
-    bool clockRunning = false;
+    int shows = 0;  // times the picture and frame clock were drawn
     std::vector<quint32> memory;  // guard, pixels, guard
 
     void ApplyLobbyOutline() override { calls << QStringLiteral("ApplyLobbyOutline"); }
@@ -108,8 +108,7 @@ public:
     quint32* MapPixels() override { return memory.empty() ? nullptr : memory.data() + kGuardPixels; }
     void UnmapPixels() override {}
     void PaintSurface() override { ++paints; }
-    void ShowPicture7(bool shown) override { pictureShown = shown; }
-    void SetFrameClock(bool running) override { clockRunning = running; }
+    void ShowFireworks() override { ++shows; }
     bool IsLobbyMinimized() const override { return minimized; }
 
     // The picture's pixel at column x, row y (rows from the top).
@@ -130,7 +129,10 @@ struct LobbyRig {
     {
         g.window.DataFolder = dir.path();
         g.session.UserName = QStringLiteral("Ana");
+        clock.setMonotonicMs(1000);
     }
+    // The show's clock, moved by hand.
+    void advance(qint64 ms) { clock.setMonotonicMs(clock.MonotonicMs() + ms); }
     void setPref(const kv::SettingKey& key, const QString& value) { settings.WriteIniValue(key, value); }
 
     ScratchDir dir;
@@ -140,9 +142,9 @@ struct LobbyRig {
     FakeLobbyHost host;
     FakeLobbyView view;
     kv::SeededRandom random;
-    qint64 now = 1000;
+    kv::ManualClock clock;
     kv::Settings settings;
-    kv::LobbyWindowModel model{g, lobby, frmMenu, settings, host, view, random, [this] { return now; }};
+    kv::LobbyWindowModel model{g, lobby, frmMenu, settings, host, view, random, clock};
 };
 
 }  // namespace kvtest

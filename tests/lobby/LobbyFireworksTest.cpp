@@ -13,7 +13,7 @@ int runShow(LobbyRig& r, int limit = 2000)
 {
     int frames = 0;
     while (r.model.fireworks.Timer2Enabled() && frames < limit) {
-        r.now += 14;
+        r.advance(14);
         frames += r.model.fireworks.Timer2_Timer();
     }
     return frames;
@@ -29,12 +29,14 @@ TEST(LobbyFireworks, AShowHas901FramesAndReportsThePresenceAtItsEnd)
     EXPECT_EQ(r.host.sent, QStringList({Chr(1) + QStringLiteral("9")}));
     EXPECT_TRUE(r.view.calls.contains("CreateSurface(395,599)"));
     EXPECT_EQ(r.model.fireworks.FireworksScanLine, 1580);
-    EXPECT_TRUE(r.view.pictureShown);
-    EXPECT_TRUE(r.view.clockRunning);
+    EXPECT_TRUE(r.model.fireworks.Picture7Visible);
+    EXPECT_TRUE(r.model.fireworks.FrameClockOn);
+    EXPECT_EQ(r.view.shows, 1);
 
     EXPECT_EQ(runShow(r), 901);
-    EXPECT_FALSE(r.view.clockRunning);
-    EXPECT_FALSE(r.view.pictureShown);
+    EXPECT_FALSE(r.model.fireworks.FrameClockOn);
+    EXPECT_FALSE(r.model.fireworks.Picture7Visible);
+    EXPECT_EQ(r.view.shows, 2);
     EXPECT_TRUE(r.view.surfaceGone);
     EXPECT_FALSE(r.g.lobby.FireworksActive);
     EXPECT_EQ(r.view.paints, 901);
@@ -55,10 +57,10 @@ TEST(LobbyFireworks, FramesWaitFourteenMillisecondsWithoutBlocking)
     r.model.RadiVatromet();
     EXPECT_TRUE(r.model.fireworks.Timer2_Timer());  // the first frame at once
     EXPECT_EQ(r.model.fireworks.msUntilNextFrame(), 14);
-    r.now += 13;
+    r.advance(13);
     EXPECT_FALSE(r.model.fireworks.Timer2_Timer());
     EXPECT_EQ(r.model.fireworks.FireworksFrame, 1);
-    r.now += 1;
+    r.advance(1);
     EXPECT_TRUE(r.model.fireworks.Timer2_Timer());
     EXPECT_EQ(r.model.fireworks.FireworksFrame, 2);
 }
@@ -67,14 +69,14 @@ TEST(LobbyFireworks, RandomBurstsComeAfterHalfASecondAtLeast200msApart)
 {
     LobbyRig r(12345);
     r.model.RadiVatromet();
-    const qint64 start = r.now;
+    const qint64 start = r.clock.MonotonicMs();
     QList<qint64> bursts;
     while (r.model.fireworks.Timer2Enabled()) {
-        r.now += 14;
+        r.advance(14);
         const int before = r.host.sounds.count("s4.wav");
         r.model.fireworks.Timer2_Timer();
         if (r.host.sounds.count("s4.wav") > before)
-            bursts << r.now;
+            bursts << r.clock.MonotonicMs();
     }
     // 12.6 s of show: 60 chances, about half of them a burst.
     ASSERT_GT(bursts.size(), 10);
@@ -111,11 +113,11 @@ TEST(LobbyFireworks, BurstsRiseFromTheBottomAndExplodeAtTheirPoint)
     EXPECT_LE(rockets, 300);
     // 594 rows at 5 a frame: the rockets turn into sparks on the 119th frame.
     for (int i = 0; i < 118; ++i) {
-        r.now += 14;
+        r.advance(14);
         r.model.fireworks.Timer2_Timer();
     }
     EXPECT_EQ(r.model.fireworks.particles()[0].State, 2);
-    r.now += 14;
+    r.advance(14);
     r.model.fireworks.Timer2_Timer();
     EXPECT_EQ(r.model.fireworks.particles()[0].State, 1);
 }
@@ -125,7 +127,7 @@ TEST(LobbyFireworks, ARightClickEndsTheShow21FramesLater)
     LobbyRig r;
     r.model.RadiVatromet();
     for (int i = 0; i < 10; ++i) {
-        r.now += 14;
+        r.advance(14);
         r.model.fireworks.Timer2_Timer();
     }
     r.model.fireworks.Picture7_MouseDown(2, 5, 5);
@@ -145,7 +147,7 @@ TEST(LobbyFireworks, NothingIsDrawnOutsideThePictureAndItsTopRowNeverDims)
         pixels[29 * 40 + x] = 0x00808080;  // the picture's top row
     // Clicks at the edges: trails there fall outside the picture.
     for (int i = 0; i < 300; ++i) {
-        r.now += 14;
+        r.advance(14);
         if (i % 10 == 0) {
             r.model.fireworks.Picture7_MouseDown(1, 39, 0);
             r.model.fireworks.Picture7_MouseDown(1, 38, 1);

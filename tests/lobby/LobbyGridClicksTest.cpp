@@ -16,23 +16,35 @@ using kvtest::gameRecord;
 using kvtest::playerRecord;
 using kvtest::tableRecord;
 
+// Records what the clicks ask of the client.
+struct RecordingClicksPort final : kv::LobbyGridClicksPort {
+    explicit RecordingClicksPort(kv::TableEngine& table) : table(table) {}
+    bool FireworksRunning() const override { return fireworks; }
+    bool TableChatInputEnabled() const override { return true; }
+    void StartTableChatLine(const QString& text) override { tableInput = text; }
+    void FocusLobbyChatInput() override { ++focused; }
+    void CloseInfoPanel() override { ++infoClosed; }
+    void ClearResumingGame() override { ++resumingCleared; }
+    kv::TableEngine& Table() override { return table; }
+
+    kv::TableEngine& table;
+    bool fireworks = false;
+    QString tableInput;
+    int focused = 0;
+    int infoClosed = 0;
+    int resumingCleared = 0;
+};
+
 struct ClickRig : kvtest::ListsRig {
     ClickRig()
-        : clicks(g, F9, club->s, frmMenu, view, [this]() -> kv::TableEngine& { return *table; }, clickHooks()),
+        : port(*table),
+          clicks(g, F9, club->s, frmMenu, view, port),
           proposals(g, F9, club->s, frmMenu, view, [this]() -> kv::TableEngine& { return *table; })
     {
         g.session.MyStatus = 3;
         lists.FillOnlinePlayersGrid(playerRecord("Pera") + playerRecord("Ana") + playerRecord("Bob", "0")
                                     + playerRecord("Ceca", "4") + playerRecord("Zoki", "3", "-", "z"));
         view.clear();
-    }
-    kv::LobbyGridClicks::Hooks clickHooks()
-    {
-        kv::LobbyGridClicks::Hooks h;
-        h.tableChatInputEnabled = [] { return true; };
-        h.startTableChatLine = [this](const QString& t) { tableInput = t; };
-        h.focusLobbyChatInput = [this] { ++focused; };
-        return h;
     }
     void partner(const QString& name, const QString& slot = QStringLiteral("2. igrač:"))
     {
@@ -48,10 +60,11 @@ struct ClickRig : kvtest::ListsRig {
         clicks.Grid1_Click(r);
     }
 
+    RecordingClicksPort port;
     kv::LobbyGridClicks clicks;
     kv::LobbyProposals proposals;
-    QString tableInput;
-    int focused = 0;
+    QString& tableInput = port.tableInput;
+    int& focused = port.focused;
 };
 
 int colonAt(const QString& caption) { return int(caption.indexOf(QLatin1Char(':'))) + 1; }
@@ -242,10 +255,15 @@ TEST(TablesClicks, SpectateSendsTheGameAndTheSeat)
     r.clicks.Grid2_kibic_Click();
     EXPECT_TRUE(r.view.sent.isEmpty());
     EXPECT_TRUE(r.frmMenu.mnVratiPotez.Visible && r.frmMenu.mnZavPart.Visible);
+    EXPECT_FALSE(r.g.session.IsSpectating);
+    EXPECT_EQ(r.port.resumingCleared, 0);
     r.g.lobby.InvitedPlayers[0].clear();
     r.clicks.Grid2_kibic_Click();
+    // The third seat's player was clicked: his cards are followed.
     EXPECT_EQ(r.view.sent, QStringList{QStringLiteral("D0008123")});
+    EXPECT_EQ(r.g.lobby.SpectatorViewSeat, QStringLiteral("3"));
     EXPECT_TRUE(r.g.session.IsSpectating);
+    EXPECT_EQ(r.port.resumingCleared, 1);
     EXPECT_EQ(r.g.session.CurrentGameId, QStringLiteral("000812"));
     EXPECT_FALSE(r.frmMenu.mnVratiPotez.Visible);
     EXPECT_FALSE(r.frmMenu.mnZavPart.Visible);
@@ -354,12 +372,12 @@ TEST(Proposals, AnswersWhileSpectatingGoToTheTable)
         r.g.session.IsSpectating = true;
         r.g.lobby.ProposalFrom = QStringLiteral("Laza");
         if (c.game)
-            r.club->s.ProposalPartner = QStringLiteral("Mika");
+            r.g.lobby.ProposalPartner = QStringLiteral("Mika");
         r.club->OdgNaPredlog(c.accept);
         EXPECT_EQ(r.view.sent, QStringList{Chr(6) + QLatin1String(c.accept ? "0" : "1")});
         EXPECT_EQ(r.view.tableLines, QStringList{QStringLiteral("[b]") + QString::fromUtf8(c.line)});
         EXPECT_TRUE(r.view.lines.isEmpty());
-        EXPECT_EQ(r.club->s.ProposalAccepted, c.accept && c.game);
+        EXPECT_EQ(r.g.lobby.ProposalAccepted, c.accept && c.game);
     }
 }
 

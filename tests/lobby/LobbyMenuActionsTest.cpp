@@ -1,4 +1,4 @@
-// The lobby's member, games, club, photo and tray menu items.
+// The lobby's member, games, club and help menu items, and the tray's restore rule.
 #include "engine/EngineTestSupport.h"
 #include "lobby/ClubDispatch.h"
 #include "lobby/LobbyFakes.h"
@@ -11,20 +11,30 @@ using namespace kv;
 
 namespace {
 
-struct MenuRig : kvtest::LobbyRig {
-    MenuRig()
+// Records what the menus ask of the client.
+struct RecordingMenuPort final : LobbyMenuPort {
+    QStringList calls;
+    bool opens = true;
+    void OwnResponseQuery() override { calls << QStringLiteral("own"); }
+    void PlayerResponseQuery() override { calls << QStringLiteral("player"); }
+    void ShowPayment() override { calls << QStringLiteral("payment"); }
+    void ShowOptions() override { calls << QStringLiteral("options"); }
+    void PregledPartijaIzIgre() override { calls << QStringLiteral("review"); }
+    bool OpenUrl(const QString& url) override
     {
-        actions.hooks.PredloziPartiju = [this](const QString& n, const QString& c) { calls << "predlozi " + n + c; };
-        actions.hooks.ClearResumingGame = [this] { calls << QStringLiteral("resume off"); };
-        actions.hooks.OwnResponseQuery = [this] { calls << QStringLiteral("own"); };
-        actions.hooks.PlayerResponseQuery = [this] { calls << QStringLiteral("player"); };
-        actions.hooks.ShowPayment = [this] { calls << QStringLiteral("payment"); };
-        g.lobby.SelectedPlayer = QStringLiteral("Bora");
+        calls << QStringLiteral("open ") + url;
+        return opens;
     }
+    QString WebSite() const override { return QStringLiteral("https://klub.example"); }
+};
+
+struct MenuRig : kvtest::LobbyRig {
+    MenuRig() { g.lobby.SelectedPlayer = QStringLiteral("Bora"); }
     ClubState club;
     kvtest::RecordingSink sink;
-    QStringList calls;
-    LobbyMenuActions actions{g, club, lobby, model, frmMenu, settings, sink};
+    RecordingMenuPort port;
+    QStringList& calls = port.calls;
+    LobbyMenuActions actions{g, club, lobby, model, frmMenu, settings, sink, port};
 };
 
 QString c1(char c) { return QString(Chr(1)) + QLatin1Char(c); }
@@ -47,70 +57,29 @@ TEST(LobbyMenuActions, ItemsSendTheirRequests)
         {&LobbyMenuActions::Grid2_odigrane_Click, "IAna       Ceca      "},
         {&LobbyMenuActions::Grid2_igraci_Click, "G1Ceca"},
         {&LobbyMenuActions::mnStatusSledeceP_Click, "mCeca"},
-        {&LobbyMenuActions::mnIskljuciSeIzPartije_Click, QString(Chr(204)) + "Ana"},
+        {&LobbyMenuActions::mnDrNik_Click, "rCeca"},
+        {&LobbyMenuActions::mnDrugiNik_Click, "rBora"},
     };
     for (const auto& c : cases) {
         MenuRig r;
         r.club.SelectedTablePlayer = QStringLiteral("Ceca");
         (r.actions.*c.click)();
         EXPECT_EQ(r.sink.requests, QStringList({c.sent})) << c.sent.toStdString();
+        EXPECT_TRUE(r.calls.isEmpty());
     }
     MenuRig r;
-    r.actions.mnUkljuciSeUPartiju_Click(QStringLiteral("17"));
-    EXPECT_EQ(r.sink.requests, QStringList({QString(Chr(203)) + "17Ana"}));
     r.actions.MVrOdziva_Click();
     r.actions.MOdzivIgraca_Click();
     r.actions.MIzvUplata_Click();
-    r.actions.MPredPartKredit_Click();
-    EXPECT_EQ(r.calls, QStringList({"own", "player", "payment", "predlozi Bora1"}));
-}
-
-TEST(LobbyMenuActions, MemberMenuCaptionsFollowTheProposalBeingComposed)
-{
-    struct Case {
-        bool chosenShown;
-        const char* chosen;
-        const char* first;
-        const char* second;
-        bool remove;
-    } cases[] = {
-        {false, "", "Izbor 2. igrača", "Izbor 3. igrača", false},
-        {true, "Bora", "Predloži partiju", "Predloži partiju u kredit", true},
-        {true, "Ceca", "Predloži partiju", "Predloži partiju u kredit", false},
-    };
-    for (const auto& c : cases) {
-        MenuRig r;
-        r.lobby.ImeIgraca.Visible = c.chosenShown;
-        r.lobby.ImeIgraca.Caption = QString::fromUtf8(c.chosen);
-        r.actions.PrepareMemberMenu();
-        EXPECT_EQ(r.actions.member.MPredPart.Caption, QString::fromUtf8(c.first));
-        EXPECT_EQ(r.actions.member.MPredPartKredit.Caption, QString::fromUtf8(c.second));
-        EXPECT_EQ(r.actions.member.mnUkloniIgraca.Visible, c.remove);
-    }
-}
-
-TEST(LobbyMenuActions, SpectatingSendsTheGameAndSeatUnlessInAProposal)
-{
-    MenuRig r;
-    r.g.lobby.SelectedPlayer2 = QStringLiteral("Dule");
-    r.club.SelectedTablePlayer = QStringLiteral("Ceca");
-    r.actions.Grid2_kibic_Click(QStringLiteral("42-150/3"), 8, 1);
-    EXPECT_EQ(r.sink.requests, QStringList({"D0000423"}));
-    EXPECT_EQ(r.g.session.CurrentGameId, QLatin1String("000042"));
-    EXPECT_EQ(r.g.lobby.SpectatorViewSeat, QLatin1String("3"));
-    EXPECT_TRUE(r.g.session.IsSpectating);
-    EXPECT_EQ(r.calls, QStringList({"resume off"}));
-
-    MenuRig p;
-    p.g.lobby.InvitedPlayers[0] = QStringLiteral("Bora");
-    p.actions.Grid2_kibic_Click(QStringLiteral("42-150/3"), 8, 1);
-    MenuRig empty;
-    empty.actions.Grid2_kibic_Click(QStringLiteral("42-150/3"), 0, 1);
-    for (MenuRig* m : {&p, &empty}) {
-        EXPECT_TRUE(m->sink.requests.isEmpty());
-        EXPECT_FALSE(m->g.session.IsSpectating);
-        EXPECT_TRUE(m->g.session.CurrentGameId.isEmpty());
-    }
+    r.actions.mnIzborTabli_Click();
+    r.actions.mnPregledPartija_Click();
+    r.actions.openHelpPage(QStringLiteral("/pref/KomandeIgra.htm"));
+    r.port.opens = false;  // a page that does not open is not reported
+    r.actions.openHelpPage(QString());
+    EXPECT_EQ(r.calls, QStringList({"own", "player", "payment", "options", "review",
+                                    "open https://klub.example/pref/KomandeIgra.htm", "open https://klub.example"}));
+    EXPECT_TRUE(r.sink.requests.isEmpty());
+    EXPECT_TRUE(r.host.lines.isEmpty());
 }
 
 TEST(LobbyMenuActions, NextGameStatusWithTheChosenMember)
@@ -127,16 +96,16 @@ TEST(LobbyMenuActions, GiftAndFriendshipAskFirstAndSendOnDa)
 {
     MenuRig r;
     r.actions.mnPoklon_Click(10);
-    EXPECT_EQ(r.model.Label7, QStringLiteral("Server: Bora želite da poklonite 10 kredit(a)!"));
-    EXPECT_EQ(r.model.Frame1, QLatin1String("Poklanjate:"));
-    EXPECT_TRUE(r.model.Picture8Visible);
+    EXPECT_EQ(r.lobby.Label7.Caption, QStringLiteral("Server: Bora želite da poklonite 10 kredit(a)!"));
+    EXPECT_EQ(r.lobby.Frame1.Caption, QLatin1String("Poklanjate:"));
+    EXPECT_TRUE(r.lobby.Picture8.Visible);
     EXPECT_TRUE(r.sink.requests.isEmpty());
     EXPECT_TRUE(r.host.sent.isEmpty());
     r.model.cmdDa_MouseUp();
     EXPECT_EQ(r.host.sent, QStringList({c1('B') + "Bora      10"}));
 
     r.actions.mnPrijatelj_Click();
-    EXPECT_EQ(r.model.Label7, QStringLiteral("Igraču Bora predlažete da budete prijatelji!"));
+    EXPECT_EQ(r.lobby.Label7.Caption, QStringLiteral("Igraču Bora predlažete da budete prijatelji!"));
     r.model.cmdDa_MouseUp();
     EXPECT_EQ(r.host.sent.last(), c1('M') + "1Bora");
 }

@@ -78,9 +78,9 @@ TEST(LobbyLoad, ShapesDressesAndFillsTheWindow)
     EXPECT_EQ(r.model.Label2.Caption, "!Ana");
     EXPECT_EQ(r.g.lobby.SelectedTableRow, -1);
     EXPECT_FALSE(r.host.calls.contains("UpdatePasswordMenu"));  // no stored name
-    EXPECT_FALSE(r.model.Label5[2].Visible);  // the judging label waits for a judge
-    EXPECT_EQ(r.model.Label5[4].Caption, " Alati ");
-    EXPECT_EQ(r.model.Label5[1].Caption, " Takmičenja ");
+    EXPECT_FALSE(r.lobby.Label5[2].Visible);  // the judging label waits for a judge
+    EXPECT_EQ(r.lobby.Label5[4].Caption, " Alati ");
+    EXPECT_EQ(r.lobby.Label5[1].Caption, " Takmičenja ");
 
     LobbyRig scaled;
     scaled.g.window.DpiScale = 0.8;
@@ -105,10 +105,10 @@ TEST(LobbyResize, MinimisingReportsAwayAndRestoringReportsBackAfterTheFirstResiz
     EXPECT_TRUE(r.view.calls.contains("HideWindow"));
     EXPECT_FALSE(r.frmMenu.mnZauzetost.Checked);  // no message for the busy mark
 
-    r.model.Text1.Enabled = false;
+    r.lobby.Text1.Enabled = false;
     r.model.Form_Resize(false, 735, true);
     EXPECT_EQ(r.host.sent, QStringList({away(), back()}));
-    EXPECT_TRUE(r.model.Text1.Enabled);
+    EXPECT_TRUE(r.lobby.Text1.Enabled);
     EXPECT_TRUE(r.view.calls.contains("FocusChatInput"));
 }
 
@@ -184,21 +184,21 @@ TEST(LobbyMenuBar, HoverAndPressShowOnTheLabels)
     LobbyRig r;
     r.model.Label5_MouseMove(3);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(r.model.Label5[size_t(i)].Opaque, i == 3);
+        EXPECT_EQ(r.lobby.Label5[size_t(i)].BackStyle, i == 3 ? 1 : 0);
     r.model.Label5_MouseDown(3, 1);
-    EXPECT_TRUE(r.model.Label5[3].Border);
-    EXPECT_FALSE(r.model.Label5[3].Opaque);
+    EXPECT_TRUE(r.lobby.Label5Border[3]);
+    EXPECT_EQ(r.lobby.Label5[3].BackStyle, 0);
     r.model.Label5_MouseUp(3, 1);
-    EXPECT_FALSE(r.model.Label5[3].Border);
+    EXPECT_FALSE(r.lobby.Label5Border[3]);
     r.model.Label5_MouseDown(0, 2);  // the right button draws no border
-    EXPECT_FALSE(r.model.Label5[0].Border);
+    EXPECT_FALSE(r.lobby.Label5Border[0]);
     r.model.Label5_MouseMove(1);
     r.model.Form_MouseMove();
-    for (const MenuBarLabel& l : r.model.Label5)
-        EXPECT_FALSE(l.Opaque);
-    r.model.SetLobbyMenuLabelEnabled(1, false);
-    r.model.SetLobbyMenuLabelEnabled(9, false);  // no such label: nothing
-    EXPECT_FALSE(r.model.Label5[1].Enabled);
+    for (const LabelState& l : r.lobby.Label5)
+        EXPECT_EQ(l.BackStyle, 0);
+    r.lobby.SetLobbyMenuLabelEnabled(1, false);
+    r.lobby.SetLobbyMenuLabelEnabled(9, false);  // no such label: nothing
+    EXPECT_FALSE(r.lobby.Label5[1].Enabled);
 }
 
 TEST(LobbyChrome, TitleButtonsShowTheirThreeFacesAndAct)

@@ -27,31 +27,29 @@ void prepare(LobbyRig& r)
 
 } // namespace
 
+// The questions whose data the lobby's own menus store. The sign-up and the
+// friendship questions, whose request other parts of the client store, are
+// answered through real clients (LeaguesE2ETest, LobbyControlsE2ETest).
 TEST(LobbyYesNoPanel, EachKeyActsOnItsAnswer)
 {
     const QString one = Chr(1);
     const Answer answers[] = {
         {"Prihvatate predlog:", true, {}, {}, "OdgNaPredlog(1)"},
         {"Prihvatate predlog:", false, {}, {}, "OdgNaPredlog(0)"},
-        {"Sigurni ste?", true, "L00", {}, {}},
-        {"Sigurni ste?", false, {}, "! Odustali ste od prijave...|201|10|0", {}},
         {"Pozajmljujete:", true, "kBora", {}, {}},
         {"Pozajmljujete:", false, {}, "! Odustali ste od pozajmljivanja...|201|10|0", {}},
         {"Poklanjate:", true, one + "BAna       05", {}, {}},
         {"Poklanjate:", false, {}, "! Odustali ste od poklanjanja...|201|10|0", {}},
         {"Predlažete:", true, one + "M1Cica", {}, {}},
         {"Predlažete:", false, {}, {}, {}},
-        {"Pristajete:", true, one + "M2Dule", {}, {}},
-        {"Pristajete:", false, one + "M3Dule", {}, {}},
         {"Nešto drugo", true, {}, {}, {}},
     };
     for (const Answer& a : answers) {
         LobbyRig r;
         prepare(r);
         const QString key = QString::fromUtf8(a.key);
-        r.g.lobby.PendingConfirmRequest = key.startsWith(QLatin1String("Pris")) ? QStringLiteral("0Dule") : "L00";
         r.model.AskYesNo(QStringLiteral("Pitanje"), key);
-        EXPECT_TRUE(r.model.Picture8Visible);
+        EXPECT_TRUE(r.lobby.Picture8.Visible);
         if (a.yes) {
             r.model.cmdDa_MouseDown();
             r.model.cmdDa_MouseUp();
@@ -60,7 +58,7 @@ TEST(LobbyYesNoPanel, EachKeyActsOnItsAnswer)
             r.model.cmdNe_MouseUp();
         }
         const std::string what = a.key + std::string(a.yes ? " Da" : " Ne");
-        EXPECT_FALSE(r.model.Picture8Visible) << what;
+        EXPECT_FALSE(r.lobby.Picture8.Visible) << what;
         EXPECT_EQ(r.host.sent, a.sent.isEmpty() ? QStringList() : QStringList({a.sent})) << what;
         EXPECT_EQ(r.host.lines, a.line.isEmpty() ? QStringList() : QStringList({a.line})) << what;
         if (!a.call.isEmpty()) {
@@ -68,7 +66,7 @@ TEST(LobbyYesNoPanel, EachKeyActsOnItsAnswer)
         }
         // "Da" closes the info pane, "Ne" leaves it.
         EXPECT_EQ(r.host.calls.contains("CloseInfoPanel"), a.yes) << what;
-        EXPECT_EQ(r.model.Frame1, key) << what;  // left as it was
+        EXPECT_EQ(r.lobby.Frame1.Caption, key) << what;  // left as it was
     }
 }
 
@@ -88,32 +86,19 @@ TEST(LobbyYesNoPanel, TheAnswersDataStaysOrGoesAsTheServerNeedsIt)
     EXPECT_EQ(r.g.lobby.FriendRequestTarget, "Cica");
 }
 
-TEST(LobbyYesNoPanel, ANewQuestionReplacesTheOneShown)
-{
-    LobbyRig r;
-    r.g.lobby.PendingConfirmRequest = QStringLiteral("L60");
-    r.model.AskYesNo(QStringLiteral("Želite da se prijavite za Kup"), QStringLiteral("Sigurni ste?"));
-    // A friendship proposal arrives: its asker stores its own request.
-    r.g.lobby.PendingConfirmRequest = QStringLiteral("0Dule");
-    r.model.AskYesNo(QStringLiteral("Dule"), QStringLiteral("Pristajete:"));
-    r.model.cmdDa_MouseUp();
-    EXPECT_EQ(r.host.sent, QStringList({Chr(1) + QStringLiteral("M2Dule")}));
-    EXPECT_TRUE(r.g.lobby.PendingConfirmRequest.isEmpty());
-}
-
 TEST(LobbyYesNoPanel, PressedButtonsShowTheirPressedFaceAndLowerTheCaption)
 {
     LobbyRig r;
-    EXPECT_EQ(r.model.cc1Top, 90);
+    EXPECT_EQ(r.model.cc1.Top, 90);
     r.model.cmdDa_MouseDown();
     EXPECT_EQ(r.model.cc11Face, LobbyWindowModel::kFacePressed);
-    EXPECT_EQ(r.model.cc1Top, 80);
+    EXPECT_EQ(r.model.cc1.Top, 80);
     r.model.cmdDa_MouseUp();
     EXPECT_EQ(r.model.cc11Face, LobbyWindowModel::kFaceNormal);
-    EXPECT_EQ(r.model.cc1Top, 60);
+    EXPECT_EQ(r.model.cc1.Top, 60);
     r.model.cmdNe_MouseDown();
     EXPECT_EQ(r.model.cc22Face, LobbyWindowModel::kFacePressed);
-    EXPECT_EQ(r.model.cc2Top, 80);
+    EXPECT_EQ(r.model.cc2.Top, 80);
     r.model.cmdNe_MouseUp();
-    EXPECT_EQ(r.model.cc2Top, 60);
+    EXPECT_EQ(r.model.cc2.Top, 60);
 }

@@ -114,7 +114,7 @@ TEST(MemberServices, FriendshipProposalAsksOnTheLobbyPanel)
     EXPECT_EQ(r.F9.Label7.Caption, QStringLiteral("Igrač Mika predlaže da budete prijatelji!"));
     EXPECT_EQ(r.F9.Frame1.Caption, QStringLiteral("Pristajete:"));
     EXPECT_TRUE(r.F9.Picture8.Visible);
-    EXPECT_EQ(r.club->s.PendingConfirmRequest, QStringLiteral("0Mika"));
+    EXPECT_EQ(r.g.lobby.PendingConfirmRequest, QStringLiteral("0Mika"));
     r.g.lobby.FriendRequestTarget = QStringLiteral("Zoki");
     r.service(QStringLiteral("D4"));
     r.service(QStringLiteral("D9"));
@@ -167,7 +167,7 @@ TEST(LastTenGames, EmptyBodyShowsTitleHeaderAndRules)
     EXPECT_EQ(t[1].size(), 58);
     EXPECT_EQ(t[2], QString(58, QLatin1Char('-')));
     EXPECT_EQ(t[3], t[2]);
-    EXPECT_TRUE(r.F9.Picture10.Visible);
+    EXPECT_TRUE(r.view.infoShown);
 }
 
 TEST(LastTenGames, RecordsAndAShortLastRecord)

@@ -25,11 +25,27 @@ using kvtest::click;
 using kvtest::type;
 
 namespace {
+// What the dialogs tell their opener, in order.
+struct RecordingOpener final : LobbyDialogClient {
+    QStringList calls;
+    std::optional<OptionsValues> applied;
+    void OptionsApplied(const OptionsValues& v) override
+    {
+        applied = v;
+        calls << QStringLiteral("OptionsApplied");
+    }
+    void OptionsClosed() override { calls << QStringLiteral("OptionsClosed"); }
+    void PaymentClosed() override { calls << QStringLiteral("PaymentClosed"); }
+    void AboutClosed() override { calls << QStringLiteral("AboutClosed"); }
+    void OpenWebSite(const QString& url) override { calls << QStringLiteral("OpenWebSite(%1)").arg(url); }
+};
+
 struct DialogRig {
     Globals g;
     SkinPictures pictures{kvtest::assetsDir()};
     QStringList ini;
     QStringList sent;
+    RecordingOpener opener;
 };
 }  // namespace
 
@@ -41,9 +57,7 @@ TEST(OptionsDialogWindow, ClicksChangeTheCodeAndOkAppliesIt)
                              3, QStringLiteral("2"),
                              {[&](const QString& k, const QString& v) { r.ini << k + "=" + v; },
                               [&](const QString& s) { r.sent << s; }});
-    OptionsDialog dialog(r.g, r.pictures, model);
-    std::optional<OptionsValues> applied;
-    dialog.applied = [&](const OptionsValues& v) { applied = v; };
+    OptionsDialog dialog(r.g, r.pictures, model, r.opener);
     dialog.show();
     EXPECT_TRUE(dialog.Option1(1)->isChecked());
     EXPECT_FALSE(dialog.okButton()->isEnabled());
@@ -53,11 +67,13 @@ TEST(OptionsDialogWindow, ClicksChangeTheCodeAndOkAppliesIt)
     EXPECT_FALSE(dialog.okButton()->isEnabled());
     click(dialog.Check1());
     click(dialog.okButton());
-    ASSERT_TRUE(applied.has_value());
-    EXPECT_EQ(applied->CreditChoice, QLatin1String("4"));
+    ASSERT_TRUE(r.opener.applied.has_value());
+    EXPECT_EQ(r.opener.applied->CreditChoice, QLatin1String("4"));
     EXPECT_EQ(r.sent, QStringList({"p4000"}));
     EXPECT_FALSE(dialog.Check1()->isEnabled());
     EXPECT_EQ(dialog.Status()->text(), QStringLiteral("Sačekajte..."));
+    click(dialog.exitButton());
+    EXPECT_EQ(r.opener.calls, QStringList({"OptionsApplied", "OptionsClosed"}));
 }
 
 TEST(PaymentDialogWindow, AmountFieldDropsLettersAndOkSendsTheReport)
@@ -65,9 +81,7 @@ TEST(PaymentDialogWindow, AmountFieldDropsLettersAndOkSendsTheReport)
     DialogRig r;
     MenuItemState busy;
     PaymentDialogModel model(busy, [&](const QString& s) { r.sent << s; });
-    PaymentDialog dialog(r.g, r.pictures, model, QStringLiteral("Ana"));
-    bool closed = false;
-    dialog.closed = [&] { closed = true; };
+    PaymentDialog dialog(r.g, r.pictures, model, QStringLiteral("Ana"), r.opener);
     dialog.show();
     type(dialog.Text1(5), QStringLiteral("1a.5,0"));
     EXPECT_EQ(dialog.Text1(5)->text(), QLatin1String("150"));
@@ -83,34 +97,32 @@ TEST(PaymentDialogWindow, AmountFieldDropsLettersAndOkSendsTheReport)
     EXPECT_TRUE(r.sent[1].startsWith(QStringLiteral("cAna Anić")));
     EXPECT_TRUE(r.sent[1].endsWith(QChar(10) + QStringLiteral("25") + QChar(10) + QStringLiteral("EUR")));
     EXPECT_FALSE(dialog.Text1(0)->isEnabled());
+    EXPECT_TRUE(r.opener.calls.isEmpty());
     click(dialog.exitButton());
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(r.opener.calls, QStringList({"PaymentClosed"}));
     EXPECT_FALSE(busy.Checked);
 }
 
 TEST(AboutBoxWindow, VersionLinkAndHiddenSystemInfo)
 {
     DialogRig r;
-    AboutBox box(r.g, r.pictures, QStringLiteral("http://klub.test"));
-    QStringList opened;
-    bool closed = false;
-    box.openUrl = [&](const QString& url) { opened << url; };
-    box.closed = [&] { closed = true; };
+    AboutBox box(r.g, r.pictures, QStringLiteral("http://klub.test"), r.opener);
     box.show();
     EXPECT_EQ(box.lblVer()->text(), QLatin1String("ver. 59"));
     EXPECT_FALSE(box.CmdSysInfo()->isVisible());
     click(box.Label1());
-    EXPECT_EQ(opened, QStringList({"http://klub.test"}));
-    EXPECT_FALSE(closed);
+    EXPECT_EQ(r.opener.calls, QStringList({"OpenWebSite(http://klub.test)"}));
     click(box.CmdOK());
-    EXPECT_TRUE(closed);
+    EXPECT_EQ(r.opener.calls, QStringList({"OpenWebSite(http://klub.test)", "AboutClosed"}));
 }
 
 TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)
 {
-    ServerMessagesWindow w;
-    int focus = 0;
-    w.focusTableChat = [&] { ++focus; };
+    struct Focus final : TableChatFocus {
+        int calls = 0;
+        void FocusTableChat() override { ++calls; }
+    } focus;
+    ServerMessagesWindow w(focus);
     w.show();
     w.append(QStringLiteral("Server: prva"));
     EXPECT_EQ(w.Text1()->toPlainText(), QStringLiteral(" Poruke Servera \nServer: prva"));
@@ -121,7 +133,7 @@ TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)
                     Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &dbl);
     EXPECT_TRUE(w.Text1()->toPlainText().isEmpty());
-    EXPECT_EQ(focus, 1);
+    EXPECT_EQ(focus.calls, 1);
     w.append(QStringLiteral("Server: druga"));
     EXPECT_EQ(w.Text1()->toPlainText(), QLatin1String("Server: druga"));
 }
@@ -135,18 +147,27 @@ TEST(MenuDialogsScreens, OptionsAndAbout)
     OptionsDialogModel model({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("10"),
                               QStringLiteral("1")},
                              3, QStringLiteral("4"), {});
-    OptionsDialog options(r.g, r.pictures, model);
+    OptionsDialog options(r.g, r.pictures, model, r.opener);
     options.show();
     kvtest::spinEventsFor(200);
     ASSERT_TRUE(options.grab().save(out + QStringLiteral("/options-dialog.png")));
-    AboutBox about(r.g, r.pictures, QStringLiteral("http://www.kvirol.example"));
+    AboutBox about(r.g, r.pictures, QStringLiteral("http://www.kvirol.example"), r.opener);
     about.show();
     kvtest::spinEventsFor(200);
     ASSERT_TRUE(about.grab().save(out + QStringLiteral("/about-box.png")));
     MenuItemState busy;
     PaymentDialogModel payment(busy, {});
-    PaymentDialog pay(r.g, r.pictures, payment, QStringLiteral("Ana"));
+    PaymentDialog pay(r.g, r.pictures, payment, QStringLiteral("Ana"), r.opener);
     pay.show();
     kvtest::spinEventsFor(200);
     ASSERT_TRUE(pay.grab().save(out + QStringLiteral("/payment-dialog.png")));
+    // A report filled in and sent: the fields show what the model kept (the
+    // amount's digits only), locked until "Izlaz".
+    const char* values[] = {"Ana Anić", "01.02.2026.", "Niš", "Pošta 18000", "12345", "2a500"};
+    for (int i = 0; i < 6; ++i)
+        type(pay.Text1(i), QString::fromUtf8(values[i]));
+    pay.Combo1()->setCurrentText(QStringLiteral("EUR"));
+    click(pay.okButton());
+    kvtest::spinEventsFor(200);
+    ASSERT_TRUE(pay.grab().save(out + QStringLiteral("/payment-dialog-sent.png")));
 }

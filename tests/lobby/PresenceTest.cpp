@@ -148,7 +148,7 @@ TEST(Presence, DepartureOfThePrivateTargetAndOfProposalPartners)
     r.F9.Label4.Caption = QStringLiteral("Slanje poruke igraču:   Ana");
     r.g.lobby.InvitedPlayers = {QStringLiteral("Boris"), QStringLiteral("X")};
     r.g.lobby.ProposalFrom = QStringLiteral("Ceca");
-    r.club->s.ProposalAccepted = true;
+    r.g.lobby.ProposalAccepted = true;
     r.table->PendingSpectators[3] = QStringLiteral("Ceca");
     r.club->HandlePlayerOffline(QStringLiteral("32Ana"));
     EXPECT_TRUE(r.F9.Label4.Caption.isEmpty());
@@ -157,7 +157,7 @@ TEST(Presence, DepartureOfThePrivateTargetAndOfProposalPartners)
     EXPECT_TRUE(r.g.lobby.InvitedPlayers[1].isEmpty());
     r.club->HandlePlayerOffline(QStringLiteral("32Ceca"));
     EXPECT_TRUE(r.g.lobby.ProposalFrom.isEmpty());
-    EXPECT_FALSE(r.club->s.ProposalAccepted);
+    EXPECT_FALSE(r.g.lobby.ProposalAccepted);
     EXPECT_TRUE(r.table->PendingSpectators[3].isEmpty());
 }
 

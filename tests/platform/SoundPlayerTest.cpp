@@ -10,15 +10,20 @@ namespace {
 
 class RecordingOutput : public SoundOutput {
 public:
-    void play(const QString& path) override
+    void play(const QString& path, SoundFailures& failures) override
     {
         played.append(path);
+        failures_ = &failures;
         if (failNext)
-            reportFailure();
+            failures.SoundFailed();
     }
-    void failLater() { reportFailure(); }
+    // An error of the sound still playing.
+    void failLater() { failures_->SoundFailed(); }
     QStringList played;
     bool failNext = false;
+
+private:
+    SoundFailures* failures_ = nullptr;
 };
 
 class Items : public SoundMenuItems {

@@ -9,8 +9,15 @@
 
 namespace {
 
+// The clicks go to the client, which these tests do not have.
+struct NoClicks final : kv::TrayIconClicks {
+    void TrayLeftClick() override {}
+    void TrayRightClick() override {}
+};
+
 class RecordingTray final : public kv::TrayIcon {
 public:
+    using TrayIcon::TrayIcon;
     QStringList calls;
 
 protected:
@@ -26,7 +33,8 @@ protected:
 
 TEST(TrayIcon, BalloonsAreTitledKvirolAndCutTo255Characters)
 {
-    RecordingTray tray;
+    NoClicks clicks;
+    RecordingTray tray(clicks);
     tray.ShowTrayBalloon(QStringLiteral("prerano"));  // no icon yet: nothing
     EXPECT_TRUE(tray.calls.isEmpty());
 
@@ -50,20 +58,19 @@ TEST(TrayIcon, WithoutANotificationAreaEverythingIsQuietlySkipped)
 {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop has a notification area";
-    kv::QtTrayIcon tray;
-    QStringList balloons;
-    tray.onBalloonShown = [&](const QString& title, const QString& text) { balloons << title + "|" + text; };
+    NoClicks clicks;
+    kv::QtTrayIcon tray(clicks);
     tray.AddTrayIcon(QStringLiteral("/nowhere/icon16.png"), QStringLiteral("Kvirol"));
     EXPECT_TRUE(tray.isAdded());     // the program counts it as added...
     EXPECT_FALSE(tray.iconShown());  // ...though there is nowhere to show it
     tray.ShowTrayBalloon(QStringLiteral("Imate poruku od Servera!"));
-    EXPECT_TRUE(balloons.isEmpty());
+    EXPECT_EQ(tray.balloonsShown(), 0);
     tray.RemoveTrayIcon();
     EXPECT_FALSE(tray.isAdded());
     EXPECT_FALSE(tray.iconShown());
     // Removed, a balloon still reaches nothing, and nothing breaks.
     tray.ShowTrayBalloon(QStringLiteral("posle"));
     tray.RemoveTrayIcon();
-    EXPECT_TRUE(balloons.isEmpty());
+    EXPECT_EQ(tray.balloonsShown(), 0);
     EXPECT_FALSE(tray.isAdded());
 }

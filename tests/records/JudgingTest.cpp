@@ -17,6 +17,23 @@ namespace {
 
 int cell(char code) { return code - 48; }
 
+// Records what judging asks of the client.
+struct RecordingJudgingPort final : kv::JudgingPort {
+    QStringList sent;
+    QStringList lines;
+    QStringList views;
+    int backToLobby = 0;
+    int focusDescription = 0;
+    int focusText3 = 0;
+    void SaljiS(const QString& t) override { sent << t; }
+    void LobbyLine(const QString& t, int pane) override { lines << QString::number(pane) + ":" + t; }
+    void PrepareTableView() override { views << QStringLiteral("prepare"); }
+    void DockLobbyPanel() override { views << QStringLiteral("dock"); }
+    void Form1uF9Igrac() override { ++backToLobby; }
+    void FocusDescription() override { ++focusDescription; }
+    void FocusText3() override { ++focusText3; }
+};
+
 // A judge away from any table, with the fixture game 125 at hand.
 struct JudgeRig : kvtest::RecordsRig {
     JudgeRig()
@@ -25,12 +42,7 @@ struct JudgeRig : kvtest::RecordsRig {
         g.session.IsAtTable = false;
         g.session.JudgeLevel = QStringLiteral("5");
         engine->ReviewFileName = gameFile("000125", 1, "Ana", "Boris", "Ceca", "006");
-        judge = std::make_unique<kv::JudgePanelModel>(g, *engine, *replay);
-        kv::JudgingHooks& h = judge->hooks;
-        h.SaljiS = [this](const QString& t) { sent << t; };
-        h.LobbyLine = [this](const QString& t, int pane) { lines << QString::number(pane) + ":" + t; };
-        h.PrepareTableView = [this] { ++tableViews; };
-        h.Form1uF9Igrac = [this] { ++backToLobby; };
+        judge = std::make_unique<kv::JudgePanelModel>(g, *engine, *replay, port);
     }
     // The complaint text of hand n of the fixture game, as "b" carries it.
     QString complaintText(int n)
@@ -42,11 +54,13 @@ struct JudgeRig : kvtest::RecordsRig {
     {
         return head + complaintText(n).mid(5);
     }
+    RecordingJudgingPort port;
     std::unique_ptr<kv::JudgePanelModel> judge;
-    QStringList sent;
-    QStringList lines;
-    int tableViews = 0;
-    int backToLobby = 0;
+    QStringList& sent = port.sent;
+    QStringList& lines = port.lines;
+    int& backToLobby = port.backToLobby;
+    // The table takes the lobby's place and the lobby docks beside it.
+    QStringList& views = port.views;
 };
 
 }  // namespace
@@ -59,7 +73,7 @@ TEST(JudgeHandView, AComplaintIsDrawnWithAnonymousPlayersSeenFromSeatOne)
     ASSERT_EQ(j.size(), 133);
     r.judge->ShowComplaintForJudging(j);
     const kv::JudgePanelModel& p = *r.judge;
-    EXPECT_EQ(r.tableViews, 1);
+    EXPECT_EQ(r.views, (QStringList{"prepare", "dock"}));
     EXPECT_TRUE(p.Visible);
     EXPECT_TRUE(r.engine->Frame3.Visible);
     EXPECT_EQ(p.JudgedComplaintId, "000007");
@@ -97,7 +111,7 @@ TEST(JudgeHandView, ShortAndMalformedTextsAreSafe)
         r.judge->ShowComplaintForJudging(none);
         EXPECT_EQ(r.lines.takeLast(), "0:Server: nema partija za suđenje!");
     }
-    EXPECT_EQ(r.tableViews, 0);
+    EXPECT_TRUE(r.views.isEmpty());
     EXPECT_FALSE(r.judge->Visible);
     // Seats outside 1..3 leave their labels empty; a text cut short draws
     // what there is; the value reads as a number.
@@ -135,6 +149,7 @@ TEST(JudgePanel, VerdictsAreEncodedAsTheServerReadsThem)
     p.cmdIgracABC_Click(1);
     p.cmdIgracABC_Click(1);
     EXPECT_EQ(p.TextZ[0].Text, "IgracB IgracB ");
+    EXPECT_EQ(r.port.focusDescription, 2);  // the description box takes the typing on
     EXPECT_TRUE(p.CmdOK);
     p.CmdOK_Click();
     ASSERT_EQ(r.sent.size(), 1);
@@ -236,7 +251,7 @@ TEST(JudgingMenu, JudgingIsRefusedWhileSeatedOrWatching)
         EXPECT_EQ(r.sent, QStringList{"X0000072"});
         EXPECT_EQ(r.lines.size(), 4);
         EXPECT_TRUE(r.lines.first().endsWith("Suđenje nije moguće dok sedite za stolom ili pratite partiju!"));
-        EXPECT_EQ(r.tableViews, 0);
+        EXPECT_TRUE(r.views.isEmpty());
         EXPECT_FALSE(r.judge->Visible);
         EXPECT_EQ(r.g.table.PlayerNames[1], "Ana");
     }
@@ -249,6 +264,8 @@ TEST(JudgedHandsReview, ListsAppendAndEntriesAreAskedBackAsThreeDigits)
     p.PregledSudjenja();
     EXPECT_TRUE(p.ReviewControlsVisible);
     EXPECT_TRUE(p.Visible);
+    EXPECT_EQ(r.views, (QStringList{"prepare", "dock"}));
+    EXPECT_EQ(r.port.focusText3, 1);
     p.Text3 = "125";
     p.Command2_Click();
     EXPECT_EQ(r.sent.takeLast(), QString(Chr(220)) + "0125");

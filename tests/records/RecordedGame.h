@@ -48,7 +48,7 @@ struct RecordedGame {
             c.g.session.CurrentGameId = game;
             c.engine->ReviewFileName = GameFileNameFor(game, bule, s);
             replay[s] = std::make_unique<kv::ReplayModel>(c.g, *c.engine);
-            c.engine->HandRecordWriter = [this, s, &c](bool rewrite) {
+            c.port.onSaveHandRecord = [this, s, &c](bool rewrite) {
                 replay[s]->SaveHandRecord(rewrite);
                 const kv::TableEngine& e = *c.engine;
                 EngineHand x;

@@ -12,6 +12,20 @@
 
 namespace kvtest {
 
+// Records what the review asks of the windows around it.
+struct RecordingReviewPort final : kv::ReviewPort {
+    QStringList seen;
+    void HideStartWindow() override { seen << QStringLiteral("hideStart"); }
+    void PrepareTableView() override { seen << QStringLiteral("prepare"); }
+    void DockLobbyPanel() override { seen << QStringLiteral("dock"); }
+    void RotateSeatsForward() override { seen << QStringLiteral("forward"); }
+    void RotateSeatsBackward() override { seen << QStringLiteral("backward"); }
+    void ReturnToLobby() override { seen << QStringLiteral("lobby"); }
+    void RemoveTrayIcon() override { seen << QStringLiteral("tray"); }
+    void StopLobbyTimer() override { seen << QStringLiteral("timer"); }
+    void EndProgram() override { seen << QStringLiteral("end"); }
+};
+
 struct RecordsRig : TableRig {
     explicit RecordsRig(int mySeat = 1) : TableRig(mySeat)
     {
@@ -20,8 +34,8 @@ struct RecordsRig : TableRig {
         g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Ceca")};
         engine->ReviewFileName = gameFile(QStringLiteral("000042"), mySeat);
         replay = std::make_unique<kv::ReplayModel>(g, *engine);
-        review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay);
-        engine->HandRecordWriter = [this](bool rewrite) { replay->SaveHandRecord(rewrite); };
+        review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay, reviewPort);
+        enginePort.onSaveHandRecord = [this](bool rewrite) { replay->SaveHandRecord(rewrite); };
     }
 
     static QString gameFile(const QString& number, int seat, const QString& a = QStringLiteral("Ana"),
@@ -40,6 +54,7 @@ struct RecordsRig : TableRig {
         copyRecordFixtures(data.path());
     }
 
+    RecordingReviewPort reviewPort;
     std::unique_ptr<kv::ReplayModel> replay;
     std::unique_ptr<kv::ReviewModel> review;
 };

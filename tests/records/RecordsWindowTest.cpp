@@ -8,6 +8,7 @@
 #include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
 #include "shell/ui/PictureButton.h"
+#include "table/TableWindowRig.h"
 #include "table/ui/Form1.h"
 
 #include <QGuiApplication>
@@ -36,10 +37,18 @@ struct WindowRig : RecordsRig {
     {
         g.session.ReviewMode = reviewMode;
         copyFixtures();
-        session = std::make_unique<kv::TableSession>(g, *engine, *settings, kvtest::assetsDir());
-        review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay);
-        window = std::make_unique<kv::Form1>(g, *engine, *session, kvtest::assetsDir());
-        parts = kv::AttachRecordsWindowParts(*window, g, *engine, *session, *replay, *review, kvtest::assetsDir());
+        session = std::make_unique<kv::TableSession>(g, *engine, *settings, kvtest::assetsDir(), *this);
+        review = std::make_unique<kv::ReviewModel>(g, *engine, *session, *replay, reviewPort);
+        models = std::make_unique<kvtest::WindowModels>(*this);
+        // The table's F8 reaches the previous hands through the end of the
+        // game's handler of the keys, as in the client.
+        models->endPort.onPrethodneRuke = [this] {
+            if (engine->frmMenu.mnPrethodneRuke.Enabled)
+                replay->mnPrethodneRuke_Click();
+        };
+        window = models->window(kvtest::assetsDir());
+        parts = kv::AttachRecordsWindowParts(*window, g, *engine, *session, *replay, *review, kvtest::assetsDir(),
+                                             windowPort);
         window->load();
         engine->setView(view);
         if (reviewMode == 1) {
@@ -56,6 +65,12 @@ struct WindowRig : RecordsRig {
     }
     kv::ReplayFrame* replayFrame() const { return parts->replayFrame(); }
 
+    // Counts the complaint key's presses.
+    struct WindowPort final : kv::RecordsWindowPort {
+        int complaintDialogs = 0;
+        void OpenComplaintDialog() override { ++complaintDialogs; }
+    } windowPort;
+    std::unique_ptr<kvtest::WindowModels> models;
     std::unique_ptr<kv::Form1> window;
     kv::RecordsWindowParts* parts = nullptr;
 };
@@ -81,8 +96,11 @@ TEST(RecordsWindow, F8AndItsToolKeyShowTheLastHandAndTheButtonsStep)
     key(r.window.get(), Qt::Key_F8);
     ASSERT_TRUE(r.replayFrame()->isVisible());
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "16");
-    // The last hand at the live table after it ended: the complaint key.
+    // The last hand at the live table after it ended: the complaint key,
+    // which opens the complaint dialog.
     EXPECT_TRUE(r.parts->complaintKey()->isVisible());
+    kvtest::clickWidget(r.parts->complaintKey());
+    EXPECT_EQ(r.windowPort.complaintDialogs, 1);
     kvtest::clickWidget(r.replayFrame()->stepButton(0));
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "15");
     EXPECT_FALSE(r.parts->complaintKey()->isVisible());
@@ -162,5 +180,14 @@ TEST(RecordsWindow, Screenshots)
         r.window->show();
         key(r.window.get(), Qt::Key_F8);
         save(*r.window, out + "/table-replay.png");
+    }
+    {
+        // From the club menu: the table blanked, its menu bar down to " Pomoć ".
+        WindowRig r;
+        r.g.session.IsAtTable = false;
+        r.review->PregledPartijaIzIgre();
+        r.window->render();
+        r.window->show();
+        save(*r.window, out + "/review-from-club.png");
     }
 }

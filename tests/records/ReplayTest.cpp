@@ -172,7 +172,7 @@ TEST(Replay, TheLastHandAfterItEndedOffersAComplaint)
     EXPECT_EQ(text.mid(105, 24), rec->Report);
 
     // Another hand: no number, no key, the text kept.
-    r.v().cmdRuka_Click(0);
+    r.review->cmdRuka_Click(0);
     EXPECT_EQ(r.v().lblRuka[0].Caption, "15");
     EXPECT_EQ(r.v().Frame3Caption, "Ruka broj: 15");
     EXPECT_EQ(r.v().ComplaintHandNumber, 0);
@@ -213,15 +213,15 @@ TEST(Replay, SteppingWrapsRoundBothEnds)
 {
     ReplayRig r;
     r.v().lblRuka[0].Caption = "1";
-    r.v().cmdRuka_Click(0);
+    r.review->cmdRuka_Click(0);
     EXPECT_EQ(r.v().lblRuka[0].Caption, "16");
-    r.v().cmdRuka_Click(1);
+    r.review->cmdRuka_Click(1);
     EXPECT_EQ(r.v().lblRuka[0].Caption, "1");
     EXPECT_EQ(r.v().Frame3Caption, "Ruka broj: 1");
     EXPECT_EQ(r.view.chatFocus, 2) << "the live table's chat input gets the focus";
     // Nothing to step from: the focus only.
     r.v().lblRuka[0].Caption.clear();
-    r.v().cmdRuka_Click(1);
+    r.review->cmdRuka_Click(1);
     EXPECT_EQ(r.v().lblRuka[0].Caption, "");
     EXPECT_EQ(r.view.chatFocus, 3);
 }

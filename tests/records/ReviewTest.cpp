@@ -8,23 +8,13 @@ using kvtest::RecordsRig;
 
 namespace {
 
-// A review of the data folder's games; `hooksSeen` lists the hooks called.
+// A review of the data folder's games; `hooksSeen` lists what it asked of
+// the windows.
 struct ReviewRig : RecordsRig {
     ReviewRig() : RecordsRig(0)
     {
         g.session.IsAtTable = false;
         copyFixtures();
-        auto& h = review->hooks;
-        const auto note = [this](const char* what) { return [this, what] { hooksSeen << what; }; };
-        h.HideStartWindow = note("hideStart");
-        h.PrepareTableView = note("prepare");
-        h.DockLobbyPanel = note("dock");
-        h.RotateSeatsForward = note("forward");
-        h.RotateSeatsBackward = note("backward");
-        h.ReturnToLobby = note("lobby");
-        h.RemoveTrayIcon = note("tray");
-        h.StopLobbyTimer = note("timer");
-        h.EndProgram = note("end");
     }
     // A saved game of `hands` copies of the fixture's first hand.
     void addGame(const QString& name, int hands)
@@ -34,7 +24,7 @@ struct ReviewRig : RecordsRig {
             kv::WriteHandRecord(QDir(partije()).filePath(name), n, *rec);
     }
     int rowOf(const QString& file) const { return int(session->GridPPFile.indexOf(file)); }
-    QStringList hooksSeen;
+    QStringList& hooksSeen = reviewPort.seen;
 };
 
 }  // namespace
@@ -70,7 +60,7 @@ TEST(Review, ClickHighlightsOneRowAndOpensItsOwnFile)
     r.review->OpenFromStartWindow();
     // Nothing open yet: the steps do nothing.
     r.replay->lblRuka[0].Caption = "1";
-    r.replay->cmdRuka_Click(1);
+    r.review->cmdRuka_Click(1);
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "1");
 
     // Three files of one game number: each row opens its own.
@@ -96,11 +86,11 @@ TEST(Review, ClickHighlightsOneRowAndOpensItsOwnFile)
     EXPECT_FALSE(r.engine->PicF[3].Visible) << "no complaint from a review";
 
     // Round both ends.
-    r.replay->cmdRuka_Click(1);
+    r.review->cmdRuka_Click(1);
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "1");
-    r.replay->cmdRuka_Click(0);
+    r.review->cmdRuka_Click(0);
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "16");
-    r.replay->cmdRuka_Click(0);
+    r.review->cmdRuka_Click(0);
     EXPECT_EQ(r.replay->Frame3Caption, "Ruka broj: 15");
     EXPECT_EQ(r.view.chatFocus, 0) << "the review does not move the focus";
 
@@ -169,7 +159,7 @@ TEST(Review, TheClubMenuReviewWaitsUntilTheUserLeavesTheTable)
     r.engine->Igrac[2].Caption = "Dalje";
     r.review->PregledPartijaIzIgre();
     EXPECT_EQ(r.g.session.ReviewMode, 2);
-    EXPECT_EQ(r.review->Frame4Height, 5800);
+    EXPECT_EQ(r.review->Frame4.Height, 5800);
     EXPECT_TRUE(r.session->Frame4Visible);
     EXPECT_EQ(r.engine->Status.Caption, "");
     EXPECT_EQ(r.engine->L[0].Caption, "");

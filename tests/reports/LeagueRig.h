@@ -1,6 +1,8 @@
 #pragma once
 // A league message handler on a report panes model, with the chat lines
-// recorded and fixed periods and month names.
+// recorded and fixed periods, month names and day.
+#include "PanesPortFake.h"
+#include "platform/Clock.h"
 #include "platform/Text.h"
 #include "reports/LeagueMessages.h"
 #include "reports/ReportPanes.h"
@@ -10,14 +12,6 @@
 #include <QStringList>
 
 namespace kvtest {
-
-struct ChatLine {
-    QString text;
-    int colour = 0;
-    bool bold = false;
-    int size = 0;
-    int pane = 0;
-};
 
 inline const QStringList& testMonths()
 {
@@ -29,18 +23,18 @@ inline const QStringList& testMonths()
 struct LeagueRig {
     kv::Globals g;
     kv::CompetitionGlobals c;
-    kv::ReportPanes panes;
-    QList<ChatLine> chat;
-    kv::LeagueMessages league{g, c, panes, [] { return QDate(2026, 12, 14); }};
+    RecordingPanesPort port;
+    kv::ReportPanes panes{port};
+    QList<ChatLine>& chat = port.chat;
+    kv::ManualClock clock;
+    kv::LeagueMessages league{g, c, panes, clock};
 
     LeagueRig()
     {
         QLocale::setDefault(QLocale::c());
+        clock.setNow(QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
         for (int m = 1; m <= 12; ++m)
             g.window.MonthNames[size_t(m)] = testMonths()[m - 1];
-        panes.chatLine = [this](const QString& t, int colour, bool, bool bold, int size, int pane) {
-            chat.append({t, colour, bold, size, pane});
-        };
         // Offered 01/27, previous 11/26, current 12/26, 10 rounds; weekly
         // leagues 12, 10, 11 with 7 rounds; cup round 3 until the 15th.
         c.LeagueCupPeriods = QStringLiteral("01271126122610");

@@ -45,7 +45,7 @@ QStringList styled(const kvtest::RecordingTarget& t)
 TEST(PlayerStatistics, CardShowsEveryFieldInItsStyle)
 {
     ReportRig rig;
-    rig.r.userName = [] { return QStringLiteral("Ana"); };
+    rig.g.session.UserName = QStringLiteral("Ana");
     DigitString d(78);
     d.set(1, 4, 37).set(5, 9, 4).set(10, 12, 2).set(13, 15, 3).set(16, 18, 11).set(19, 21, 12).set(22, 24, 13);
     d.set(25, 26, 14).set(27, 28, 4).set(29, 30, 5).set(31, 34, 6).set(35, 36, 1);
@@ -91,7 +91,7 @@ TEST(PlayerStatistics, OwnLineCategoryAndCommentDependOnTheBody)
         {"Boris", "0", "dobar igrač", false, "0", 25}};
     for (const Case& c : cases) {
         ReportRig rig;
-        rig.r.userName = [&c] { return c.user; };
+        rig.g.session.UserName = c.user;
         const QString body = card(QStringLiteral("Ana"), c.category, d, c.comment);
         rig.r.ShowPlayerStatistics(body);
         const QStringList lines = rig.t.texts(2);
@@ -246,7 +246,7 @@ QString clubBody(const DigitString& d, const QString& texts)
 TEST(ClubStatistics, AveragesSharesAndOptionalLines)
 {
     ReportRig rig;
-    rig.r.today = [] { return QDate(2016, 4, 30); };  // two months back: 29 Feb, 61 days
+    rig.setToday(QDate(2016, 4, 30));  // two months back: 29 Feb, 61 days
     DigitString d(78);
     d.set(1, 6, 10).set(7, 13, 127).set(14, 17, 20).set(18, 23, 345).set(24, 28, 40).set(33, 37, 305);
     d.set(43, 46, 8).set(47, 52, 900).set(53, 58, 1200).set(67, 70, 50).set(71, 72, 35);

@@ -1,6 +1,7 @@
 // The report panes: opening empties, closing a hidden pane does nothing, the
 // grid's close keeps its rows, the panes stay independent; and the widgets
 // close on the mouse-up even outside the button.
+#include "PanesPortFake.h"
 #include "platform/Text.h"
 #include "reports/ReportPanes.h"
 #include "reports/ui/ReportPanesView.h"
@@ -29,7 +30,8 @@ void release(QWidget* w, Qt::MouseButton b, QPoint at = QPoint(3, 3)) { mouse(w,
 
 TEST(ReportPanes, OpenEmptiesTheInfoPaneAndResetsItsFont)
 {
-    ReportPanes panes;
+    kvtest::RecordingPanesPort port;
+    ReportPanes panes(port);
     panes.OpenInfoPanel();
     panes.SetInfoFont(QStringLiteral("Courier New"));
     panes.AddLobbyChatLine(QStringLiteral("old report"), 3, false, false, 10, 2);
@@ -45,11 +47,10 @@ TEST(ReportPanes, OpenEmptiesTheInfoPaneAndResetsItsFont)
 
 TEST(ReportPanes, CloseInfoPanelOnAHiddenPaneChangesNothing)
 {
-    ReportPanes panes;
-    int changes = 0;
-    panes.changed = [&] { ++changes; };
+    kvtest::RecordingPanesPort port;
+    ReportPanes panes(port);
     panes.CloseInfoPanel();
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(port.changes, 0);
     EXPECT_FALSE(panes.info().Visible);
 
     panes.OpenInfoPanel();
@@ -61,18 +62,20 @@ TEST(ReportPanes, CloseInfoPanelOnAHiddenPaneChangesNothing)
 
 TEST(ReportPanes, ChatPaneLinesGoToTheChatNotTheInfoPane)
 {
-    ReportPanes panes;
-    QList<int> seen;
-    panes.chatLine = [&](const QString&, int, bool, bool, int, int pane) { seen.append(pane); };
+    kvtest::RecordingPanesPort port;
+    ReportPanes panes(port);
     panes.AddLobbyChatLine(QStringLiteral("Server: x"), 2, false, true, 10, 0);
     panes.AddLobbyChatLine(QStringLiteral("y"), 3, false, false, 10, 1);
-    EXPECT_EQ(seen, (QList<int>{0, 1}));
+    ASSERT_EQ(port.chat.size(), 2);
+    EXPECT_EQ(port.chat[0].pane, 0);
+    EXPECT_EQ(port.chat[1].pane, 1);
     EXPECT_TRUE(panes.info().lines.isEmpty());
 }
 
 TEST(ReportPanes, GridCloseKeepsRowsWithEmptyCellsAndTheNextResetRemovesThem)
 {
-    ReportPanes panes;
+    kvtest::RecordingPanesPort port;
+    ReportPanes panes(port);
     panes.SetGridCols(5);
     panes.ResetReportGrid();
     panes.SetColWidth(4, 0);
@@ -105,7 +108,8 @@ TEST(ReportPanes, GridCloseKeepsRowsWithEmptyCellsAndTheNextResetRemovesThem)
 
 TEST(ReportPanes, CellAccessOutsideTheGridIsHarmless)
 {
-    ReportPanes panes;
+    kvtest::RecordingPanesPort port;
+    ReportPanes panes(port);
     panes.SetCell(5, 9, QStringLiteral("x"));
     panes.SetCellStyle(-1, 0, 0, true);
     EXPECT_TRUE(panes.Cell(5, 9).isEmpty());
@@ -116,7 +120,8 @@ TEST(ReportPanes, CellAccessOutsideTheGridIsHarmless)
 
 TEST(ReportPanes, PanesAreIndependentAndTheChartCloseHidesTheYearBox)
 {
-    ReportPanes panes;
+    kvtest::RecordingPanesPort port;
+    ReportPanes panes(port);
     panes.OpenInfoPanel();
     panes.ShowGridPane();
     panes.ShowChartPane();
@@ -132,13 +137,16 @@ TEST(ReportPanes, PanesAreIndependentAndTheChartCloseHidesTheYearBox)
     EXPECT_FALSE(panes.chart().YearVisible);
 }
 
-struct ViewRig {
-    ReportPanes panes;
+// The panes drawn by their view after every change, as the client draws
+// them; the years chosen are recorded.
+struct ViewRig : kvtest::RecordingPanesPort {
+    ReportPanes panes{*this};
+    StatisticsChartState chart;
     QWidget window;
-    ReportPanesView view{panes, &window, 1.0, {QPixmap(), QPixmap()}};
+    ReportPanesView view{panes, chart, &window, 1.0, {QPixmap(), QPixmap()}};
+    void PanesChanged() override { view.render(); }
     ViewRig()
     {
-        panes.changed = [this] { view.render(); };
         window.resize(1159, 735);
         window.show();
     }
@@ -178,8 +186,6 @@ TEST(ReportPanesView, CloseButtonsCloseOnTheMouseUpEvenOutsideTheButton)
 TEST(ReportPanesView, YearBoxForwardsTheChosenYearAndHostsTheChart)
 {
     ViewRig rig;
-    QString chosen;
-    rig.panes.yearChosen = [&](int, const QString& year) { chosen = year; };
     rig.panes.SetYearList({QStringLiteral("2025"), QStringLiteral("2026")}, 0);
     rig.panes.SetYearVisible(true);
     rig.panes.ShowChartPane();
@@ -188,7 +194,7 @@ TEST(ReportPanesView, YearBoxForwardsTheChosenYearAndHostsTheChart)
     EXPECT_EQ(chart->parentWidget(), rig.view.chartPane());
     ASSERT_TRUE(rig.view.yearBox()->isVisible());
     emit rig.view.yearBox()->activated(1);
-    EXPECT_EQ(chosen, QStringLiteral("2026"));
+    EXPECT_EQ(rig.yearsChosen, QStringList{QStringLiteral("2026")});
     press(rig.view.chartCloseButton(), Qt::LeftButton);
     release(rig.view.chartCloseButton(), Qt::LeftButton);
     EXPECT_FALSE(rig.view.chartPane()->isVisible());

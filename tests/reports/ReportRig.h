@@ -2,8 +2,10 @@
 // A report target that records what the reports do: the lines per pane with
 // their style, the info pane's font and caret, the grid's cells and the
 // chart pane's frame and year box, and the requests sent.
+#include "platform/Clock.h"
 #include "reports/ReportTarget.h"
 #include "reports/StatisticsReports.h"
+#include "state/Globals.h"
 
 #include <QList>
 #include <QStringList>
@@ -91,6 +93,7 @@ public:
     }
     void SetCellStyle(int, int, int, bool) override {}
     void ShowChartPane() override { chartShown = true; }
+    QStringList YearList() const override { return years; }
     void SetYearList(const QStringList& y, int index) override
     {
         years = y;
@@ -101,9 +104,16 @@ public:
     void SaljiS(const QString& text) override { sent << text; }
 };
 
+// The reports on a recording target, for a member not signed in, on a
+// fixed day (a test sets the name and the day it needs).
 struct ReportRig {
+    ReportRig() { clock.setNow(QDateTime(QDate(2026, 12, 14), QTime(12, 0))); }
+    void setToday(const QDate& day) { clock.setNow(QDateTime(day, QTime(12, 0))); }
+
     RecordingTarget t;
-    kv::StatisticsReports r{t};
+    kv::Globals g;
+    kv::ManualClock clock;
+    kv::StatisticsReports r{t, g, clock};
 };
 
 }  // namespace kvtest

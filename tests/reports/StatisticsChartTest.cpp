@@ -3,6 +3,7 @@
 #include "ReportRig.h"
 #include "platform/Text.h"
 #include "reports/StatisticsMenu.h"
+#include "support/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -208,8 +209,8 @@ TEST(LastLoggedOut, RecordsCountRoundsHalfToEven)
 
 TEST(StatisticsMenu, ItemsSendTheirRequests)
 {
-    QStringList sent;
-    kv::StatisticsMenu m([&sent](const QString& s) { sent << s; });
+    kvtest::RecordingSink sink;
+    kv::StatisticsMenu m(sink);
     m.StatKlub_Click();
     m.mnTop15Rejting1_Click();
     m.mnTop15Rejting2_Click();
@@ -219,6 +220,6 @@ TEST(StatisticsMenu, ItemsSendTheirRequests)
         m.mnStatGrafB_Click(i);
     m.mnPos10_Click();
     m.mnPosOdjav_Click();
-    EXPECT_EQ(sent, (QStringList{"J", "sA", "sB", "s0", "s1", "s2", "s4", ":0", ":1", ":2", ":4", Chr(1) + QStringLiteral("a"),
+    EXPECT_EQ(sink.sent, (QStringList{"J", "sA", "sB", "s0", "s1", "s2", "s4", ":0", ":1", ":2", ":4", Chr(1) + QStringLiteral("a"),
                                  "g"}));
 }

@@ -6,6 +6,7 @@
 #include "reports/ui/YearBox.h"
 #include "reports/ui/charts/StatisticsChartView.h"
 #include "state/MenuHolder.h"
+#include "support/RecordingSink.h"
 
 #include <QAction>
 #include <QBarSet>
@@ -80,11 +81,11 @@ TEST(StatisticsChartView, TypingIntoTheYearBoxChoosesNothing)
 
 TEST(StatisticsMenuView, EveryItemSendsItsRequest)
 {
-    QStringList sent;
-    kv::StatisticsMenu handlers([&sent](const QString& s) { sent << s; });
+    kvtest::RecordingSink sink;
+    kv::StatisticsMenu handlers(sink);
     kv::FrmMenu2Model items;
     QMenu menu;
-    kv::FillStatisticsMenu(menu, items, handlers);
+    new kv::StatisticsMenuView(menu, items, handlers);
     const char* names[] = {"StatKlub", "mnTop15Rejting1", "mnTop15Rejting2", "mnStatGraf(0)", "mnStatGraf(2)",
                            "mnStatGraf(4)", "mnStatGrafB(1)", "mnStatGrafB(4)", "mnPos10", "mnPosOdjav"};
     for (const char* name : names) {
@@ -92,10 +93,11 @@ TEST(StatisticsMenuView, EveryItemSendsItsRequest)
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
     }
-    EXPECT_EQ(sent, (QStringList{"J", "sA", "sB", "s0", "s2", "s4", ":1", ":4", QString(QChar(1)) + "a", "g"}));
+    EXPECT_EQ(sink.sent, (QStringList{"J", "sA", "sB", "s0", "s2", "s4", ":1", ":4", QString(QChar(1)) + "a", "g"}));
     auto* yearly = menu.findChild<QAction*>(QStringLiteral("mnStatGraf(2)"));
     EXPECT_EQ(yearly->text(), QStringLiteral("Godišnji"));
-    // Filling again replaces the items.
-    kv::FillStatisticsMenu(menu, items, handlers);
+    // A new view of the menu replaces the items and the earlier view.
+    new kv::StatisticsMenuView(menu, items, handlers);
     EXPECT_EQ(menu.findChildren<QAction*>(QStringLiteral("StatKlub")).size(), 1);
+    EXPECT_EQ(menu.findChildren<kv::StatisticsMenuView*>().size(), 1);
 }

@@ -4,6 +4,7 @@
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
 #include "shell/ui/PictureButton.h"
+#include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -28,7 +29,12 @@ std::unique_ptr<Client> makeClient(const kvtest::ScratchDir& home, int* ended)
     o.programFolder = kvtest::assetsDir();
     o.urlOpener = std::make_unique<NoUrls>();
     o.endProgram = [ended] { ++*ended; };
-    return std::make_unique<Client>(std::move(o));
+    // The table window's start-up connects, to no server; the connect
+    // loop's further ticks wait for the test.
+    o.socket = std::make_unique<kvtest::OfflineSocket>();
+    auto client = std::make_unique<Client>(std::move(o));
+    client->server.connection().setManualTimers(true);
+    return client;
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ TEST(ClientWindows, SoundFailureSwitchesTheMenuItemsOff)
 {
     class FailingOutput : public SoundOutput {
     public:
-        void play(const QString&) override { reportFailure(); }
+        void play(const QString&, SoundFailures& failures) override { failures.SoundFailed(); }
     };
     kvtest::ScratchDir home;
     ClientOptions o;
@@ -90,11 +96,10 @@ TEST(ClientWindows, SoundFailureSwitchesTheMenuItemsOff)
 
 namespace {
 
-// A client whose table window is up but does not connect.
+// A client whose table window is up, its connection not answered.
 std::unique_ptr<Client> tableOnlyClient(const kvtest::ScratchDir& home, int* ended)
 {
     auto client = makeClient(home, ended);
-    client->StartServerConnection = [] {};
     client->tableWindow();
     return client;
 }

@@ -59,7 +59,7 @@ protected:
     kvtest::ScratchDir dir;
     kv::Globals g;
     kv::SessionState state;
-    kvtest::RecordingView view;
+    kvtest::RecordingSessionView view;
     kvtest::RecordingHandlers handlers;
     kvtest::FakeSocket* socket = nullptr;
     std::unique_ptr<kv::ServerConnection> conn;
@@ -125,7 +125,7 @@ TEST_F(ConnectionTest, StoredNameWithoutPasswordOpensThePromptAndDoesNotConnect)
     conn->StartServerConnection();
     EXPECT_EQ(g.session.UserName, "Pera");
     EXPECT_EQ(view.passwordPrompts, 1);
-    EXPECT_FALSE(view.tableEnabled);
+    EXPECT_EQ(view.tableEnabled, 0);
     EXPECT_FALSE(conn->timerServerEnabled());
     EXPECT_TRUE(socket->connects.isEmpty());
     EXPECT_EQ(view.status, "Povezivanje na Server");
@@ -369,7 +369,7 @@ TEST_F(ConnectionTest, LossWithReconnectionInTheLobbyAndAtTheTable)
     EXPECT_TRUE(g.lobby.ProposalFrom.isEmpty());
     EXPECT_TRUE(g.lobby.InvitedPlayers[1].isEmpty());
     EXPECT_EQ(g.lobby.ServerSilenceTicks, 0);
-    EXPECT_EQ(view.lobbyLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku...|2|10")});
+    EXPECT_EQ(view.lobbyLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku...|2|0|0|10|0")});
     EXPECT_EQ(handlers.calls, (QStringList{"ClearLobbyLists()", "ResetLobbyCounters()", "StopLobbySessionTimer()"}));
     EXPECT_TRUE(g.table.ScrambleKey.isEmpty());
     EXPECT_EQ(g.table.PlayerNames, (std::array<QString, 4>{}));
@@ -389,7 +389,7 @@ TEST_F(ConnectionTest, LossWithReconnectionInTheLobbyAndAtTheTable)
     handlers.calls.clear();
     socket->onClose();
     EXPECT_EQ(handlers.calls.value(0), "SaveP1(0)");
-    EXPECT_EQ(view.tableLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku...")});
+    EXPECT_EQ(view.tableLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom, povezivanje u toku...|0")});
     EXPECT_FALSE(handlers.calls.contains("Form1uF9Igrac()"));  // the table window stays
     EXPECT_EQ(socket->connects.size(), 3);
 }
@@ -405,7 +405,7 @@ TEST_F(ConnectionTest, LossAfterARefusalDoesNotReconnect)
     EXPECT_FALSE(g.session.IsConnected);
     EXPECT_FALSE(g.session.AwaitingReconnect);
     EXPECT_EQ(handlers.calls, (QStringList{"SaveP1(0)", "Form1uF9Igrac()", "ClearLobbyLists()"}));
-    EXPECT_EQ(view.lobbyLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom!|2|14")});
+    EXPECT_EQ(view.lobbyLines, QStringList{QStringLiteral("Prekinuta je veza sa Serverom!|2|0|1|14|0")});
     EXPECT_EQ(socket->connects.size(), 1);
     EXPECT_FALSE(conn->timerServerEnabled());
 

@@ -36,7 +36,7 @@ protected:
     kv::LoginDialogState dialog;
     kvtest::RecordingSink sink;
     kvtest::RecordingHandlers handlers;
-    kvtest::RecordingView view;
+    kvtest::RecordingSessionView view;
     FakeControl control;
     kv::ServerDispatcher d{g, state, dialog, sink, handlers, view, &control};
 };
@@ -237,7 +237,7 @@ TEST_F(DispatcherTest, LoginDialogRequestFillsTheNameOnlyWhenLongerThanTwo)
 {
     g.session.UserName = QStringLiteral("Ab");
     dispatch(m("R"));
-    EXPECT_FALSE(view.tableEnabled);
+    EXPECT_EQ(view.tableEnabled, 0);
     EXPECT_TRUE(dialog.Shown);
     EXPECT_EQ(dialog.Text1[0].Text, "");
     EXPECT_EQ(dialog.FocusedField, 0);
@@ -283,7 +283,7 @@ TEST_F(DispatcherTest, WelcomeWrappers)
     EXPECT_EQ(handlers.calls, QStringList{"ShowWelcome(W)"});
     EXPECT_EQ(view.lobbyLines,
               QStringList{QStringLiteral("Pogledajte (ovde)http://klub.example/pref/UplataKredita.htm kako možete "
-                                         "uplatiti kredite za igranje!|3|10")});
+                                         "uplatiti kredite za igranje!|3|0|0|10|0")});
 }
 
 TEST_F(DispatcherTest, InlineRoutingOfPlayersLeftGameStartAndSnapshot)

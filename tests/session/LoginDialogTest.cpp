@@ -215,7 +215,7 @@ TEST(LoginDialogOk, FinishedRegistrationStoresNameAndRememberedPasswordAndGoesTo
     EXPECT_EQ(f.g.session.UserPassword, "tajna12");
     EXPECT_EQ(f.pref("KorIme"), "Ana");
     EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
-    EXPECT_TRUE(f.view.tableEnabled);
+    EXPECT_EQ(f.view.tableEnabled, 1);
     EXPECT_TRUE(f.handlers.calls.contains("Form1uF9()"));
     // The dialog starts afresh the next time it is referred to.
     EXPECT_EQ(f.form8.Status, LoginDialogState::initialStatus());
@@ -281,6 +281,6 @@ TEST(LoginDialogExit, EnablesTheTableAndUnloads)
     AccountFixture f;
     f.form8.Status = QStringLiteral("x");
     f.session.Form8.CmdSysInfo_MouseUp();
-    EXPECT_TRUE(f.view.tableEnabled);
+    EXPECT_EQ(f.view.tableEnabled, 1);
     EXPECT_EQ(f.accountView.loginUnloads, 1);
 }

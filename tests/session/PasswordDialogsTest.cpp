@@ -56,7 +56,7 @@ TEST(PasswordPrompt, OkSetsThePasswordOfThisRunAndStartsTheConnectLoop)
     p.CmdOK_MouseUp(K::Form19);
     EXPECT_EQ(f.g.session.UserPassword, "tajna12");
     EXPECT_EQ(f.accountView.connectLoops, 1);
-    EXPECT_TRUE(f.view.tableEnabled);
+    EXPECT_EQ(f.view.tableEnabled, 1);
     EXPECT_EQ(f.accountView.passwordUnloads, 1);
     EXPECT_FALSE(f.settingsFileExists());  // nothing stored
 }

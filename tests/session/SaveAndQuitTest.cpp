@@ -1,9 +1,9 @@
 #include "app/client/Client.h"
+#include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 using namespace kv;
 
@@ -27,12 +27,18 @@ struct QuitFixture {
         o.dataFolder = data.path();
         o.programFolder = data.path();
         o.endProgram = [this] { steps.append("end"); };
+        o.tray = kvtest::recordingTray(&tray, &steps);
+        auto socket = std::make_unique<kvtest::OfflineSocket>(&steps);
+        // As the table window's start-up leaves them: the icon shown, the
+        // connection's socket open.
+        socket->connectToHost(QStringLiteral("127.0.0.1"), 10000);
+        o.socket = std::move(socket);
         client = std::make_unique<Client>(std::move(o));
-        client->RemoveTrayIcon = [this] { steps.append("tray"); };
-        client->closeServerSocket = [this] { steps.append("socket"); };
+        client->trayIcon().AddTrayIcon(QStringLiteral("icon16.png"), QStringLiteral("Kvirol"));
     }
     kvtest::ScratchDir data;
     QStringList steps;
+    kvtest::RecordingTray* tray = nullptr;
     std::unique_ptr<Client> client;
 };
 
@@ -65,7 +71,7 @@ TEST(SaveAndQuit, AVisibleLobbyStoresItsPositionAsSignedText)
 TEST(SaveAndQuit, EveryStepRunsEvenWhenOneFails)
 {
     QuitFixture f;
-    f.client->RemoveTrayIcon = [] { throw std::runtime_error("no tray"); };
+    f.tray->failRemove = true;
     f.client->SaveAndQuit();
     EXPECT_EQ(f.steps, QStringList({"socket", "end"}));
     EXPECT_EQ(f.client->settings().ReadIniValue(keys::BuleK), "150");

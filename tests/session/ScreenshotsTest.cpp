@@ -6,10 +6,13 @@
 #include "lobby/ui/F9.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
+#include "platform/Text.h"
 #include "session/ui/FilteredLineEdit.h"
+#include "session/ui/Form2.h"
 #include "session/ui/Form8.h"
 #include "session/ui/PasswordDialogWindow.h"
 #include "shell/ui/TitleButton.h"
+#include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 #include "table/ui/Form1.h"
 
@@ -54,8 +57,17 @@ TEST(Screenshots, SigningIn)
     o.dataFolder = home.file("Kvirol");
     o.programFolder = kvtest::assetsDir();
     o.endProgram = [] {};
+    // The table connects to no server, and its connect loop waits.
+    o.socket = std::make_unique<kvtest::OfflineSocket>();
     Client client(std::move(o));
-    client.StartServerConnection = [] {};
+    client.server.connection().setManualTimers(true);
+
+    // The start window of a first run: "Klub" chosen, "Pregled partija"
+    // not offered without saved games, the welcome line running.
+    Form2* start = client.showStartWindow(QString());
+    shoot(start, QStringLiteral("start-window.png"));
+    start->hide();
+
     auto* table = qobject_cast<Form1*>(client.tableWindow());
     ASSERT_NE(table, nullptr);
 
@@ -73,6 +85,11 @@ TEST(Screenshots, SigningIn)
     Form8* login = client.accountView.showLoginDialog();
     login->Text1(0)->setText(QStringLiteral("Ana"));
     shoot(login, QStringLiteral("login-dialog.png"));
+    // Registered: the name and the password are settled, their fields
+    // locked; OK takes the member into the club.
+    login->Text1(1)->setText(QStringLiteral("tajna12"));
+    client.server.dispatcher().DispatchServerMessages(QStringLiteral("01") + MsgEnd());
+    shoot(login, QStringLiteral("login-dialog-registered.png"));
     client.accountView.UnloadLoginDialog();
 
     // The password prompt of a stored name.

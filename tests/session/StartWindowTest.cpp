@@ -36,10 +36,13 @@ public:
     int marqueeCharWidth(QChar) const override { return 3; }
     void marqueeStep(QChar c, const Rect& cell, const Rect&) override { steps.append({c, cell}); }
     void applyStartOutline() override { ++outlined; }
+    void showAndRepaint() override { ++shown; }
+    void startDrag() override { ++drags; }
+    void render() override {}
 
     std::optional<double> scaled;
     std::optional<std::pair<int, int>> moved;
-    int top = 1500, left = 300, outlined = 0;
+    int top = 1500, left = 300, outlined = 0, shown = 0, drags = 0;
     QList<std::pair<QChar, Rect>> steps;
 };
 
@@ -253,10 +256,10 @@ TEST(StartWindow, ButtonFacesFollowTheMouse)
     EXPECT_EQ(f.model.FLikeShown, 0);
     f.model.Command1_MouseDown(Qt::LeftButton);
     EXPECT_EQ(f.model.PicL[0], 2);
-    EXPECT_EQ(f.model.CommandTop[0], 110);
+    EXPECT_EQ(f.model.Command1.Top, 110);
     f.model.Command1_MouseUp(Qt::LeftButton);
     EXPECT_EQ(f.model.PicL[0], 0);
-    EXPECT_EQ(f.model.CommandTop[0], 90);
+    EXPECT_EQ(f.model.Command1.Top, 90);
 }
 
 TEST(StartWindow, LinksOpenTheConfiguredAddresses)

@@ -106,3 +106,23 @@ TEST(ControlBinding, AFieldTheWindowDoesNotDrawIsPassedOnlyWithItsReason)
 }
 
 }  // namespace
+
+// A drawer that draws several controls together (a frame with its labels)
+// runs once a render, and each of its controls is shown on its widgets.
+TEST(ControlBinding, OneDrawerOfSeveralControlsRunsOnceARenderAndServesEach)
+{
+    Model m;
+    QWidget top;
+    auto* label = new QLabel(&top);
+    kv::ControlBinding binding{m.controls()};
+    int draws = 0;
+    binding.bind(QStringList{QStringLiteral("Status"), QStringLiteral("Item")}, {label}, [&] {
+        ++draws;
+        label->setText(m.Status.Caption + m.Item.Caption);
+    });
+    binding.render();
+    EXPECT_EQ(draws, 1);
+    ASSERT_NE(binding.shownBy(QStringLiteral("Item")), nullptr);
+    EXPECT_EQ(*binding.shownBy(QStringLiteral("Item")), std::vector<QObject*>{label});
+    EXPECT_EQ(binding.unbound(), QStringList{QStringLiteral("Timer")});
+}

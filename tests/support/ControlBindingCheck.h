@@ -15,7 +15,8 @@ namespace kvtest {
 QStringList CheckEveryControlDrawn(const kv::ControlBinding& binding, const std::function<void()>& render);
 
 // What a member sees of a widget, an action or a timer, as one text: its
-// visibility, enabled state, place, stacking and a hash of its picture.
+// visibility, enabled state, place, stacking, a hash of its picture, its
+// tool tip and whether it has its window's keyboard focus.
 QString Snapshot(const QObject* shown);
 
 }  // namespace kvtest

@@ -1,6 +1,6 @@
 // The disconnection panel drawn over the table window, and the window timers
 // that run the countdown, the pause clock and the leave timer.
-#include "TableRig.h"
+#include "TableWindowRig.h"
 #include "e2e/E2EInput.h"
 #include "support/TestSupport.h"
 #include "table/TableEvents.h"
@@ -25,8 +25,8 @@ TEST(TableTimerDriver, RunsTheCountdownToItsReportAndStops)
     TableRig r;
     r.g.session.CurrentGameId = QStringLiteral("123456");
     r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Ceca")};
-    kv::TableEvents ev(*r.engine);
-    ev.hooks.SaveP1 = [](int) {};
+    kvtest::RecordingEventsPort evPort;
+    kv::TableEvents ev(*r.engine, evPort);
     kv::TableTimerDriver driver(*r.engine, ev);
     int ticks = 0;
     driver.afterTick = [&] { ++ticks; };
@@ -45,15 +45,15 @@ TEST(TableTimerDriver, RunsTheCountdownToItsReportAndStops)
 TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
+    kvtest::WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(r.view);
     w.load();
     w.move(0, 0);
-    kv::TableEvents ev(*r.engine);
-    ev.hooks.SaveP1 = [](int) {};
-    auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
-    w.onRender = [panel] { panel->render(); };
+    kv::TableEvents& ev = m.events;
+    kv::DisconnectionPanel* panel = w.disconnectionPanel();
     w.render();
     EXPECT_FALSE(panel->isVisible());
 
@@ -91,14 +91,14 @@ TEST(DisconnectionPanel, ShowsTheLogTheCountdownAndTheAwaitedPlayers)
 TEST(DisconnectionPanel, LogBoxClickFocusesTheEnabledInputAndDoubleClickEmptiesIt)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
+    kvtest::WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(w);
     w.load();
-    kv::TableEvents ev(*r.engine);
-    ev.hooks.SaveP1 = [](int) {};
-    auto* panel = new kv::DisconnectionPanel(*r.engine, ev, &w);
-    w.onRender = [panel] { panel->render(); };
+    kv::TableEvents& ev = m.events;
+    kv::DisconnectionPanel* panel = w.disconnectionPanel();
     r.g.session.CurrentGameId = QStringLiteral("123456");
     r.g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boško"), QStringLiteral("Ćira")};
     ev.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ćira"));

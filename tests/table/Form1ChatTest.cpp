@@ -1,6 +1,6 @@
 // The table window's chat: typed lines and commands go out, are echoed in
 // the pane with their sender's colour, and the typing hints appear.
-#include "TableRig.h"
+#include "TableWindowRig.h"
 #include "table/ui/Form1.h"
 
 #include <QApplication>
@@ -40,9 +40,11 @@ TEST(Form1Chat, SeatedLinesCommandsAndHints)
     r.g.table.PauseCurrent[2] = 17;
     r.engine->Vreme[2].Visible = true;
     r.engine->Kraj.Visible = false;
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
-    auto* input = w.findChild<QLineEdit*>();
-    auto* pane = w.findChild<QTextEdit*>();
+    kvtest::WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
+    auto* input = w.chatInput();
+    auto* pane = w.chatPane();
     ASSERT_TRUE(input && pane);
     input->setEnabled(true);
 
@@ -89,6 +91,7 @@ TEST(Form1Chat, SeatedLinesCommandsAndHints)
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pane->viewport(), &dbl);
     EXPECT_EQ(pane->toPlainText(), QString());
-    EXPECT_TRUE(w.TableChatArchive().startsWith(QStringLiteral("\r\nJa: zdravo  \n")));
-    EXPECT_EQ(w.TableChatArchive().size(), 2 + shown.size() - 1);  // without the picture
+    ASSERT_EQ(m.port.archived.size(), 1);
+    EXPECT_TRUE(m.port.archived[0].startsWith(QStringLiteral("Ja: zdravo  \n")));
+    EXPECT_EQ(m.port.archived[0].size(), shown.size() - 1);  // without the picture
 }

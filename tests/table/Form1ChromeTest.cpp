@@ -2,7 +2,7 @@
 // leaves the screen only where the notification area can bring it back, the
 // top band drags, the function keys reach the table from any of its widgets,
 // and the yes/no panel shows the model's question and answers it.
-#include "TableRig.h"
+#include "TableWindowRig.h"
 #include "shell/ui/PictureButton.h"
 #include "table/GameEnd.h"
 #include "table/ui/Form1.h"
@@ -20,11 +20,9 @@ using namespace kvtest;
 namespace {
 
 struct ChromeRig {
-    ChromeRig() : end(r.g, *r.engine), w(r.g, *r.engine, *r.session, kvtest::assetsDir())
+    ChromeRig() : m(r), window(m.window(kvtest::assetsDir())), end(m.end), w(*window)
     {
         w.load();
-        w.gameEnd = &end;
-        end.hooks.Form1uF9Igrac = [] {};
         w.show();
     }
     void key(QWidget* to, int code, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -33,8 +31,10 @@ struct ChromeRig {
         QCoreApplication::sendEvent(to, &press);
     }
     TableRig r;
-    kv::GameEnd end;
-    kv::Form1 w;
+    WindowModels m;
+    std::unique_ptr<kv::Form1> window;
+    kv::GameEnd& end;
+    kv::Form1& w;
 };
 
 void press(QWidget* w, QPoint at, Qt::MouseButton button)
@@ -62,7 +62,7 @@ TEST(Form1Chrome, AMinimisedTableHidesOnlyWithANotificationArea)
         ChromeRig c;
         c.r.g.session.IsAtTable = true;
         c.r.g.session.MySeat = 2;
-        c.w.trayAvailable = [tray] { return tray; };
+        c.m.port.tray = tray;
         c.w.showMinimized();
         QCoreApplication::processEvents();
         EXPECT_EQ(c.w.isHidden(), tray) << tray;

@@ -1,4 +1,4 @@
-#include "TableRig.h"
+#include "TableWindowRig.h"
 #include "table/DeckStyle.h"
 #include "table/ui/Form1.h"
 #include "table/ui/PicClip.h"
@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using kvtest::TableRig;
+using kvtest::WindowModels;
 
 namespace {
 
@@ -116,10 +117,10 @@ TEST(TableAssets, SmileysAreDistinctAndPalettesLoad)
 TEST(Form1, ShowsTheShapedTableWithItsStatusLine)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    r.session->hooks.StartServerConnection = [&] { ++r.connects; };
-    r.session->hooks.MessageBox = [&](const QString& t, const QString&) { r.boxes << t; };
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
+    WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(w);
     EXPECT_EQ(w.load(), int(kv::TableSession::LoadResult::Connecting));
     EXPECT_TRUE(w.isVisible());
@@ -155,11 +156,25 @@ TEST(Form1, ReviewShowsTheSavedGames)
     QDir(r.data.path()).mkpath(QStringLiteral("Partije"));
     QFile(r.data.file(QStringLiteral("Partije/Part000123-Ana       -Boško     -Ćira      -030-1")))
         .open(QIODevice::WriteOnly);
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     // The saved-games frame is the records subsystem's part of the window.
+    struct Ports final : kv::ReviewPort, kv::RecordsWindowPort {
+        void HideStartWindow() override {}
+        void PrepareTableView() override {}
+        void DockLobbyPanel() override {}
+        void RotateSeatsForward() override {}
+        void RotateSeatsBackward() override {}
+        void ReturnToLobby() override {}
+        void RemoveTrayIcon() override {}
+        void StopLobbyTimer() override {}
+        void EndProgram() override {}
+        void OpenComplaintDialog() override {}
+    } ports;
     kv::ReplayModel replay(r.g, *r.engine);
-    kv::ReviewModel review(r.g, *r.engine, *r.session, replay);
-    kv::AttachRecordsWindowParts(w, r.g, *r.engine, *r.session, replay, review, kvtest::assetsDir());
+    kv::ReviewModel review(r.g, *r.engine, *r.session, replay, ports);
+    kv::AttachRecordsWindowParts(w, r.g, *r.engine, *r.session, replay, review, kvtest::assetsDir(), ports);
     EXPECT_EQ(w.load(), int(kv::TableSession::LoadResult::Review));
     review.OpenFromStartWindow();
     w.render();
@@ -178,9 +193,9 @@ TEST(Form1, ReviewShowsTheSavedGames)
 TEST(Form1, TitleButtonsShowTheirFacesAndAct)
 {
     TableRig r;
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
-    int closes = 0;
-    w.onKraj = [&] { ++closes; };
+    WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     w.load();
     const kv::SkinPictures skin(kvtest::assetsDir());
     struct Case {
@@ -203,7 +218,8 @@ TEST(Form1, TitleButtonsShowTheirFacesAndAct)
         mouse(&w, QEvent::MouseMove, QPoint(400, 300));  // the background takes the hover back
         EXPECT_TRUE(shows(c.firstFace));
     }
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(m.port.closes, 1);
+    EXPECT_EQ(m.port.lobbyMinimised, 1);
     EXPECT_TRUE(w.isMinimized());
 }
 
@@ -211,7 +227,9 @@ TEST(Form1, AFirstStartCentresTheWindowAndAStoredPlaceIsKept)
 {
     {
         TableRig r;
-        kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+        WindowModels m(r);
+        auto window = m.window(kvtest::assetsDir());
+        kv::Form1& w = *window;
         w.load();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         EXPECT_LE((w.geometry().center() - screen.center()).manhattanLength(), 2);
@@ -219,7 +237,9 @@ TEST(Form1, AFirstStartCentresTheWindowAndAStoredPlaceIsKept)
     TableRig r;
     r.pref("PrefC", "Top2", "1200");
     r.pref("PrefC", "Left2", "3000");
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     w.load();
     EXPECT_EQ(w.pos(), QPoint(200, 80));
 }
@@ -227,11 +247,9 @@ TEST(Form1, AFirstStartCentresTheWindowAndAStoredPlaceIsKept)
 TEST(Form1, AnswersWhetherItIsInViewAndPassesLobbyLinesOn)
 {
     TableRig r;
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
-    QStringList lines;
-    w.onLobbyChatLine = [&](const QString& text, int, bool, bool, int, int pane) {
-        lines << QStringLiteral("%1|%2").arg(pane).arg(text);
-    };
+    WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     const kv::TableView& view = w;
     EXPECT_FALSE(view.IsTableWindowInView());  // not shown yet
     w.load();
@@ -242,7 +260,7 @@ TEST(Form1, AnswersWhetherItIsInViewAndPassesLobbyLinesOn)
     w.hide();  // the member went to the lobby
     EXPECT_FALSE(view.IsTableWindowInView());
     w.AddLobbyChatLine(QStringLiteral("Server: kraj"), 2, false, true, 10, 1);
-    EXPECT_EQ(lines, QStringList{"1|Server: kraj"});
+    EXPECT_EQ(m.port.lobby, QStringList{"1|Server: kraj"});
 }
 
 // Not a check: draws a table with cards of both designs and saves a picture
@@ -254,8 +272,10 @@ TEST(Form1, ScreenshotOfBothDecks)
     if (out.isEmpty())
         GTEST_SKIP() << "set KV_TABLE_SCREENSHOT to a PNG path";
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
+    WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(r.view);
     w.load();
     w.move(0, 0);
@@ -293,10 +313,10 @@ TEST(Form1, ScreenshotOfBothDecks)
 TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    r.session->hooks.StartServerConnection = [] {};
-    r.session->hooks.MessageBox = [](const QString&, const QString&) {};
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
+    WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     r.engine->setView(w);
     w.load();
     auto* pane = w.findChild<QTextEdit*>();

@@ -21,19 +21,19 @@ using kv::TableKey;
 
 namespace {
 
-class EndEngine : public kv::TableEngine {
+// The engine's port counts its calls; the end of a game goes on to the
+// GameEnd under test, as the client's does.
+class EndEngine : public HoldsEnginePort, public kv::TableEngine {
 public:
-    using kv::TableEngine::TableEngine;
-    GameEnd* end = nullptr;
-    std::map<QString, int> calls;
-    void SaveP1(int mode) override { ++calls["SaveP1 " + QString::number(mode)]; }
-    void Form1uF9Igrac() override { ++calls["Form1uF9Igrac"]; }
-    void KrajPartije1() override { end->KrajPartije1(); }
-    void ReportGameEnd() override { end->ReportGameEnd(); }
-    void EndDeletedGame() override { end->EndDeletedGame(); }
+    EndEngine(kv::Globals& g, kv::MessageSink& sink, kv::TableView& view, const kv::Clock& clock,
+              kv::RandomSource& random)
+        : kv::TableEngine(g, sink, view, recorded, clock, random)
+    {
+    }
+    std::map<QString, int>& calls = recorded.calls;
 };
 
-struct EndRig {
+struct EndRig : kv::GameEndPort {
     explicit EndRig(int seat = 1)
     {
         g.session.MySeat = seat;
@@ -45,21 +45,26 @@ struct EndRig {
         // A game of 150 bule: seat 1's bule at 18..20 of the heading record.
         g.table.ScoreSheet = QStringLiteral("0000000000000000-150000000000-15000000").leftJustified(36, '0');
         engine = std::make_unique<EndEngine>(g, sink, view, clock, random);
-        end = std::make_unique<GameEnd>(g, *engine);
-        engine->end = end.get();
-        auto& h = end->hooks;
-        h.TableWindowHidden = [this] { return hidden; };
-        h.StartServerConnection = [this] { ++calls["StartServerConnection"]; };
-        h.EmptyLobbyGrids = [this] { ++calls["EmptyLobbyGrids"]; };
-        h.SaveAndQuit = [this] { ++calls["SaveAndQuit"]; };
-        h.JudgingPanelVisible = [this] { return judging; };
-        h.AppendTableLogLine = [this](const QString& line) { log << line; };
-        h.CloseReview = [this] { ++calls["CloseReview"]; };
-        h.OdvojPoruke = [this] { ++calls["OdvojPoruke"]; };
-        h.mnPrethodneRuke_Click = [this] { ++calls["mnPrethodneRuke_Click"]; };
+        end = std::make_unique<GameEnd>(g, *engine, *this);
+        RecordingEnginePort& p = engine->recorded;
+        p.onKrajPartije1 = [this] { end->KrajPartije1(); };
+        p.onReportGameEnd = [this] { end->ReportGameEnd(); };
+        p.onEndDeletedGame = [this] { end->EndDeletedGame(); };
         for (int s = 1; s <= 3; ++s)
             e().Igrac1[s].Caption = g.table.PlayerNames[s];
     }
+
+    // GameEndPort, recorded.
+    bool TableWindowHidden() const override { return hidden; }
+    void StartServerConnection() override { ++calls["StartServerConnection"]; }
+    void EmptyLobbyGrids() override { ++calls["EmptyLobbyGrids"]; }
+    void SaveAndQuit() override { ++calls["SaveAndQuit"]; }
+    bool JudgingPanelVisible() const override { return judging; }
+    void AppendTableLogLine(const QString& line) override { log << line; }
+    void CloseReview() override { ++calls["CloseReview"]; }
+    void OdvojPoruke() override { ++calls["OdvojPoruke"]; }
+    void mnPrethodneRuke_Click() override { ++calls["mnPrethodneRuke_Click"]; }
+
     void spectate(int seat)
     {
         g.session.MySeat = 3 + seat;
@@ -406,21 +411,4 @@ TEST(SidePanels, MyTricksOpensOnlyWithATrick)
     EXPECT_FALSE(m.Meni1.Checked);
     rig.end->Meni1_Click();
     EXPECT_FALSE(e.Odneto.Visible);
-}
-
-TEST(SidePanels, TheComplaintButtonRule)
-{
-    EndRig rig(2);
-    rig.g.table.HandNumber = 7;
-    rig.e().ActionMode() = 4;
-    EXPECT_TRUE(rig.end->ComplaintAllowed(QStringLiteral("7")));
-    EXPECT_FALSE(rig.end->ComplaintAllowed(QStringLiteral("6")));  // an earlier hand
-    rig.g.table.FriendsGame = QStringLiteral("1");
-    EXPECT_FALSE(rig.end->ComplaintAllowed(QStringLiteral("7")));
-    rig.g.table.FriendsGame = QStringLiteral("0");
-    rig.e().FallTakenOver = QStringLiteral("1");
-    EXPECT_FALSE(rig.end->ComplaintAllowed(QStringLiteral("7")));
-    rig.e().FallTakenOver = QStringLiteral("0");
-    rig.e().ActionMode() = 3;
-    EXPECT_FALSE(rig.end->ComplaintAllowed(QStringLiteral("7")));
 }

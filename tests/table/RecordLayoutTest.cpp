@@ -163,13 +163,9 @@ TEST(RecordLayout, UnwritablePartDatIsToldToTheMember)
     midHand(r);
     r.g.session.IsConnected = false;
     r.g.window.DataFolder = r.data.path() + QStringLiteral("/missing/deeper");
-    QStringList told;
-    kv::GameRecordOptions options;
-    options.tellMember = [&](const QString& text) { told << text; };
-    kv::SaveP1(*r, 0, options);
-    EXPECT_EQ(told, QStringList{kv::PendingRecordWriteFailedText()});
+    kv::SaveP1(*r, 0);
+    EXPECT_EQ(r.view.lobby, QStringList{kv::PendingRecordWriteFailedText()});
 
-    // Without a hook the member reads it in the lobby's personal pane.
     RecordRig q(1);
     midHand(q);
     q.g.session.IsConnected = false;
@@ -179,25 +175,13 @@ TEST(RecordLayout, UnwritablePartDatIsToldToTheMember)
     EXPECT_TRUE(QFileInfo(kv::PendingRecordPath(q.data.path())).isDir());
 }
 
-TEST(RecordLayout, PartDatIsDeletedOnlyAfterASuccessfulSendOrTheServersConfirmation)
+// Sending the file at the next login is the club's (its own entry in the
+// players list); it stays until the server confirms it.
+TEST(RecordLayout, PartDatIsDeletedOnTheServersConfirmation)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(kv::WritePendingRecordFile(dir.path(), QStringLiteral("R"), 0));
-    QStringList sent;
-    EXPECT_FALSE(kv::SendPendingRecordFile(dir.path(), [&](const QString& m) {
-        sent << m;
-        return false;  // the socket was gone
-    }));
-    EXPECT_TRUE(kv::ReadPendingRecordFile(dir.path()).has_value());
-    EXPECT_TRUE(kv::SendPendingRecordFile(dir.path(), [&](const QString& m) {
-        sent << m;
-        return true;
-    }));
-    EXPECT_EQ(sent, QStringList({QStringLiteral("SR000000082"), QStringLiteral("SR000000082")}));
-    EXPECT_FALSE(kv::ReadPendingRecordFile(dir.path()).has_value());
-    EXPECT_FALSE(kv::SendPendingRecordFile(dir.path(), [&](const QString&) { return true; }));
-
-    ASSERT_TRUE(kv::WritePendingRecordFile(dir.path(), QStringLiteral("R"), 0));
+    EXPECT_EQ(kv::ReadPendingRecordFile(dir.path()), QStringLiteral("R000000082"));
     kv::PendingRecordReceived(dir.path());
     EXPECT_FALSE(kv::ReadPendingRecordFile(dir.path()).has_value());
     kv::PendingRecordReceived(dir.path());  // no file: nothing happens

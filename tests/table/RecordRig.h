@@ -24,7 +24,7 @@ struct RecordRig {
         g.window.DataFolder = data.path();
         g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Ceca")};
         g.table.ScrambleKey = QString(kv::Chr(5));
-        e = std::make_unique<kv::TableEngine>(g, sink, view, clock, random);
+        e = std::make_unique<kv::TableEngine>(g, sink, view, port, clock, random);
         e->GameRecordFlag = mySeat <= 3 ? mySeat : 0;
     }
     kv::TableEngine& operator*() { return *e; }
@@ -34,6 +34,7 @@ struct RecordRig {
     kv::Globals g;
     RecordingSink sink;
     RecordingTableView view;
+    RecordingEnginePort port;
     kv::ManualClock clock;
     kv::SeededRandom random;
     std::unique_ptr<kv::TableEngine> e;

@@ -69,7 +69,7 @@ TEST(TableReview, ShortNamesAndTextNumbersDoNotBreakTheList)
     TableRig r;
     r.g.session.ReviewMode = 1;
     r.g.window.DpiScale = 1.2;
-    r.session->hooks.SavedGameNames = [] { return QStringList{"Part", "Part00x100-A", "Part000200-B", "Part001000-C"}; };
+    r.savedGames = QStringList{"Part", "Part00x100-A", "Part000200-B", "Part001000-C"};
     ASSERT_EQ(r.load(), TableSession::LoadResult::Review);
     const kv::GridModel& grid = r.session->GridPP;
     ASSERT_EQ(grid.Rows(), 5);

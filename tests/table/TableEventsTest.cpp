@@ -1,6 +1,7 @@
 // The server's messages about finished, interrupted and broken games, lost
 // and returning players, and the next-game status answer.
 #include "RecordRig.h"
+#include "RecordingEventsPort.h"
 
 #include "protocol/Codecs.h"
 #include "table/TableEvents.h"
@@ -12,32 +13,15 @@ using kv::Chr;
 
 namespace {
 
-struct EventsRig : RecordRig {
-    explicit EventsRig(int seat = 1) : RecordRig(seat), ev(*e)
+struct EventsRig : RecordRig, RecordingEventsPort {
+    explicit EventsRig(int seat = 1) : RecordRig(seat), ev(*e, *this)
     {
         g.session.UserName = g.table.PlayerNames[seat > 3 ? seat - 3 : seat];
-        ev.hooks.ObrisiGrid2 = [this](const QString& n) { removed << n; };
-        ev.hooks.Form1uF9Igrac = [this] { ++toLobby; };
-        ev.hooks.SaveP1 = [this](int mode) { saved << mode; };
-        ev.hooks.SetLobbyAwaitedPlayer = [this](const QString& h, const QString& n, bool visible) {
-            lobbyHeading = h;
-            lobbyAwaited = n;
-            lobbyAwaitedVisible = visible;
-        };
-        ev.hooks.LobbyAwaitedPlayer = [this] { return lobbyAwaited; };
-        ev.hooks.SetLobbyChatTargetLabel = [this](const QString& c) { chatTargetLabel = c; };
-        ev.hooks.DisableLobbyProposalItems = [this] { ++proposalItemsDisabled; };
-        ev.hooks.ShowTrayBalloon = [this](const QString& b) { balloons << b; };
-        ev.hooks.LobbyMinimized = [this] { return lobbyMinimized; };
-        ev.hooks.TableWindowMinimized = [] { return false; };
-        ev.hooks.PrepareTableView = [this] { ++prepared; };
     }
+    int toLobby() { return port.calls["Form1uF9Igrac"]; }
+    const QList<int>& saved() const { return port.saved; }
+
     kv::TableEvents ev;
-    QStringList removed, balloons;
-    QList<int> saved;
-    int toLobby = 0, prepared = 0, proposalItemsDisabled = 0;
-    QString lobbyHeading, lobbyAwaited, chatTargetLabel;
-    bool lobbyAwaitedVisible = false, lobbyMinimized = false;
 };
 
 // The summary of "H", "J" and "O": game number, names, results, then `tail`.
@@ -76,7 +60,7 @@ TEST(GameFinished, OtherGamesAtTheTableFollowTheFilter)
         r.g.session.FinishedGamesFilter = c.filter;
         r.ev.HandleGameFinished(Summary(QStringLiteral("000777"), kOthers, {12, -30, 18}, c.tail));
         EXPECT_EQ(r.view.chat, c.line.isEmpty() ? QStringList() : QStringList{c.line}) << c.filter;
-        EXPECT_TRUE(r.view.lobby.isEmpty());
+        EXPECT_TRUE(r.lobbyLines.isEmpty());
         EXPECT_EQ(r.removed, QStringList{QStringLiteral("000777")});
     }
 }
@@ -85,21 +69,22 @@ TEST(GameFinished, OwnLeagueGameWritesTheLeagueLineAndTheBalloon)
 {
     EventsRig r;
     r.g.session.UserName = QStringLiteral("EVA");  // the own game, whatever the case
-    *r.ev.WeeklyLeagueNumber = QStringLiteral("000000000037");
+    r.weeklyLeagueNumber = QStringLiteral("000000000037");
     r.g.settings.Notifications = QStringLiteral("01");
     r.lobbyMinimized = true;
     r.view.inView = false;  // the table window is hidden
     const QString figures = kv::PackDigitPairs(QStringLiteral("050011"));
     r.ev.HandleGameFinished(Summary(QStringLiteral("012345"), kOthers, {12, -30, 18}, figures + QStringLiteral("2")));
     const QString result = QStringLiteral("! Dule - Eva - Fića     12 : -30 : 18\r\n Liga: 5 : 0 : 11");
-    EXPECT_EQ(r.view.lobby, QStringList({QStringLiteral(" "), QStringLiteral("! Završena je partija 12345 - N.liga 37:"),
+    EXPECT_EQ(r.lobbyLines, QStringList({QStringLiteral(" "), QStringLiteral("! Završena je partija 12345 - N.liga 37:"),
                                          result, QStringLiteral("! Završena je partija 12345 - N.liga 37:"), result}));
     EXPECT_EQ(r.balloons, QStringList{QStringLiteral("Završena partija: Dule-Eva-Fića 12:-30:18")});
+    EXPECT_TRUE(r.view.lobby.isEmpty());  // the lobby's panes are reached through the port alone
 
     EventsRig m;
     m.g.session.UserName = QStringLiteral("Dule");
     m.ev.HandleGameFinished(Summary(QStringLiteral("012345"), kOthers, {0, 0, 0}, figures + QStringLiteral("3")));
-    EXPECT_TRUE(m.view.lobby.last().endsWith(QStringLiteral("\r\n! Liga: 5 : 0 : 11")));
+    EXPECT_TRUE(m.lobbyLines.last().endsWith(QStringLiteral("\r\n! Liga: 5 : 0 : 11")));
     EXPECT_TRUE(m.balloons.isEmpty());
 }
 
@@ -111,7 +96,7 @@ TEST(GameInterrupted, NamesCountOnlyInTheirExactCase)
     exact.g.session.IsAtTable = true;
     exact.g.session.CurrentGameId = QStringLiteral("000777");
     exact.ev.HandleGameInterrupted(Summary(QStringLiteral("000777"), kOthers, {1, 2, 3}, tail));
-    EXPECT_EQ(exact.view.lobby, QStringList({QStringLiteral("! Prekinuta je partija 777 -Kup:"),
+    EXPECT_EQ(exact.lobbyLines, QStringList({QStringLiteral("! Prekinuta je partija 777 -Kup:"),
                                              QStringLiteral("! Dule - Eva - Fića     1 : 2 : 3"),
                                              QStringLiteral("! Partiju prekida: Eva !!")}));
     EventsRig other;
@@ -119,7 +104,7 @@ TEST(GameInterrupted, NamesCountOnlyInTheirExactCase)
     other.g.session.IsAtTable = true;
     other.g.session.CurrentGameId = QStringLiteral("000777");
     other.ev.HandleGameInterrupted(Summary(QStringLiteral("000777"), kOthers, {1, 2, 3}, tail));
-    EXPECT_TRUE(other.view.lobby.isEmpty());
+    EXPECT_TRUE(other.lobbyLines.isEmpty());
     EXPECT_EQ(other.removed, QStringList{QStringLiteral("000777")});
 
     // A spectator of that game is sent back.
@@ -152,8 +137,8 @@ TEST(ConnectionInterruption, LastHandIsReportedOnceBySeatTwoWhenSeatOneIsAwaited
         }
         EXPECT_EQ(r.sink.requests.last(), QStringLiteral("A")) << seat;
         EXPECT_EQ(r.sink.requests.size(), seat == 2 ? 2 : 1);
-        EXPECT_EQ(r.toLobby, 1);
-        EXPECT_TRUE(r.view.lobby.isEmpty());
+        EXPECT_EQ(r.toLobby(), 1);
+        EXPECT_TRUE(r.lobbyLines.isEmpty());
     }
     // Another awaited player: seat 1 reports.
     EventsRig one(1);
@@ -172,11 +157,11 @@ TEST(ConnectionInterruption, OutsideTheLastHandPlayersLeaveOrTheLobbyWaits)
     waiting->timerOdbrojava.Enabled = true;
     waiting.g.session.UserName = QStringLiteral("ana");
     waiting.ev.HandleConnectionInterruption(body);
-    EXPECT_EQ(waiting.view.lobby, QStringList({QStringLiteral("! Prekinuta je partija 777 -M.liga:"),
+    EXPECT_EQ(waiting.lobbyLines, QStringList({QStringLiteral("! Prekinuta je partija 777 -M.liga:"),
                                                QStringLiteral("! Ana - Boris - Ceca     0 : 0 : 0"),
                                                QStringLiteral("* Konekcija: Ceca")}));
     EXPECT_EQ(waiting.sink.requests, QStringList{QStringLiteral("A")});
-    EXPECT_EQ(waiting.toLobby, 1);
+    EXPECT_EQ(waiting.toLobby(), 1);
     EXPECT_FALSE(waiting->timerOdbrojava.Enabled);  // no second report after leaving
     EXPECT_EQ(waiting.removed, QStringList{QStringLiteral("000777")});
 
@@ -196,7 +181,7 @@ TEST(PlayerDisconnected, OpensTheCountdownRecordsTheGameAndRaisesToTheFloor)
     r->TimerV.Enabled = true;
     r.ev.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ceca"));
     EXPECT_EQ(r->GameRecordFlag, 3);
-    EXPECT_EQ(r.saved, QList<int>{1});
+    EXPECT_EQ(r.saved(), QList<int>{1});
     EXPECT_TRUE(r.g.table.PlayerNames[3].isEmpty());
     EXPECT_TRUE(r->Igrac1[3].Caption.isEmpty());
     EXPECT_EQ(r->ListKon, QStringList{QStringLiteral("00Ceca")});
@@ -250,7 +235,7 @@ TEST(PlayerDisconnected, IgnoredWithoutSeatGameOrAsSpectator)
             c.set(r);
         r.ev.HandlePlayerDisconnectedAtTable(c.body);
         EXPECT_TRUE(r->ListKon.isEmpty()) << c.what;
-        EXPECT_TRUE(r.saved.isEmpty()) << c.what;
+        EXPECT_TRUE(r.saved().isEmpty()) << c.what;
         EXPECT_FALSE(r->timerOdbrojava.Enabled) << c.what;
     }
 }
@@ -269,7 +254,7 @@ TEST(Countdown, ChargesTheLastAwaitedOrReportsAnEmptyList)
     EXPECT_FALSE(r->timerOdbrojava.Enabled);
     EXPECT_FALSE(r.g.session.AwaitingReconnect);
     EXPECT_EQ(r.sink.requests, QStringList{QString(Chr(8)) + kv::PackDigitPairs(QStringLiteral("123456")) + QStringLiteral("Ceca")});
-    EXPECT_EQ(r.view.lobby, QStringList{QStringLiteral("! Prekid se vodi na: Ceca")});
+    EXPECT_EQ(r.lobbyLines, QStringList{QStringLiteral("! Prekid se vodi na: Ceca")});
     EXPECT_FALSE(r.lobbyAwaitedVisible);
     EXPECT_TRUE(r.lobbyAwaited.isEmpty());
     EXPECT_TRUE(r->Frame22.Visible);  // the server's "O" takes the players on
@@ -293,6 +278,7 @@ TEST(GameReturnNotice, LongFormSeatsTheUserAndWaitsForTheOtherPlayer)
     EXPECT_EQ(r.g.session.MySeat, 2);
     EXPECT_EQ(r.g.session.CurrentGameId, QStringLiteral("654321"));
     EXPECT_EQ(r.prepared, 1);
+    EXPECT_EQ(r.docked, 1) << "the lobby docks beside the table it returns to";
     EXPECT_EQ(r->ListKon, QStringList{QStringLiteral("00Ceca")});
     EXPECT_TRUE(r->timerOdbrojava.Enabled);
     EXPECT_FALSE(r->TimerV.Enabled);
@@ -315,24 +301,23 @@ TEST(GameReturnNotice, LongFormSeatsTheUserAndWaitsForTheOtherPlayer)
 TEST(NextGameStatus, OneOrTwoPlayers)
 {
     EventsRig r;
-    *r.ev.NextGameStatusName = QStringLiteral("Dule");
-    *r.ev.NextGameStatusKind = QStringLiteral("x");
+    r.nextGameStatusName = QStringLiteral("Dule");
+    r.nextGameStatusKind = QStringLiteral("x");
     r.ev.ShowNextGameStatus(QStringLiteral("4"));
-    EXPECT_EQ(r.view.lobby, QStringList{QStringLiteral("Server: Imate prekinutu partiju sa igračem Dule")});
-    EXPECT_TRUE(r.ev.NextGameStatusKind->isEmpty());
-    EXPECT_EQ(*r.ev.NextGameStatusName, QStringLiteral("Dule"));
+    EXPECT_EQ(r.lobbyLines, QStringList{QStringLiteral("Server: Imate prekinutu partiju sa igračem Dule")});
+    EXPECT_TRUE(r.nextGameStatusKind.isEmpty());
+    EXPECT_EQ(r.nextGameStatusName, QStringLiteral("Dule"));
     r.ev.ShowNextGameStatus(QStringLiteral("5"));
-    EXPECT_TRUE(r.ev.NextGameStatusName->isEmpty());
+    EXPECT_TRUE(r.nextGameStatusName.isEmpty());
     r.ev.ShowNextGameStatus(QStringLiteral("9"));
-    EXPECT_EQ(r.view.lobby.size(), 2);
+    EXPECT_EQ(r.lobbyLines.size(), 2);
 
     EventsRig two;
-    QString shared = kv::padRight(QStringLiteral("Dule"), 10) + QStringLiteral("Eva");
-    two.ev.NextGameStatusName = &shared;
+    two.nextGameStatusName = kv::padRight(QStringLiteral("Dule"), 10) + QStringLiteral("Eva");
     two.ev.ShowNextGameStatus(QStringLiteral("2"));
-    EXPECT_EQ(two.view.lobby, QStringList{QStringLiteral("Server: Nedeljna liga sa igračima Dule i Eva")});
-    EXPECT_EQ(*two.ev.NextGameStatusKind, QStringLiteral("2"));
-    EXPECT_EQ(shared.size(), 13);
+    EXPECT_EQ(two.lobbyLines, QStringList{QStringLiteral("Server: Nedeljna liga sa igračima Dule i Eva")});
+    EXPECT_EQ(two.nextGameStatusKind, QStringLiteral("2"));
+    EXPECT_EQ(two.nextGameStatusName.size(), 13);
 }
 
 TEST(SpectatedGameInterrupted, OnlyASpectatorLeaves)

@@ -1,5 +1,6 @@
 // The switch between table and lobby over fake windows: where each window
 // goes, what the way back clears and tells the server, and the X11 choice.
+#include "RecordingStartPort.h"
 #include "TableRig.h"
 
 #include "app/client/DisplayPlatform.h"
@@ -46,9 +47,15 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     bool panel = false;
     bool chatEnabled = true;
     int focused = 0;
+    int reportPaneClosed = 0, questionPanelHidden = 0, soundPickerReset = 0;
+    QString caption;
     void setPanelShape(bool p) override { panel = p; }
+    void closeReportPane() override { ++reportPaneClosed; }
+    void hideQuestionPanel() override { ++questionPanelHidden; }
+    QString label2() const override { return caption; }
     void setChatInputEnabled(bool e) override { chatEnabled = e; }
     void focusChatInputIfVisible() override { ++focused; }
+    void resetSoundPicker() override { ++soundPickerReset; }
 };
 
 // Loads as the real window's port does: its design size (6000 × 930)
@@ -72,14 +79,19 @@ struct FakeMessages final : Fake<kv::ServerMessagesPort> {
     }
 };
 
-struct SwitchRig : kvtest::TableRig {
+struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbySwitchPort {
     SwitchRig()
     {
         load();
         messages.dpiScale = &g.window.DpiScale;
-        start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random);
-        sw = std::make_unique<kv::TableLobbySwitch>(g, *engine, *start, *settings, sink, table, lobby, messages);
+        start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random, *this);
+        sw = std::make_unique<kv::TableLobbySwitch>(g, *engine, *start, *settings, sink, table, lobby, messages, *this);
     }
+    // TableLobbySwitchPort, recorded.
+    void ObrisiGrid2(const QString& game) override { removed << game; }
+    void ClosePhotoWindows() override { ++photosClosed; }
+    QStringList removed;
+    int photosClosed = 0;
     FakeWindow table;
     FakeLobby lobby;
     FakeMessages messages;
@@ -97,8 +109,12 @@ TEST(TableLobbySwitch, IntoTheTableWithPanelAndMessagesWindow)
     r.lobby.l = 3000;
     r.lobby.t = 500;
     r.pref(QStringLiteral("Pref"), QStringLiteral("Poruke"), QStringLiteral("1"));
+    r.lobby.caption = QStringLiteral("!Pera");
     r.sw->PrepareTableView();
     EXPECT_TRUE(r.table.visible);
+    EXPECT_EQ(r.engine->Label7.Caption, QStringLiteral("!Pera"));
+    EXPECT_EQ(r.lobby.reportPaneClosed, 1);
+    EXPECT_EQ(r.lobby.questionPanelHidden, 1);
     EXPECT_FALSE(r.lobby.minimized);          // restored first
     EXPECT_FALSE(r.lobby.visible);
     EXPECT_FALSE(r.lobby.chatEnabled);
@@ -128,7 +144,10 @@ TEST(TableLobbySwitch, MessagesWindowIsScaledOnlyByItsLoad)
 {
     // The real window's port reads the design height 930 times the scale.
     const double scale = 1.5;
-    kv::ServerMessagesWindowPort real(scale);
+    struct NoFocus final : kv::TableChatFocus {
+        void FocusTableChat() override {}
+    } focus;
+    kv::ServerMessagesWindowPort real(scale, focus);
     real.load();
     EXPECT_EQ(real.height(), 1395);
 
@@ -203,20 +222,24 @@ TEST(TableLobbySwitch, BackToTheLobby)
         EXPECT_FALSE(r.g.session.IsAtTable);
         EXPECT_FALSE(r.g.session.IsSpectating);
         EXPECT_TRUE(r.g.session.CurrentGameId.isEmpty());
+        EXPECT_EQ(r.photosClosed, 1);
+        EXPECT_TRUE(r.removed.isEmpty()) << "both returns arrive without a table of their own";
+        EXPECT_EQ(r.lobby.soundPickerReset, 1);
     }
 }
 
 TEST(TableLobbySwitch, FocusOnlyWhenTheTableIsInView)
 {
     SwitchRig r;
-    int focus = 0;
-    r.sw->hooks.ChatInputEnabled = [] { return true; };
-    r.sw->hooks.FocusChatInput = [&] { ++focus; };
+    r.engine->Text1.Enabled = true;
     r.sw->FokusTekstC();
-    EXPECT_EQ(focus, 0);
+    EXPECT_EQ(r.view.chatFocus, 0);
     r.table.visible = true;
     r.sw->FokusTekstC();
-    EXPECT_EQ(focus, 1);
+    EXPECT_EQ(r.view.chatFocus, 1);
+    r.engine->Text1.Enabled = false;  // a disabled input takes no focus
+    r.sw->FokusTekstC();
+    EXPECT_EQ(r.view.chatFocus, 1);
 }
 
 TEST(DisplayPlatform, X11UnderWaylandWhenNothingWasChosen)

@@ -1,5 +1,6 @@
 // The table's seat, options and help menu items that send, write or answer
 // in the chat.
+#include "RecordingStartPort.h"
 #include "TableRig.h"
 
 #include "shell/ResponseTimeQuery.h"
@@ -14,23 +15,23 @@ using kvtest::TableRig;
 
 namespace {
 
-struct MenusRig : TableRig {
+struct MenusRig : TableRig, kvtest::RecordingStartPort, kv::TableMenusPort {
     explicit MenusRig(int mySeat = 1) : TableRig(mySeat)
     {
         load();
-        start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random);
-        menus = std::make_unique<kv::TableMenus>(g, *engine, *start, *session, *settings, sink, own, other);
+        start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random, *this);
+        menus = std::make_unique<kv::TableMenus>(g, *engine, *start, *session, *settings, sink, own, other, *this);
         menus->WebSite = QStringLiteral("http://klub.test");
-        menus->hooks.ReloadPhoto = [this](int w, const QString& url) { photos << QString::number(w) + url; };
-        menus->hooks.OpenUrl = [this](const QString& url) {
-            pages << url;
-            return true;
-        };
         g.table.PlayerNames = {QString(), QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
         for (int i = 1; i <= 3; ++i)
             engine->Igrac1[i].Caption = g.table.PlayerNames[i];
     }
     QString pref(const QString& key) const { return settings->ReadIniValue(QStringLiteral("Pref"), key); }
+
+    // TableMenusPort, recorded.
+    void ReloadPhoto(int w, const QString& url) override { photos << QString::number(w) + url; }
+    void OpenUrl(const QString& url) override { pages << url; }
+    void ShowAbout() override { ++abouts; }
 
     qint64 now = 0;
     kv::ResponseTimeQuery own{[this] { return now; }};
@@ -39,6 +40,7 @@ struct MenusRig : TableRig {
     std::unique_ptr<kv::TableMenus> menus;
     QStringList photos;
     QStringList pages;
+    int abouts = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The table's pop-up menus as Qt menus: actions named after their items,
 // states mirrored from the models. Draws the table menu when
 // KV_MENU_SCREENSHOTS names a folder.
+#include "RecordingStartPort.h"
 #include "TableRig.h"
 
 #include "table/TableStart.h"
@@ -14,11 +15,11 @@
 using kv::TablePopup;
 
 namespace {
-struct PopupRig : kvtest::TableRig {
+struct PopupRig : kvtest::TableRig, kvtest::RecordingStartPort {
     PopupRig()
     {
         load();
-        start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random);
+        start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random, *this);
         menus = std::make_unique<kv::TablePopupMenus>(engine->frmMenu, start->menu, *session, &window);
         menus->chosen = [this](const QString& item) { chosen << item; };
     }

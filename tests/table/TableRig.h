@@ -1,6 +1,7 @@
 #pragma once
 // A table window model with its engine, a scratch data folder and program
-// folder, and hooks that record what the start-up asked of the window.
+// folder, and ports that record what the engine and the start-up asked of
+// the client.
 #include "engine/EngineTestSupport.h"
 #include "engine/TableEngine.h"
 #include "platform/Clock.h"
@@ -14,28 +15,58 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace kvtest {
 
-struct TableRig {
+struct TableRig : kv::TableSessionPort {
     explicit TableRig(int mySeat = 1)
     {
         g.session.MySeat = mySeat;
         g.window.DataFolder = data.path();
         writeMonths(12);
         settings = std::make_unique<kv::Settings>(data.path());
-        engine = std::make_unique<kv::TableEngine>(g, sink, view, clock, random);
-        session = std::make_unique<kv::TableSession>(g, *engine, *settings, program.path());
-        auto& h = session->hooks;
-        h.ApplyRegion = [this](const QByteArray& data) { appliedRegion = data; };
-        h.ShowWindow = [this] { ++shows; };
-        h.AddTrayIcon = [this](const QString& icon, const QString& tip) { trayTip = tip; };
-        h.MessageBox = [this](const QString& text, const QString& title) { boxes << title + QStringLiteral("|") + text; };
-        h.Meni3_Click = [this] { ++quits; };
-        h.StartServerConnection = [this] { ++connects; };
-        h.UnloadStartWindow = [this] { ++unloads; };
-        h.HideStartWindow = [this] { ++hides; };
+        engine = std::make_unique<kv::TableEngine>(g, sink, view, enginePort, clock, random);
+        session = std::make_unique<kv::TableSession>(g, *engine, *settings, program.path(), *this);
+    }
+
+    // A window under test takes its outline and shows itself when the
+    // start-up asks, as the client's side of the port has it do.
+    template <typename Window>
+    void attach(Window& w)
+    {
+        applyRegion = [&w](const QByteArray& region) { w.applyRegion(region); };
+        showWindow = [&w] { w.showAtStartPlace(); };
+    }
+
+    // The start-up's port, recorded.
+    void ApplyRegion(const QByteArray& region) override
+    {
+        appliedRegion = region;
+        if (applyRegion)
+            applyRegion(region);
+    }
+    void ShowWindow() override
+    {
+        ++shows;
+        if (showWindow)
+            showWindow();
+    }
+    void AddTrayIcon(const QString& icon, const QString& tip) override
+    {
+        trayIcon = icon;
+        trayTip = tip;
+    }
+    void MessageBox(const QString& text, const QString& title) override { boxes << title + QStringLiteral("|") + text; }
+    void Meni3_Click() override { ++quits; }
+    void StartServerConnection() override { ++connects; }
+    void UnloadStartWindow() override { ++unloads; }
+    void HideStartWindow() override { ++hides; }
+    QStringList SavedGameNames() const override
+    {
+        return savedGames ? *savedGames : kv::TableSession::savedGamesInFolder(g.window.DataFolder);
     }
 
     // Pref.ini written whole, as Windows-1250 text.
@@ -72,6 +103,7 @@ struct TableRig {
     kv::Globals g;
     RecordingSink sink;
     RecordingTableView view;
+    RecordingEnginePort enginePort;
     kv::ManualClock clock;
     kv::SeededRandom random{3};
     std::unique_ptr<kv::Settings> settings;
@@ -84,9 +116,14 @@ struct TableRig {
     int connects = 0;
     int unloads = 0;
     int hides = 0;
+    QString trayIcon;
     QString trayTip;
     QByteArray appliedRegion;
     QStringList boxes;
+    // The start window's file list; none: the data folder's saved games.
+    std::optional<QStringList> savedGames;
+    std::function<void(const QByteArray&)> applyRegion;
+    std::function<void()> showWindow;
 };
 
 }  // namespace kvtest

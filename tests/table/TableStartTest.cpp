@@ -1,6 +1,7 @@
 // The table session's start: the game start "Y" and the table-ready "V",
 // the spectators, the table preparation, the seat view rotation and the
 // table options.
+#include "RecordingStartPort.h"
 #include "TableRig.h"
 
 #include "protocol/Codecs.h"
@@ -15,22 +16,14 @@ using kvtest::TableRig;
 
 namespace {
 
-struct StartRig : TableRig {
+struct StartRig : TableRig, kvtest::RecordingStartPort {
     explicit StartRig(int mySeat = 1) : TableRig(mySeat)
     {
         load();
         g.session.UserName = QStringLiteral("Ana");
-        start = std::make_unique<TableStart>(g, *engine, *session, *settings, sink, random);
-        start->hooks.PrepareTableView = [this] { ++tableViews; };
-        start->hooks.DockLobbyPanel = [this] { ++docks; };
-        start->hooks.RestoreTableSnapshot = [this] { ++restores; };
-        start->hooks.RestartLobbySessionTimer = [this] { ++timerRestarts; };
+        start = std::make_unique<TableStart>(g, *engine, *session, *settings, sink, random, *this);
     }
     std::unique_ptr<TableStart> start;
-    int tableViews = 0;
-    int docks = 0;
-    int restores = 0;
-    int timerRestarts = 0;
 };
 
 // The body of a "Y": seat, the 14 digits packed, then `tail` packed.
@@ -83,7 +76,8 @@ TEST(GameStart, NewAndResumedBodies)
         EXPECT_EQ(r.engine->CompetitionKind, "0");
         EXPECT_EQ(r.g.table.FriendsGame, "1");
         EXPECT_EQ(r.g.table.SeatGender, (std::array<int, 4>{0, 0, 1, 0}));
-        EXPECT_EQ(r.g.table.SeatBule[1], 100);
+        // The new game's restore makes the game's bule owed by every seat.
+        EXPECT_EQ(r.g.table.SeatBule, (std::array<int, 4>{0, -100, -100, -100}));
         EXPECT_EQ(r.engine->RefeLeft, 3);
         EXPECT_FALSE(r.start->ResumingGame);
         EXPECT_TRUE(r.engine->SnapshotText.isEmpty());
@@ -92,7 +86,8 @@ TEST(GameStart, NewAndResumedBodies)
         EXPECT_EQ(r.engine->GameRecordFlag, 2);
         EXPECT_EQ(r.engine->Status.Caption, "Prijavljivanje igrača...");
         EXPECT_FALSE(r.start->menu.mnDozPauza.Enabled);  // no pause permissions among friends
-        EXPECT_EQ(r.restores, 1);
+        // The new game's starting score sheet: the heading and the game's bule.
+        EXPECT_EQ(kv::Mid(r.g.table.ScoreSheet, 18, 3), QStringLiteral("100"));
         EXPECT_EQ(r.tableViews, 1);
         EXPECT_EQ(r.sink.requests, QStringList{"T2"});
     }
@@ -117,7 +112,7 @@ TEST(GameStart, ShortBodyKeepsPendingBuleAndBadSeatsAreIgnored)
     r.start->PendingBule = 70;
     r.start->PendingRefe = 2;
     r.start->HandleGameStart(gameStart(1, QStringLiteral("00012345600000"), QString()));  // 8 characters
-    EXPECT_EQ(r.g.table.SeatBule[1], 70);
+    EXPECT_EQ(r.g.table.SeatBule[1], -70);  // owed, once the new game is set up
     EXPECT_EQ(r.engine->RefeLeft, 2);
     EXPECT_EQ(r.start->PendingBule, 0);
 
@@ -145,7 +140,7 @@ TEST(GameStart, GameKindNoticesOncePerStay)
 {
     StartRig r;
     r.g.window.MonthNames[3] = QStringLiteral("Mart");
-    r.start->LeagueCupPeriods = QStringLiteral("000000000323");
+    r.leagueCupPeriods = QStringLiteral("000000000323");
     // Cup, friends, in credit.
     const QString body = gameStart(1, QStringLiteral("01112345610000"), QStringLiteral("1003"));
     r.start->HandleGameStart(body);
@@ -163,7 +158,7 @@ TEST(GameStart, GameKindNoticesOncePerStay)
     EXPECT_TRUE(r.start->LkKr[0].Lit);  // not reset either
 
     StartRig weekly;
-    weekly.start->WeeklyLeagueNumber = QStringLiteral("000000000012");
+    weekly.weeklyLeagueNumber = QStringLiteral("000000000012");
     weekly.start->HandleGameStart(gameStart(1, QStringLiteral("00212345600000"), QStringLiteral("1003")));
     EXPECT_EQ(weekly.view.chat, QStringList{"Igrate Nedeljnu ligu '12' !!"});
 }
@@ -203,23 +198,6 @@ TEST(TableReady, KeyDealerAndAnnouncement)
         EXPECT_EQ(r.engine->DealerSeat, 3);
         EXPECT_TRUE(r.sink.table.last().startsWith(QStringLiteral("J") + QString::number(seat) + QStringLiteral("3")));
     }
-}
-
-TEST(TableReady, SmileysByKindOfGame)
-{
-    StartRig r;
-    r.engine->CompetitionKind = QStringLiteral("0");
-    r.engine->CreditGame = QStringLiteral("0");
-    r.start->menu.mnZabSmajli.Checked = true;
-    r.start->HandleTableReady();
-    EXPECT_FALSE(r.start->menu.mnZabSmajli.Enabled);
-    EXPECT_TRUE(r.engine->Picture4.Enabled);  // a plain game always allows them
-
-    r.engine->CompetitionKind = QStringLiteral("2");
-    r.start->HandleTableReady();
-    EXPECT_TRUE(r.start->menu.mnZabSmajli.Enabled);
-    EXPECT_FALSE(r.engine->Picture4.Enabled);
-    EXPECT_EQ(r.start->Image6Face, kv::kPickerFaceDisabled);
 }
 
 // ---------------------------------------------------------------------------
@@ -441,31 +419,6 @@ TEST(ImportantLine, WrittenWithSoundAndFlash)
 
 // ---------------------------------------------------------------------------
 // Options
-
-TEST(TableOptions, SpectatorsAndSmileys)
-{
-    StartRig r;
-    r.start->ZabraniKibicere();
-    r.start->ZabraniKibicere();
-    EXPECT_EQ(r.sink.requests, (QStringList{QString(Chr(1)) + "4", QString(Chr(1)) + "5"}));
-    EXPECT_FALSE(r.start->menu.mnZabKibic.Checked);
-    EXPECT_EQ(r.view.chat, (QStringList{"Zabranili ste kibicovanje partija!", "Dozvolili ste kibicovanje partija!"}));
-
-    r.sink.requests.clear();
-    r.start->ZabraniSmajlije();
-    EXPECT_EQ(r.settings->ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Smiley")), "1");
-    EXPECT_FALSE(r.engine->Picture5.Enabled);
-    r.start->ZabraniSmajlije();
-    EXPECT_EQ(r.settings->ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Smiley")), "0");
-    EXPECT_TRUE(r.engine->Picture5.Enabled);
-    EXPECT_TRUE(r.sink.requests.isEmpty());
-
-    // EnaSmajli changes nothing at a spectator; DisSmajli disables there too.
-    r.g.session.IsSpectating = true;
-    r.start->DisSmajli();
-    r.start->EnaSmajli();
-    EXPECT_FALSE(r.engine->Picture4.Enabled);
-}
 
 TEST(TableOptions, SpreadTestAtExactlyThreeHundredTimesTheScale)
 {

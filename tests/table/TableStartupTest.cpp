@@ -266,8 +266,7 @@ TEST(TableStartup, MonthFileIsWindows1250WithAnyLineEnd)
 TEST(TableStartup, ShippedMonthFileReads)
 {
     TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    r.session->hooks.MessageBox = [&](const QString& t, const QString&) { r.boxes << t; };
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
     ASSERT_EQ(r.load(), TableSession::LoadResult::Connecting);
     EXPECT_EQ(r.g.window.MonthNames[1], QStringLiteral("Januar"));
     EXPECT_EQ(r.g.window.MonthNames[12], QStringLiteral("Decembar"));

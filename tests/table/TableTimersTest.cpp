@@ -1,6 +1,7 @@
 // The pause clock TimerV with its penalties and break, and the leave timer
 // TimerKraj, driven tick by tick.
 #include "RecordRig.h"
+#include "RecordingEventsPort.h"
 
 #include "table/TableEvents.h"
 
@@ -11,24 +12,22 @@ using namespace kvtest;
 namespace {
 
 // Seat 1 at a game of `bule`, seat `toAct` to act.
-struct ClockRig : RecordRig {
-    ClockRig(int toAct = 1, int bule = 100) : RecordRig(1), ev(*e)
+struct ClockRig : RecordRig, RecordingEventsPort {
+    ClockRig(int toAct = 1, int bule = 100) : RecordRig(1), ev(*e, *this)
     {
         g.table.ScoreSheet = QString(17, QLatin1Char('0')) + QString::number(bule).rightJustified(3, QLatin1Char('0'))
                              + QString(52, QLatin1Char('0'));
         e->SeatToAct = toAct;
         e->TimerV.Enabled = true;
-        ev.hooks.Form1uF9Igrac = [this] { ++toLobby; };
-        ev.hooks.SaveP1 = [this](int mode) { saved << mode; };
     }
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
             ev.TimerV_Timer();
     }
+    int toLobby() { return port.calls["Form1uF9Igrac"]; }
+    const QList<int>& saved() const { return port.saved; }
     kv::TableEvents ev;
-    int toLobby = 0;
-    QList<int> saved;
 };
 
 TEST(PauseClock, SixtyFreeSecondsThenTheWaitIsShownAndCharged)
@@ -105,10 +104,10 @@ TEST(PauseClock, OwnWaitOf180SecondsBreaksTheGame)
     EXPECT_TRUE(r.sink.requests.isEmpty());
     r.ticks(1);
     EXPECT_EQ(r.sink.table, QStringList{QStringLiteral("K1")});
-    EXPECT_EQ(r.view.lobby, QStringList{QStringLiteral("Server: pauzirali ste više od 3 minuta, pa je Server prekinuo partiju!")});
-    EXPECT_EQ(r.saved, QList<int>{0});
+    EXPECT_EQ(r.lobbyLines, QStringList{QStringLiteral("Server: pauzirali ste više od 3 minuta, pa je Server prekinuo partiju!")});
+    EXPECT_EQ(r.saved(), QList<int>{0});
     EXPECT_EQ(r.sink.requests, QStringList{QStringLiteral("A")});
-    EXPECT_EQ(r.toLobby, 1);
+    EXPECT_EQ(r.toLobby(), 1);
 
     // With the table window hidden the user stays where he is.
     ClockRig hidden(1);
@@ -116,7 +115,7 @@ TEST(PauseClock, OwnWaitOf180SecondsBreaksTheGame)
     hidden.ticks(180);
     EXPECT_EQ(hidden.sink.table, QStringList{QStringLiteral("K1")});
     EXPECT_TRUE(hidden.sink.requests.isEmpty());
-    EXPECT_EQ(hidden.toLobby, 0);
+    EXPECT_EQ(hidden.toLobby(), 0);
     // Another seat's long wait breaks nothing on this client.
     ClockRig other(3);
     other.ticks(200);
@@ -142,7 +141,7 @@ TEST(LeaveTimer, OneTickSendsAAndLeaves)
     r.ev.TimerKraj_Timer();
     EXPECT_FALSE(r->TimerKraj.Enabled);
     EXPECT_EQ(r.sink.requests, QStringList{QStringLiteral("A")});
-    EXPECT_EQ(r.toLobby, 1);
+    EXPECT_EQ(r.toLobby(), 1);
 }
 
 }  // namespace

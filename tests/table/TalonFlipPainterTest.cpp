@@ -1,5 +1,5 @@
 // The talon flip paints the card into the narrowed rectangle about the centre.
-#include "TableRig.h"
+#include "TableWindowRig.h"
 #include "engine/TableEngine.h"
 #include "table/TableSession.h"
 #include "table/ui/Form1.h"
@@ -39,9 +39,10 @@ TEST(TalonFlipPainter, DrawsTheCardIntoTheCornersOnly)
 TEST(TalonFlipPainter, TheTableWindowRunsTheFlipOnItsTimer)
 {
     kvtest::TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir());
-    r.session->hooks.MessageBox = [](const QString&, const QString&) {};
-    kv::Form1 w(r.g, *r.engine, *r.session, kvtest::assetsDir());
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
+    kvtest::WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
     w.load();
     kv::TableEngine& e = *r.engine;
     e.Talon = kv::Chr(60) + QString(kv::Chr(70));

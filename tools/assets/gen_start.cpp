@@ -1,6 +1,7 @@
-// Draws the start window's pictures, the shared button faces, the share
-// icon and the program icon, writes the sound effects s1.wav..s7.wav, the
-// sound smileys Sn1.wav..Sn12.wav and the settings template Pref.ini. Everything is made here from scratch.
+// Draws the start window's pictures, the shared button faces (Slika0..2 and
+// the disabled face Slika9), the share icon and the program icon, writes the
+// sound effects s1.wav..s7.wav, the sound smileys Sn1.wav..Sn12.wav and the
+// settings template Pref.ini. Everything is made here from scratch.
 //
 //   gen_start [assets folder]      (default: ./assets)
 #include "FeltFrame.h"
@@ -139,7 +140,10 @@ QImage startBackground()
     return img;
 }
 
-// The picture button faces: normal, under the mouse, pressed.
+// The picture buttons' faces: 0 normal, 1 under the mouse, 2 pressed, and
+// kDisabledFace for a button that does not act.
+constexpr int kDisabledFace = 9;
+
 QImage buttonFace(int kind)
 {
     QImage img(80, 29, QImage::Format_ARGB32_Premultiplied);
@@ -156,13 +160,18 @@ QImage buttonFace(int kind)
         g.setColorAt(0, QColor(0x9a, 0x70, 0x2a));
         g.setColorAt(0.45, QColor(0x73, 0x50, 0x1a));
         g.setColorAt(1, QColor(0x46, 0x2e, 0x0c));
-    } else {
+    } else if (kind == 2) {
         g.setColorAt(0, QColor(0x24, 0x16, 0x05));
         g.setColorAt(0.55, QColor(0x3e, 0x29, 0x0b));
         g.setColorAt(1, QColor(0x5a, 0x3e, 0x14));
+    } else {
+        // Disabled: the normal face without its colour, dimmed.
+        g.setColorAt(0, QColor(0x6a, 0x66, 0x60));
+        g.setColorAt(0.45, QColor(0x55, 0x52, 0x4d));
+        g.setColorAt(1, QColor(0x3c, 0x3a, 0x37));
     }
     p.setBrush(g);
-    p.setPen(QPen(kind == 1 ? kGoldLight : kGold, 1));
+    p.setPen(QPen(kind == 1 ? kGoldLight : kind == kDisabledFace ? QColor(0x8a, 0x86, 0x7e) : kGold, 1));
     p.drawRoundedRect(r, 6, 6);
     // A highlight on the upper half (a shadow on the lower half when pressed).
     p.setPen(Qt::NoPen);
@@ -326,6 +335,7 @@ int main(int argc, char** argv)
     bool ok = save(startBackground(), QStringLiteral("Form2.png"), true);
     for (int i = 0; i < 3; ++i)
         ok &= save(buttonFace(i), QStringLiteral("Slika%1.png").arg(i));
+    ok &= save(buttonFace(kDisabledFace), QStringLiteral("Slika%1.png").arg(kDisabledFace));
     ok &= save(shareIcon(false), QStringLiteral("FLike0.png"));
     ok &= save(shareIcon(true), QStringLiteral("FLike1.png"));
     ok &= save(programIcon(64), QStringLiteral("icon.png"));

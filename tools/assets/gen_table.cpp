@@ -7,6 +7,10 @@
 //   slike/sto.png                      the table background, 944 x 735
 //   smiley/s0.gif .. s27.gif, s.gif    the smileys and their palette
 //   smiley/sn.gif                      the sound-smiley palette
+//   slike/refe.png                     the refe marks "a".."j" of the score
+//                                      sheet, 10 cells of 30 x 14
+//   slike/ledz0.png, slike/ledz1.png   the lamp lit and unlit, 14 x 14 (the
+//                                      turn light and the game-kind lamps)
 //   Meseci.txt                         the month names, Windows-1250
 //
 // Qt writes no GIF, so the ".gif" files hold PNG data; the client loads every
@@ -25,6 +29,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
@@ -456,6 +461,70 @@ QImage drawSoundPalette()
     return img;
 }
 
+// ---- score sheet marks and lamps -------------------------------------------------
+
+// The refe marks of a seat's bule column, cell n for the letter "a" + n. A
+// refe is a ring of three sectors, the column's own seat at the top, the
+// next seat lower right and the previous one lower left; a sector is filled
+// once that seat has played this refe. "i" closes an account that reached
+// zero (a bar), "j" is an older close mark (a thin grey bar).
+QImage drawRefeMarks()
+{
+    const int w = 30, h = 14;
+    QImage img(10 * w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(64, 32, 16);
+    const QColor played(160, 32, 32);
+    // Seats that played, by letter a..h: bit 1 own, 2 next, 4 previous.
+    const int playedBy[8] = {0, 2, 1, 3, 4, 6, 5, 7};
+    for (int n = 0; n < 8; ++n) {
+        const QRectF ring(n * w + (w - 12) / 2.0, 1, 12, 12);
+        // Sectors: own from 30 to 150 degrees, next from -90 to 30, previous
+        // from 150 to 270 (Qt counts degrees anticlockwise from 3 o'clock).
+        const int starts[3] = {30, -90, 150};
+        for (int k = 0; k < 3; ++k) {
+            QPainterPath sector;
+            sector.moveTo(ring.center());
+            sector.arcTo(ring, starts[k], 120);
+            sector.closeSubpath();
+            g.setPen(QPen(ink, 1));
+            g.setBrush(playedBy[n] & (1 << k) ? played : QColor(245, 240, 220));
+            g.drawPath(sector);
+        }
+    }
+    g.setPen(Qt::NoPen);
+    g.setBrush(ink);
+    g.drawRoundedRect(QRectF(8 * w + 3, 5, w - 6, 4), 1.5, 1.5);
+    g.setBrush(QColor(150, 140, 120));
+    g.drawRect(QRectF(9 * w + 4, 6, w - 8, 2));
+    return img;
+}
+
+// The lamp: lit green, or unlit dark.
+QImage drawLamp(bool lit)
+{
+    QImage img(14, 14, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(QPointF(5.5, 5), 7);
+    if (lit) {
+        glow.setColorAt(0, QColor(210, 255, 190));
+        glow.setColorAt(0.5, QColor(60, 210, 60));
+        glow.setColorAt(1, QColor(20, 120, 20));
+    } else {
+        glow.setColorAt(0, QColor(120, 110, 100));
+        glow.setColorAt(0.6, QColor(70, 60, 50));
+        glow.setColorAt(1, QColor(40, 32, 26));
+    }
+    g.setBrush(glow);
+    g.setPen(QPen(QColor(30, 20, 10), 1));
+    g.drawEllipse(QRectF(1, 1, 12, 12));
+    return img;
+}
+
 // ---- output -------------------------------------------------------------------
 
 bool save(const QImage& img, const QString& path) { return assets::savePicture(img, path); }
@@ -540,6 +609,9 @@ int main(int argc, char** argv)
     }
     ok &= save(drawSmileyPalette(), dir + "/smiley/s.gif");
     ok &= save(drawSoundPalette(), dir + "/smiley/sn.gif");
+    ok &= save(drawRefeMarks(), dir + "/slike/refe.png");
+    ok &= save(drawLamp(true), dir + "/slike/ledz0.png");
+    ok &= save(drawLamp(false), dir + "/slike/ledz1.png");
     ok &= writeMonths(dir + "/Meseci.txt");
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
+#include "platform/ui/QtMessageBoxes.h"
 #include "platform/ui/QtTrayIcon.h"
 #include "reports/ui/StatisticsChartModule.h"
 #include "platform/LazySoundOutput.h"
@@ -42,13 +43,15 @@ void attempt(F&& step)
 
 Client::Client(ClientOptions options, QObject* parent)
     : QObject(parent),
+      clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
       server(g, [this] { return g.window.DataFolder; }, sessionView, serverHandlers, std::move(options.socket))
 {
     g.window.DataFolder = options.dataFolder.isEmpty() ? dataFolderPath() : options.dataFolder;
     programFolder_ = options.programFolder.isEmpty() ? kv::programFolder() : options.programFolder;
     settings_ = std::make_unique<Settings>(g.window.DataFolder);
-    clock_ = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
     random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
+    messageBoxes_ = options.messageBoxes ? std::move(options.messageBoxes) : std::make_unique<QtMessageBoxes>();
+    pauseScale_ = options.pauseScale;
     if (options.sound) {
         soundOutput_ = std::move(options.sound);
     } else {
@@ -64,9 +67,7 @@ Client::Client(ClientOptions options, QObject* parent)
     urlOpener_ = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>();
     webFetcher_ = options.webFetcher ? std::move(options.webFetcher) : std::make_unique<LazyWebFetcher>();
     arguments_ = std::move(options.arguments);
-    tray_ = options.tray ? std::move(options.tray) : std::make_unique<QtTrayIcon>();
-    RemoveTrayIcon = [this] { tray_->RemoveTrayIcon(); };
-    closeServerSocket = [this] { server.connection().CloseServerSocket(); };
+    tray_ = options.tray ? options.tray(trayClicks_) : std::make_unique<QtTrayIcon>(trayClicks_);
     account_ = std::make_unique<AccountSession>(AccountContext{
         g, server.state, server.loginDialog, PasswordDialogs{}, menus.frmMenu, server.connection(), &server.connection(), serverHandlers, sessionView,
         accountView, *clock_, [this] { return g.window.DataFolder; }});
@@ -77,14 +78,6 @@ Client::Client(ClientOptions options, QObject* parent)
         std::fflush(nullptr);
         std::_Exit(0);
     };
-    closeServerSocket = [this] { server.connection().CloseServerSocket(); };
-    StartServerConnection = [this] { connectToServer(QCoreApplication::arguments()); };
-    reportPanes.chatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
-        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
-    };
-    statistics.userName = [this] { return g.session.UserName; };
-    statistics.today = [this] { return clock().now().date(); };
-    reportPanes.yearChosen = [this](int, const QString& year) { statistics.Combo1_Click(year); };
     lobby_window_ = std::make_unique<ClientLobby>(*this);
     chat_ = std::make_unique<ClientChat>(*this);
 }
@@ -188,19 +181,19 @@ void Client::SaveAndQuit()
             settings_->WriteIniValue(keys::Left2, SignedText(lobby.Left));
         }
     });
-    attempt([&] {
-        if (RemoveTrayIcon)
-            RemoveTrayIcon();
-    });
-    attempt([&] {
-        if (closeServerSocket)
-            closeServerSocket();
-    });
+    attempt([&] { RemoveTrayIcon(); });
+    attempt([&] { CloseServerSocket(); });
     attempt([&] { F9().Timer1Enabled = false; });
     endProgram();
 }
 
 void Client::endProgram() { endProgram_(); }
+
+void Client::StartServerConnection() { connectToServer(QCoreApplication::arguments()); }
+
+void Client::RemoveTrayIcon() { tray_->RemoveTrayIcon(); }
+
+void Client::CloseServerSocket() { server.connection().CloseServerSocket(); }
 
 bool Client::openUrl(const QString& address) { return urlOpener_->openUrl(address); }
 

@@ -3,11 +3,14 @@
 // windows. Nothing mutable lives outside it, so tests can run several.
 #include "app/client/ClientAccountView.h"
 #include "app/client/ClientClubView.h"
+#include "app/client/ClientReportPanes.h"
 #include "app/client/ClientServerHandlers.h"
 #include "app/client/ClientSessionView.h"
+#include "app/client/ClientTrayClicks.h"
 #include "chat/LobbyChat.h"
 #include "lobby/LobbyModel.h"
 #include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrayIcon.h"
@@ -62,17 +65,27 @@ struct ClientOptions {
     std::unique_ptr<UrlOpener> urlOpener;
     // Downloads of the player photos; default: from the network module.
     std::unique_ptr<WebFetcher> webFetcher;
-    std::unique_ptr<TrayIcon> tray;
+    // Makes the notification-area icon on the clicks it reports; default:
+    // the desktop's icon.
+    std::function<std::unique_ptr<TrayIcon>(TrayIconClicks&)> tray;
     // The program's arguments (--server=HOST:PORT); default: the application's.
     std::optional<QStringList> arguments;
     // Ends the program at once; tests record the call instead.
     std::function<void()> endProgram;
     // The connection's socket; default: a TCP socket (the fuzzer feeds its own).
     std::unique_ptr<ServerSocket> socket;
+    // The system-modal information boxes; default: the desktop's.
+    std::unique_ptr<MessageBoxes> messageBoxes;
+    // How long the club messages' pauses last, as a share of their time
+    // (tests: 0, no pause).
+    double pauseScale = 1.0;
 };
 
 class Client : public QObject, public StartWindowHost, private SoundMenuItems {
     Q_OBJECT
+    // Time, made before everything else: the models below read it.
+    std::unique_ptr<Clock> clock_;
+
 public:
     explicit Client(ClientOptions options = {}, QObject* parent = nullptr);
     ~Client() override;
@@ -96,19 +109,22 @@ public:
     LobbyChat lobbyChat{g.window.DpiScale, [this]() -> LobbyChatPane* { return lobbyChatPane(); }};
     // The lobby's report panes (info pane, report grid, chart pane): every
     // report writes through them; lines for panes 0 and 1 go on to the chat.
-    ReportPanes reportPanes;
+    ClientReportPanes reportPanesPort{*this};
+    ReportPanes reportPanes{reportPanesPort};
     // The league and cup messages, the periods and the competitions menu.
     ClientReports& reports();
     // The statistics and the member, club, credit and friends reports, which
     // write into the report panes, and the statistics menu's handlers.
-    ReportPanesTarget reportTarget{reportPanes, [this](const QString& text) { server.connection().SaljiS(text); }};
-    StatisticsReports statistics{reportTarget};
-    StatisticsMenu statisticsMenu{[this](const QString& text) { server.connection().SaljiS(text); }};
+    ReportPanesTarget reportTarget{reportPanes, server.connection()};
+    StatisticsReports statistics{reportTarget, g, *clock_};
+    StatisticsMenu statisticsMenu{server.connection()};
     // The notification-area icon, added when the table window loads.
     TrayIcon& trayIcon() { return *tray_; }
 
     Settings& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
+    MessageBoxes& messageBoxes() { return *messageBoxes_; }
+    double pauseScale() const { return pauseScale_; }
     RandomSource& random() { return *random_; }
     const QString& programFolder() const { return programFolder_; }
 
@@ -119,6 +135,9 @@ public:
 
     // The lobby's model, loaded on first use the way the lobby's start-up does.
     LobbyModel& F9();
+    // The request held for the answer on the lobby's yes/no panel: the one
+    // place the client's parts reach it through.
+    QString& PendingConfirmRequest() { return g.lobby.PendingConfirmRequest; }
     // The club messages and presence on the lobby's model.
     ClientClubView clubView{*this};
     // The lobby window with its model, created on first use.
@@ -153,9 +172,10 @@ public:
     // "Pregled partija..." of the club menu: the saved-games review, unless
     // the user sits at a table or watches one.
     void PregledPartijaIzIgre();
-    // Starts the connection to the game server; the table window's start-up
-    // calls it once when not reviewing. The server session sets it.
-    std::function<void()> StartServerConnection;
+    // Starts the connection to the game server with the server's address
+    // from the configuration; the table window's start-up calls it once when
+    // not reviewing.
+    void StartServerConnection();
 
     // The judge panel's model, with the judging menu and the judged-hands
     // review; and the complaint dialog of the table's complaint key.
@@ -179,30 +199,31 @@ public:
     // What the photo windows download the player photos with.
     WebFetcher& webFetcher() { return *webFetcher_; }
 
-    // Steps of the orderly exit that belong to parts still to come: the tray
-    // icon and the connection set them when they exist.
-    std::function<void()> RemoveTrayIcon;
-    std::function<void()> closeServerSocket;
+    // Steps of the orderly exit, which the lobby's and an off-line review's
+    // ways out take as well: the notification-area icon removed, the
+    // connection's socket closed (nothing is sent first).
+    void RemoveTrayIcon();
+    void CloseServerSocket();
 
 private:
     LobbyChatPane* lobbyChatPane();
     std::unique_ptr<AccountSession> account_;
+    ClientTrayClicks trayClicks_{*this};
     std::unique_ptr<TrayIcon> tray_;
     bool serverStarted_ = false;
     std::optional<QStringList> arguments_;
 
     // The table window's construction, kept in one place.
     QWidget* createTableWindow();
-    // What the table session's handlers ask of the lobby and the windows.
-    void WireTableEvents(TableEvents& events);
 
     bool isZvuk1Enabled() const override { return menus.frmMenu.Zvuk1.Enabled; }
     void disableSoundItems() override;
 
     QString programFolder_;
     std::unique_ptr<Settings> settings_;
-    std::unique_ptr<Clock> clock_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<MessageBoxes> messageBoxes_;
+    double pauseScale_ = 1.0;
     std::unique_ptr<SoundOutput> soundOutput_;
     LazySoundOutput* lazySound_ = nullptr;  // soundOutput_ when it loads later
     bool soundAfterPaint_ = false;
@@ -223,17 +244,18 @@ private:
     TableModels& tableModels();
     // The table session's start and the switch, wired to the windows.
     void wireTableStart(TableModels& m);
-    // The judging models and windows, wired (ClientJudging.cpp).
-    void wireJudging(TableModels& m);
+    // The review and judging models on the client's records port
+    // (ClientRecords.cpp), and the judge panel on the table window.
+    void wireRecords(TableModels& m);
     void attachJudgingWindows(QWidget& tableWindow);
     QPointer<Form4> complaintDialog_;
     QPointer<JudgingMenu> judgingMenu_;
-    // The end of a game, the leaving of the table and the window's chrome.
+    // The end of a game and the leaving of the table.
     void wireGameEnd(TableModels& m);
-    void wireTableChrome(Form1& window);
     // The table's pop-up menus and photo windows (ClientTableMenus.cpp).
     void wireTableMenus(TableModels& m);
-    void attachTableMenus(Form1& window);
+    // What the table window asks of the client (ClientTableWindow.cpp).
+    class TableWindowEvents;
 };
 
 }  // namespace kv

@@ -94,35 +94,37 @@ void ClientChat::popUp(QMenu& menu, QPoint at)
     menu.popup(at);
 }
 
+LobbyChatContext ClientChat::Context() const
+{
+    LobbyChatContext c;
+    const Globals& g = client_.g;
+    c.userName = g.session.UserName;
+    c.myStatus = g.session.MyStatus;
+    QWidget* table = client_.existingTableWindow();
+    c.tableWindowVisible = table && table->isVisible();
+    // The table input's text has one owner, the table model.
+    if (table)
+        c.tableInputText = client_.tableEngine().Text1.Text;
+    c.now = QTime::currentTime();
+    return c;
+}
+
+// The caption is the lobby's, the first target the globals', the second
+// target and the seated member the club's: each read where it is written.
+LobbyChatTarget ClientChat::Target() const
+{
+    const ClubState& club = client_.clubView.club().s;
+    return {client_.F9().Label4.Caption, client_.g.lobby.ChatTarget, club.ChatTarget2, club.SelectedTablePlayer};
+}
+
+void ClientChat::SaljiS(const QString& request) { client_.server.connection().SaljiS(request); }
+double ClientChat::Timer() const { return QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0; }
+void ClientChat::Activity() { client_.g.lobby.IdleTicks = 0; }
+
 void ClientChat::wireLobby(F9& lobby)
 {
     buildMenus();
-    LobbyChatInput::Hooks hooks;
-    hooks.context = [this] {
-        LobbyChatContext c;
-        const Globals& g = client_.g;
-        c.userName = g.session.UserName;
-        c.targetCaption = client_.F9().Label4.Caption;
-        c.chatTarget = g.lobby.ChatTarget;
-        c.myStatus = g.session.MyStatus;
-        QWidget* table = client_.existingTableWindow();
-        c.tableWindowVisible = table && table->isVisible();
-        if (auto* form1 = qobject_cast<Form1*>(table))
-            c.tableInputText = form1->chatInput()->text();
-        c.now = QTime::currentTime();
-        return c;
-    };
-    hooks.apply = [this](const ChatOutcome& out) { apply(out); };
-    hooks.saljiS = [this](const QString& request) { client_.server.connection().SaljiS(request); };
-    hooks.timer = [] { return QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0; };
-    hooks.activity = [this] { client_.g.lobby.IdleTicks = 0; };
-    new LobbyChatInput(*lobby.chatInput(), std::move(hooks));
-    lobby.onLobbyLineWritten = [this](int pane) { actions_.LobbyLineWritten(pane); };
-    lobby.onPaletteOutcome = [this](const ChatOutcome& out) { apply(out); };
-    lobby.onChatPaneRightClick = [this](int pane, QPoint global) {
-        actions_.RightClickLobbyPane(pane);
-        popUp(*radiText_, global);
-    };
+    new LobbyChatInput(*lobby.chatInput(), static_cast<LobbyChatInputPort&>(*this));
     // A right click on the input while an invitation waits: the canned answers.
     QLineEdit* input = lobby.chatInput();
     input->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -135,19 +137,28 @@ void ClientChat::wireLobby(F9& lobby)
     });
 }
 
-void ClientChat::wireTable(Form1& table)
+void ClientChat::lobbyPaneRightClick(int pane, QPoint global)
 {
     buildMenus();
-    table.archiveTableChat = [this](const QString& text) { actions_.ArchiveTableChat(text); };
-    table.onChatPaneRightClick = [this](QPoint global) {
-        actions_.RightClickTablePane();
-        popUp(*radiText_, global);
-    };
-    table.onChatInputRightClick = [this](QPoint global) {
-        actions_.QuickReplyTarget = client_.g.lobby.ProposalFrom;
-        client_.menus.frmMenu.ZapamtiText.Visible = true;
-        popUp(*porIgra_, global);
-    };
+    actions_.RightClickLobbyPane(pane);
+    popUp(*radiText_, global);
+}
+
+void ClientChat::ArchiveTableChat(const QString& text) { actions_.ArchiveTableChat(text); }
+
+void ClientChat::TablePaneRightClick(QPoint global)
+{
+    buildMenus();
+    actions_.RightClickTablePane();
+    popUp(*radiText_, global);
+}
+
+void ClientChat::TableInputRightClick(QPoint global)
+{
+    buildMenus();
+    actions_.QuickReplyTarget = client_.g.lobby.ProposalFrom;
+    client_.menus.frmMenu.ZapamtiText.Visible = true;
+    popUp(*porIgra_, global);
 }
 
 QString ClientChat::paneText(ChatPaneId pane) const
@@ -217,7 +228,11 @@ void ClientChat::focusInput(bool table)
         lobby->chatInput()->setFocus();
 }
 
-void ClientChat::hideProposalPanel() { client_.lobby().model().Picture8Visible = false, client_.lobby().render(); }
+void ClientChat::hideProposalPanel()
+{
+    client_.F9().Picture8.Visible = false;
+    client_.lobby().render();
+}
 
 void ClientChat::minimiseForPause()
 {

@@ -4,6 +4,7 @@
 // table windows, and what a line or an action comes to (panes, info pane,
 // requests, table messages).
 #include "chat/ChatPopupActions.h"
+#include "chat/ui/LobbyChatInput.h"
 
 #include <QPoint>
 
@@ -15,17 +16,22 @@ namespace kv {
 
 class Client;
 class F9;
-class Form1;
 
-class ClientChat final : public ChatPopupView {
+class ClientChat final : public ChatPopupView, private LobbyChatInputPort {
 public:
     explicit ClientChat(Client& client);
     ~ClientChat() override;
 
     ChatPopupActions& actions() { return actions_; }
-    // The windows' chat controls, wired once when each window is made.
+    // The lobby window's chat controls, wired once when the window is made.
     void wireLobby(F9& lobby);
-    void wireTable(Form1& table);
+    // The right button on the lobby's chat pane 0 or 1: the chat menu.
+    void lobbyPaneRightClick(int pane, QPoint global);
+    // The table window's chat: its pane emptied into the archive by a double
+    // click, and the right clicks on the pane and on the input.
+    void ArchiveTableChat(const QString& text);
+    void TablePaneRightClick(QPoint global);
+    void TableInputRightClick(QPoint global);
 
     // ChatPopupView
     QString paneText(ChatPaneId pane) const override;
@@ -43,6 +49,14 @@ public:
     QMenu* tableRepliesMenu() const { return porIgra_.get(); }
 
 private:
+    // LobbyChatInputPort
+    LobbyChatContext Context() const override;
+    LobbyChatTarget Target() const override;
+    void Apply(const ChatOutcome& outcome) override { apply(outcome); }
+    void SaljiS(const QString& request) override;
+    double Timer() const override;
+    void Activity() override;
+
     void popUp(QMenu& menu, QPoint at);
     void buildMenus();
 

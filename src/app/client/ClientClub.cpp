@@ -9,6 +9,7 @@
 #include "protocol/Codecs.h"
 #include "session/ProtocolSettings.h"
 
+#include <QTextEdit>
 #include <QThread>
 #include <QWidget>
 
@@ -41,6 +42,35 @@ QString ClientClubView::TimeOfDay() const { return client_.clock().now().time().
 qint64 ClientClubView::MonotonicMs() const { return client_.clock().MonotonicMs(); }
 void ClientClubView::OpenInfoPanel() { client_.reportPanes.OpenInfoPanel(); }
 void ClientClubView::CloseInfoPanel() { client_.reportPanes.CloseInfoPanel(); }
+bool ClientClubView::InfoPanelShown() const { return client_.reportPanes.info().Visible; }
+void ClientClubView::ClearLobbyPane(int pane)
+{
+    if (pane == 2) {
+        client_.reportPanes.ClearInfo();
+    } else if (F9* lobby = client_.accountView.existingLobbyWindow()) {
+        lobby->chatPane(pane)->clear();
+    }
+}
+
+void ClientClubView::MoveLobbyCaretToEnd(int pane)
+{
+    if (pane == 2) {
+        client_.reportPanes.SetInfoSelStart(-1);
+    } else if (F9* lobby = client_.accountView.existingLobbyWindow()) {
+        lobby->chatPane(pane)->moveCursor(QTextCursor::End);
+        lobby->chatPane(pane)->ensureCursorVisible();
+    }
+}
+
+void ClientClubView::SetLobbyPaneFont(int pane, const QString& family)
+{
+    // The chat panes draw each line in the font its colour code and size
+    // give it; only the info pane keeps an insertion font (the reports'
+    // fixed columns need "Courier New").
+    if (pane == 2)
+        client_.reportPanes.SetInfoFont(family);
+}
+
 bool ClientClubView::ShowOptionsStored(const QString&) { return client_.lobby().clientMenus().showOptionsStored(); }
 
 bool ClientClubView::TableVisible() const
@@ -71,17 +101,17 @@ bool ClientClubView::TipsEnabled() const { return client_.server.state.TipsEnabl
 
 void ClientClubView::Pause(int ms)
 {
-    if (pause) {
-        pause(ms);
-        return;
-    }
     Repaint();
+    ms = int(ms * client_.pauseScale());
     if (ms > 0)
         QThread::msleep(ulong(ms));
 }
 
 void ClientClubView::Repaint()
 {
+    // The lobby's controls as the handler left them (the flash picture of
+    // "U"), painted now: the pause that follows handles no events.
+    client_.lobby().render();
     if (QWidget* w = client_.accountView.existingLobbyWindow())
         w->repaint();
     client_.renderTableWindow();
@@ -130,6 +160,7 @@ void ClientServerHandlers::HandleMemberServiceMessage(const QString& p)
 {
     club().HandleMemberServiceMessage(p);
     client_.renderTableWindow();
+    client_.lobby().render();
 }
 void ClientServerHandlers::Podsetnik(const QString& p) { club().Podsetnik(p); }
 void ClientServerHandlers::HandlePlayerOnline(const QString& p, int quiet)
@@ -162,7 +193,11 @@ void ClientServerHandlers::ObrisiGrid2(const QString& p)
     club().ObrisiGrid2(p);
     client_.lobby().render();
 }
-void ClientServerHandlers::HandleLobbyFlash(const QString&) { club().HandleLobbyFlash(); }
+void ClientServerHandlers::HandleLobbyFlash(const QString&)
+{
+    club().HandleLobbyFlash();
+    client_.lobby().render();
+}
 void ClientServerHandlers::HandlePrivateTargetLeft(const QString&)
 {
     club().HandlePrivateTargetLeft();

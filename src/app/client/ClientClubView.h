@@ -9,7 +9,6 @@
 #include "lobby/LobbyListUpdates.h"
 #include "lobby/LobbyProposals.h"
 
-#include <functional>
 #include <memory>
 
 namespace kv {
@@ -54,9 +53,14 @@ public:
     void Form1uF9Kibic() override;
     void CloseServerSocket() override;
     void RadiVatromet() override;
-    // The info pane is the lobby's report panes' one.
+    // The info pane (pane 2) is the lobby's report panes' one; panes 0 and 1
+    // are the lobby window's chat panes.
     void OpenInfoPanel() override;
     void CloseInfoPanel() override;
+    bool InfoPanelShown() const override;
+    void ClearLobbyPane(int pane) override;
+    void MoveLobbyCaretToEnd(int pane) override;
+    void SetLobbyPaneFont(int pane, const QString& family) override;
     void FokusTekstC() override;
     // "Ah": the competition periods (ClientReports.cpp).
     void UpdateLeagueCupMenus(const QString& text) override;
@@ -72,14 +76,13 @@ public:
     void AddLobbyGame(const QString& record) override;
     void MarkLobbyGame(const QString& gameNumber, bool closed) override;
 
-    // Pauses of the club messages; tests make them instant.
-    std::function<void(int ms)> pause;
-
 private:
     Client& client_;
     std::unique_ptr<ClubDispatch> club_;
     ComplaintOutcome outcome_;
+    std::unique_ptr<LobbyListUpdatesPort> listsPort_;
     std::unique_ptr<LobbyListUpdates> lists_;
+    std::unique_ptr<LobbyGridClicksPort> clicksPort_;
     std::unique_ptr<LobbyGridClicks> clicks_;
     std::unique_ptr<LobbyProposals> proposals_;
 };

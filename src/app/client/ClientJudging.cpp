@@ -4,6 +4,7 @@
 // in the lobby's report pane.
 #include "app/client/Client.h"
 #include "app/client/ClientClubView.h"
+#include "app/client/ClientRecords.h"
 #include "app/client/TableModels.h"
 #include "records/ComplaintTexts.h"
 #include "records/JudgePanelModel.h"
@@ -18,34 +19,27 @@
 
 namespace kv {
 
-void Client::wireJudging(TableModels& m)
-{
-    m.judge = std::make_unique<JudgePanelModel>(g, *m.engine, *m.replay);
-    JudgingHooks& h = m.judge->hooks;
-    h.SaljiS = [this](const QString& text) { server.connection().SaljiS(text); };
-    h.LobbyLine = [this](const QString& text, int pane) { reportPanes.AddLobbyChatLine(text, 2, false, true, 10, pane); };
-    h.PrepareTableView = [this] {
-        tableWindow();
-        lobbySwitch().PrepareTableView();
-        lobbySwitch().DockLobbyPanel();
-    };
-    h.Form1uF9Igrac = [this] { serverHandlers.Form1uF9Igrac(); };
-    JudgePanelModel* judge = m.judge.get();
-    m.engine->judgeIzlaz = [this, judge] {
-        judge->CmdIzlaz_Click();
-        renderTableWindow();
-    };
-}
+namespace {
+
+// The judging menu's way to the judge panel, which lives with the table's models.
+class JudgingMenuClient final : public JudgingMenuPort {
+public:
+    explicit JudgingMenuClient(Client& client) : c_(client) {}
+    JudgePanelModel& Judge() override { return c_.judgePanel(); }
+    void ItemChosen() override { c_.renderTableWindow(); }
+
+private:
+    Client& c_;
+};
+
+}  // namespace
 
 void Client::attachJudgingWindows(QWidget& tableWindow)
 {
     auto* form1 = qobject_cast<Form1*>(&tableWindow);
     if (!form1)
         return;
-    JudgePanel* panel = AttachJudgePanel(*form1, judgePanel());
-    JudgingHooks& h = judgePanel().hooks;
-    h.FocusDescription = [panel] { panel->focusDescription(); };
-    h.FocusText3 = [panel] { panel->focusGameNumber(); };
+    tableModels().records->setJudgePanel(AttachJudgePanel(*form1, judgePanel()));
 }
 
 JudgingMenu* Client::judgingMenu()
@@ -56,8 +50,7 @@ JudgingMenu* Client::judgingMenu()
     QMenu* menu = window ? window->menus().menu(LobbyMenu::mnSudjenje) : nullptr;
     if (!menu)
         return nullptr;
-    judgingMenu_ = new JudgingMenu(*menu, menus.frmMenu, [this]() -> JudgePanelModel& { return judgePanel(); });
-    judgingMenu_->onChosen = [this] { renderTableWindow(); };
+    judgingMenu_ = new JudgingMenu(*menu, menus.frmMenu, std::make_unique<JudgingMenuClient>(*this));
     QObject::connect(menu, &QMenu::aboutToShow, judgingMenu_, [menu = judgingMenu_.data()] { menu->render(); });
     return judgingMenu_;
 }
@@ -74,10 +67,7 @@ void Client::openComplaintDialog()
     TableModels& m = tableModels();
     TableEngine* engine = m.engine.get();
     auto* dialog = new Form4(g, frmMenuPictures(), [engine](int seat) { return engine->Igrac1[seat].Caption; },
-                             existingTableWindow());
-    ReplayModel* replay = m.replay.get();
-    dialog->complaintHand = [replay] { return std::pair<int, QString>{replay->ComplaintHandNumber, replay->ComplaintHandRecord}; };
-    dialog->send = [this](const QString& text) { server.connection().SaljiS(text); };
+                             *m.replay, server.connection(), existingTableWindow());
     complaintDialog_ = dialog;
     dialog->show();
     dialog->activateWindow();

@@ -13,6 +13,7 @@
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
+#include "records/ui/JudgingMenu.h"
 #include "reports/ui/ReportPanesView.h"
 #include "session/PasswordDialogs.h"
 #include "table/ui/Form1.h"
@@ -23,13 +24,7 @@
 
 namespace kv {
 
-ClientLobby::ClientLobby(Client& client) : client_(client)
-{
-    clock_.start();
-    tickCount = [this] { return clock_.elapsed(); };
-    client_.trayIcon().onLeftClick = [this] { RestoreFromTray(); };
-    trayMenu().attach();
-}
+ClientLobby::ClientLobby(Client& client) : client_(client) {}
 
 void ClientLobby::RestoreFromTray()
 {
@@ -75,10 +70,9 @@ F9* ClientLobby::window()
 {
     if (window_)
         return window_;
-    window_ = new F9(F9Parts{client_.g, client_.F9(), client_.menus.frmMenu, client_.settings(), *this,
-                             client_.frmMenuPictures(), client_.programFolder(), client_.random(),
-                             [this] { return tickCount(); }, &client_.clubView.clicks(),
-                             &client_.clubView.proposals()});
+    window_ = new F9(F9Parts{client_.g, client_.F9(), client_.menus.frmMenu, client_.settings(), *this, *this,
+                             client_.frmMenuPictures(), client_.programFolder(), client_.random(), client_.clock(),
+                             &client_.clubView.clicks(), &client_.clubView.proposals()});
     window_->setTimer1Interval(timer1IntervalMs);
     PasswordDialogLogic& passwords = client_.account().passwords;
     LobbyMenus& menus = window_->menus();
@@ -93,8 +87,16 @@ F9* ClientLobby::window()
         AttachStatistics(client_, *panes, menus);
     passwords.UpdatePasswordMenu();
     client_.accountView.renderPasswordMenu();
-    client_.judgingMenu();
+    bindJudgingMenu();
     return window_;
+}
+
+void ClientLobby::bindJudgingMenu()
+{
+    // The judging menu's items are the menu holder's; the window draws them
+    // with its other controls.
+    if (JudgingMenu* judging = client_.judgingMenu())
+        judging->bind(window_->binding());
 }
 
 F9* ClientLobby::existingWindow() const { return window_.data(); }
@@ -160,19 +162,11 @@ void ClientLobby::UpdatePasswordMenu()
 
 void ClientLobby::SaveAndQuit() { client_.SaveAndQuit(); }
 
-void ClientLobby::RemoveTrayIcon()
-{
-    if (client_.RemoveTrayIcon)
-        client_.RemoveTrayIcon();
-}
+void ClientLobby::RemoveTrayIcon() { client_.RemoveTrayIcon(); }
 
 void ClientLobby::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
-void ClientLobby::CloseServerSocket()
-{
-    if (client_.closeServerSocket)
-        client_.closeServerSocket();
-}
+void ClientLobby::CloseServerSocket() { client_.CloseServerSocket(); }
 
 void ClientLobby::EndProgram() { client_.endProgram(); }
 bool ClientLobby::OpenUrl(const QString& address) { return client_.openUrl(address); }
@@ -220,6 +214,12 @@ void ClientLobby::StopInterruptionCountdownTimer()
 
 // --- the session's handlers that reach the lobby ---------------------------------
 
+// --- LobbyWindowClient --------------------------------------------------------
+
+void ClientLobby::LobbyLineWritten(int pane) { client_.chat().actions().LobbyLineWritten(pane); }
+void ClientLobby::LobbyPaneRightClick(int pane, QPoint global) { client_.chat().lobbyPaneRightClick(pane, global); }
+void ClientLobby::ApplyPaletteOutcome(const ChatOutcome& outcome) { client_.chat().apply(outcome); }
+
 void ClientServerHandlers::ShowInstallationNoticePanel()
 {
     client_.lobby().model().ShowInstallationNoticePanel();
@@ -228,7 +228,7 @@ void ClientServerHandlers::ShowInstallationNoticePanel()
 
 void ClientServerHandlers::SetLobbyMenuLabelEnabled(int index, bool enabled)
 {
-    client_.lobby().model().SetLobbyMenuLabelEnabled(index, enabled);
+    client_.F9().SetLobbyMenuLabelEnabled(index, enabled);
     client_.lobby().render();
 }
 
@@ -236,12 +236,8 @@ void ClientServerHandlers::ClearLobbyLists() { client_.lobby().ClearLobbyLists()
 
 void ClientServerHandlers::ResetLobbyCounters()
 {
-    for (int i : {2, 3})
-        client_.F9().Label1[std::size_t(i)].Caption = QStringLiteral("0");
-    if (client_.lobby().existingWindow()) {
-        client_.lobby().model().ResetLobbyCounters();
-        client_.lobby().render();
-    }
+    client_.F9().ResetLobbyCounters();
+    client_.lobby().render();
 }
 
 } // namespace kv

@@ -3,10 +3,9 @@
 // and gives its model what the model asks of the client (sending, sounds,
 // chat, the table window, menus, the exits).
 #include "lobby/LobbyWindowHost.h"
+#include "lobby/ui/F9.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 namespace kv {
@@ -14,10 +13,9 @@ namespace kv {
 class Client;
 class ClientMenus;
 class ClientTrayMenu;
-class F9;
 class LobbyWindowModel;
 
-class ClientLobby final : public LobbyWindowHost {
+class ClientLobby final : public LobbyWindowHost, public LobbyWindowClient {
 public:
     explicit ClientLobby(Client& client);
     ~ClientLobby() override;
@@ -37,8 +35,6 @@ public:
     // The notification-area icon's menu.
     ClientTrayMenu& trayMenu();
 
-    // The fireworks' millisecond clock; tests set it before the window exists.
-    std::function<qint64()> tickCount;
     // The session timer's interval for windows made from now on.
     int timer1IntervalMs = 5000;
 
@@ -72,10 +68,17 @@ public:
     void SetJoiningTable(bool joining) override;
     void StopInterruptionCountdownTimer() override;
 
+    // LobbyWindowClient
+    void LobbyLineWritten(int pane) override;
+    void LobbyPaneRightClick(int pane, QPoint global) override;
+    void ApplyPaletteOutcome(const ChatOutcome& outcome) override;
+
 private:
     Client& client_;
+    // The judging menu's items on the window's binding.
+    void bindJudgingMenu();
+
     QPointer<F9> window_;
-    QElapsedTimer clock_;
     std::unique_ptr<ClientMenus> menus_;
     std::unique_ptr<ClientTrayMenu> trayMenu_;
 };

@@ -3,6 +3,7 @@
 #include "app/client/Client.h"
 #include "app/client/ClientClubView.h"
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientReports.h"
 #include "lobby/ui/F9.h"
 #include "engine/TableEngine.h"
 #include "lobby/LobbyWindowModel.h"
@@ -10,14 +11,53 @@
 
 namespace kv {
 
+namespace {
+
+class ListUpdatesPort final : public LobbyListUpdatesPort {
+public:
+    explicit ListUpdatesPort(Client& client) : c_(client) {}
+    void RemoveMember(const QString& body) override { c_.clubView.club().HandlePlayerOffline(body); }
+    QString LeagueCupPeriods() const override { return c_.reports().competition.LeagueCupPeriods; }
+    QString WeeklyLeagueNumber() const override { return c_.reports().competition.WeeklyLeagueNumber; }
+
+private:
+    Client& c_;
+};
+
+class GridClicksPort final : public LobbyGridClicksPort {
+public:
+    explicit GridClicksPort(Client& client) : c_(client) {}
+    bool FireworksRunning() const override
+    {
+        return c_.lobby().existingWindow() && c_.lobby().model().fireworks.Timer2Enabled();
+    }
+    bool TableChatInputEnabled() const override { return c_.tableEngine().Text1.Enabled; }
+    void StartTableChatLine(const QString& text) override
+    {
+        c_.tableEngine().Text1.Text = text;
+        c_.clubView.FokusTekstC();
+        c_.renderTableWindow();
+    }
+    void FocusLobbyChatInput() override
+    {
+        if (c_.lobby().existingWindow())
+            c_.lobby().window()->FocusChatInput();
+    }
+    void CloseInfoPanel() override { c_.lobby().CloseInfoPanel(); }
+    void ClearResumingGame() override { c_.tableStart().ResumingGame = false; }
+    TableEngine& Table() override { return c_.tableEngine(); }
+
+private:
+    Client& c_;
+};
+
+}  // namespace
+
 LobbyListUpdates& ClientClubView::lists()
 {
     if (!lists_) {
-        LobbyListUpdates::Hooks hooks;
-        hooks.removeMember = [this](const QString& body) { club().HandlePlayerOffline(body); };
-        hooks.leagueCupPeriods = [this] { return client_.tableStart().LeagueCupPeriods; };
-        hooks.weeklyLeagueNumber = [this] { return client_.tableStart().WeeklyLeagueNumber; };
-        lists_ = std::make_unique<LobbyListUpdates>(client_.g, client_.F9(), club().s, *this, std::move(hooks));
+        listsPort_ = std::make_unique<ListUpdatesPort>(client_);
+        lists_ = std::make_unique<LobbyListUpdates>(client_.g, client_.F9(), club().s, *this, *listsPort_);
     }
     return *lists_;
 }
@@ -25,24 +65,9 @@ LobbyListUpdates& ClientClubView::lists()
 LobbyGridClicks& ClientClubView::clicks()
 {
     if (!clicks_) {
-        LobbyGridClicks::Hooks hooks;
-        hooks.fireworksRunning = [this] {
-            return client_.lobby().existingWindow() && client_.lobby().model().fireworks.Timer2Enabled();
-        };
-        hooks.tableChatInputEnabled = [this] { return client_.tableEngine().Text1.Enabled; };
-        hooks.startTableChatLine = [this](const QString& text) {
-            client_.tableEngine().Text1.Text = text;
-            FokusTekstC();
-            client_.renderTableWindow();
-        };
-        hooks.focusLobbyChatInput = [this] {
-            if (client_.lobby().existingWindow())
-                client_.lobby().window()->FocusChatInput();
-        };
-        hooks.closeInfoPanel = [this] { client_.lobby().CloseInfoPanel(); };
+        clicksPort_ = std::make_unique<GridClicksPort>(client_);
         clicks_ = std::make_unique<LobbyGridClicks>(client_.g, client_.F9(), club().s, client_.menus.frmMenu, *this,
-                                                    [this]() -> TableEngine& { return client_.tableEngine(); },
-                                                    std::move(hooks));
+                                                    *clicksPort_);
     }
     return *clicks_;
 }

@@ -41,23 +41,24 @@ void ClientMenus::askResponseTime(ResponseTimeQuery& query, const QString& reque
 
 LobbyMenuActions& ClientMenus::lobbyActions()
 {
-    if (!lobbyActions_) {
+    if (!lobbyActions_)
         lobbyActions_ = std::make_unique<LobbyMenuActions>(client_.g, client_.clubView.club().s, client_.F9(),
                                                            client_.lobby().model(), client_.menus.frmMenu,
-                                                           client_.settings(), client_.server.connection());
-        LobbyMenuHooks& h = lobbyActions_->hooks;
-        h.ShowOptions = [this] { showOptions(); };
-        h.ShowPayment = [this] { showPayment(); };
-        h.PregledPartijaIzIgre = [this] { client_.PregledPartijaIzIgre(); };
-        h.OpenUrl = [this](const QString& url) { return client_.lobby().OpenUrl(url); };
-        lobbyActions_->WebSite = [this] { return client_.lobby().WebSiteAddress(); };
-        h.OwnResponseQuery = [this] { askResponseTime(ownQuery, QString(Chr(3)) + QLatin1Char('0')); };
-        h.PlayerResponseQuery = [this] {
-            askResponseTime(playerQuery, QString(Chr(3)) + QLatin1Char('1') + client_.g.lobby.SelectedPlayer);
-        };
-    }
+                                                           client_.settings(), client_.server.connection(),
+                                                           static_cast<LobbyMenuPort&>(*this));
     return *lobbyActions_;
 }
+
+void ClientMenus::OwnResponseQuery() { askResponseTime(ownQuery, QString(Chr(3)) + QLatin1Char('0')); }
+
+void ClientMenus::PlayerResponseQuery()
+{
+    askResponseTime(playerQuery, QString(Chr(3)) + QLatin1Char('1') + client_.g.lobby.SelectedPlayer);
+}
+
+void ClientMenus::PregledPartijaIzIgre() { client_.PregledPartijaIzIgre(); }
+bool ClientMenus::OpenUrl(const QString& url) { return client_.lobby().OpenUrl(url); }
+QString ClientMenus::WebSite() const { return client_.lobby().WebSiteAddress(); }
 
 void ClientMenus::wireLobby(F9& window)
 {
@@ -159,29 +160,56 @@ void ClientMenus::showOptions()
                 client_.settings().WriteIniValue(QStringLiteral("Pref"), key, value);
             },
             [this](const QString& request) { client_.server.connection().SaljiS(request); }});
-    auto* dialog = new OptionsDialog(client_.g, client_.frmMenuPictures(), *optionsModel_);
+    auto* dialog = new OptionsDialog(client_.g, client_.frmMenuPictures(), *optionsModel_, *this);
     dialog->setOwner(lobby);
-    dialog->applied = [this](const OptionsValues& v) {
-        SessionGlobals& s = client_.g.session;
-        s.CreditChoice = v.CreditChoice;
-        s.MessageGender = v.MessageGender;
-        s.PlayWithCategories = v.PlayWithCategories;
-        client_.clubView.club().s.SelfRating = v.SelfRating;
-        client_.g.settings.Notifications = v.Notifications;
-    };
-    dialog->closed = [this, lobby] {
-        if (lobby)
-            lobby->setEnabled(true);
-        // Gone at once for the server's answers too, which may still come.
-        options_->hide();
-        options_->deleteLater();
-        options_.clear();
-    };
     options_ = dialog;
     dialog->show();
     if (lobby)
         lobby->setEnabled(false);
 }
+
+void ClientMenus::OptionsApplied(const OptionsValues& v)
+{
+    SessionGlobals& s = client_.g.session;
+    s.CreditChoice = v.CreditChoice;
+    s.MessageGender = v.MessageGender;
+    s.PlayWithCategories = v.PlayWithCategories;
+    client_.clubView.club().s.SelfRating = v.SelfRating;
+    client_.g.settings.Notifications = v.Notifications;
+}
+
+void ClientMenus::OptionsClosed()
+{
+    if (F9* lobby = client_.lobby().existingWindow())
+        lobby->setEnabled(true);
+    // Gone at once for the server's answers too, which may still come.
+    if (options_) {
+        options_->hide();
+        options_->deleteLater();
+        options_.clear();
+    }
+}
+
+void ClientMenus::PaymentClosed()
+{
+    if (F9* lobby = client_.lobby().existingWindow()) {
+        lobby->setEnabled(true);
+        lobby->render();
+    }
+    if (payment_) {
+        payment_->hide();
+        payment_->deleteLater();
+        payment_.clear();
+    }
+}
+
+void ClientMenus::AboutClosed()
+{
+    if (about_)
+        about_->deleteLater();
+}
+
+void ClientMenus::OpenWebSite(const QString& url) { client_.lobby().OpenUrl(url); }
 
 void ClientMenus::showPayment()
 {
@@ -190,17 +218,9 @@ void ClientMenus::showPayment()
     F9* lobby = client_.lobby().existingWindow();
     paymentModel_ = std::make_unique<PaymentDialogModel>(
         client_.menus.frmMenu.mnZauzetost, [this](const QString& request) { client_.server.connection().SaljiS(request); });
-    auto* dialog = new PaymentDialog(client_.g, client_.frmMenuPictures(), *paymentModel_, client_.g.session.UserName);
+    auto* dialog =
+        new PaymentDialog(client_.g, client_.frmMenuPictures(), *paymentModel_, client_.g.session.UserName, *this);
     dialog->setOwner(lobby);
-    dialog->closed = [this, lobby] {
-        if (lobby) {
-            lobby->setEnabled(true);
-            lobby->render();
-        }
-        payment_->hide();
-        payment_->deleteLater();
-        payment_.clear();
-    };
     payment_ = dialog;
     dialog->show();
     if (lobby) {
@@ -231,10 +251,8 @@ void ClientMenus::showAbout(QWidget* owner)
 {
     if (about_)
         return;
-    auto* box = new AboutBox(client_.g, client_.frmMenuPictures(), client_.lobby().WebSiteAddress());
+    auto* box = new AboutBox(client_.g, client_.frmMenuPictures(), client_.lobby().WebSiteAddress(), *this);
     box->setOwner(owner);
-    box->openUrl = [this](const QString& url) { client_.lobby().OpenUrl(url); };
-    box->closed = [this] { about_->deleteLater(); };
     about_ = box;
     box->show();
 }

@@ -19,10 +19,10 @@ namespace kv {
 class Client;
 class F9;
 
-class ClientMenus {
+class ClientMenus final : private LobbyMenuPort, public LobbyDialogClient {
 public:
     explicit ClientMenus(Client& client);
-    ~ClientMenus();
+    ~ClientMenus() override;
 
     // The club's two response-time queries, whose answers it handles.
     ResponseTimeQuery& ownQuery;
@@ -43,11 +43,27 @@ public:
     // open; false when it is not (the caller writes them to the chat).
     bool showOptionsStored();
     bool showPaymentAnswer(const QString& status);
+    // LobbyDialogClient
+    void OptionsApplied(const OptionsValues& values) override;
+    void OptionsClosed() override;
+    void PaymentClosed() override;
+    void AboutClosed() override;
+    void OpenWebSite(const QString& url) override;
+
     OptionsDialog* optionsDialog() const { return options_.data(); }
     PaymentDialog* paymentDialog() const { return payment_.data(); }
     AboutBox* aboutBox() const { return about_.data(); }
 
 private:
+    // LobbyMenuPort
+    void OwnResponseQuery() override;
+    void PlayerResponseQuery() override;
+    void ShowPayment() override { showPayment(); }
+    void ShowOptions() override { showOptions(); }
+    void PregledPartijaIzIgre() override;
+    bool OpenUrl(const QString& url) override;
+    QString WebSite() const override;
+
     void wireHelp(F9& window);
     void wireListPopups(F9& window);
     // A response-time query from the lobby's member menus.

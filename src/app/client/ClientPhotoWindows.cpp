@@ -1,5 +1,6 @@
 #include "app/client/ClientPhotoWindows.h"
 
+#include "app/client/Client.h"
 #include "engine/TableEngine.h"
 #include "state/Globals.h"
 #include "shell/PhotoAddress.h"
@@ -10,8 +11,8 @@
 
 namespace kv {
 
-ClientPhotoWindows::ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus, WebFetcher& fetcher)
-    : g_(g), t_(table), menus_(menus), fetcher_(fetcher)
+ClientPhotoWindows::ClientPhotoWindows(Client& client, TableEngine& table, TableMenus& menus)
+    : client_(client), g_(client.g), t_(table), menus_(menus)
 {
 }
 
@@ -51,7 +52,7 @@ void ClientPhotoWindows::closeAll()
 void ClientPhotoWindows::open(int n, const QString& url)
 {
     // The fetcher loads its network module the first time a photo is wanted.
-    auto* w = new PhotoWindow(n, fetcher_);
+    auto* w = new PhotoWindow(n, client_.webFetcher());
     windows_[size_t(n)] = w;
     if (g_.window.DpiScale != 1.0)
         ScaleFormForDpi(w, g_.window.DpiScale);
@@ -78,11 +79,10 @@ void ClientPhotoWindows::arrived(int n)
         item.Caption = QStringLiteral("Veća slika");
     // Above the left edge of the seat's name label; window 1 at the top of
     // the screen.
-    if (auto* table = qobject_cast<Form1*>(tableWindow ? tableWindow() : nullptr))
+    if (auto* table = qobject_cast<Form1*>(client_.existingTableWindow()))
         w->place(table->x(), table->nameLabel(n)->x());
     w->raise();
-    if (changed)
-        changed();
+    client_.renderTableWindow();
 }
 
 void ClientPhotoWindows::failed(int n)
@@ -90,13 +90,12 @@ void ClientPhotoWindows::failed(int n)
     if (PhotoWindow* w = window(n))
         w->hide();
     if (g_.session.MySeat == n) {
-        const QString site = webSite ? webSite() : QString();
         t_.view().AddTableChatLine(
-            QStringLiteral("Server: Pogledajte na ") + site + QStringLiteral(" kako da pošaljete Vašu sliku!"), false);
+            QStringLiteral("Server: Pogledajte na ") + menus_.WebSite + QStringLiteral(" kako da pošaljete Vašu sliku!"),
+            false);
     }
     itemOf(n).Enabled = false;
-    if (changed)
-        changed();
+    client_.renderTableWindow();
 }
 
 }  // namespace kv

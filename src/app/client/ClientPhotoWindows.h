@@ -8,31 +8,24 @@
 #include <QString>
 
 #include <array>
-#include <functional>
-#include <memory>
 
-class QWidget;
 
 namespace kv {
 
+class Client;
 class PhotoWindow;
 class TableEngine;
 class TableMenus;
-class WebFetcher;
 struct Globals;
 struct MenuItemState;
 
 class ClientPhotoWindows {
 public:
-    ClientPhotoWindows(Globals& g, TableEngine& table, TableMenus& menus, WebFetcher& fetcher);
+    // The photos come through the client's web fetcher; a window is placed
+    // over the client's table window, and the table's menus show the photo
+    // items' new state.
+    ClientPhotoWindows(Client& client, TableEngine& table, TableMenus& menus);
     ~ClientPhotoWindows();
-
-    // The table window (for the placement) and the club's web site (for the
-    // hint when the user's own photo is missing).
-    std::function<QWidget*()> tableWindow;
-    std::function<QString()> webSite;
-    // The menus show the items' new state.
-    std::function<void()> changed;
 
     // Loads window `n` from `url` unless it is loaded already (the table set-up).
     void loadIfClosed(int n, const QString& url);
@@ -49,10 +42,10 @@ private:
     void failed(int n);
     MenuItemState& itemOf(int n);
 
+    Client& client_;
     Globals& g_;
     TableEngine& t_;
     TableMenus& menus_;
-    WebFetcher& fetcher_;
     std::array<QPointer<PhotoWindow>, 4> windows_;
 };
 

@@ -22,7 +22,7 @@ constexpr int kJudgingLabelLeft = 4830;
 }  // namespace
 
 ClientReports::ClientReports(Client& client)
-    : league(client.g, competition, client.reportPanes, [&client] { return client.clock().now().date(); }),
+    : league(client.g, competition, client.reportPanes, client.clock()),
       periods(client.g, competition, client.menus.frmMenu1, items, *this),
       menu(client.g, competition, *this),
       client_(client)
@@ -35,32 +35,11 @@ void ClientReports::attachLobby(F9& lobby)
 {
     lobby_ = &lobby;
     const SkinPictures& pictures = client_.frmMenuPictures();
-    panesView_ = std::make_unique<ReportPanesView>(client_.reportPanes, &lobby, client_.g.window.DpiScale,
+    panesView_ = std::make_unique<ReportPanesView>(client_.reportPanes, client_.statistics.chart(), &lobby,
+                                                   client_.g.window.DpiScale,
                                                    std::array<QPixmap, 2>{pictures.Slika(0), pictures.Slika(2)});
     panesView_->place(lobby.chatPane(0)->geometry());
     menuView_ = std::make_unique<LeagueCupMenuView>(client_.menus.frmMenu1, items, menu, &lobby);
-    client_.reportPanes.changed = [this] {
-        // The club's handlers read the info pane's state from the lobby model.
-        client_.F9().Picture10.Visible = client_.reportPanes.info().Visible;
-        if (panesView_)
-            panesView_->render();
-    };
-    askYesNo = [this](const QString& question, const QString& caption) {
-        if (!lobby_)
-            return;
-        lobby_->model().AskYesNo(question, caption);
-        lobby_->render();
-    };
-    setPendingConfirmRequest = [this](const QString& request) { client_.g.lobby.PendingConfirmRequest = request; };
-    showCompetitionsLabel = [this](bool shown) {
-        if (!lobby_)
-            return;
-        auto& labels = lobby_->model().Label5;
-        labels[1].Visible = shown;
-        labels[2].Left = shown ? kJudgingLabelLeft : labels[1].Left;
-        lobby_->render();
-    };
-    rendered = [this] { render(); };
     render();
 }
 
@@ -118,22 +97,43 @@ void ClientReports::AddLobbyChatLine(const QString& text, int colour, bool itali
 
 void ClientReports::ShowCompetitionsLabel(bool shown)
 {
-    if (showCompetitionsLabel)
-        showCompetitionsLabel(shown);
+    ClientLobby& lobby = client_.lobby();
+    auto& labels = client_.F9().Label5;
+    labels[1].Visible = shown;
+    labels[2].Left = shown ? kJudgingLabelLeft : labels[1].Left;
+    lobby.render();
 }
 
 void ClientReports::SaljiS(const QString& text) { client_.server.connection().SaljiS(text); }
 
 void ClientReports::AskYesNo(const QString& question, const QString& caption)
 {
-    if (askYesNo)
-        askYesNo(question, caption);
+    ClientLobby& lobby = client_.lobby();
+    lobby.model().AskYesNo(question, caption);
+    lobby.render();
 }
 
-void ClientReports::SetPendingConfirmRequest(const QString& request)
+void ClientReports::SetPendingConfirmRequest(const QString& request) { client_.PendingConfirmRequest() = request; }
+
+// --- the report panes' port --------------------------------------------------------
+
+void ClientReportPanes::AddChatPaneLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
 {
-    if (setPendingConfirmRequest)
-        setPendingConfirmRequest(request);
+    client_.lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+}
+
+void ClientReportPanes::PanesChanged()
+{
+    if (ReportPanesView* view = client_.reports().panesView())
+        view->render();
+}
+
+void ClientReportPanes::YearChosen(int, const QString& year) { client_.statistics.Combo1_Click(year); }
+
+void ClientReportPanes::ChartChanged()
+{
+    if (ReportPanesView* view = client_.reports().panesView())
+        view->render();
 }
 
 }  // namespace kv
@@ -151,16 +151,14 @@ void ClientServerHandlers::HandleLeagueMessage(const QString& payload)
 {
     ClientReports& r = client_.reports();
     r.league.HandleLeagueMessage(payload);
-    if (r.rendered)
-        r.rendered();
+    r.render();
 }
 
 void ClientClubView::UpdateLeagueCupMenus(const QString& text)
 {
     ClientReports& r = client_.reports();
     r.periods.UpdateLeagueCupMenus(text);
-    if (r.rendered)
-        r.rendered();
+    r.render();
 }
 
 }  // namespace kv

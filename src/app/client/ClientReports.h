@@ -8,7 +8,6 @@
 #include "reports/LeagueMessages.h"
 
 #include <QPoint>
-#include <functional>
 #include <memory>
 
 namespace kv {
@@ -43,13 +42,9 @@ public:
     LeagueCupMenus periods;
     LeagueMenu menu;
 
-    // The lobby window's part, set by whoever hosts the lobby: the yes/no
-    // panel's question, the held request, and the competitions label.
-    std::function<void(const QString& question, const QString& caption)> askYesNo;
-    std::function<void(const QString& request)> setPendingConfirmRequest;
-    std::function<void(bool shown)> showCompetitionsLabel;
-    // Called after a report or a menu change, for the windows to render.
-    std::function<void()> rendered;
+    // Draws the competitions menu and the report panes again, after a report
+    // or a menu change.
+    void render();
 
     // LeagueCupMenusHost
     bool TableShownOrMinimized() const override;
@@ -62,8 +57,6 @@ public:
     void SetPendingConfirmRequest(const QString& request) override;
 
 private:
-    void render();
-
     Client& client_;
     F9* lobby_ = nullptr;
     std::unique_ptr<ReportPanesView> panesView_;

@@ -18,4 +18,14 @@ void ClientServerHandlers::HandleTableRelayMessage(const QString& payload)
     client_.renderTableWindow();
 }
 
+void ClientServerHandlers::StopInterruptionCountdown()
+{
+    TableEngine& t = client_.tableEngine();
+    t.timerOdbrojava.Enabled = false;
+    t.Frame22.Visible = false;
+    t.Text11.Text.clear();
+    t.ListKon.clear();
+    client_.renderTableWindow();
+}
+
 }  // namespace kv

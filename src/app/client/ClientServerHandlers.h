@@ -1,7 +1,7 @@
 #pragma once
 // The client's handlers of the server messages that belong to the other
-// subsystems: each subsystem overrides its methods here and forwards to its
-// model.
+// subsystems: each forwards to its subsystem's model and renders the window
+// that shows it.
 #include "session/ServerMessageHandlers.h"
 
 namespace kv {
@@ -62,6 +62,9 @@ public:
     void HandleSpectatedGameInterrupted(const QString& payload) override;
     void ShowNextGameStatus(const QString& payload) override;
     void SaveP1(int mode) override;
+    // The server broke the game off ("09"): the countdown stopped, the
+    // disconnection panel hidden and emptied.
+    void StopInterruptionCountdown() override;
     // The table session's start, the spectators and the highlighted line.
     void BeginGameStart() override;
     void HandleGameStart(const QString& payload) override;

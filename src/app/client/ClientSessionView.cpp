@@ -3,8 +3,6 @@
 #include "app/client/Client.h"
 #include "engine/TableEngine.h"
 
-#include <QMessageBox>
-
 namespace kv {
 
 // The connection writes into the table window's controls; the window shows
@@ -36,17 +34,7 @@ void ClientSessionView::AddTableChatLine(const QString& text, bool bold)
     client_.tableEngine().view().AddTableChatLine(text, bold);
 }
 
-void ClientSessionView::ShowMessageBox(const QString& text)
-{
-    if (messageBox) {
-        messageBox(text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Kvirol"), text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
-}
+void ClientSessionView::ShowMessageBox(const QString& text) { client_.messageBoxes().ShowMessageBox(text); }
 
 void ClientSessionView::SaveAndQuit() { client_.SaveAndQuit(); }
 

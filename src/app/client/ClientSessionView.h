@@ -4,8 +4,6 @@
 // tips menu item.
 #include "session/SessionView.h"
 
-#include <functional>
-
 namespace kv {
 
 class Client;
@@ -30,9 +28,6 @@ public:
     void LoginDialogChanged() override;
     void ShowPasswordPrompt() override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
-
-    // Replaces the modal message box (tests).
-    std::function<void(const QString&)> messageBox;
 
 private:
     Client& client_;

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QMenu>
-#include <QPointer>
 
 namespace kv {
 
@@ -42,14 +41,11 @@ void ClientClubView::ShowInterruptedAndComplainedGames(const QString& t)
 void AttachStatistics(Client& client, ReportPanesView& panes, LobbyMenus& menus)
 {
     // Without the charts module the chart pane stays empty.
-    QPointer<QWidget> chart = CreateStatisticsChart(client.g.window.DpiScale);
-    panes.setChartWidget(chart);
+    panes.setChartWidget(CreateStatisticsChart(client.g.window.DpiScale));
     IgnoreTypedCharacters(panes.yearBox());
-    client.reportTarget.chartChanged = [chart, &client] { RenderStatisticsChart(chart, client.statistics.chart()); };
-    RenderStatisticsChart(chart, client.statistics.chart());
     panes.render();
     if (QMenu* statistics = menus.menu(LobbyMenu::mnStatistike))
-        FillStatisticsMenu(*statistics, client.menus.frmMenu2, client.statisticsMenu);
+        new StatisticsMenuView(*statistics, client.menus.frmMenu2, client.statisticsMenu);
 }
 
 }  // namespace kv

@@ -6,8 +6,6 @@
 #include "app/client/ClientMenus.h"
 #include "app/client/TableModels.h"
 #include "session/Settings.h"
-#include "table/ui/Form1.h"
-#include "table/ui/TablePopupMenus.h"
 
 namespace kv {
 
@@ -15,43 +13,22 @@ void Client::wireTableMenus(TableModels& m)
 {
     ClientMenus& shared = lobby().clientMenus();
     m.menus = std::make_unique<TableMenus>(g, *m.engine, *m.start, *m.session, *settings_, m.sink, shared.ownQuery,
-                                           shared.playerQuery);
+                                           shared.playerQuery, m.menusPort);
     m.menus->WebSite = WebSiteAddress(*settings_);
-    m.photos = std::make_unique<ClientPhotoWindows>(g, *m.engine, *m.menus, webFetcher());
-    ClientPhotoWindows& photos = *m.photos;
-    photos.tableWindow = [this] { return tableWindow_.data(); };
-    photos.webSite = [&m] { return m.menus->WebSite; };
-    photos.changed = [this] { renderTableWindow(); };
-
-    TableMenuHooks& h = m.menus->hooks;
-    h.ReloadPhoto = [&photos](int window, const QString& url) { photos.reload(window, url); };
-    h.OpenUrl = [this](const QString& url) { return openUrl(url); };
-    h.ShowAbout = [this] { lobby().clientMenus().showAbout(tableWindow_.data()); };
-
-    m.engine->relayHooks.LoadPhotoWindow = [&photos](int seat, const QString& url) { photos.loadIfClosed(seat, url); };
-    m.lobbySwitch->hooks.ClosePhotoWindows = [&photos] { photos.closeAll(); };
-    m.form3->focusTableChat = [&m] { m.lobbySwitch->FokusTekstC(); };
+    m.photos = std::make_unique<ClientPhotoWindows>(*this, *m.engine, *m.menus);
 }
 
-void Client::attachTableMenus(Form1& w)
+// ---------------------------------------------------------------------------
+// What the table's menus ask of the client.
+
+void Client::TableModels::MenusPort::ReloadPhoto(int window, const QString& url) { m.photos->reload(window, url); }
+void Client::TableModels::MenusPort::OpenUrl(const QString& url) { c.openUrl(url); }
+
+void Client::TableModels::ChatFocusPort::FocusTableChat() { m.lobbySwitch->FokusTekstC(); }
+
+void Client::TableModels::MenusPort::ShowAbout()
 {
-    TableModels& m = tableModels();
-    auto* popups = new TablePopupMenus(menus.frmMenu, m.start->menu, *m.session, &w);
-    w.popupMenus = popups;
-    popups->chosen = [this, &m](const QString& item) {
-        // The table menu's items that pass the call on to the table session.
-        if (item == QLatin1String("mnIstorija"))
-            m.gameEnd->Istorija();
-        else if (item == QLatin1String("Meni1"))
-            m.gameEnd->Meni1_Click();
-        else if (item == QLatin1String("mnPrethodneRuke"))
-            m.replay->mnPrethodneRuke_Click();
-        else if (item == QLatin1String("Meni3"))
-            serverHandlers.Meni3_Click();
-        else
-            m.menus->click(item);
-        renderTableWindow();
-    };
+    c.lobby().clientMenus().showAbout(c.tableWindow_.data());
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 // server's messages.
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientReports.h"
 #include "app/client/TableModels.h"
 #include "engine/TableEngine.h"
 #include "table/SnapshotRestore.h"
@@ -16,45 +17,59 @@ TableLobbySwitch& Client::lobbySwitch() { return *tableModels().lobbySwitch; }
 
 void Client::wireTableStart(TableModels& m)
 {
-    m.start = std::make_unique<TableStart>(g, *m.engine, *m.session, *settings_, m.sink, *random_);
+    m.start = std::make_unique<TableStart>(g, *m.engine, *m.session, *settings_, m.sink, *random_, m.startPort);
     m.tablePort = std::make_unique<WidgetWindowPort>([this] { return tableWindow_.data(); }, g.window.DpiScale);
     m.lobbyPort = std::make_unique<F9LobbyPort>([this] { return lobby().window(); }, g.window.DpiScale);
-    m.form3 = std::make_unique<ServerMessagesWindowPort>(g.window.DpiScale);
+    m.form3 = std::make_unique<ServerMessagesWindowPort>(g.window.DpiScale, m.chatFocusPort);
     m.form3Port = std::make_unique<ServerMessagesAdapter>(*m.form3);
     m.lobbySwitch = std::make_unique<TableLobbySwitch>(g, *m.engine, *m.start, *settings_, m.sink, *m.tablePort,
-                                                       *m.lobbyPort, *m.form3Port);
-
-    TableLobbySwitch& sw = *m.lobbySwitch;
-    sw.hooks.ChatInputEnabled = [&m] { return m.engine->Text1.Enabled; };
-    sw.hooks.FocusChatInput = [&m] { m.engine->view().FocusChatInput(); };
-
-    TableStartHooks& h = m.start->hooks;
-    h.PrepareTableView = [this, &sw] {
-        tableWindow();
-        sw.PrepareTableView();
-    };
-    h.DockLobbyPanel = [&sw] { sw.DockLobbyPanel(); };
-    h.TableWindowVisible = [this] { return tableWindow_ && tableWindow_->isVisible(); };
-    h.RestoreTableSnapshot = [&m] { RestoreTableSnapshot(*m.engine); };
-    h.RestartLobbySessionTimer = [this] {
-        // The lobby's session timer starts its count afresh.
-        F9().Timer1Enabled = true;
-        if (kv::F9* lobbyWindow = lobby().existingWindow())
-            lobbyWindow->timer1()->start();
-    };
-    h.LobbyShownNormal = [&m] { return m.lobbyPort->isVisible() && !m.lobbyPort->isMinimized(); };
-    h.ShowLobbyBesideTable = [&sw] { sw.ShowLobbyBesideTable(); };
-    h.HideLobby = [&m] { m.lobbyPort->hide(); };
-    h.ServerMessagesShown = [&m] { return m.form3->isLoaded() && m.form3->isVisible(); };
-    h.ShowServerMessages = [&sw] { sw.ShowServerMessagesAboveTable(); };
-    h.CloseServerMessages = [&sw] { sw.CloseServerMessages(); };
-    h.HideServerMessages = [&m] { m.form3->hide(); };
-    h.FokusTekstC = [&sw] { sw.FokusTekstC(); };
-    h.ResetDisconnectSeq = [&m] {
-        if (m.events)
-            m.events->DisconnectSeq = 0;
-    };
+                                                       *m.lobbyPort, *m.form3Port, m.switchPort);
 }
+
+// ---------------------------------------------------------------------------
+// What the session's start and the table options ask of the client.
+
+void Client::TableModels::StartPort::PrepareTableView()
+{
+    c.tableWindow();
+    m.lobbySwitch->PrepareTableView();
+}
+
+void Client::TableModels::StartPort::DockLobbyPanel() { m.lobbySwitch->DockLobbyPanel(); }
+bool Client::TableModels::StartPort::TableWindowVisible() const { return c.tableWindow_ && c.tableWindow_->isVisible(); }
+
+void Client::TableModels::StartPort::RestartLobbySessionTimer()
+{
+    // The lobby's session timer starts its count afresh.
+    c.F9().Timer1Enabled = true;
+    if (kv::F9* lobbyWindow = c.lobby().existingWindow())
+        lobbyWindow->timer1()->start();
+}
+
+bool Client::TableModels::StartPort::LobbyShownNormal() const
+{
+    return m.lobbyPort->isVisible() && !m.lobbyPort->isMinimized();
+}
+
+void Client::TableModels::StartPort::ShowLobbyBesideTable() { m.lobbySwitch->ShowLobbyBesideTable(); }
+void Client::TableModels::StartPort::HideLobby() { m.lobbyPort->hide(); }
+bool Client::TableModels::StartPort::ServerMessagesShown() const { return m.form3->isLoaded() && m.form3->isVisible(); }
+void Client::TableModels::StartPort::ShowServerMessages() { m.lobbySwitch->ShowServerMessagesAboveTable(); }
+void Client::TableModels::StartPort::CloseServerMessages() { m.lobbySwitch->CloseServerMessages(); }
+void Client::TableModels::StartPort::HideServerMessages() { m.form3->hide(); }
+void Client::TableModels::StartPort::FokusTekstC() { m.lobbySwitch->FokusTekstC(); }
+void Client::TableModels::StartPort::ResetDisconnectSeq() { m.events->DisconnectSeq = 0; }
+QString Client::TableModels::StartPort::LeagueCupPeriods() const { return c.reports().competition.LeagueCupPeriods; }
+QString Client::TableModels::StartPort::WeeklyLeagueNumber() const { return c.reports().competition.WeeklyLeagueNumber; }
+
+// ---------------------------------------------------------------------------
+// What the switch between table and lobby asks of the client.
+
+// The switch's own returns clear the game number or keep the spectator's
+// flag before the common return, so it never has a table of its own to remove.
+void Client::TableModels::SwitchPort::ObrisiGrid2(const QString&) {}
+
+void Client::TableModels::SwitchPort::ClosePhotoWindows() { m.photos->closeAll(); }
 
 }  // namespace kv
 

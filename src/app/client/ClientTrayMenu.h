@@ -1,7 +1,10 @@
 #pragma once
 // The notification-area icon's menu `mnMinimiz`: the menu holder's items
-// mnOtvori, mnCOtvori and mnOKraj, popped by a right click on the icon only
-// while neither the table window nor the lobby window is on the screen.
+// mnOtvori, mnCOtvori and mnOKraj, drawn through one binding and popped by a
+// right click on the icon only while neither the table window nor the lobby
+// window is on the screen.
+#include "shell/ui/ControlBinding.h"
+
 #include <QMenu>
 #include <QPointer>
 
@@ -16,12 +19,14 @@ public:
     explicit ClientTrayMenu(Client& client);
     ~ClientTrayMenu();
 
-    // Takes the icon's right click.
-    void attach();
-    // The right click: prepares and pops the menu at `pos` (global); false
-    // when a window is shown and nothing pops.
+    // The right click: prepares and pops the menu at the mouse; false when
+    // a window is shown and nothing pops.
     bool popup();
     QMenu* menu() const { return menu_.data(); }
+
+    // Shows the items' states on the menu.
+    void render();
+    const ControlBinding& binding() const { return binding_; }
 
 private:
     // Sets the items' states for this pop-up and shows them.
@@ -29,9 +34,7 @@ private:
 
     Client& client_;
     QPointer<QMenu> menu_;
-    QAction* mnOtvori_ = nullptr;
-    QAction* mnCOtvori_ = nullptr;
-    QAction* mnOKraj_ = nullptr;
+    ControlBinding binding_;
 };
 
 }  // namespace kv

@@ -14,9 +14,9 @@ namespace kv {
 
 TableLobbySwitch::TableLobbySwitch(Globals& g, TableEngine& table, TableStart& start, Settings& settings,
                                    MessageSink& sink, WindowPort& tableWindow, LobbyPort& lobby,
-                                   ServerMessagesPort& form3)
+                                   ServerMessagesPort& form3, TableLobbySwitchPort& port)
     : g_(g), t_(table), start_(start), settings_(settings), sink_(sink), table_(tableWindow), lobby_(lobby),
-      form3_(form3)
+      form3_(form3), port_(port)
 {
 }
 
@@ -32,8 +32,7 @@ void TableLobbySwitch::PrepareTableView()
         table_.move(lobby_.left(), lobby_.top());
     lobby_.closeReportPane();
     lobby_.hideQuestionPanel();
-    if (hooks.SetLabel7)
-        hooks.SetLabel7(lobby_.label2());
+    t_.Label7.Caption = lobby_.label2();
     table_.show();
     lobby_.setChatInputEnabled(false);
     lobby_.hide();
@@ -103,8 +102,8 @@ void TableLobbySwitch::Form1uF9Kibic()
 void TableLobbySwitch::Form1uF9()
 {
     SessionGlobals& s = g_.session;
-    if (!s.CurrentGameId.isEmpty() && !s.IsSpectating && hooks.ObrisiGrid2)
-        hooks.ObrisiGrid2(QString::number(Left(s.CurrentGameId, 6).toInt()));
+    if (!s.CurrentGameId.isEmpty() && !s.IsSpectating)
+        port_.ObrisiGrid2(QString::number(Left(s.CurrentGameId, 6).toInt()));
     t_.HandState = {};
     for (int i = 1; i <= 3; ++i)
         g_.table.PlayerNames[i].clear();
@@ -113,7 +112,7 @@ void TableLobbySwitch::Form1uF9()
         k.Visible = false;
     }
     t_.Kraj.Visible = false;
-    start_.ProposalAccepted = false;
+    g_.lobby.ProposalAccepted = false;
     g_.lobby.ProposalFrom.clear();
     g_.lobby.ProposalPartner.clear();
     g_.lobby.InvitedPlayers = {};
@@ -132,8 +131,7 @@ void TableLobbySwitch::Form1uF9()
     } else if (!s.IsSpectating) {
         sink_.SaljiS(QString(Chr(1)) + QStringLiteral("0"));
     }
-    if (hooks.ClosePhotoWindows)
-        hooks.ClosePhotoWindows();
+    port_.ClosePhotoWindows();
     table_.hide();
     if (form3_.isLoaded() && form3_.isVisible())
         CloseServerMessages();
@@ -145,8 +143,8 @@ void TableLobbySwitch::Form1uF9()
 
 void TableLobbySwitch::FokusTekstC()
 {
-    if (table_.isVisible() && hooks.ChatInputEnabled && hooks.ChatInputEnabled() && hooks.FocusChatInput)
-        hooks.FocusChatInput();
+    if (table_.isVisible() && t_.Text1.Enabled)
+        t_.view().FocusChatInput();
 }
 
 }  // namespace kv

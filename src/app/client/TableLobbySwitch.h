@@ -6,8 +6,6 @@
 // so the lobby window only has to implement LobbyPort, and tests use fakes.
 #include <QString>
 
-#include <functional>
-
 namespace kv {
 
 class MessageSink;
@@ -43,14 +41,15 @@ public:
     virtual void setPanelShape(bool panel) = 0;
     // The report pane Rt1(2) emptied and hidden with its frame Picture10,
     // when it is shown.
-    virtual void closeReportPane() {}
-    virtual void hideQuestionPanel() {}  // Picture8
-    virtual QString label2() const { return {}; }
+    virtual void closeReportPane() = 0;
+    virtual void hideQuestionPanel() = 0;  // Picture8
+    // The caption of the lobby's Label2.
+    virtual QString label2() const = 0;
     virtual void setChatInputEnabled(bool enabled) = 0;
     // The chat input, when visible, enabled and focused.
-    virtual void focusChatInputIfVisible() {}
+    virtual void focusChatInputIfVisible() = 0;
     // The sound-smiley palette hidden, its button's normal face, disabled.
-    virtual void resetSoundPicker() {}
+    virtual void resetSoundPicker() = 0;
 };
 
 // The separate server-messages window, loaded on first use.
@@ -62,24 +61,20 @@ public:
     virtual void unload() = 0;
 };
 
-struct TableLobbySwitchHooks {
+// What the switch asks of the lobby's lists and the photo windows.
+class TableLobbySwitchPort {
+public:
+    virtual ~TableLobbySwitchPort() = default;
     // The user's table removed from the lobby's tables grid.
-    std::function<void(const QString& gameNumber)> ObrisiGrid2;
+    virtual void ObrisiGrid2(const QString& gameNumber) = 0;
     // The three player photo windows closed.
-    std::function<void()> ClosePhotoWindows;
-    // Label7 of the table takes the lobby's Label2.
-    std::function<void(const QString&)> SetLabel7;
-    // The table chat input: enabled, and focused.
-    std::function<bool()> ChatInputEnabled;
-    std::function<void()> FocusChatInput;
+    virtual void ClosePhotoWindows() = 0;
 };
 
 class TableLobbySwitch {
 public:
     TableLobbySwitch(Globals& g, TableEngine& table, TableStart& start, Settings& settings, MessageSink& sink,
-                     WindowPort& tableWindow, LobbyPort& lobby, ServerMessagesPort& form3);
-
-    TableLobbySwitchHooks hooks;
+                     WindowPort& tableWindow, LobbyPort& lobby, ServerMessagesPort& form3, TableLobbySwitchPort& port);
 
     void PrepareTableView();
     void DockLobbyPanel();
@@ -112,6 +107,7 @@ private:
     WindowPort& table_;
     LobbyPort& lobby_;
     ServerMessagesPort& form3_;
+    TableLobbySwitchPort& port_;
 };
 
 }  // namespace kv

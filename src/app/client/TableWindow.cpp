@@ -1,18 +1,17 @@
 // Where the client makes its game table window and the table's models.
 #include "app/client/Client.h"
 #include "app/client/ClientAccountView.h"
-#include "app/client/ClientChat.h"
 #include "app/client/WindowPorts.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/TableModels.h"
+#include "lobby/LobbyModel.h"
+#include "platform/TrayIcon.h"
 #include "records/ui/RecordsWindowParts.h"
 #include "session/ProtocolSettings.h"
 #include "session/Settings.h"
 #include "session/ui/Form2.h"
 #include "table/TableSession.h"
-#include "table/ui/DisconnectionPanel.h"
 #include "table/ui/Form1.h"
-#include "table/ui/TableTimerDriver.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -22,54 +21,20 @@ namespace kv {
 Client::TableModels& Client::tableModels()
 {
     if (!tableModels_) {
-        tableModels_ = std::make_unique<TableModels>();
+        tableModels_ = std::make_unique<TableModels>(*this);
         TableModels& m = *tableModels_;
-        m.engine = std::make_unique<ClientTableEngine>(g, m.sink, m.view, *clock_, *random_, &menus.frmMenu);
-        m.engine->toLobby = [this] { serverHandlers.Form1uF9Igrac(); };
-        m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_);
-        m.engine->recordOptions.sumAddend = RecordSumAddend(*settings_);
-        m.events = std::make_unique<TableEvents>(*m.engine);
-        m.events->recordOptions = m.engine->recordOptions;
-        WireTableEvents(*m.events);
+        m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, m.enginePort, *clock_, *random_, &menus.frmMenu);
+        m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_, m.sessionPort);
+        m.recordOptions.sumAddend = RecordSumAddend(*settings_);
+        m.events = std::make_unique<TableEvents>(*m.engine, m.eventsPort);
         // The table talks to the server through the one connection, and the
         // talon flip's hold flag is the flag the connection's framer reads.
         m.sink.target = &server.connection();
         server.connection().setHoldIncomingFlag(&m.engine->HoldIncoming);
         m.engine->WebSiteAddress = WebSiteAddress(*settings_);
-        TableSession* session = m.session.get();
-        m.engine->relayHooks.SetScoreHeading = [session](int seat, const QString& name) {
-            if (seat >= 1 && seat <= 3)
-                session->Igrac2[seat].Caption = name;
-        };
         m.replay = std::make_unique<ReplayModel>(g, *m.engine);
-        m.review = std::make_unique<ReviewModel>(g, *m.engine, *m.session, *m.replay);
-        ReplayModel* replay = m.replay.get();
-        m.engine->HandRecordWriter = [replay](bool rewrite) { replay->SaveHandRecord(rewrite); };
-        ReviewHooks& r = m.review->hooks;
-        r.HideStartWindow = [this] {
-            if (startWindow_)
-                startWindow_->hide();
-        };
-        r.PrepareTableView = [this] { showTableWindow(); };
-        r.ReturnToLobby = [this] {
-            if (tableWindow_)
-                tableWindow_->hide();
-            lobby().show();
-        };
-        r.RemoveTrayIcon = [this] {
-            if (RemoveTrayIcon)
-                RemoveTrayIcon();
-        };
-        r.StopLobbyTimer = [this] {
-            F9().Timer1Enabled = false;
-            lobby().render();
-        };
-        r.EndProgram = [this] {
-            QCoreApplication::processEvents();
-            endProgram();
-        };
         wireTableStart(m);
-        wireJudging(m);
+        wireRecords(m);
         wireGameEnd(m);
         wireTableMenus(m);
     }
@@ -81,8 +46,8 @@ TableEvents& Client::tableEvents() { return *tableModels().events; }
 
 void Client::PregledPartijaIzIgre()
 {
-    tableModels().review->PregledPartijaIzIgre();
     tableWindow();
+    tableModels().review->PregledPartijaIzIgre();
     renderTableWindow();
 }
 TableSession& Client::tableSession() { return *tableModels().session; }
@@ -96,66 +61,13 @@ void Client::renderTableWindow()
 QWidget* Client::createTableWindow()
 {
     TableModels& m = tableModels();
-    auto* w = new Form1(g, *m.engine, *m.session, programFolder_);
+    m.windowEvents = std::make_unique<TableWindowEvents>(*this);
+    auto* w = new Form1(g, TableWindowModels{*m.engine, *m.session, *m.start, *m.events, *m.gameEnd},
+                        *m.windowEvents, programFolder_);
     m.engine->setView(*w);
-    w->openUrl = [this](const QString& address) { openUrl(address); };
-    w->playSound = [this](const QString& name) { PlaySoundFile(name); };
-    chat().wireTable(*w);
-    // While the server-messages window is shown, the server's lines go there.
-    w->serverMessagesLine = [this](const QString& text) {
-        TableModels& tm = tableModels();
-        if (!tm.form3 || !tm.form3->isLoaded() || !tm.form3->isVisible())
-            return false;
-        tm.form3->window()->append(text);
-        return true;
-    };
-    m.engine->relayHooks.PlaceTableWindow = [w](int left, int top) { w->move(left / 15, top / 15); };
-
-    TableSessionHooks& h = m.session->hooks;
-    h.UnloadStartWindow = [this] {
-        if (startWindow_) {
-            startWindow_->hide();
-            startWindow_->deleteLater();
-        }
-    };
-    h.HideStartWindow = [this] {
-        if (startWindow_)
-            startWindow_->hide();
-    };
-    h.SavedGameNames = [this] {
-        return startWindow_ ? startWindow_->model().File1 : TableSession::savedGamesInFolder(g.window.DataFolder);
-    };
-    // The table's end command: leaving, or the orderly exit when not seated.
-    h.Meni3_Click = [this] { serverHandlers.Meni3_Click(); };
-    h.StartServerConnection = [this] {
-        if (StartServerConnection)
-            StartServerConnection();
-    };
-    // The close button: out of a review, the end of a finished game, or the
-    // table's end command.
-    w->onKraj = [this] {
-        gameEnd().FKraj_MouseUp();
-        renderTableWindow();
-    };
-    wireTableChrome(*w);
-    w->onTimerKibic = [this] { tableStart().TimerKibic_Timer(); };
-    w->onTimerKibic1 = [this] { tableStart().TimerKibic1_Timer(); };
-    attachTableMenus(*w);
-    w->onLobbyChatLine = [this](const QString& text, int colour, bool italic, bool bold, int size, int pane) {
-        lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
-    };
-    // The disconnection panel and the session's timers follow the model.
-    auto* panel = new DisconnectionPanel(*m.engine, *m.events, w);
-    auto* timers = new TableTimerDriver(*m.engine, *m.events, w);
-    timers->afterTick = [w] { w->render(); };
-    w->onRender = [panel, timers] {
-        panel->render();
-        timers->sync();
-    };
     // The window is known before its start-up connects: the password prompt
     // and the login dialog disable it.
-    RecordsWindowParts* records = AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_);
-    records->onComplaintKey = [this] { openComplaintDialog(); };
+    AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_, *m.records);
     attachJudgingWindows(*w);
     tableWindow_ = w;
     if (w->load() == int(TableSession::LoadResult::Review)) {
@@ -163,6 +75,102 @@ QWidget* Client::createTableWindow()
         w->render();
     }
     return w;
+}
+
+// ---------------------------------------------------------------------------
+// What the hand engine asks of the client.
+
+void Client::TableModels::EnginePort::SetScoreHeading(int seat, const QString& name)
+{
+    if (seat >= 1 && seat <= 3)
+        m.session->Igrac2[seat].Caption = name;
+}
+
+bool Client::TableModels::EnginePort::LobbyPlayerLabelEmpty() { return c.F9().ImeIgraca.Caption.isEmpty(); }
+
+void Client::TableModels::EnginePort::ShowLobbyPlayer(const QString& name)
+{
+    LobbyModel& lobby = c.F9();
+    lobby.ImeIgraca.Caption = name;
+    lobby.Igrac23.Caption = QStringLiteral("2. igrač:");
+    lobby.ImeIgraca.Visible = true;
+    c.lobby().render();
+}
+
+void Client::TableModels::EnginePort::LoadPhotoWindow(int seat, const QString& photoUrl)
+{
+    m.photos->loadIfClosed(seat, photoUrl);
+}
+
+void Client::TableModels::EnginePort::PlaceTableWindow(int left, int top)
+{
+    if (QWidget* w = c.tableWindow_.data())
+        w->move(left / 15, top / 15);
+}
+
+void Client::TableModels::EnginePort::KrajPartije1() { m.gameEnd->KrajPartije1(); }
+void Client::TableModels::EnginePort::ReportGameEnd() { m.gameEnd->ReportGameEnd(); }
+void Client::TableModels::EnginePort::EndDeletedGame() { m.gameEnd->EndDeletedGame(); }
+void Client::TableModels::EnginePort::SaveP1(int mode) { kv::SaveP1(*m.engine, mode, m.recordOptions); }
+void Client::TableModels::EnginePort::SaveHandRecord(bool rewrite) { m.replay->SaveHandRecord(rewrite); }
+void Client::TableModels::EnginePort::Form1uF9Igrac() { c.serverHandlers.Form1uF9Igrac(); }
+
+void Client::TableModels::EnginePort::CmdIzlaz_Click()
+{
+    m.judge->CmdIzlaz_Click();
+    c.renderTableWindow();
+}
+
+void Client::TableModels::EnginePort::OdgNaPredlog(bool accept) { c.clubView.club().OdgNaPredlog(accept); }
+
+// ---------------------------------------------------------------------------
+// What the table window's start-up asks of the client.
+
+void Client::TableModels::SessionPort::ApplyRegion(const QByteArray& regionData)
+{
+    if (auto* w = qobject_cast<Form1*>(c.tableWindow_.data()))
+        w->applyRegion(regionData);
+}
+
+void Client::TableModels::SessionPort::ShowWindow()
+{
+    if (auto* w = qobject_cast<Form1*>(c.tableWindow_.data()))
+        w->showAtStartPlace();
+}
+
+void Client::TableModels::SessionPort::AddTrayIcon(const QString& iconFile, const QString& tip)
+{
+    c.tray_->AddTrayIcon(iconFile, tip);
+}
+
+void Client::TableModels::SessionPort::MessageBox(const QString& text, const QString&)
+{
+    // The session view's box carries the program's title and blocks every window.
+    c.sessionView.ShowMessageBox(text);
+}
+
+// The table's end command: leaving, or the orderly exit when not seated.
+void Client::TableModels::SessionPort::Meni3_Click() { c.serverHandlers.Meni3_Click(); }
+
+void Client::TableModels::SessionPort::StartServerConnection() { c.StartServerConnection(); }
+
+void Client::TableModels::SessionPort::UnloadStartWindow()
+{
+    if (c.startWindow_) {
+        c.startWindow_->hide();
+        c.startWindow_->deleteLater();
+    }
+}
+
+void Client::TableModels::SessionPort::HideStartWindow()
+{
+    if (c.startWindow_)
+        c.startWindow_->hide();
+}
+
+QStringList Client::TableModels::SessionPort::SavedGameNames() const
+{
+    return c.startWindow_ ? c.startWindow_->model().File1 : TableSession::savedGamesInFolder(c.g.window.DataFolder);
 }
 
 }  // namespace kv

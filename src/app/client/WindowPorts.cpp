@@ -113,8 +113,7 @@ void ServerMessagesWindowPort::load()
 {
     if (window_)
         return;
-    window_ = new ServerMessagesWindow;
-    window_->focusTableChat = focusTableChat;
+    window_ = new ServerMessagesWindow(focus_);
     if (dpi_ != 1.0)
         ScaleFormForDpi(window_, dpi_);
 }

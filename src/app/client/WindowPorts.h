@@ -92,12 +92,12 @@ private:
 
 class ServerMessagesWindowPort final : public WidgetWindowPort {
 public:
-    explicit ServerMessagesWindowPort(const double& dpiScale)
-        : WidgetWindowPort([this] { return window_.data(); }, dpiScale), dpi_(dpiScale)
+    // `focus` takes the focus for the table chat on a click on the window's
+    // text.
+    ServerMessagesWindowPort(const double& dpiScale, TableChatFocus& focus)
+        : WidgetWindowPort([this] { return window_.data(); }, dpiScale), dpi_(dpiScale), focus_(focus)
     {
     }
-    // The table chat input takes the focus (a click on the window's text).
-    std::function<void()> focusTableChat;
     ~ServerMessagesWindowPort() override;
     bool isLoaded() const { return !window_.isNull(); }
     void load();
@@ -107,6 +107,7 @@ public:
 private:
     QPointer<ServerMessagesWindow> window_;
     const double& dpi_;
+    TableChatFocus& focus_;
 };
 
 // The port the switch takes: the window above as a ServerMessagesPort.

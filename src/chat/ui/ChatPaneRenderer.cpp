@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -119,17 +118,6 @@ QString ChatPanePlainText(const QTextEdit& pane)
     text.remove(QChar(QChar::ObjectReplacementCharacter));  // the smiley pictures
     text.remove(kZeroWidthSpace);                           // the break chances
     return text;
-}
-
-void AppendTableLogLineTo(QPlainTextEdit& box, const QString& text)
-{
-    if (box.maximumBlockCount() != kChatPaneMaxLines)
-        box.setMaximumBlockCount(kChatPaneMaxLines);
-    QTextCursor c(box.document());
-    c.movePosition(QTextCursor::End);
-    c.insertText((box.document()->isEmpty() ? QString() : QStringLiteral("\n")) + text);
-    box.setTextCursor(c);
-    box.ensureCursorVisible();
 }
 
 ChatPaneLinks::ChatPaneLinks(QTextEdit& pane, std::function<void(const QString&)> open)

@@ -13,7 +13,6 @@
 
 #include <functional>
 
-class QPlainTextEdit;
 class QTextEdit;
 
 namespace kv {
@@ -43,9 +42,6 @@ void AddTableChatLineTo(QTextEdit& pane, const QString& text, bool bold, const Q
 // The pane's text as the member reads it: without pictures and without the
 // break chances of long words (for the archive and the saved files).
 QString ChatPanePlainText(const QTextEdit& pane);
-
-// A plain line at the end of a log box (read-only for the user).
-void AppendTableLogLineTo(QPlainTextEdit& box, const QString& text);
 
 // The mouse over a chat pane's links: the hand pointer and the address as
 // tooltip while over a link, and a click (without a selection) opens the link

@@ -8,7 +8,7 @@
 
 namespace kv {
 
-LobbyChatInput::LobbyChatInput(QLineEdit& input, Hooks hooks) : QObject(&input), input_(input), hooks_(std::move(hooks))
+LobbyChatInput::LobbyChatInput(QLineEdit& input, LobbyChatInputPort& port) : QObject(&input), input_(input), port_(port)
 {
     input_.setMaxLength(250);
     input_.installEventFilter(this);
@@ -37,11 +37,10 @@ bool LobbyChatInput::eventFilter(QObject* watched, QEvent* event)
         code = Asc(key->text().at(0));
     if (code < 0)
         return false;  // keys without a character (arrows, F keys)
-    const LobbyChatContext context = hooks_.context ? hooks_.context() : LobbyChatContext();
-    const LobbyKeyResult r = LobbyKeyPress(code, context.myStatus, context.targetCaption,
-                                           hooks_.timer ? hooks_.timer() : 0.0, lastNotice_);
-    if (!r.typingNoticeTo.isEmpty() && hooks_.saljiS)
-        hooks_.saljiS(QStringLiteral("R") + r.typingNoticeTo);
+    const LobbyKeyResult r =
+        LobbyKeyPress(code, port_.Context().myStatus, port_.Target().caption, port_.Timer(), lastNotice_);
+    if (!r.typingNoticeTo.isEmpty())
+        port_.SaljiS(QStringLiteral("R") + r.typingNoticeTo);
     if (r.discard && code != 13)
         return true;
     if (code != 13)
@@ -58,13 +57,11 @@ void LobbyChatInput::enter()
     const QString line = PrepareEnteredLine(typed);
     if (line.isEmpty())
         return;
-    if (hooks_.activity)
-        hooks_.activity();
-    const ChatOutcome out = DispatchLobbyLine(typed, line, hooks_.context ? hooks_.context() : LobbyChatContext());
+    port_.Activity();
+    const ChatOutcome out = DispatchLobbyLine(typed, line, port_.Context(), port_.Target());
     if (out.clearInput)
         input_.clear();
-    if (hooks_.apply)
-        hooks_.apply(out);
+    port_.Apply(out);
 }
 
 }  // namespace kv

@@ -22,8 +22,9 @@ QLabel* styled(QLabel* label, double points, bool bold, const char* colour = "wh
 }
 }  // namespace
 
-AboutBox::AboutBox(Globals& g, const SkinPictures& pictures, const QString& webSite, QWidget* parent)
-    : SmallDialog(g, pictures, parent), webSite_(webSite)
+AboutBox::AboutBox(Globals& g, const SkinPictures& pictures, const QString& webSite, LobbyDialogClient& client,
+                   QWidget* parent)
+    : SmallDialog(g, pictures, parent), webSite_(webSite), client_(client)
 {
     setWindowTitle(QStringLiteral("O programu...."));
     statusBox()->hide();
@@ -47,10 +48,7 @@ AboutBox::AboutBox(Globals& g, const SkinPictures& pictures, const QString& webS
     cmdOK_ = new QPushButton(QStringLiteral("Izlaz"), this);
     cmdOK_->setGeometry(6255 / 15, 4515 / 15, 1590 / 15, 465 / 15);
     cmdOK_->setStyleSheet(buttonStyle);
-    connect(cmdOK_, &QPushButton::clicked, this, [this] {
-        if (closed)
-            closed();
-    });
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { client_.AboutClosed(); });
     cmdSysInfo_ = new QPushButton(QStringLiteral("System Info..."), this);
     cmdSysInfo_->setGeometry(6255 / 15, 5205 / 15, 1590 / 15, 465 / 15);
     cmdSysInfo_->setStyleSheet(buttonStyle);
@@ -60,8 +58,7 @@ AboutBox::AboutBox(Globals& g, const SkinPictures& pictures, const QString& webS
 bool AboutBox::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == label1_ && e->type() == QEvent::MouseButtonRelease) {
-        if (openUrl)
-            openUrl(webSite_);
+        client_.OpenWebSite(webSite_);
         return true;
     }
     return SmallDialog::eventFilter(watched, e);

@@ -3,9 +3,8 @@
 // address (a click opens it and leaves the box open) and "Izlaz", as plain
 // push buttons on the dialog frame. The design's system-information button
 // has no counterpart on this platform and stays hidden.
+#include "lobby/ui/LobbyDialogClient.h"
 #include "session/ui/SmallDialog.h"
-
-#include <functional>
 
 class QPushButton;
 
@@ -16,11 +15,10 @@ class AboutBox : public SmallDialog {
 public:
     static constexpr int kVersion = 59;
 
-    AboutBox(Globals& g, const SkinPictures& pictures, const QString& webSite, QWidget* parent = nullptr);
-
-    std::function<void(const QString& url)> openUrl;
-    // "Izlaz": the opener enables the table window and drops the box.
-    std::function<void()> closed;
+    // "Izlaz" tells `client` the box closed; a click on the web address
+    // asks it to open the address.
+    AboutBox(Globals& g, const SkinPictures& pictures, const QString& webSite, LobbyDialogClient& client,
+             QWidget* parent = nullptr);
 
     void render() override {}
 
@@ -36,6 +34,7 @@ protected:
 
 private:
     QString webSite_;
+    LobbyDialogClient& client_;
     QLabel* lblVer_;
     QLabel* label1_;
     QPushButton* cmdOK_;

@@ -58,6 +58,7 @@ const QRect kYesNoPanel(196, 496, 380, 100);
 const QRect kNoticePanel(140, 180, 480, 150);
 // The fireworks picture: 5925 x 8985 twips at Left 2880, Top 810.
 const QRect kPicture7(192, 54, 395, 599);
+const QRect kFlashPicture(666, 604, 22, 20);
 
 const char* kPaneStyle =
     "QTextEdit { background: #fbf7e9; border: 1px solid #8a641f; border-radius: 3px; }";
@@ -119,9 +120,8 @@ private:
 F9::F9(F9Parts parts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(parts.g), lobby_(parts.lobby),
       frmMenu_(parts.frmMenu), host_(parts.host), pictures_(parts.pictures),
-      programFolder_(std::move(parts.programFolder)),
-      model_(parts.g, parts.lobby, parts.frmMenu, parts.settings, parts.host, *this, parts.random,
-             std::move(parts.tickCount))
+      programFolder_(std::move(parts.programFolder)), client_(parts.client),
+      model_(parts.g, parts.lobby, parts.frmMenu, parts.settings, parts.host, *this, parts.random, parts.clock)
 {
     setWindowTitle(QStringLiteral("Kvirol - Klub"));
     setWindowIcon(QIcon(programFolder_ + QStringLiteral("/icon.png")));
@@ -134,6 +134,7 @@ F9::F9(F9Parts parts, QWidget* parent)
     clicks_ = parts.clicks;
     proposals_ = parts.proposals;
     build();
+    bindControls();
 }
 
 F9::~F9() = default;
@@ -157,7 +158,7 @@ void F9::build()
 
     // The menu bar on the left tab.
     for (int i = 0; i < 5; ++i) {
-        QLabel* l = new QLabel(model_.Label5[size_t(i)].Caption, this);
+        QLabel* l = new QLabel(this);
         l->setMouseTracking(true);
         l->setAlignment(Qt::AlignCenter);
         l->installEventFilter(this);
@@ -179,10 +180,7 @@ void F9::build()
             if (Text1_->isEnabled())
                 Text1_->setFocus();
         };
-        links->onRightClick = [this, i](QPoint global) {
-            if (onChatPaneRightClick)
-                onChatPaneRightClick(i, global);
-        };
+        links->onRightClick = [this, i](QPoint global) { client_.LobbyPaneRightClick(i, global); };
     }
     Rt1_[0]->setGeometry(kChatPane0);
     Rt1_[1]->setGeometry(kChatPane1);
@@ -191,14 +189,7 @@ void F9::build()
     Text1_->setObjectName(QStringLiteral("lobbyChatInput"));
     Text1_->setGeometry(kChatInput);
     Text1_->setMaxLength(200);
-    Text1_->setStyleSheet(QStringLiteral("QLineEdit { background: #fffdf6; border: 1px solid #8a641f; }"));
-    connect(Text1_, &QLineEdit::returnPressed, this, [this] {
-        const QString line = Text1_->text();
-        Text1_->clear();
-        g_.lobby.IdleTicks = 0;
-        if (onChatLine)
-            onChatLine(line);
-    });
+    // Its keys and the entered line are the chat's (LobbyChatInput).
 
     // The proposal's bule and refe, and the command-line text.
     caption(this, QStringLiteral("Bule:"), QRect(16, 664, 40, 18));
@@ -236,7 +227,7 @@ void F9::build()
     // The partner slot: the second or third player of a proposal being
     // composed, or the member the user waits for.
     Igrac23_ = caption(this, QString(), QRect(450, 664, 110, 18));
-    ImeIgraca_ = caption(this, QString(), QRect(560, 664, 110, 18), "color: #ffffff; background: transparent; font-weight: bold;");
+    ImeIgraca_ = new QLabel(this);
     ImeIgraca_->setObjectName(QStringLiteral("ImeIgraca"));
     ImeIgraca_->hide();
     Label2_ = caption(this, QString(), QRect(450, 664, 288, 18), "color: #cfe3cf; background: transparent;");
@@ -254,6 +245,13 @@ void F9::build()
     };
     picture->hide();
     Picture7_ = picture;
+
+    // The flash picture of the club's "U", at the end of the chat target's line.
+    TextP_ = new QLabel(this);
+    TextP_->setObjectName(QStringLiteral("TextP"));
+    TextP_->setGeometry(kFlashPicture);
+    TextP_->setAlignment(Qt::AlignCenter);
+    TextP_->hide();
 
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(5000);
@@ -348,24 +346,6 @@ void F9::openListPopup(LobbyPopup popup)
         m->popup(QCursor::pos());
 }
 
-void F9::renderLists()
-{
-    for (LobbyListModel* m : {players_, tables_}) {
-        m->setToolTip(lobby_.ListsToolTip);
-        m->refresh();
-    }
-    for (int i : {0, 1})
-        Rt1_[size_t(i)]->setToolTip(lobby_.ListsToolTip);
-    Label4_->setText(lobby_.Label4.Caption);
-    Igrac23_->setText(lobby_.Igrac23.Caption);
-    ImeIgraca_->setText(lobby_.ImeIgraca.Caption);
-    ImeIgraca_->setVisible(lobby_.ImeIgraca.Visible && !lobby_.ImeIgraca.Caption.isEmpty());
-    for (int i : {2, 3}) {
-        const QString& count = lobby_.Label1[size_t(i)].Caption;
-        Label1_[size_t(i)]->setText(count.isEmpty() ? model_.Label1[size_t(i)] : count);
-    }
-}
-
 void F9::buildYesNoPanel()
 {
     Picture8_ = new QFrame(this);
@@ -373,7 +353,7 @@ void F9::buildYesNoPanel()
     Picture8_->setGeometry(kYesNoPanel);
     Picture8_->setStyleSheet(QStringLiteral("QFrame#Picture8 { background: #8cc290; border: 2px solid #8a641f;"
                                             " border-radius: 4px; }"));
-    Label7_ = caption(Picture8_, QString(), QRect(12, 8, 356, 40), "color: black; font-weight: bold;");
+    Label7_ = new QLabel(Picture8_);
     Label7_->setWordWrap(true);
     Frame1_ = caption(Picture8_, QString(), QRect(12, 48, 160, 18), "color: #1e3a1e; font-weight: bold;");
     cmdDa_ = new PictureButton(QStringLiteral("Da"), Picture8_);
@@ -449,7 +429,7 @@ void F9::clearLobbyLists()
 {
     lobby_.Grid1.SetRows(0);
     lobby_.Grid2.SetRows(0);
-    renderLists();
+    render();
 }
 
 void F9::popupMenu(LobbyMenu menu, int xTwips, int yTwips)
@@ -458,70 +438,7 @@ void F9::popupMenu(LobbyMenu menu, int xTwips, int yTwips)
     menus_->menu(menu)->popup(mapToGlobal(QPoint(px(xTwips), px(yTwips))));
 }
 
-void F9::render()
-{
-    for (size_t i = 0; i < Label5_.size(); ++i) {
-        const MenuBarLabel& m = model_.Label5[i];
-        QLabel* l = Label5_[i];
-        l->setText(m.Caption);
-        l->setGeometry(px(m.Left), px(LobbyWindowModel::kMenuTop), px(m.Width), px(LobbyWindowModel::kMenuHeight));
-        l->setVisible(m.Visible);
-        l->setEnabled(m.Enabled);
-        const QString style = QStringLiteral("color: %1; background: %2; border: %3;")
-                                  .arg(m.Enabled ? QStringLiteral("black") : QStringLiteral("#7a6a50"),
-                                       m.Opaque ? QStringLiteral("#e0e0e0") : QStringLiteral("transparent"),
-                                       m.Border ? QStringLiteral("1px solid black") : QStringLiteral("none"));
-        if (l->styleSheet() != style)
-            l->setStyleSheet(style);
-    }
-    FMin_->setPixmap(pictures_.Slika(model_.FMinFace));
-    FKraj_->setPixmap(pictures_.Slika(model_.FKrajFace));
-
-    Label2_->setText(model_.Label2.Caption);
-    Label9_->setText(lobby_.Label9.Caption);
-    Label10_->setText(lobby_.Label10.Caption);
-    for (QScrollBar* s : {HScroll1_, HScroll2_})
-        s->blockSignals(true);
-    HScroll1_->setValue(model_.HScroll1Value);
-    HScroll2_->setValue(model_.HScroll2Value);
-    for (QScrollBar* s : {HScroll1_, HScroll2_})
-        s->blockSignals(false);
-    Text1_->setEnabled(model_.Text1.Enabled);
-    renderLists();
-    renderPalettes();
-
-    Picture1_->setVisible(model_.Picture1Visible);
-    // A question the club messages put on the lobby's panel (an invitation
-    // to a game) is handed to the panel; the club closing it closes it.
-    if (lobby_.Picture8.Visible && !questionFromClub_) {
-        model_.Picture8Visible = true;
-        model_.Label7 = lobby_.Label7.Caption;
-        model_.Frame1 = lobby_.Frame1.Caption;
-    } else if (!lobby_.Picture8.Visible && questionFromClub_) {
-        model_.Picture8Visible = false;
-    }
-    questionFromClub_ = lobby_.Picture8.Visible;
-    if (!model_.Picture8Visible)
-        lobby_.Picture8.Visible = questionFromClub_ = false;
-    Label7_->setText(model_.Label7);
-    Frame1_->setText(model_.Frame1);
-    cmdDa_->setFace(pictures_.Slika(model_.cc11Face));
-    cmdDa_->setCaptionTop(model_.cc1Top);
-    cmdNe_->setFace(pictures_.Slika(model_.cc22Face));
-    cmdNe_->setCaptionTop(model_.cc2Top);
-    if (Picture8_->isVisible() != model_.Picture8Visible) {
-        Picture8_->setVisible(model_.Picture8Visible);
-        if (model_.Picture8Visible)
-            Picture8_->raise();
-    }
-    if (Picture7_->isVisible())
-        Picture7_->raise();
-
-    if (lobby_.Timer1Enabled && !Timer1_->isActive())
-        Timer1_->start();
-    else if (!lobby_.Timer1Enabled && Timer1_->isActive())
-        Timer1_->stop();
-}
+void F9::render() { binding_.render(); }
 
 void F9::appendLobbyChatLine(const LobbyChatLine& line)
 {
@@ -529,8 +446,7 @@ void F9::appendLobbyChatLine(const LobbyChatLine& line)
     if (line.pane != 0 && line.pane != 1)
         return;
     AddLobbyChatLineTo(*chatPane(line.pane), line, smileys_);
-    if (onLobbyLineWritten)
-        onLobbyLineWritten(line.pane);
+    client_.LobbyLineWritten(line.pane);
 }
 
 void F9::closeInfoPanel() { host_.CloseInfoPanel(); }
@@ -542,13 +458,13 @@ void F9::setPanelShape(bool panel)
 
 void F9::hideQuestionPanel()
 {
-    model_.Picture8Visible = false;
+    lobby_.Picture8.Visible = false;
     render();
 }
 
 void F9::setChatInputEnabled(bool enabled)
 {
-    model_.Text1.Enabled = enabled;
+    lobby_.Text1.Enabled = enabled;
     render();
 }
 
@@ -742,20 +658,10 @@ quint32* F9::MapPixels() { return FireworksDib_.MapPixels(); }
 
 void F9::PaintSurface() { Picture7_->update(); }
 
-void F9::ShowPicture7(bool shown)
+void F9::ShowFireworks()
 {
-    Picture7_->setVisible(shown);
-    if (shown)
-        Picture7_->raise();
-    Picture7_->update();
-}
-
-void F9::SetFrameClock(bool running)
-{
-    if (running)
-        Timer2_->start(0);
-    else
-        Timer2_->stop();
+    binding_.render(QStringLiteral("Picture7"));
+    binding_.render(QStringLiteral("Timer2"));
 }
 
 void F9::frameTick()

@@ -10,13 +10,13 @@
 #include "lobby/LobbyGridClicks.h"
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/DibSurface.h"
+#include "shell/ui/ControlBinding.h"
 
 #include <QPixmap>
 #include <QFrame>
 #include <QPoint>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -36,6 +36,19 @@ class LobbyProposals;
 class PictureButton;
 class SkinPictures;
 
+// What the lobby window tells the client: the lines and clicks of its chat
+// panes and the sound picked for one member.
+class LobbyWindowClient {
+public:
+    virtual ~LobbyWindowClient() = default;
+    // A line was written into a chat pane (0 or 1).
+    virtual void LobbyLineWritten(int pane) = 0;
+    // The right button on chat pane 0 or 1, at a global position.
+    virtual void LobbyPaneRightClick(int pane, QPoint global) = 0;
+    // What a sound picked for one member sends and writes.
+    virtual void ApplyPaletteOutcome(const ChatOutcome& outcome) = 0;
+};
+
 // Everything the window is made from.
 struct F9Parts {
     Globals& g;
@@ -43,10 +56,12 @@ struct F9Parts {
     FrmMenuModel& frmMenu;
     Settings& settings;
     LobbyWindowHost& host;
+    LobbyWindowClient& client;
     const SkinPictures& pictures;
     QString programFolder;
     RandomSource& random;
-    std::function<qint64()> tickCount;
+    // The fireworks' frames are timed on its monotonic milliseconds.
+    const Clock& clock;
     // What the lists do with the mouse and the user's own proposals; without
     // them the lists only show.
     LobbyGridClicks* clicks = nullptr;
@@ -68,8 +83,12 @@ public:
     // Shows the window at the model's position; the first showing is the
     // window's first resize.
     void showLobby();
-    // Draws the model's state again.
+    // Draws the models' state again: every control on the binding.
     void render();
+    // The one binding of the window's controls (the lobby's model, the
+    // window's own, and the menu holder's items its menus show); the client
+    // adds the items of menus it puts into the window.
+    ControlBinding& binding() { return binding_; }
 
     // The session timer's interval (5 s; tests make it short).
     void setTimer1Interval(int ms);
@@ -114,21 +133,17 @@ public:
     PaletteButton* smileyButton() const { return Image6_; }
     PaletteButton* soundButton() const { return Image8_; }
     QLabel* partnerName() const { return ImeIgraca_; }
+    QLabel* awaitedSlot() const { return Igrac23_; }
+    QLabel* flashPicture() const { return TextP_; }
+    QLabel* questionText() const { return Label7_; }
+    QLabel* questionKey() const { return Frame1_; }
+    QLabel* counter(int index) const { return Label1_[size_t(index == 3 ? 3 : 2)]; }
     QScrollBar* buleSlider() const { return HScroll1_; }
     QScrollBar* refeSlider() const { return HScroll2_; }
     QLabel* downloadPageLink() const { return Label11_; }
     QLabel* installerLink() const { return Label3_; }
     QTimer* timer1() const { return Timer1_; }
     const GSDIB_lite& fireworksSurface() const { return FireworksDib_; }
-
-    // The chat input's entered line (the chat's own handling comes later).
-    std::function<void(const QString&)> onChatLine;
-    // A line was written into a chat pane (0, 1 or 2).
-    std::function<void(int pane)> onLobbyLineWritten;
-    // The right button on chat pane 0 or 1 (the global position).
-    std::function<void(int pane, QPoint global)> onChatPaneRightClick;
-    // What a sound picked for one member sends and writes.
-    std::function<void(const ChatOutcome&)> onPaletteOutcome;
 
     // LobbyWindowView
     void ApplyLobbyOutline() override;
@@ -146,8 +161,7 @@ public:
     quint32* MapPixels() override;
     void UnmapPixels() override {}
     void PaintSurface() override;
-    void ShowPicture7(bool shown) override;
-    void SetFrameClock(bool running) override;
+    void ShowFireworks() override;
     bool IsLobbyMinimized() const override;
 
     // Pixels for twips at the design resolution.
@@ -167,6 +181,8 @@ protected:
 
 private:
     void build();
+    // The binding of every control to its widgets (F9Binding.cpp).
+    void bindControls();
     void buildYesNoPanel();
     void buildNoticePanel();
     void buildLists();
@@ -174,10 +190,8 @@ private:
     // A mouse-down on one of the lists; true when it was handled.
     bool listMouseDown(bool players, QMouseEvent* e);
     void openListPopup(LobbyPopup popup);
-    void renderLists();
     // The palettes: the buttons toggle them, a click on a frame picks.
     void buildPalettes();
-    void renderPalettes();
     bool paletteButtonsActive() const;
     void Image6_MouseUp();
     void Image8_MouseUp();
@@ -194,7 +208,9 @@ private:
     const SkinPictures& pictures_;
     QString programFolder_;
     SmileyPictures smileys_{programFolder_};
+    LobbyWindowClient& client_;
     LobbyWindowModel model_;
+    ControlBinding binding_;
     QPixmap background_;
     GSDIB_lite FireworksDib_;
     LobbyMenus* menus_ = nullptr;
@@ -223,6 +239,8 @@ private:
     QFrame* Picture8_ = nullptr;
     QLabel* Label7_ = nullptr;
     QLabel* Frame1_ = nullptr;
+    QLabel* TextP_ = nullptr;
+    std::array<QPixmap, 2> lamps_;  // the flash picture's two lamps, drawn once
     PictureButton* cmdDa_ = nullptr;
     PictureButton* cmdNe_ = nullptr;
     QFrame* Picture1_ = nullptr;
@@ -239,7 +257,6 @@ private:
     QPoint dragFrom_;
     QPoint pressedAt_;
     bool shownOnce_ = false;
-    bool questionFromClub_ = false;
     bool closing_ = false;
 };
 

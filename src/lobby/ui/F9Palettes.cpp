@@ -51,15 +51,6 @@ void F9::buildPalettes()
     Image8_->onRelease = [this] { Image8_MouseUp(); };
 }
 
-void F9::renderPalettes()
-{
-    Image6_->setEnabled(lobby_.Picture4.Enabled);
-    Image8_->setEnabled(lobby_.Picture9.Enabled);
-    // The club messages and the chat target close the sound palette.
-    if (!lobby_.Image10.Visible && Image10_->isVisible())
-        Image10_->close();
-}
-
 // The buttons do nothing while the fireworks run.
 bool F9::paletteButtonsActive() const { return !model_.fireworks.Timer2Enabled(); }
 
@@ -108,8 +99,8 @@ void F9::Image9_Click()
         host_.PlaySoundFile(pick.sound);
     Image10_->close();
     lobby_.Image10.Visible = false;
-    if (onPaletteOutcome && (!pick.chat.lines.isEmpty() || !pick.chat.saljiS.isEmpty()))
-        onPaletteOutcome(pick.chat);
+    if (!pick.chat.lines.isEmpty() || !pick.chat.saljiS.isEmpty())
+        client_.ApplyPaletteOutcome(pick.chat);
     if (Text1_->isEnabled())
         Text1_->setFocus();
 }

@@ -2,79 +2,81 @@
 
 #include "state/MenuHolder.h"
 #include "shell/ui/MenuMirror.h"
+#include "state/ControlList.h"
 
 #include <QMenu>
 
 namespace kv {
 
-LobbyListPopups::LobbyListPopups(const FrmMenuModel& m, QWidget* parent) : QObject(parent), frmMenu_(m)
+LobbyListPopups::LobbyListPopups(FrmMenuModel& m, QWidget* parent) : QObject(parent)
 {
     for (LobbyPopup p : {LobbyPopup::Grid1_Ja, LobbyPopup::Grid1_On, LobbyPopup::Grid2_RM, LobbyPopup::mnGrid22,
                          LobbyPopup::mnGrid222})
         menus_[p] = new QMenu(parent);
 
     QMenu* own = menus_[LobbyPopup::Grid1_Ja];
-    add(own, m.MStat);
-    add(own, m.MVrOdziva);
+    add(own, QStringLiteral("MStat"), m.MStat);
+    add(own, QStringLiteral("MVrOdziva"), m.MVrOdziva);
     own->addSeparator();
-    add(own, m.MPrekPart);
+    add(own, QStringLiteral("MPrekPart"), m.MPrekPart);
     own->addSeparator();
-    add(own, m.MPreosKred);
+    add(own, QStringLiteral("MPreosKred"), m.MPreosKred);
     own->addSeparator();
-    add(own, m.MIzvUplata);
+    add(own, QStringLiteral("MIzvUplata"), m.MIzvUplata);
     own->addSeparator();
-    add(own, m.mnPozajmljeniK);
-    add(own, m.mnPoklonjeniKrediti);
+    add(own, QStringLiteral("mnPozajmljeniK"), m.mnPozajmljeniK);
+    add(own, QStringLiteral("mnPoklonjeniKrediti"), m.mnPoklonjeniKrediti);
 
     QMenu* other = menus_[LobbyPopup::Grid1_On];
-    MPredPart_ = add(other, m.MPredPart);
-    MPredPartKredit_ = add(other, m.MPredPartKredit);
+    MPredPart_ = add(other, QStringLiteral("MPredPart"), m.MPredPart);
+    MPredPartKredit_ = add(other, QStringLiteral("MPredPartKredit"), m.MPredPartKredit);
     other->addSeparator();
-    mnUkloniIgraca_ = add(other, m.mnUkloniIgraca);
+    mnUkloniIgraca_ = add(other, QStringLiteral("mnUkloniIgraca"), m.mnUkloniIgraca);
     QAction* line = other->addSeparator();
-    mirrored_.emplace_back(line, &m.mnCrtaUkloniIgraca);
-    add(other, m.mnImaLigaKup);
-    add(other, m.MMedjDueli);
+    mirrored_.push_back({QStringLiteral("frmMenu.mnCrtaUkloniIgraca"), line, &m.mnCrtaUkloniIgraca});
+    add(other, QStringLiteral("mnImaLigaKup"), m.mnImaLigaKup);
+    add(other, QStringLiteral("MMedjDueli"), m.MMedjDueli);
     other->addSeparator();
-    add(other, m.MStatIgraca);
-    add(other, m.mnDrugiNik);
-    add(other, m.MOdzivIgraca);
+    add(other, QStringLiteral("MStatIgraca"), m.MStatIgraca);
+    add(other, QStringLiteral("mnDrugiNik"), m.mnDrugiNik);
+    add(other, QStringLiteral("MOdzivIgraca"), m.MOdzivIgraca);
     other->addSeparator();
-    add(other, m.mnPozajmica);
+    add(other, QStringLiteral("mnPozajmica"), m.mnPozajmica);
     QMenu* gift = other->addMenu(m.mnPokloniKredite.Caption);
-    mirrored_.emplace_back(gift->menuAction(), &m.mnPokloniKredite);
-    for (const MenuItemState& amount : m.mnPoklon)
-        add(gift, amount);
+    mirrored_.push_back({QStringLiteral("frmMenu.mnPokloniKredite"), gift->menuAction(), &m.mnPokloniKredite});
+    for (int i = 0; i < int(m.mnPoklon.size()); ++i)
+        add(gift, ControlList::indexed(QStringLiteral("mnPoklon"), i), m.mnPoklon[size_t(i)]);
     other->addSeparator();
-    add(other, m.mnPrijatelj);
+    add(other, QStringLiteral("mnPrijatelj"), m.mnPrijatelj);
 
     QMenu* game = menus_[LobbyPopup::Grid2_RM];
-    Grid2_kibic_ = add(game, m.Grid2_kibic);
+    Grid2_kibic_ = add(game, QStringLiteral("Grid2_kibic"), m.Grid2_kibic);
     game->addSeparator();
-    add(game, m.mnStatusSledeceP);
-    add(game, m.Grid2_odigrane);
+    add(game, QStringLiteral("mnStatusSledeceP"), m.mnStatusSledeceP);
+    add(game, QStringLiteral("Grid2_odigrane"), m.Grid2_odigrane);
     game->addSeparator();
-    add(game, m.Grid2_igraci);
-    add(game, m.mnDrNik);
+    add(game, QStringLiteral("Grid2_igraci"), m.Grid2_igraci);
+    add(game, QStringLiteral("mnDrNik"), m.mnDrNik);
 
-    mnUkljuciSeUPartiju_ = add(menus_[LobbyPopup::mnGrid22], m.mnUkljuciSeUPartiju);
-    mnIskljuciSeIzPartije_ = add(menus_[LobbyPopup::mnGrid222], m.mnIskljuciSeIzPartije);
+    mnUkljuciSeUPartiju_ = add(menus_[LobbyPopup::mnGrid22], QStringLiteral("mnUkljuciSeUPartiju"), m.mnUkljuciSeUPartiju);
+    mnIskljuciSeIzPartije_ =
+        add(menus_[LobbyPopup::mnGrid222], QStringLiteral("mnIskljuciSeIzPartije"), m.mnIskljuciSeIzPartije);
 }
 
 LobbyListPopups::~LobbyListPopups() = default;
 
-QAction* LobbyListPopups::add(QMenu* menu, const MenuItemState& item)
+QAction* LobbyListPopups::add(QMenu* menu, const QString& name, MenuItemState& item)
 {
     QAction* a = addMirroredItem(*menu, item);
-    mirrored_.emplace_back(a, &item);
+    mirrored_.push_back({QStringLiteral("frmMenu.") + name, a, &item});
     return a;
 }
 
 QAction* LobbyListPopups::action(const MenuItemState& item) const
 {
-    for (const auto& [action, shown] : mirrored_)
-        if (shown == &item)
-            return action;
+    for (const MirroredItem& m : mirrored_)
+        if (m.item == &item)
+            return m.action;
     return nullptr;
 }
 
@@ -86,12 +88,8 @@ QMenu* LobbyListPopups::menu(LobbyPopup which) const
 
 void LobbyListPopups::render()
 {
-    for (auto& [action, item] : mirrored_) {
-        if (action->isSeparator())
-            action->setVisible(item->Visible);
-        else
-            mirrorMenuItem(*action, *item);
-    }
+    for (const MirroredItem& m : mirrored_)
+        drawMirroredItem(m);
 }
 
 }  // namespace kv

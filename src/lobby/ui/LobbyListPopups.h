@@ -5,6 +5,7 @@
 // items the lists' own handling carries out (propose, drop the partner,
 // spectate, join, leave) are wired to it, the client wires the others.
 #include "lobby/LobbyGridClicks.h"
+#include "lobby/ui/LobbyMenus.h"
 
 #include <QObject>
 #include <map>
@@ -17,12 +18,11 @@ class QWidget;
 namespace kv {
 
 struct FrmMenuModel;
-struct MenuItemState;
 
 class LobbyListPopups : public QObject {
     Q_OBJECT
 public:
-    LobbyListPopups(const FrmMenuModel& frmMenu, QWidget* parent);
+    LobbyListPopups(FrmMenuModel& frmMenu, QWidget* parent);
     ~LobbyListPopups() override;
 
     QMenu* menu(LobbyPopup which) const;
@@ -31,6 +31,8 @@ public:
     QAction* action(const MenuItemState& item) const;
     // The menu's items as the menu holder has them now.
     void render();
+    // The menu holder's items these menus show, each with its action.
+    const std::vector<MirroredItem>& mirroredItems() const { return mirrored_; }
 
     QAction* MPredPart() const { return MPredPart_; }
     QAction* MPredPartKredit() const { return MPredPartKredit_; }
@@ -40,11 +42,10 @@ public:
     QAction* mnIskljuciSeIzPartije() const { return mnIskljuciSeIzPartije_; }
 
 private:
-    QAction* add(QMenu* menu, const MenuItemState& item);
+    QAction* add(QMenu* menu, const QString& name, MenuItemState& item);
 
-    const FrmMenuModel& frmMenu_;
     std::map<LobbyPopup, QMenu*> menus_;
-    std::vector<std::pair<QAction*, const MenuItemState*>> mirrored_;
+    std::vector<MirroredItem> mirrored_;
     QAction* MPredPart_ = nullptr;
     QAction* MPredPartKredit_ = nullptr;
     QAction* mnUkloniIgraca_ = nullptr;

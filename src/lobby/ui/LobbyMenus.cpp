@@ -3,6 +3,7 @@
 #include "state/MenuHolder.h"
 #include "shell/ui/MenuMirror.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QWidget>
 
@@ -90,6 +91,23 @@ QMenu* LobbyMenus::menu(LobbyMenu which) const
     case LobbyMenu::Meni10: break;
     }
     return Meni10_;
+}
+
+void drawMirroredItem(const MirroredItem& m)
+{
+    if (m.action->isSeparator())
+        m.action->setVisible(m.item->Visible);
+    else
+        mirrorMenuItem(*m.action, *m.item);
+}
+
+std::vector<MirroredItem> LobbyMenus::mirroredItems(FrmMenuModel& m) const
+{
+    return {{QStringLiteral("frmMenu.mnZauzetost"), mnZauzetost_, &m.mnZauzetost},
+            {QStringLiteral("frmMenu.mnUputstva"), mnUputstva_, &m.mnUputstva},
+            {QStringLiteral("frmMenu.mnZvuk"), mnZvuk_, &m.mnZvuk},
+            {QStringLiteral("frmMenu.BrisiSifru"), BrisiSifru_, &m.BrisiSifru},
+            {QStringLiteral("frmMenu.PromenaSifre"), PromenaSifre_, &m.PromenaSifre}};
 }
 
 void LobbyMenus::render(const FrmMenuModel& frmMenu)

@@ -7,6 +7,8 @@
 #include "lobby/LobbyWindowHost.h"
 
 #include <QObject>
+#include <QString>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -15,6 +17,18 @@ class QWidget;
 namespace kv {
 
 struct FrmMenuModel;
+struct MenuItemState;
+
+// A menu holder item that a menu of the lobby shows: its name on the
+// window's list of controls, its action and its state.
+struct MirroredItem {
+    QString name;
+    QAction* action;
+    MenuItemState* item;
+};
+// Puts the item's state on its action; a separator shows only whether it is
+// visible.
+void drawMirroredItem(const MirroredItem& m);
 
 class LobbyMenus : public QObject {
     Q_OBJECT
@@ -25,6 +39,8 @@ public:
     QMenu* menu(LobbyMenu which) const;
     // Check marks, captions and enabled states from the menu holder.
     void render(const FrmMenuModel& frmMenu);
+    // The menu holder's items these menus show, each with its action.
+    std::vector<MirroredItem> mirroredItems(FrmMenuModel& frmMenu) const;
 
     QAction* mnZauzetost() const { return mnZauzetost_; }
     QAction* BrisiSifru() const { return BrisiSifru_; }

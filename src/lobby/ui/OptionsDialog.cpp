@@ -18,8 +18,9 @@ const char* const kRatingStyle[] = {
     "color: white; background: #00c000;", "color: white; background: #ff0000;"};
 }  // namespace
 
-OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model, QWidget* parent)
-    : ClubDialogFrame(g, pictures, QStringLiteral("Opcije"), parent), m_(model)
+OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model,
+                             LobbyDialogClient& client, QWidget* parent)
+    : ClubDialogFrame(g, pictures, QStringLiteral("Opcije"), parent), m_(model), client_(client)
 {
     setStyleSheet(styleSheet()
                   + QStringLiteral("QGroupBox { color: black; background: #8cc290; font-weight: bold;"
@@ -94,6 +95,7 @@ OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDi
 
     okButton()->setGeometry(twips(6270, 5280, 1095, 405));
     exitButton()->setGeometry(twips(7500, 5280, 1095, 405));
+    bindControls();
     render();
 }
 
@@ -114,41 +116,70 @@ QRadioButton* OptionsDialog::option(QGroupBox* box, const QString& caption, int 
     return b;
 }
 
-void OptionsDialog::render()
+void OptionsDialog::bindControls()
 {
-    status_->setText(m_.status());
-    for (int i = 0; i < 3; ++i) {
-        option1_[i]->setChecked(m_.creditIndex() == i);
-        option1_[i]->setEnabled(m_.creditEnabled());
-        kateg_[i]->setChecked(m_.category() == i);
-        kateg_[i]->setEnabled(m_.categoryEnabled(i));
-    }
-    check1_->setChecked(m_.friendsOnly());
-    check1_->setEnabled(m_.creditEnabled());
-    for (int i = 0; i < 2; ++i) {
-        option2_[i]->setChecked(m_.gender() == i);
-        check2_[i]->setChecked(m_.notice(i));
-    }
-    for (int i = 0; i < 5; ++i)
-        ocena_[i]->setChecked(m_.rating() == i);
-    for (QGroupBox* box : frame1_)
-        box->setEnabled(m_.choicesEnabled());
+    ControlBinding& b = binding_;
+    b.setControls(m_.controls());
+    const auto code = [](int i) { return ControlList::indexed(QStringLiteral("OptionsCode"), i); };
+    // The code's digits: each on the choices it is made of.
+    b.bind(code(0), {option1_[0], option1_[1], option1_[2], check1_}, [this] {
+        for (int i = 0; i < 3; ++i)
+            option1_[size_t(i)]->setChecked(m_.creditIndex() == i);
+        check1_->setChecked(m_.friendsOnly());
+    });
+    b.bind(code(1), {option2_[0], option2_[1]}, [this] {
+        for (int i = 0; i < 2; ++i)
+            option2_[size_t(i)]->setChecked(m_.gender() == i);
+    });
+    b.bind(code(2), {ocena_[0], ocena_[1], ocena_[2], ocena_[3], ocena_[4]}, [this] {
+        for (int i = 0; i < 5; ++i)
+            ocena_[size_t(i)]->setChecked(m_.rating() == i);
+    });
+    for (int i : {0, 1})
+        b.bind(code(3 + i), {check2_[size_t(i)]}, [this, i] { check2_[size_t(i)]->setChecked(m_.notice(i)); });
+    b.bind(code(5), {kateg_[0], kateg_[1], kateg_[2]}, [this] {
+        for (int i = 0; i < 3; ++i)
+            kateg_[size_t(i)]->setChecked(m_.category() == i);
+    });
+    // OK is usable while the working code differs from the loaded one.
+    b.bind(QStringLiteral("LoadedCode"), 0, 5, [this](int) { return std::vector<QObject*>{okButton()}; },
+           [this](int) { drawOk(); });
+    b.bind(QStringLiteral("Status"), {status_}, [this] { status_->setText(m_.status()); });
+    // Once applied, nothing can be changed any more in this opening.
+    b.bind(QStringLiteral("Applied"),
+           {frame1_[0], frame1_[1], frame1_[2], frame1_[3], frame1_[4], check1_, okButton()}, [this] {
+               for (QGroupBox* box : frame1_)
+                   box->setEnabled(m_.choicesEnabled());
+               check1_->setEnabled(m_.creditEnabled());
+               drawOk();
+           });
+    b.bind(QStringLiteral("CreditUnlocked"), {option1_[0], option1_[1], option1_[2], check1_}, [this] {
+        for (QRadioButton* o : option1_)
+            o->setEnabled(m_.creditEnabled());
+        check1_->setEnabled(m_.creditEnabled());
+    });
+    b.bind(QStringLiteral("CategoriesUnlocked"), {kateg_[0], kateg_[1], kateg_[2]}, [this] {
+        for (int i = 0; i < 3; ++i)
+            kateg_[size_t(i)]->setEnabled(m_.categoryEnabled(i));
+    });
+}
+
+void OptionsDialog::drawOk()
+{
     okButton()->setEnabled(m_.okEnabled());
     okButton()->caption()->setEnabled(m_.okEnabled());
 }
 
+void OptionsDialog::render() { binding_.render(); }
+
 void OptionsDialog::okReleased()
 {
     OptionsValues v;
-    if (m_.ok(&v) && applied)
-        applied(v);
+    if (m_.ok(&v))
+        client_.OptionsApplied(v);
     render();
 }
 
-void OptionsDialog::exitReleased()
-{
-    if (closed)
-        closed();
-}
+void OptionsDialog::exitReleased() { client_.OptionsClosed(); }
 
 }  // namespace kv

@@ -1,12 +1,14 @@
 #pragma once
-// The options dialog `Form6`: renders OptionsDialogModel and forwards the
-// member's clicks to it. OK hands the applied values to `applied`; "Izlaz"
-// calls `closed` (the opener enables the lobby again and drops the dialog).
+// The options dialog `Form6`: renders OptionsDialogModel through one binding
+// and forwards the member's clicks to it. OK tells the opener the applied
+// values; "Izlaz" tells it the dialog closed (it enables the lobby again and
+// drops it).
 #include "lobby/ui/ClubDialogFrame.h"
+#include "lobby/ui/LobbyDialogClient.h"
 #include "shell/OptionsDialogModel.h"
+#include "shell/ui/ControlBinding.h"
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -18,12 +20,11 @@ namespace kv {
 class OptionsDialog : public ClubDialogFrame {
     Q_OBJECT
 public:
-    OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model, QWidget* parent = nullptr);
-
-    std::function<void(const OptionsValues&)> applied;
-    std::function<void()> closed;
+    OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDialogModel& model, LobbyDialogClient& client,
+                  QWidget* parent = nullptr);
 
     void render() override;
+    const ControlBinding& binding() const { return binding_; }
 
     QRadioButton* Option1(int i) const { return option1_[i]; }
     QCheckBox* Check1() const { return check1_; }
@@ -40,8 +41,11 @@ protected:
 private:
     QGroupBox* group(const QString& caption, QRect place);
     QRadioButton* option(QGroupBox* box, const QString& caption, int row);
+    void bindControls();
+    void drawOk();
 
     OptionsDialogModel& m_;
+    LobbyDialogClient& client_;
     QLabel* status_;
     std::array<QGroupBox*, 5> frame1_{};
     std::array<QRadioButton*, 3> option1_{};
@@ -50,6 +54,7 @@ private:
     std::array<QCheckBox*, 2> check2_{};
     std::array<QRadioButton*, 5> ocena_{};
     std::array<QRadioButton*, 3> kateg_{};
+    ControlBinding binding_;
 };
 
 }  // namespace kv

@@ -10,8 +10,9 @@
 namespace kv {
 
 PaymentDialog::PaymentDialog(Globals& g, const SkinPictures& pictures, PaymentDialogModel& model,
-                             const QString& userName, QWidget* parent)
-    : ClubDialogFrame(g, pictures, QStringLiteral("Unos podataka o izvršenoj uplati"), parent), m_(model)
+                             const QString& userName, LobbyDialogClient& client, QWidget* parent)
+    : ClubDialogFrame(g, pictures, QStringLiteral("Unos podataka o izvršenoj uplati"), parent), m_(model),
+      client_(client)
 {
     QFont underlined = titleLabel()->font();
     underlined.setUnderline(true);
@@ -39,10 +40,9 @@ PaymentDialog::PaymentDialog(Globals& g, const SkinPictures& pictures, PaymentDi
         field->setMaxLength(PaymentDialogModel::kMaxLength[i]);
         field->setStyleSheet(QStringLiteral("color: black; background: #8cc290;"));
         field->keyFilter = [this, i](int code) { return m_.acceptsKey(i, QChar(code)) ? code : 0; };
-        connect(field, &QLineEdit::textChanged, this, [this, i, field](const QString& text) {
-            const QString kept = m_.setText(i, text);
-            if (kept != text)
-                field->setText(kept);
+        // The field shows what the model kept of the text (render).
+        connect(field, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            m_.setText(i, text);
             render();
         });
         text1_[i] = field;
@@ -56,19 +56,44 @@ PaymentDialog::PaymentDialog(Globals& g, const SkinPictures& pictures, PaymentDi
     });
     okButton()->setGeometry(twips(6810, 4410, 1095, 405));
     exitButton()->setGeometry(twips(6810, 5100, 1095, 405));
+    bindControls();
     render();
     text1_[0]->setFocus();
 }
 
-void PaymentDialog::render()
+void PaymentDialog::bindControls()
 {
-    label5_->setText(m_.status());
-    for (FilteredLineEdit* field : text1_)
-        field->setEnabled(m_.inputEnabled());
-    combo1_->setEnabled(m_.inputEnabled());
-    okButton()->setEnabled(m_.okEnabled());
-    okButton()->caption()->setEnabled(m_.okEnabled());
+    ControlBinding& b = binding_;
+    b.setControls(m_.controls());
+    b.bind(
+        QStringLiteral("Text1"), 0, PaymentDialogModel::kFields - 1,
+        [this](int i) { return std::vector<QObject*>{text1_[size_t(i)]}; },
+        [this](int i) {
+            FilteredLineEdit* field = text1_[size_t(i)];
+            if (field->text() != m_.text(i)) {
+                // What the model kept of a typed or pasted text; no echo back.
+                const QSignalBlocker quiet(field);
+                field->setText(m_.text(i));
+            }
+        });
+    b.bind(QStringLiteral("Combo1"), {combo1_}, [this] {
+        const QSignalBlocker quiet(combo1_);
+        combo1_->setCurrentIndex(m_.currencyIndex());
+    });
+    b.bind(QStringLiteral("Label5"), {label5_}, [this] { label5_->setText(m_.status()); });
+    // A report sent locks the dialog: only "Izlaz" is left.
+    std::vector<QObject*> locked(text1_.begin(), text1_.end());
+    locked.insert(locked.end(), {combo1_, okButton()});
+    b.bind(QStringLiteral("Sent"), locked, [this] {
+        for (FilteredLineEdit* field : text1_)
+            field->setEnabled(m_.inputEnabled());
+        combo1_->setEnabled(m_.inputEnabled());
+        okButton()->setEnabled(m_.okEnabled());
+        okButton()->caption()->setEnabled(m_.okEnabled());
+    });
 }
+
+void PaymentDialog::render() { binding_.render(); }
 
 void PaymentDialog::okReleased()
 {
@@ -79,8 +104,7 @@ void PaymentDialog::okReleased()
 void PaymentDialog::exitReleased()
 {
     m_.close();
-    if (closed)
-        closed();
+    client_.PaymentClosed();
 }
 
 }  // namespace kv

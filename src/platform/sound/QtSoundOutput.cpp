@@ -14,18 +14,19 @@ QtSoundOutput::QtSoundOutput(QObject* parent)
 
 QtSoundOutput::~QtSoundOutput() = default;
 
-void QtSoundOutput::play(const QString& path)
+void QtSoundOutput::play(const QString& path, SoundFailures& failures)
 {
     // No output device at all: nothing could ever play.
     if (QMediaDevices::defaultAudioOutput().isNull()) {
-        reportFailure();
+        failures.SoundFailed();
         return;
     }
+    failures_ = &failures;
     if (!effect_) {
         effect_ = new QSoundEffect(this);
         connect(effect_, &QSoundEffect::statusChanged, this, [this] {
-            if (effect_->status() == QSoundEffect::Error)
-                reportFailure();
+            if (effect_->status() == QSoundEffect::Error && failures_)
+                failures_->SoundFailed();
         });
     }
     effect_->stop();

@@ -15,10 +15,12 @@ public:
     explicit QtSoundOutput(QObject* parent = nullptr);
     ~QtSoundOutput() override;
 
-    void play(const QString& path) override;
+    void play(const QString& path, SoundFailures& failures) override;
 
 private:
     QSoundEffect* effect_ = nullptr;
+    // Told of an error of the sound playing now.
+    SoundFailures* failures_ = nullptr;
 };
 
 } // namespace kv

@@ -22,7 +22,7 @@ QIcon fallbackIcon()
 }
 }  // namespace
 
-QtTrayIcon::QtTrayIcon() = default;
+QtTrayIcon::QtTrayIcon(TrayIconClicks& clicks) : TrayIcon(clicks) {}
 QtTrayIcon::~QtTrayIcon() = default;
 
 bool QtTrayIcon::iconShown() const { return icon_ && icon_->isVisible(); }
@@ -39,10 +39,10 @@ void QtTrayIcon::addIcon(const QString& iconFile, const QString& tip)
     icon_ = std::make_unique<QSystemTrayIcon>(icon);
     icon_->setToolTip(tip);
     QObject::connect(icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason why) {
-        if (why == QSystemTrayIcon::Trigger && onLeftClick)
-            onLeftClick();
-        else if (why == QSystemTrayIcon::Context && onRightClick)
-            onRightClick();
+        if (why == QSystemTrayIcon::Trigger)
+            LeftClick();
+        else if (why == QSystemTrayIcon::Context)
+            RightClick();
     });
     icon_->show();
 }
@@ -60,8 +60,7 @@ void QtTrayIcon::showBalloon(const QString& text, const QString& title, int icon
         return;
     const auto kind = iconFlags == kInfoIcon ? QSystemTrayIcon::Information : QSystemTrayIcon::NoIcon;
     icon_->showMessage(title, text, kind);
-    if (onBalloonShown)
-        onBalloonShown(title, text);
+    ++balloonsShown_;
 }
 
 }  // namespace kv

@@ -3,7 +3,6 @@
 // has no tray the icon is never shown and balloons are skipped.
 #include "platform/TrayIcon.h"
 
-#include <functional>
 #include <memory>
 
 class QSystemTrayIcon;
@@ -12,14 +11,14 @@ namespace kv {
 
 class QtTrayIcon final : public TrayIcon {
 public:
-    QtTrayIcon();
+    explicit QtTrayIcon(TrayIconClicks& clicks);
     ~QtTrayIcon() override;
 
     // Whether the desktop shows the icon now.
     bool iconShown() const;
     bool available() const override { return iconShown(); }
-    // Told of every balloon handed to the desktop (title, text).
-    std::function<void(const QString& title, const QString& text)> onBalloonShown;
+    // How many balloons were handed to the desktop.
+    int balloonsShown() const { return balloonsShown_; }
 
 protected:
     void addIcon(const QString& iconFile, const QString& tip) override;
@@ -28,6 +27,7 @@ protected:
 
 private:
     std::unique_ptr<QSystemTrayIcon> icon_;
+    int balloonsShown_ = 0;
 };
 
 }  // namespace kv

@@ -1,16 +1,20 @@
 #include "records/ui/Form4.h"
 
+#include "protocol/MessageSink.h"
+#include "records/ReplayModel.h"
 #include "state/Globals.h"
 #include "shell/ui/PictureButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace kv {
 
-Form4::Form4(Globals& g, const SkinPictures& pictures, const std::function<QString(int)>& seatName, QWidget* owner)
-    : SmallDialog(g, pictures)
+Form4::Form4(Globals& g, const SkinPictures& pictures, const std::function<QString(int)>& seatName,
+             const ReplayModel& replay, MessageSink& sink, QWidget* owner)
+    : SmallDialog(g, pictures), replay_(replay), sink_(sink)
 {
     setWindowTitle(QStringLiteral("Reklamiraj Sudiji"));
     titleLabel()->setText(QStringLiteral("Reklamiraj Sudiji"));
@@ -42,28 +46,33 @@ Form4::Form4(Globals& g, const SkinPictures& pictures, const std::function<QStri
     notice_->setStyleSheet(QStringLiteral("QLabel { color: #ffb3a0; font-weight: bold; }"));
     m_.Form_Load(g.session.MySeat, seatName);
     setOwner(owner);
-    render();
-}
+    // The instructions are the design's: the model never changes them.
+    statusBox()->setPlainText(ComplaintDialogModel::Instructions());
 
-void Form4::render()
-{
-    for (int i = 0; i < 4; ++i) {
-        Option1_[i]->setText(m_.Option1[i].Caption);
-        Option1_[i]->setChecked(m_.Option1[i].Value);
-        Option1_[i]->setEnabled(m_.Option1[i].Enabled);
-    }
-    renderStatus(ComplaintDialogModel::Instructions());
-    notice_->setText(m_.Notice);
-    okButton()->setEnabled(m_.CmdOK);
-    okButton()->caption()->setEnabled(m_.CmdOK);
+    binding_.setControls(m_.controls());
+    binding_.bind(QStringLiteral("Option1"), 0, 3, [this](int i) { return std::vector<QObject*>{Option1_[i]}; },
+                  [this](int i) {
+                      const ControlState& c = m_.Option1[i];
+                      if (Option1_[i]->text() != c.Caption)
+                          Option1_[i]->setText(c.Caption);
+                      Option1_[i]->setChecked(c.Value);
+                      Option1_[i]->setEnabled(c.Enabled);
+                      Option1_[i]->setVisible(c.Visible);
+                  });
+    // One state for the OK key's click area and its caption.
+    binding_.bind(QStringLiteral("CmdOK"), {okButton()}, [this] {
+        okButton()->setEnabled(m_.CmdOK);
+        okButton()->caption()->setEnabled(m_.CmdOK);
+    });
+    binding_.bind(QStringLiteral("Notice"), {notice_}, [this] { notice_->setText(m_.Notice); });
+    render();
 }
 
 void Form4::okReleased()
 {
-    const auto [number, text] = complaintHand ? complaintHand() : std::pair<int, QString>{0, QString()};
-    const QString request = m_.CmdOK_MouseUp(number, text);
-    if (!request.isEmpty() && send)
-        send(request);
+    const QString request = m_.CmdOK_MouseUp(replay_.ComplaintHandNumber, replay_.ComplaintHandRecord);
+    if (!request.isEmpty())
+        sink_.SaljiS(request);
     render();
     if (m_.Closed)
         finish();
@@ -78,8 +87,6 @@ void Form4::exitReleased()
 void Form4::finish()
 {
     hide();
-    if (onClosed)
-        onClosed();
     deleteLater();
 }
 

@@ -15,24 +15,21 @@ class QRadioButton;
 
 namespace kv {
 
+class MessageSink;
+class ReplayModel;
+
 class Form4 final : public SmallDialog {
     Q_OBJECT
 public:
-    // `seatName` gives the table's name label of a seat; `hand` the
-    // replay's complaint globals at the moment OK is released.
-    Form4(Globals& g, const SkinPictures& pictures, const std::function<QString(int)>& seatName, QWidget* owner);
-
-    std::function<std::pair<int, QString>()> complaintHand;
-    // Sends a request to the server.
-    std::function<void(const QString&)> send;
-    // The dialog closed itself (sent or left).
-    std::function<void()> onClosed;
+    // `seatName` gives the table's name label of a seat; the replay's
+    // complaint hand is read at the moment OK is released, and the complaint
+    // goes to the server through `sink`.
+    Form4(Globals& g, const SkinPictures& pictures, const std::function<QString(int)>& seatName,
+          const ReplayModel& replay, MessageSink& sink, QWidget* owner);
 
     ComplaintDialogModel& model() { return m_; }
     QRadioButton* option(int index) const { return Option1_[index]; }
     QLabel* noticeLabel() const { return notice_; }
-
-    void render() override;
 
 protected:
     void okReleased() override;
@@ -41,6 +38,8 @@ protected:
 private:
     void finish();
 
+    const ReplayModel& replay_;
+    MessageSink& sink_;
     ComplaintDialogModel m_;
     std::array<QRadioButton*, 4> Option1_{};
     QGroupBox* Frame1_;

@@ -80,7 +80,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
             Option1_[index]->setFocusPolicy(Qt::NoFocus);
             connect(Option1_[index], &QRadioButton::clicked, this, [this, index] {
                 m_.Option1_Click(index);
-                changed();
+                emit changed();
             });
         }
         TextZ_[g + 1] = new FilteredLineEdit(Frame5_[g]);
@@ -88,7 +88,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
         TextZ_[g + 1]->keyFilter = [g](int key) { return JudgePanelModel::TextZ_KeyPress(g + 1, key) ? key : 0; };
         connect(TextZ_[g + 1], &QLineEdit::textEdited, this, [this, g](const QString& text) {
             m_.SetText(g + 1, text);
-            changed();
+            emit changed();
         });
         label(signCaptions[g], Frame5_[g], 212, 20, 90);
     }
@@ -98,7 +98,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
     Check1_->setFocusPolicy(Qt::NoFocus);
     connect(Check1_, &QCheckBox::clicked, this, [this](bool ticked) {
         m_.Check1_Click(ticked);
-        changed();
+        emit changed();
     });
 
     label(QStringLiteral("Opis:"), this, 8, 278, 60);
@@ -107,7 +107,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
         cmdIgracABC_[i] = button(keys[i], this, 70 + 82 * i, 276, 78);
         connect(cmdIgracABC_[i], &QPushButton::clicked, this, [this, i] {
             m_.cmdIgracABC_Click(i);
-            changed();
+            emit changed();
         });
     }
     TextZ0_ = new QPlainTextEdit(this);
@@ -116,18 +116,18 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
         if (rendering_)
             return;
         m_.SetText(0, TextZ0_->toPlainText());
-        changed();
+        emit changed();
     });
 
     CmdOK_ = button(QStringLiteral("Zapamti"), this, 8, 386, 96, 26);
     connect(CmdOK_, &QPushButton::clicked, this, [this] {
         m_.CmdOK_Click();
-        changed();
+        emit changed();
     });
     CmdIzlaz_ = button(QStringLiteral("Izlaz"), this, 220, 386, 96, 26);
     connect(CmdIzlaz_, &QPushButton::clicked, this, [this] {
         m_.CmdIzlaz_Click();
-        changed();
+        emit changed();
     });
     lblStatusZ_ = label(QString(), this, 108, 390, 110);
     lblStatusZ_->setAlignment(Qt::AlignCenter);
@@ -139,30 +139,23 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
     Command2_ = button(QStringLiteral("OK"), this, 228, 420, 40);
     connect(Command2_, &QPushButton::clicked, this, [this] {
         m_.Command2_Click();
-        changed();
+        emit changed();
     });
     List1_ = new QListWidget(this);
     List1_->setGeometry(8, 448, 212, 74);
     connect(List1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         m_.List1_Click(List1_->row(item));
-        changed();
+        emit changed();
     });
     Command3_ = button(QStringLiteral("OK"), this, 228, 448, 40);
     connect(Command3_, &QPushButton::clicked, this, [this] {
         m_.Command3_Click();
-        changed();
+        emit changed();
     });
     Label2_9_ = label(QStringLiteral("Sudija: "), this, 8, 528, 60);
     lblSudjenje_[4] = label(QString(), this, 70, 528, 240);
     hide();
-}
-
-void JudgePanel::changed()
-{
-    if (onChanged)
-        onChanged();
-    else
-        render();
+    bindControls();
 }
 
 void JudgePanel::focusDescription()
@@ -176,43 +169,80 @@ void JudgePanel::focusGameNumber() { Text3_->setFocus(); }
 void JudgePanel::render()
 {
     rendering_ = true;
-    const bool review = m_.ReviewControlsVisible;
-    setGeometry(612, 30, 324, review ? 552 : 420);
-    for (int i = 0; i < 5; ++i)
-        lblSudjenje_[i]->setText(m_.lblSudjenje[i]);
-    for (int g = 0; g < 3; ++g) {
-        Frame5_[g]->setEnabled(m_.Frame5[g]);
-        TextZ_[g + 1]->setEnabled(m_.TextZ[g + 1].Enabled);
-        if (TextZ_[g + 1]->text() != m_.TextZ[g + 1].Text)
-            TextZ_[g + 1]->setText(m_.TextZ[g + 1].Text);
-    }
-    for (int i = 0; i < 9; ++i)
-        Option1_[i]->setChecked(m_.Option1[i].Value);
-    Check1_->setChecked(m_.Check1.Value);
-    for (int i = 0; i < 3; ++i)
-        cmdIgracABC_[i]->setText(m_.cmdIgracABC[i]);
-    if (TextZ0_->toPlainText() != m_.TextZ[0].Text) {
-        TextZ0_->setPlainText(m_.TextZ[0].Text);
-        TextZ0_->moveCursor(QTextCursor::End);
-    }
-    CmdOK_->setEnabled(m_.CmdOK);
-    lblStatusZ_->setText(m_.lblStatusZ);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2_8_, Text3_, Command2_, List1_, Command3_, Label2_9_,
-                                                      lblSudjenje_[4]})
-        w->setVisible(review);
-    if (Text3_->text() != m_.Text3)
-        Text3_->setText(m_.Text3);
-    if (List1_->count() != m_.List1.size()) {
-        List1_->clear();
-        List1_->addItems(m_.List1);
-    }
-    if (m_.List1Index >= 0 && m_.List1Index < List1_->count())
-        List1_->setCurrentRow(m_.List1Index);
-    Command3_->setEnabled(m_.Command3);
-    setVisible(m_.Visible);
-    if (m_.Visible)
-        raise();
+    binding_.render();
     rendering_ = false;
+}
+
+void JudgePanel::bindControls()
+{
+    ControlBinding& b = binding_;
+    b.setControls(m_.controls());
+    const auto one = [](QWidget* w) { return std::vector<QObject*>{w}; };
+
+    // The panel in front while shown; its height takes the review's
+    // controls below the verdict once they are shown.
+    b.bind(QStringList{QStringLiteral("FrameSudija"), QStringLiteral("ReviewControls")},
+           {this, Label2_8_, Text3_, Command2_, List1_, Command3_, Label2_9_, lblSudjenje_[4]}, [this] {
+               const bool review = m_.ReviewControlsVisible;
+               setGeometry(612, 30, 324, review ? 552 : 420);
+               for (QWidget* w : std::initializer_list<QWidget*>{Label2_8_, Text3_, Command2_, List1_, Command3_,
+                                                                 Label2_9_, lblSudjenje_[4]})
+                   w->setVisible(review);
+               setVisible(m_.Visible);
+               if (m_.Visible)
+                   raise();
+           });
+    b.bind(QStringLiteral("lblSudjenje"), 0, 4, [this, one](int i) { return one(lblSudjenje_[size_t(i)]); },
+           [this](int i) { lblSudjenje_[size_t(i)]->setText(m_.lblSudjenje[size_t(i)]); });
+    b.bind(QStringLiteral("lblStatusZ"), one(lblStatusZ_), [this] { lblStatusZ_->setText(m_.lblStatusZ); });
+    const auto option = [](QAbstractButton* w, const ControlState& c) {
+        if (w->text() != c.Caption)
+            w->setText(c.Caption);
+        w->setChecked(c.Value);
+        w->setEnabled(c.Enabled);
+        w->setVisible(c.Visible);
+    };
+    b.bind(QStringLiteral("Check1"), one(Check1_), [this, option] { option(Check1_, m_.Check1); });
+    b.bind(QStringLiteral("Option1"), 0, 8, [this, one](int i) { return one(Option1_[size_t(i)]); },
+           [this, option](int i) { option(Option1_[size_t(i)], m_.Option1[size_t(i)]); });
+    b.bind(QStringLiteral("Frame5"), 0, 2, [this, one](int i) { return one(Frame5_[size_t(i)]); },
+           [this](int i) { Frame5_[size_t(i)]->setEnabled(m_.Frame5[size_t(i)]); });
+    b.bind(QStringLiteral("TextZ(0)"), one(TextZ0_), [this] {
+        const FieldState& f = m_.TextZ[0];
+        if (TextZ0_->toPlainText() != f.Text) {
+            TextZ0_->setPlainText(f.Text);
+            TextZ0_->moveCursor(QTextCursor::End);
+        }
+        TextZ0_->setEnabled(f.Enabled);
+    });
+    b.bind(QStringLiteral("TextZ"), 1, 3, [this, one](int i) { return one(TextZ_[size_t(i)]); }, [this](int i) {
+        const FieldState& f = m_.TextZ[size_t(i)];
+        if (TextZ_[size_t(i)]->text() != f.Text)
+            TextZ_[size_t(i)]->setText(f.Text);
+        TextZ_[size_t(i)]->setEnabled(f.Enabled);
+    });
+    b.ignores(QStringLiteral("TextZ"), QStringLiteral("Locked"),
+              QStringLiteral("nothing locks the judge's boxes: the amounts are disabled instead, and the "
+                             "description is always the judge's to write"));
+    b.bind(QStringLiteral("cmdIgracABC"), 0, 2, [this, one](int i) { return one(cmdIgracABC_[size_t(i)]); },
+           [this](int i) { cmdIgracABC_[size_t(i)]->setText(m_.cmdIgracABC[size_t(i)]); });
+    b.bind(QStringLiteral("CmdOK"), one(CmdOK_), [this] { CmdOK_->setEnabled(m_.CmdOK); });
+    b.bind(QStringLiteral("Text3"), one(Text3_), [this] {
+        if (Text3_->text() != m_.Text3)
+            Text3_->setText(m_.Text3);
+    });
+    b.bind(QStringList{QStringLiteral("List1"), QStringLiteral("List1.ListIndex")}, one(List1_), [this] {
+        QStringList shown;
+        for (int i = 0; i < List1_->count(); ++i)
+            shown << List1_->item(i)->text();
+        if (shown != m_.List1) {
+            List1_->clear();
+            List1_->addItems(m_.List1);
+        }
+        const int index = m_.List1Index;
+        List1_->setCurrentRow(index >= 0 && index < List1_->count() ? index : -1);
+    });
+    b.bind(QStringLiteral("Command3"), one(Command3_), [this] { Command3_->setEnabled(m_.Command3); });
 }
 
 }  // namespace kv
@@ -225,7 +255,7 @@ namespace kv {
 JudgePanel* AttachJudgePanel(Form1& window, JudgePanelModel& model)
 {
     auto* panel = new JudgePanel(model, &window);
-    panel->onChanged = [&window] { window.render(); };
+    QObject::connect(panel, &JudgePanel::changed, &window, [&window] { window.render(); });
     RenderWithWindow(window, [panel] { panel->render(); });
     return panel;
 }

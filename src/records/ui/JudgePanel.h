@@ -5,9 +5,10 @@
 // usvojena", the description with its name keys, "Zapamti" and "Izlaz", and
 // the judged-hands review's look-up controls. It draws JudgePanelModel and
 // forwards the member's clicks and keys; no judging logic lives here.
+#include "shell/ui/ControlBinding.h"
+
 #include <QFrame>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -28,9 +29,10 @@ class JudgePanel final : public QFrame {
 public:
     JudgePanel(JudgePanelModel& model, QWidget* parent);
 
+    // Draws the model through the binding.
     void render();
-    // A click or key changed the model (the table window redraws).
-    std::function<void()> onChanged;
+    // Every control of the panel's model with the widgets it shows on.
+    const ControlBinding& binding() const { return binding_; }
 
     QRadioButton* option(int i) const { return Option1_[i]; }
     QCheckBox* notAccepted() const { return Check1_; }
@@ -49,10 +51,15 @@ public:
     void focusDescription();
     void focusGameNumber();
 
-private:
+signals:
+    // A click or key changed the model (the table window redraws).
     void changed();
 
+private:
+    void bindControls();
+
     JudgePanelModel& m_;
+    ControlBinding binding_;
     bool rendering_ = false;
     std::array<QLabel*, 5> lblSudjenje_{};
     std::array<QGroupBox*, 3> Frame5_{};

@@ -4,27 +4,43 @@
 // put into the menu the lobby drops down, each showing its item of the menu
 // holder model and forwarding its choice to the judge panel's model.
 #include <QObject>
-#include <functional>
+#include <memory>
 
 class QAction;
 class QMenu;
 
 namespace kv {
 
+class ControlBinding;
+class ControlList;
 class JudgePanelModel;
 struct FrmMenuModel;
+
+// What the judging menu asks of the client.
+class JudgingMenuPort {
+public:
+    virtual ~JudgingMenuPort() = default;
+    // The judge panel's model, made when an item is first chosen.
+    virtual JudgePanelModel& Judge() = 0;
+    // An item was chosen and its request went out: the windows redraw.
+    virtual void ItemChosen() = 0;
+};
 
 class JudgingMenu : public QObject {
     Q_OBJECT
 public:
-    // Fills `menu` (which keeps whatever it held before). `judge` gives the
-    // judge panel's model when an item is chosen (it may create it).
-    JudgingMenu(QMenu& menu, const FrmMenuModel& items, std::function<JudgePanelModel&()> judge);
+    // Fills `menu` (which keeps whatever it held before) and keeps the port.
+    JudgingMenu(QMenu& menu, FrmMenuModel& items, std::unique_ptr<JudgingMenuPort> port);
+    ~JudgingMenu() override;
 
     // Shows the items' state; the lobby calls it whenever it renders.
     void render();
-    // An item was chosen and its request went out (the windows redraw).
-    std::function<void()> onChosen;
+    // The menu holder's items the menu shows, as the window that holds the
+    // menu names them ("frmMenu.mnPregled").
+    ControlList controls();
+    // Adds the items to the binding of the window that holds the menu, each
+    // drawn onto its action (the separator onto the separator line).
+    void bind(ControlBinding& binding);
 
     QAction* mnSBrojPartija() const { return count_; }
     QAction* mnSUcitajPartiju() const { return load_; }
@@ -32,7 +48,8 @@ public:
     QAction* mnPregled() const { return review_; }
 
 private:
-    const FrmMenuModel& items_;
+    FrmMenuModel& items_;
+    std::unique_ptr<JudgingMenuPort> port_;
     QAction* count_;
     QAction* load_;
     QAction* statistics_;

@@ -1,6 +1,7 @@
 #include "records/ui/RecordsWindowParts.h"
 
 #include "engine/TableEngine.h"
+#include "shell/ui/ControlBinding.h"
 #include "records/ReplayModel.h"
 #include "records/ReviewModel.h"
 #include "records/ui/ReplayFrame.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTableWidget>
 
 namespace kv {
 
@@ -29,26 +31,19 @@ QLabel* toolKey(const QString& caption, const QString& tip, QWidget* parent)
 }  // namespace
 
 RecordsWindowParts::RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEngine& table, TableSession& session,
-                                       ReplayModel& replay, ReviewModel& review, const QString& programFolder)
-    : QObject(&tableWindow), window_(tableWindow), t_(table), replay_(replay)
+                                       ReplayModel& replay, ReviewModel& review, const QString& programFolder,
+                                       RecordsWindowPort& port)
+    : QObject(&tableWindow), window_(tableWindow), t_(table), replay_(replay), port_(port)
 {
-    replayFrame_ = new ReplayFrame(g, table, session, replay, programFolder, &tableWindow);
+    replayFrame_ = new ReplayFrame(g, table, session, replay, review, programFolder, &tableWindow);
     reviewFrame_ = new ReviewFrame(g, session, review, &tableWindow);
-    replayFrame_->onChanged = [this] { changed(); };
-    reviewFrame_->onChanged = [this] { changed(); };
+    connect(replayFrame_, &ReplayFrame::changed, this, &RecordsWindowParts::changed);
+    connect(reviewFrame_, &ReviewFrame::changed, this, &RecordsWindowParts::changed);
     lblF2_ = toolKey(QStringLiteral("F8"), QStringLiteral("Prethodne ruke"), &tableWindow);
     lblF3_ = toolKey(QStringLiteral("R"), QStringLiteral("Reklamiraj ruku sudiji"), &tableWindow);
     lblF2_->installEventFilter(this);
     lblF3_->installEventFilter(this);
     tableWindow.installEventFilter(this);
-}
-
-void RecordsWindowParts::changed()
-{
-    if (onChanged)
-        onChanged();
-    else
-        render();
 }
 
 bool RecordsWindowParts::eventFilter(QObject* watched, QEvent* event)
@@ -57,18 +52,18 @@ bool RecordsWindowParts::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F8) {
         if (t_.frmMenu.mnPrethodneRuke.Enabled) {
             replay_.mnPrethodneRuke_Click();
-            changed();
+            emit changed();
         }
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == lblF2_ && lblF2_->isEnabled()) {
             replay_.mnPrethodneRuke_Click();
-            changed();
+            emit changed();
             return true;
         }
-        if (watched == lblF3_ && onComplaintKey) {
-            onComplaintKey();
+        if (watched == lblF3_) {
+            port_.OpenComplaintDialog();
             return true;
         }
     }
@@ -79,15 +74,78 @@ void RecordsWindowParts::render()
 {
     replayFrame_->render();
     reviewFrame_->render();
+    drawKeys();
+}
+
+void RecordsWindowParts::drawKeys()
+{
     // The tool keys stand above the side keys F4 and F5, clear of the call
-    // buttons and of the chat's palette keys to their right.
+    // buttons and of the chat's palette keys to their right. A spectator's
+    // table shows no "F8".
     lblF2_->setGeometry(482, 664, 28, 20);
+    lblF2_->setVisible(t_.PicF[2].Visible && t_.lblF[2].Visible);
     lblF2_->setEnabled(t_.lblF[2].Enabled && t_.PicF[2].Enabled && t_.frmMenu.mnPrethodneRuke.Enabled);
     QFont f = lblF2_->font();
     f.setBold(t_.lblF[2].FontBold);
     lblF2_->setFont(f);
     lblF3_->setGeometry(514, 664, 28, 20);
-    lblF3_->setVisible(t_.PicF[3].Visible);
+    lblF3_->setVisible(t_.PicF[3].Visible && t_.lblF[3].Visible);
+    lblF3_->setEnabled(t_.PicF[3].Enabled && t_.lblF[3].Enabled);
+    f = lblF3_->font();
+    f.setBold(t_.lblF[3].FontBold);
+    lblF3_->setFont(f);
+}
+
+void RecordsWindowParts::bind(ControlBinding& b)
+{
+    b.bind(QStringList{QStringLiteral("Frame3"), QStringLiteral("Igrac3(1)"), QStringLiteral("Igrac3(2)"),
+                       QStringLiteral("Igrac3(3)")},
+           {replayFrame_}, [this] { replayFrame_->render(); });
+    b.bind(QStringList{QStringLiteral("PicF(2)"), QStringLiteral("lblF(2)"), QStringLiteral("PicF(3)"),
+                       QStringLiteral("lblF(3)")},
+           {lblF2_, lblF3_}, [this] { drawKeys(); });
+    b.bind(QStringList{QStringLiteral("GridPP"), QStringLiteral("lblUkPartija1"), QStringLiteral("Frame4.Visible"),
+                       QStringLiteral("Frame4.OnTop")},
+           std::vector<QObject*>{reviewFrame_, reviewFrame_->grid(), reviewFrame_->gameCount()},
+           [this] { reviewFrame_->render(); });
+
+    const QString design = QStringLiteral("the design's look; the model never changes it");
+    b.ignores(QStringLiteral("Frame3"), QStringLiteral("Enabled"),
+              QStringLiteral("the frame's buttons step whenever it shows; the model never disables it"));
+    b.ignores(QStringLiteral("Frame3"), QStringLiteral("Picture"),
+              QStringLiteral("the frame's back is the window's design; the model never sets a picture"));
+    const QString names = QStringLiteral("the frame paints each seat's name (underlined for the dealer) in the "
+                                         "seat's row; the model never hides or disables one");
+    b.ignores(QStringLiteral("Igrac3"), QStringLiteral("Visible"), names);
+    b.ignores(QStringLiteral("Igrac3"), QStringLiteral("Enabled"), names);
+    const QString rows = QStringLiteral("the frame stacks the seats' rows by the seat view rotation");
+    b.ignores(QStringLiteral("Igrac3"), QStringLiteral("Left"), rows);
+    b.ignores(QStringLiteral("Igrac3"), QStringLiteral("Top"), rows);
+    for (const char* field : {"FontBold", "ForeColor", "BackStyle"})
+        b.ignores(QStringLiteral("Igrac3"), QLatin1String(field), design);
+    for (const QString& key : {QStringLiteral("2"), QStringLiteral("3")}) {
+        const QString lbl = QStringLiteral("lblF(") + key + QLatin1Char(')');
+        b.ignores(lbl, QStringLiteral("Caption"),
+                  QStringLiteral("the keys' captions are the design's (\"F8\", \"R\"); the model never writes them"));
+        b.ignores(lbl, QStringLiteral("Left"), QStringLiteral("the key stands above the side keys, where the "
+                                                              "window's design puts it"));
+        b.ignores(lbl, QStringLiteral("Top"), QStringLiteral("the key stands above the side keys, where the "
+                                                             "window's design puts it"));
+        b.ignores(QStringLiteral("PicF(") + key + QLatin1Char(')'), QStringLiteral("Picture"),
+                  QStringLiteral("the key's look is the design's; the model only sets the normal face at start-up"));
+    }
+    b.ignores(QStringLiteral("GridPP"), QStringLiteral("Visible"),
+              QStringLiteral("the saved games show with their frame (Frame4); the model never hides the list "
+                             "alone"));
+    b.ignores(QStringLiteral("Frame4.OnTop"), QStringLiteral("Value"),
+              QStringLiteral("a bring-to-front: the frame rises over the table as it opens, and nothing sends it "
+                             "back"));
+    b.ignores(QStringLiteral("lblUkPartija1"), QStringLiteral("Left"),
+              QStringLiteral("the count stands beside its caption, where the frame's design puts it"));
+    b.ignores(QStringLiteral("lblUkPartija1"), QStringLiteral("Top"),
+              QStringLiteral("the count stands beside its caption, where the frame's design puts it"));
+    for (const char* field : {"FontBold", "FontUnderline", "ForeColor", "BackStyle"})
+        b.ignores(QStringLiteral("lblUkPartija1"), QLatin1String(field), design);
 }
 
 }  // namespace kv
@@ -99,19 +157,17 @@ namespace kv {
 void RenderWithWindow(Form1& window, std::function<void()> render)
 {
     // Drawn after whatever else the window draws at the end of a render.
-    window.onRender = [render = std::move(render), before = window.onRender] {
-        if (before)
-            before();
-        render();
-    };
+    window.addPart(std::move(render));
 }
 
 RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEngine& table, TableSession& session,
-                                             ReplayModel& replay, ReviewModel& review, const QString& programFolder)
+                                             ReplayModel& replay, ReviewModel& review, const QString& programFolder,
+                                             RecordsWindowPort& port)
 {
-    auto* parts = new RecordsWindowParts(window, g, table, session, replay, review, programFolder);
-    parts->onChanged = [&window] { window.render(); };
-    RenderWithWindow(window, [parts] { parts->render(); });
+    auto* parts = new RecordsWindowParts(window, g, table, session, replay, review, programFolder, port);
+    QObject::connect(parts, &RecordsWindowParts::changed, &window, [&window] { window.render(); });
+    parts->bind(window.binding());
+    parts->reviewFrame()->bindMenuLabels(window.menuBarLabel(0), window.menuBarLabel(2));
     return parts;
 }
 

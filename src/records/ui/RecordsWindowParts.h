@@ -10,6 +10,7 @@ class QWidget;
 
 namespace kv {
 
+class ControlBinding;
 class ReplayFrame;
 class ReplayModel;
 class ReviewFrame;
@@ -18,33 +19,46 @@ class TableEngine;
 class TableSession;
 struct Globals;
 
+// What the records' parts of the table window ask of the client.
+class RecordsWindowPort {
+public:
+    virtual ~RecordsWindowPort() = default;
+    // The complaint key was pressed: the complaint dialog opens.
+    virtual void OpenComplaintDialog() = 0;
+};
+
 class RecordsWindowParts : public QObject {
     Q_OBJECT
 public:
     RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEngine& table, TableSession& session,
-                       ReplayModel& replay, ReviewModel& review, const QString& programFolder);
+                       ReplayModel& replay, ReviewModel& review, const QString& programFolder, RecordsWindowPort& port);
 
     // Draws the records' parts from their models.
     void render();
-    // Whatever a part changed: the whole table window redraws.
-    std::function<void()> onChanged;
-    // The complaint key was pressed (the complaint dialog opens).
-    std::function<void()> onComplaintKey;
+    // Binds the table's controls these parts draw (the previous-hands frame
+    // Frame3 with its seat names Igrac3, the tool keys PicF/lblF 2 and 3, the
+    // saved-games frame of the session) to the table window's binding.
+    void bind(ControlBinding& binding);
 
     ReplayFrame* replayFrame() const { return replayFrame_; }
     ReviewFrame* reviewFrame() const { return reviewFrame_; }
     QLabel* previousHandsKey() const { return lblF2_; }
     QLabel* complaintKey() const { return lblF3_; }
 
+signals:
+    // Whatever a part changed: the whole table window redraws.
+    void changed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void changed();
+    void drawKeys();
 
     QWidget& window_;
     TableEngine& t_;
     ReplayModel& replay_;
+    RecordsWindowPort& port_;
     ReplayFrame* replayFrame_ = nullptr;
     ReviewFrame* reviewFrame_ = nullptr;
     QLabel* lblF2_ = nullptr;
@@ -63,6 +77,7 @@ void RenderWithWindow(Form1& window, std::function<void()> render);
 // Adds the records' parts to a table window: they are drawn with it and a
 // change they make redraws it.
 RecordsWindowParts* AttachRecordsWindowParts(Form1& window, Globals& g, TableEngine& table, TableSession& session,
-                                             ReplayModel& replay, ReviewModel& review, const QString& programFolder);
+                                             ReplayModel& replay, ReviewModel& review, const QString& programFolder,
+                                             RecordsWindowPort& port);
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include "engine/TableEngine.h"
 #include "records/ReplayModel.h"
+#include "records/ReviewModel.h"
 #include "state/Globals.h"
 #include "table/DeckStyle.h"
 #include "table/TableSession.h"
@@ -20,8 +21,8 @@ QColor bgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((
 }  // namespace
 
 ReplayFrame::ReplayFrame(Globals& g, TableEngine& table, TableSession& session, ReplayModel& replay,
-                         const QString& programFolder, QWidget* parent)
-    : QWidget(parent), g_(g), t_(table), s_(session), r_(replay), programFolder_(programFolder)
+                         ReviewModel& review, const QString& programFolder, QWidget* parent)
+    : QWidget(parent), g_(g), t_(table), s_(session), r_(replay), review_(review), programFolder_(programFolder)
 {
     const QDir dir(programFolder_);
     for (int d = 0; d < 2; ++d) {
@@ -33,12 +34,38 @@ ReplayFrame::ReplayFrame(Globals& g, TableEngine& table, TableSession& session, 
         cmdRuka_[i] = new QPushButton(captions[i], this);
         cmdRuka_[i]->setFocusPolicy(Qt::NoFocus);
         connect(cmdRuka_[i], &QPushButton::clicked, this, [this, i] {
-            r_.cmdRuka_Click(i);
-            if (onChanged)
-                onChanged();
+            review_.cmdRuka_Click(i);
+            emit changed();
         });
     }
     hide();
+    bindControls();
+}
+
+void ReplayFrame::bindControls()
+{
+    // The frame paints the whole hand from the model: every control is
+    // drawn by its paint, once a render.
+    binding_.setControls(r_.controls());
+    QStringList names;
+    for (const ControlRef& e : binding_.controls().entries())
+        if (e.drawn())
+            names << e.name;
+    binding_.bind(names, {this}, [this] { update(); });
+
+    const QString captions = QStringLiteral(
+        "the frame paints each caption in its place, in the frame's look; the model writes only the captions");
+    for (const char* name : {"LicDo", "OdnRuke", "lblIzvestaj", "lblRuka"})
+        for (const char* field : {"Enabled", "Visible", "FontBold", "FontUnderline", "ForeColor", "BackStyle",
+                                  "Left", "Top"})
+            binding_.ignores(QLatin1String(name), QLatin1String(field), captions);
+    const QString cards = QStringLiteral("it holds card pictures only; the model writes no text into it");
+    binding_.ignores(QStringLiteral("Grid4"), QStringLiteral("Text"), cards);
+    binding_.ignores(QStringLiteral("Grid6"), QStringLiteral("Text"), cards);
+    const QString totals =
+        QStringLiteral("the score totals are texts on the sheet's paper; the model sets no picture or colour there");
+    binding_.ignores(QStringLiteral("GridR1"), QStringLiteral("Picture"), totals);
+    binding_.ignores(QStringLiteral("GridR1"), QStringLiteral("BackColor"), totals);
 }
 
 QPoint ReplayFrame::seatGroupAt(int position) const
@@ -79,7 +106,7 @@ void ReplayFrame::render()
     const QRect steps = stepsRect();
     cmdRuka_[0]->setGeometry(steps.x(), steps.y(), 26, 22);
     cmdRuka_[1]->setGeometry(steps.x() + 64, steps.y(), 26, 22);
-    update();
+    binding_.render();
 }
 
 void ReplayFrame::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #include "records/ui/ReviewFrame.h"
 
+#include <algorithm>
+
 #include "records/ReplayModel.h"
 #include "records/ReviewModel.h"
 #include "state/Globals.h"
@@ -47,7 +49,7 @@ ReviewFrame::ReviewFrame(Globals& g, TableSession& session, ReviewModel& review,
     GridPP_->setStyleSheet(QStringLiteral("QTableWidget { background: #1c8351; color: white; gridline-color: #145a37; }"));
     connect(GridPP_, &QTableWidget::cellClicked, this, [this](int row, int) {
         review_.GridPP_Click(row + 1);
-        changed();
+        emit changed();
     });
     cmdPregled_ = new QPushButton(QStringLiteral("Pregled"), this);
     CmdBrisi_ = new QPushButton(QStringLiteral("Briši"), this);
@@ -56,43 +58,83 @@ ReviewFrame::ReviewFrame(Globals& g, TableSession& session, ReviewModel& review,
         b->setFocusPolicy(Qt::NoFocus);
     connect(cmdPregled_, &QPushButton::clicked, this, [this] {
         review_.cmdPregled_Click();
-        changed();
+        emit changed();
     });
     connect(CmdBrisi_, &QPushButton::clicked, this, [this] {
         review_.CmdBrisi_Click();
-        changed();
+        emit changed();
     });
     connect(cmdIzlazPregled_, &QPushButton::clicked, this, [this] {
         review_.cmdIzlazPregled_Click();
-        changed();
+        emit changed();
     });
     lblUkPartija0_ = new QLabel(QStringLiteral("Ukupno partija:"), this);
     lblUkPartija1_ = new QLabel(this);
     hide();
+    bindControls();
 }
 
-void ReviewFrame::changed()
+void ReviewFrame::bindControls()
 {
-    if (onChanged)
-        onChanged();
+    ControlBinding& b = binding_;
+    b.setControls(review_.controls());
+    // The frame's height; the grid and the keys fit into it.
+    b.bind(QStringLiteral("Frame4"), {this, GridPP_}, [this] {
+        const double perPixel = 15.0 * (g_.window.DpiScale > 0 ? g_.window.DpiScale : 1.0);
+        const int parentHeight = parentWidget() ? parentWidget()->height() : 735;
+        const int top = int(kTop / perPixel);
+        // The club menu's review asks for a taller frame; it stays in the window.
+        const int height = review_.Frame4.Height > 0 ? int(review_.Frame4.Height / 15.0) : int(kHeight / perPixel);
+        setGeometry(int(kLeft / perPixel), top, int(kWidth / perPixel), std::min(height, parentHeight - top - 4));
+        GridPP_->setGeometry(6, 22, width() - 152, this->height() - 28);
+    });
+    const QString place = QStringLiteral("the frame stands where the window's design puts it; the model sets only "
+                                         "its height");
+    for (const char* field : {"Left", "Top", "Width"})
+        b.ignores(QStringLiteral("Frame4"), QLatin1String(field), place);
+    const auto key = [](QPushButton* w, const ControlState& c) {
+        if (w->text() != c.Caption)
+            w->setText(c.Caption);
+        w->setEnabled(c.Enabled);
+        w->setVisible(c.Visible);
+    };
+    b.bind(QStringLiteral("cmdPregled"), {cmdPregled_}, [this, key] { key(cmdPregled_, review_.cmdPregled); });
+    b.bind(QStringLiteral("CmdBrisi"), {CmdBrisi_}, [this, key] { key(CmdBrisi_, review_.CmdBrisi); });
+    for (const char* name : {"cmdPregled", "CmdBrisi"})
+        b.ignores(QLatin1String(name), QStringLiteral("Value"), QStringLiteral("a key holds no value"));
+    // The list of the session with the rows' colours of the review.
+    b.bind(QStringLiteral("GridPP.CellBackColor"), {GridPP_}, [this] { drawGrid(); });
+}
+
+void ReviewFrame::bindMenuLabels(QWidget* preferans, QWidget* opcije)
+{
+    binding_.bind(QStringLiteral("Label5(0).Visible"), {preferans},
+                  [this, preferans] { preferans->setVisible(review_.MenuPreferansVisible); });
+    binding_.bind(QStringLiteral("Label5(2).Visible"), {opcije},
+                  [this, opcije] { opcije->setVisible(review_.MenuOpcijeVisible); });
 }
 
 void ReviewFrame::render()
 {
-    const double perPixel = 15.0 * (g_.window.DpiScale > 0 ? g_.window.DpiScale : 1.0);
-    const int parentHeight = parentWidget() ? parentWidget()->height() : 735;
-    const int top = int(kTop / perPixel);
-    // The club menu's review asks for a taller frame; it stays in the window.
-    const int height = review_.Frame4Height > 0 ? int(review_.Frame4Height / 15.0) : int(kHeight / perPixel);
-    setGeometry(int(kLeft / perPixel), top, int(kWidth / perPixel), std::min(height, parentHeight - top - 4));
+    binding_.render();
     setVisible(s_.Frame4Visible);
     if (s_.Frame4OnTop)
         raise();
-
-    const GridModel& pp = s_.GridPP;
     caption_->setGeometry(8, 2, 200, 18);
     const int buttonsLeft = width() - 140;
-    GridPP_->setGeometry(6, 22, buttonsLeft - 12, this->height() - 28);
+    cmdPregled_->setGeometry(buttonsLeft, 24, 132, 26);
+    CmdBrisi_->setGeometry(buttonsLeft, 56, 132, 26);
+    cmdIzlazPregled_->setGeometry(buttonsLeft, 88, 132, 26);
+    lblUkPartija0_->setGeometry(buttonsLeft, 124, 100, 18);
+    lblUkPartija1_->setText(s_.lblUkPartija1.Caption);
+    lblUkPartija1_->setGeometry(buttonsLeft + 100, 124, std::max(32, lblUkPartija1_->sizeHint().width()), 18);
+    lblUkPartija1_->setVisible(s_.lblUkPartija1.Visible);
+    lblUkPartija1_->setEnabled(s_.lblUkPartija1.Enabled);
+}
+
+void ReviewFrame::drawGrid()
+{
+    const GridModel& pp = s_.GridPP;
     GridPP_->setColumnCount(pp.Cols());
     GridPP_->setRowCount(std::max(0, pp.Rows() - 1));
     GridPP_->setHorizontalHeaderLabels(pp.Rows() > 0 ? pp.Text[0] : QStringList());
@@ -114,14 +156,6 @@ void ReviewFrame::render()
     }
     for (int row = 0; row < GridPP_->rowCount(); ++row)
         GridPP_->setRowHeight(row, 20);
-    cmdPregled_->setGeometry(buttonsLeft, 24, 132, 26);
-    CmdBrisi_->setGeometry(buttonsLeft, 56, 132, 26);
-    cmdIzlazPregled_->setGeometry(buttonsLeft, 88, 132, 26);
-    cmdPregled_->setEnabled(review_.cmdPregled.Enabled);
-    CmdBrisi_->setEnabled(review_.CmdBrisi.Enabled);
-    lblUkPartija0_->setGeometry(buttonsLeft, 124, 100, 18);
-    lblUkPartija1_->setGeometry(buttonsLeft + 100, 124, 32, 18);
-    lblUkPartija1_->setText(s_.lblUkPartija1.Caption);
 }
 
 }  // namespace kv

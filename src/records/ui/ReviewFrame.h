@@ -2,8 +2,9 @@
 // The saved-games frame Frame4 of the table window: the list GridPP with its
 // row colours, the count, and the keys "Pregled", "Briši" and "Izlaz iz
 // pregleda", each forwarded to the review model.
+#include "shell/ui/ControlBinding.h"
+
 #include <QFrame>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -20,16 +21,28 @@ class ReviewFrame : public QFrame {
 public:
     ReviewFrame(Globals& g, TableSession& session, ReviewModel& review, QWidget* parent);
 
+    // Places and shows the frame as the table session says, and draws the
+    // review's model through the binding.
     void render();
-    std::function<void()> onChanged;
+    // Every control of the review's model with the widgets it shows on.
+    const ControlBinding& binding() const { return binding_; }
+    // The table menu bar's " Preferans" and " Opcije " labels, which the
+    // review from the club menu hides while it lasts.
+    void bindMenuLabels(QWidget* preferans, QWidget* opcije);
 
     QTableWidget* grid() const { return GridPP_; }
     QPushButton* cmdPregled() const { return cmdPregled_; }
     QPushButton* CmdBrisi() const { return CmdBrisi_; }
     QPushButton* cmdIzlazPregled() const { return cmdIzlazPregled_; }
+    QLabel* gameCount() const { return lblUkPartija1_; }
+
+signals:
+    // A click has changed the model (the whole window redraws).
+    void changed();
 
 private:
-    void changed();
+    void bindControls();
+    void drawGrid();
 
     Globals& g_;
     TableSession& s_;
@@ -41,6 +54,7 @@ private:
     QPushButton* cmdIzlazPregled_ = nullptr;
     QLabel* lblUkPartija0_ = nullptr;
     QLabel* lblUkPartija1_ = nullptr;
+    ControlBinding binding_;
 };
 
 }  // namespace kv

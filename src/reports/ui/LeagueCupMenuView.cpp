@@ -30,6 +30,26 @@ LeagueCupMenuView::LeagueCupMenuView(FrmMenu1Model& frmMenu1, LeagueCupItems& it
         a->setObjectName(QString::fromLatin1(e.name));
         actions_.push_back(a);
     }
+
+    // The items as the menu holder `frmMenu1` names them, each on its action.
+    ControlList controls;
+    for (size_t i = 0; i < tree_.size(); ++i) {
+        const LeagueMenuEntry& e = tree_[i];
+        const QString name = QStringLiteral("frmMenu1.") + QString::fromLatin1(e.name);
+        controls.drawn(name, *e.item);
+        QAction* a = actions_[i];
+        binding_.bind(name, {a}, [a, item = e.item] {
+            if (a->isSeparator())
+                a->setVisible(item->Visible);
+            else
+                mirrorMenuItem(*a, *item);
+        });
+        if (a->isSeparator())
+            for (const char* field : {"Caption", "Enabled", "Checked"})
+                binding_.ignores(name, QString::fromLatin1(field),
+                                 QStringLiteral("a separator line shows no text, takes no click and has no mark"));
+    }
+    binding_.addControls(controls);
     refresh();
 }
 
@@ -41,16 +61,8 @@ LeagueCupMenuView::~LeagueCupMenuView()
 
 void LeagueCupMenuView::refresh()
 {
-    if (!root_)
-        return;
-    for (size_t i = 0; i < tree_.size(); ++i) {
-        const LeagueMenuEntry& e = tree_[i];
-        if (e.isSeparator()) {
-            actions_[i]->setVisible(e.item->Visible);
-            continue;
-        }
-        mirrorMenuItem(*actions_[i], *e.item);
-    }
+    if (root_)
+        binding_.render();
 }
 
 void LeagueCupMenuView::popup(const QPoint& global)

@@ -1,8 +1,9 @@
 #pragma once
 // The competitions menu `mnLigaKup` as a Qt pop-up menu: its submenus and
-// items mirror the menu holder's items, and a chosen item is handed to the
-// league menu's Click.
+// items show the menu holder's items through one binding, and a chosen item
+// is handed to the league menu's Click.
 #include "reports/LeagueMenu.h"
+#include "shell/ui/ControlBinding.h"
 
 #include <QObject>
 #include <QPoint>
@@ -26,6 +27,7 @@ public:
     QMenu* menu() const { return root_; }
     // Shows the items' current captions and states.
     void refresh();
+    const ControlBinding& binding() const { return binding_; }
     // Pops the menu up with its top-left corner at `global`.
     void popup(const QPoint& global);
     // The action of an item by its name ("mnVLPrijavaS1"), for tests.
@@ -37,6 +39,7 @@ private:
     // Owned by the parent window when there is one.
     QPointer<QMenu> root_;
     LeagueMenu& league_;
+    ControlBinding binding_;
 };
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include "chat/LobbyChat.h"
 #include "platform/ui/FontFamilies.h"
+#include "reports/ui/StatisticsChartModule.h"
 #include "shell/ui/PictureButton.h"
 
 #include <QComboBox>
@@ -35,8 +36,10 @@ constexpr int kGridPaneBack = 0x0051831C;
 
 }  // namespace
 
-ReportPanesView::ReportPanesView(ReportPanes& model, QWidget* window, double dpiScale, std::array<QPixmap, 2> faces)
-    : model_(model), window_(window), scale_(dpiScale > 0 ? dpiScale : 1.0), faces_(std::move(faces))
+ReportPanesView::ReportPanesView(ReportPanes& model, StatisticsChartState& chart, QWidget* window, double dpiScale,
+                                 std::array<QPixmap, 2> faces)
+    : model_(model), statisticsChart_(chart), window_(window), scale_(dpiScale > 0 ? dpiScale : 1.0),
+      faces_(std::move(faces))
 {
     InstallFontSubstitutions();
 
@@ -113,6 +116,18 @@ ReportPanesView::ReportPanesView(ReportPanes& model, QWidget* window, double dpi
     Picture2_->raise();
     Rt1_2_->raise();
     Picture10_->raise();
+
+    binding_.setControls(model_.controls());
+    binding_.addControls(ControlList().drawn(QStringLiteral("XChart1"), statisticsChart_));
+    binding_.bind(QStringLiteral("Rt1(2)"), {Rt1_2_, Picture10_}, [this] { renderInfo(); });
+    binding_.ignores(QStringLiteral("Rt1(2)"), QStringLiteral("SelFontName"),
+                     QStringLiteral("the insertion font is the font of the lines written next; each line keeps the "
+                                    "font it was written in, and is drawn in it"));
+    binding_.bind(QStringLiteral("Picture2"), {Picture2_, Grid3_, GridT_}, [this] { renderGrid(); });
+    binding_.ignores(QStringLiteral("Picture2"), QStringLiteral("FormatString"),
+                     QStringLiteral("the format a report gave is kept as it came; the headers, alignments and widths "
+                                    "read from it are fields of their own, and drawn"));
+    binding_.bind(QStringLiteral("Picture5"), {Picture5_, Combo1_, Label6_}, [this] { renderChart(); });
     render();
 }
 
@@ -154,12 +169,15 @@ void ReportPanesView::setChartWidget(QWidget* chart)
     if (chart_)
         chart_->deleteLater();
     chart_ = chart;
+    chartDrawn_ = false;
     if (!chart)
         return;
     chart->setParent(Picture5_);
     chart->setGeometry(rectTw(-30, 90, 10560, 5235));
     chart->lower();
     chart->show();
+    binding_.bind(QStringLiteral("XChart1"), {chart}, [this] { renderStatisticsChart(); });
+    renderStatisticsChart();
 }
 
 void ReportPanesView::place(const QRect& chatPane0)
@@ -176,23 +194,24 @@ void ReportPanesView::render()
 {
     if (!window_)
         return;
-    renderInfo();
-    renderGrid();
-    renderChart();
+    binding_.render();
 }
 
 void ReportPanesView::renderInfo()
 {
     const InfoPaneState& info = model_.info();
-    if (info.generation != renderedGeneration_) {
+    // Reports only add lines or empty the pane; anything else draws it anew.
+    bool extends = renderedLines_.size() <= info.lines.size();
+    for (qsizetype i = 0; extends && i < renderedLines_.size(); ++i)
+        extends = renderedLines_[i] == info.lines[i];
+    if (!extends) {
         Rt1_2_->clear();
-        renderedGeneration_ = info.generation;
-        renderedLines_ = 0;
+        renderedLines_.clear();
     }
-    if (renderedLines_ < info.lines.size()) {
+    if (renderedLines_.size() < info.lines.size()) {
         QTextCursor cursor(Rt1_2_->document());
         cursor.movePosition(QTextCursor::End);
-        for (int i = renderedLines_; i < info.lines.size(); ++i) {
+        for (qsizetype i = renderedLines_.size(); i < info.lines.size(); ++i) {
             const ReportLine& l = info.lines[i];
             const LobbyChatLine made = MakeLobbyChatLine(l.text, l.colour, l.italic, l.bold, l.size, 2, scale_);
             QTextCharFormat f;
@@ -208,8 +227,8 @@ void ReportPanesView::renderInfo()
             QString text = l.text;
             text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
             cursor.insertText(text, f);
+            renderedLines_.append(l);
         }
-        renderedLines_ = int(info.lines.size());
     }
     QScrollBar* bar = Rt1_2_->verticalScrollBar();
     bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());
@@ -292,6 +311,17 @@ void ReportPanesView::renderChart()
     if (chart.Visible && !Picture5_->isVisibleTo(Picture5_->parentWidget()))
         Picture5_->raise();
     Picture5_->setVisible(chart.Visible);
+}
+
+void ReportPanesView::renderStatisticsChart()
+{
+    // A drawing refills the chart's series and lays it out again: only a
+    // changed chart is drawn, not the same one for every line a report writes.
+    if (!chart_ || (chartDrawn_ && drawnChart_ == statisticsChart_))
+        return;
+    RenderStatisticsChart(chart_, statisticsChart_);
+    drawnChart_ = statisticsChart_;
+    chartDrawn_ = true;
 }
 
 }  // namespace kv

@@ -1,10 +1,12 @@
 #pragma once
 // The lobby's three report panes as widgets on the lobby window: the info
 // pane with its "Izlaz" button, the report grid pane with its title and
-// "Izlaz" button, and the chart pane with the year box, a place for the
-// chart and its "Izlaz" button. It renders ReportPanes and forwards the
-// close buttons and the year box to it.
+// "Izlaz" button, and the chart pane with the year box, the statistics chart
+// and its "Izlaz" button. It renders ReportPanes and the statistics' chart
+// through one binding and forwards the close buttons and the year box to the
+// panes.
 #include "reports/ReportPanes.h"
+#include "shell/ui/ControlBinding.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -27,18 +29,23 @@ class ReportPanesView : public QObject {
     Q_OBJECT
 public:
     // The panes become children of `window` (the lobby window), placed in
-    // twips times `dpiScale`. `faces` are the normal and the pressed button
-    // face (`frmMenu`'s Slika(0) and Slika(2)).
-    ReportPanesView(ReportPanes& model, QWidget* window, double dpiScale, std::array<QPixmap, 2> faces);
+    // twips times `dpiScale`. `chart` is the statistics' chart, drawn on the
+    // chart widget once there is one. `faces` are the normal and the pressed
+    // button face (`frmMenu`'s Slika(0) and Slika(2)).
+    ReportPanesView(ReportPanes& model, StatisticsChartState& chart, QWidget* window, double dpiScale,
+                    std::array<QPixmap, 2> faces);
     ~ReportPanesView() override;
 
     // Draws the model's state; nothing once the window is gone.
     void render();
+    // The panes' controls and the chart, each with what draws it.
+    const ControlBinding& binding() const { return binding_; }
     // Moves the panes so that they keep their design places relative to the
     // upper chat pane `Rt1(0)` where the window has put it.
     void place(const QRect& chatPane0);
-    // Puts the chart (made by the statistics) into the chart pane in place of
-    // `XChart1`; the pane owns it from then on.
+    // Puts the chart widget `XChart1` (made by the charts module) into the
+    // chart pane and draws the statistics' chart on it; the pane owns it from
+    // then on.
     void setChartWidget(QWidget* chart);
 
     QTextEdit* infoPane() const { return Rt1_2_; }
@@ -62,8 +69,11 @@ private:
     void renderInfo();
     void renderGrid();
     void renderChart();
+    void renderStatisticsChart();
 
     ReportPanes& model_;
+    StatisticsChartState& statisticsChart_;
+    ControlBinding binding_;
     QPointer<QWidget> window_;
     double scale_;
     std::array<QPixmap, 2> faces_;
@@ -79,8 +89,12 @@ private:
     QComboBox* Combo1_ = nullptr;
     QLabel* Label6_ = nullptr;
     PictureButton* CmdOK1_ = nullptr;
-    int renderedGeneration_ = -1;
-    int renderedLines_ = 0;
+    // The lines the info pane shows: new ones are added to it, and a change
+    // of one already shown draws the pane again.
+    QList<ReportLine> renderedLines_;
+    // The chart as last drawn: the chart is drawn again only when it changed.
+    StatisticsChartState drawnChart_;
+    bool chartDrawn_ = false;
     bool fillingYears_ = false;
 };
 

@@ -112,14 +112,23 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
         " background: #14301f; }"
         "QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.7, fx:0.5, fy:0.5,"
         " stop:0 #f8e3a3, stop:0.5 #e9c46a, stop:0.62 #14301f); }"));
+    // The model keeps the two options apart; each button shows its own value.
     Option4_1 = new QRadioButton(model_.Option4_1.Caption, Frame2);
     Option4_1->setGeometry(16, 24, 170, 22);
+    Option4_1->setAutoExclusive(false);
     Option4_2 = new QRadioButton(model_.Option4_2.Caption, Frame2);
     Option4_2->setGeometry(16, 50, 170, 22);
+    Option4_2->setAutoExclusive(false);
     Check1 = new QCheckBox(model_.Check1.Caption, Frame2);
     Check1->setGeometry(16, 80, 170, 22);
-    connect(Option4_1, &QRadioButton::clicked, this, [this] { model_.Option4_Click(1); });
-    connect(Option4_2, &QRadioButton::clicked, this, [this] { model_.Option4_Click(2); });
+    connect(Option4_1, &QRadioButton::clicked, this, [this] {
+        model_.Option4_Click(1);
+        render();
+    });
+    connect(Option4_2, &QRadioButton::clicked, this, [this] {
+        model_.Option4_Click(2);
+        render();
+    });
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
         if (!rendering_)
             model_.Check1_Click(on);
@@ -133,9 +142,8 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
     connect(Text6, &QLineEdit::textEdited, this, [this](const QString& t) { model_.Text6_Change(t); });
     Text6->installEventFilter(this);
 
-    const QString captions[2] = { QStringLiteral("OK"), QStringLiteral("Kraj") };
     for (int i = 0; i < 2; ++i) {
-        PicL[i] = new PictureButton(captions[i], this);
+        PicL[i] = new PictureButton(i == 0 ? model_.Command1.Caption : model_.Command2.Caption, this);
         PicL[i]->setGeometry(i == 0 ? 262 : 364, 210, 80, 29);
     }
     connect(PicL[0], &PictureButton::mouseDown, this, [this](Qt::MouseButton b) { model_.Command1_MouseDown(b); });
@@ -173,6 +181,7 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
 
     Timer1.setInterval(20);
     connect(&Timer1, &QTimer::timeout, this, [this] { model_.Timer1_Timer(); });
+    bindControls();
 }
 
 Form2::~Form2() = default;
@@ -250,26 +259,84 @@ void Form2::marqueeStep(QChar c, const Rect& cell, const Rect& scroll)
 void Form2::render()
 {
     rendering_ = true;
-    const StartWindowModel& m = model_;
-    Option4_1->setChecked(m.Option4_1.Value);
-    Option4_2->setEnabled(m.Option4_2.Enabled);
-    Option4_2->setChecked(m.Option4_2.Value);
-    Check1->setChecked(m.Check1.Value);
-    if (Text6->text() != m.Text6.Caption)
-        Text6->setText(m.Text6.Caption);
-    Label1->setText(m.Label1.Caption);
-    Label9->setText(m.Label9.Caption);
-    for (int i = 0; i < 2; ++i) {
-        PicL[i]->setFace(pictures_.Slika(m.PicL[i]));
-        PicL[i]->setCaptionTop(m.CommandTop[i]);
-    }
-    FLike->setPixmap(likePictures_[m.FLikeShown ? 1 : 0]);
-    iScroll->setVisible(m.iScroll.Visible);
-    if (m.Timer1Enabled && !Timer1.isActive())
-        Timer1.start();
-    else if (!m.Timer1Enabled)
-        Timer1.stop();
+    binding_.render();
     rendering_ = false;
+}
+
+void Form2::bindControls()
+{
+    ControlBinding& b = binding_;
+    StartWindowModel& m = model_;
+    b.setControls(m.controls());
+    const QString noValue = QStringLiteral("only option buttons and check boxes hold a value");
+
+    b.bind(QStringLiteral("Frame2"), { Frame2 }, [this] {
+        const ControlState& c = model_.Frame2;
+        Frame2->setTitle(c.Caption);
+        Frame2->setEnabled(c.Enabled);
+        Frame2->setVisible(c.Visible);
+    });
+    b.ignores(QStringLiteral("Frame2"), QStringLiteral("Value"), noValue);
+    const auto button = [](QAbstractButton* w, const ControlState& c) {
+        if (w->text() != c.Caption)
+            w->setText(c.Caption);
+        w->setEnabled(c.Enabled);
+        w->setVisible(c.Visible);
+        w->setChecked(c.Value);
+    };
+    b.bind(QStringLiteral("Option4(1)"), { Option4_1 }, [this, button] { button(Option4_1, model_.Option4_1); });
+    b.bind(QStringLiteral("Option4(2)"), { Option4_2 }, [this, button] { button(Option4_2, model_.Option4_2); });
+    b.bind(QStringLiteral("Check1"), { Check1 }, [this, button] { button(Check1, model_.Check1); });
+    b.bind(QStringLiteral("Text6"), { Text6 }, [this] {
+        const ControlState& c = model_.Text6;
+        if (Text6->text() != c.Caption)
+            Text6->setText(c.Caption);
+        Text6->setEnabled(c.Enabled);
+        Text6->setVisible(c.Visible);
+    });
+    b.ignores(QStringLiteral("Text6"), QStringLiteral("Value"), noValue);
+    const auto label = [](QLabel* w, const ControlState& c) {
+        if (w->text() != c.Caption)
+            w->setText(c.Caption);
+        w->setEnabled(c.Enabled);
+        w->setVisible(c.Visible);
+    };
+    b.bind(QStringLiteral("Label1"), { Label1 }, [this, label] { label(Label1, model_.Label1); });
+    b.bind(QStringLiteral("Label9"), { Label9 }, [this, label] { label(Label9, model_.Label9); });
+    b.ignores(QStringLiteral("Label1"), QStringLiteral("Value"), noValue);
+    b.ignores(QStringLiteral("Label9"), QStringLiteral("Value"), noValue);
+    b.bind(QStringLiteral("iScroll"), { iScroll }, [this] {
+        iScroll->setEnabled(model_.iScroll.Enabled);
+        iScroll->setVisible(model_.iScroll.Visible);
+    });
+    b.ignores(QStringLiteral("iScroll"), QStringLiteral("Caption"),
+        QStringLiteral("the welcome line is drawn into the box a character at a time by the marquee's steps"));
+    b.ignores(QStringLiteral("iScroll"), QStringLiteral("Value"), noValue);
+    b.bind(QStringLiteral("Timer1"), { &Timer1 }, [this] {
+        if (model_.Timer1Enabled && !Timer1.isActive())
+            Timer1.start();
+        else if (!model_.Timer1Enabled)
+            Timer1.stop();
+    });
+    // A face and the label on it are one picture button.
+    const QString commands[2] = { QStringLiteral("Command1"), QStringLiteral("Command2") };
+    for (int i = 0; i < 2; ++i) {
+        b.bind(QStringList { ControlList::indexed(QStringLiteral("PicL"), i), commands[i] }, { PicL[i] }, [this, i] {
+            const LabelState& c = i == 0 ? model_.Command1 : model_.Command2;
+            PicL[i]->setFace(pictures_.Slika(model_.PicL[i]));
+            PicL[i]->setCaptionTop(c.Top);
+            QLabel* caption = PicL[i]->caption();
+            if (caption->text() != c.Caption)
+                caption->setText(c.Caption);
+            PicL[i]->setButtonEnabled(c.Enabled);
+            caption->setVisible(c.Visible);
+        });
+        b.ignores(commands[i], QStringLiteral("Left"), QStringLiteral("the caption stands centred on its face"));
+        for (const char* field : { "FontBold", "FontUnderline", "ForeColor", "BackStyle" })
+            b.ignores(commands[i], QLatin1String(field),
+                QStringLiteral("the buttons' captions keep the design's look; the model never changes it"));
+    }
+    b.bind(QStringLiteral("FLike"), { FLike }, [this] { FLike->setPixmap(likePictures_[model_.FLikeShown ? 1 : 0]); });
 }
 
 void Form2::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 // The start window: a shaped picture window that renders StartWindowModel
 // and forwards the user's actions to it.
 #include "session/StartWindow.h"
+#include "shell/ui/ControlBinding.h"
 
 #include <QPixmap>
 #include <QTimer>
@@ -47,6 +48,9 @@ public:
     void load(const QString& commandLine);
 
     StartWindowModel& model() { return model_; }
+    // Every control of the model with the widgets it shows on; render()
+    // draws through it.
+    const ControlBinding& binding() const { return binding_; }
 
     // StartWindowView
     void applyStartOutline() override;
@@ -70,10 +74,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void bindControls();
+
     Globals& g_;
     const SkinPictures& pictures_;
     QString folder_;
     StartWindowModel model_;
+    ControlBinding binding_;
     QPixmap background_;
     QPixmap likePictures_[2];
     bool rendering_ = false;

@@ -38,32 +38,29 @@ Form8::Form8(Globals& g, const SkinPictures& pictures, LoginDialog& logic, Login
     }
     // Shown masked: the password is nobody else's to read off the screen.
     text1_[1]->setEchoMode(QLineEdit::Password);
-    check1_ = new QCheckBox(QStringLiteral("Zapamti lozinku"), this);
+    check1_ = new QCheckBox(state_.Check1.Caption, this);
     check1_->setGeometry(170, 140, 220, 24);
     connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
         state_.Check1.Value = on;
         logic_.Check1_Click();
         render();
     });
-    render();
-}
 
-void Form8::render()
-{
-    for (int i = 0; i < 2; ++i) {
-        FilteredLineEdit* field = text1_[i];
-        if (field->text() != state_.Text1[i].Text)
-            field->setText(state_.Text1[i].Text);
-        field->setReadOnly(state_.Text1[i].Locked);
-    }
-    check1_->setChecked(state_.Check1.Value);
-    check1_->setEnabled(state_.Check1.Enabled);
-    renderStatus(state_.Status);
-    renderButtons(state_.CmdOK, state_.c1, state_.CmdSysInfo, state_.c2);
-    if (renderedFocus_ != state_.FocusedField && state_.FocusedField >= 0 && state_.FocusedField < 2) {
-        renderedFocus_ = state_.FocusedField;
-        text1_[renderedFocus_]->setFocus();
-    }
+    binding_.setControls(state_.controls());
+    bindStatus(QStringLiteral("Status"), state_.Status);
+    bindButtons(state_.CmdOK, state_.c1, state_.CmdSysInfo, state_.c2);
+    for (int i = 0; i < 2; ++i)
+        bindField(ControlList::indexed(QStringLiteral("Text1"), i), text1_[i], state_.Text1[i]);
+    bindFocus(QStringLiteral("FocusedField"), state_.FocusedField, {text1_[0], text1_[1]});
+    binding_.bind(QStringLiteral("Check1"), {check1_}, [this] {
+        const ControlState& c = state_.Check1;
+        if (check1_->text() != c.Caption)
+            check1_->setText(c.Caption);
+        check1_->setChecked(c.Value);
+        check1_->setEnabled(c.Enabled);
+        check1_->setVisible(c.Visible);
+    });
+    render();
 }
 
 void Form8::okReleased()
@@ -81,7 +78,7 @@ void Form8::exitReleased()
 void Form8::statusPressed()
 {
     logic_.Status_MouseDown();
-    renderedFocus_ = -1;
+    refocus();
     render();
 }
 

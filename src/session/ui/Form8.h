@@ -19,8 +19,6 @@ public:
     Form8(Globals& g, const SkinPictures& pictures, LoginDialog& logic, LoginDialogState& state,
           QWidget* parent = nullptr);
 
-    void render() override;
-
     FilteredLineEdit* Text1(int index) const { return text1_.at(index); }
     QCheckBox* Check1() const { return check1_; }
 
@@ -34,7 +32,6 @@ private:
     LoginDialogState& state_;
     std::array<FilteredLineEdit*, 2> text1_{};
     QCheckBox* check1_;
-    int renderedFocus_ = -1;
 };
 
 }  // namespace kv

@@ -39,30 +39,29 @@ PasswordDialogWindow::PasswordDialogWindow(Globals& g, const SkinPictures& pictu
         });
         text1_[i] = field;
     }
-    render();
-}
 
-void PasswordDialogWindow::render()
-{
-    const PasswordDialogState& d = logic_.state(kind_);
-    titleLabel()->setText(d.Label2);
-    label5_->setText(d.Label5);
-    for (int i = 0; i < 2; ++i) {
-        if (text1_[i] && text1_[i]->text() != d.Text1[i].Text)
-            text1_[i]->setText(d.Text1[i].Text);
+    PasswordDialogState& d = logic_.state(kind_);
+    binding_.setControls(d.controls());
+    bindTitle(QStringLiteral("Label2"), d.Label2);
+    binding_.bind(QStringLiteral("Label5"), {label5_}, [this, &d] { label5_->setText(d.Label5); });
+    bindStatus(QStringLiteral("Status"), d.Status);
+    bindButtons(d.CmdOK, d.c1, d.CmdSysInfo, d.c2);
+    std::vector<QLineEdit*> fields;
+    for (int i = 0; i < 2 && text1_[i]; ++i) {
+        bindField(ControlList::indexed(QStringLiteral("Text1"), i), text1_[i], d.Text1[i]);
+        fields.push_back(text1_[i]);
     }
-    renderStatus(d.Status);
-    renderButtons(d.CmdOK, d.c1, d.CmdSysInfo, d.c2);
-    if (renderedFocus_ != d.FocusedField && d.FocusedField >= 0 && d.FocusedField < 2 && text1_[d.FocusedField]) {
-        renderedFocus_ = d.FocusedField;
-        text1_[renderedFocus_]->setFocus();
-    }
+    bindFocus(QStringLiteral("FocusedField"), d.FocusedField, fields);
+    if (fields.size() == 1)
+        binding_.ignores(QStringLiteral("FocusedField"), QStringLiteral("Value"),
+                         QStringLiteral("a dialog of one field: the focus has no other field to go to"));
+    render();
 }
 
 void PasswordDialogWindow::okReleased()
 {
     logic_.CmdOK_MouseUp(kind_);
-    renderedFocus_ = -1;
+    refocus();
     render();
 }
 

@@ -18,7 +18,6 @@ public:
     PasswordDialogWindow(Globals& g, const SkinPictures& pictures, PasswordDialogLogic& logic, PasswordDialogKind kind,
                          QWidget* parent = nullptr);
 
-    void render() override;
     PasswordDialogKind kind() const { return kind_; }
     FilteredLineEdit* Text1(int index) const { return text1_.at(index); }
     QLabel* Label5() const { return label5_; }
@@ -32,7 +31,6 @@ private:
     PasswordDialogKind kind_;
     std::array<FilteredLineEdit*, 2> text1_{};
     QLabel* label5_;
-    int renderedFocus_ = -1;
 };
 
 }  // namespace kv

@@ -8,9 +8,11 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QWindow>
 
 namespace kv {
@@ -130,19 +132,70 @@ void SmallDialog::wireButton(PictureButton* button, bool ok)
     });
 }
 
-void SmallDialog::renderStatus(const QString& text)
+void SmallDialog::bindTitle(const QString& name, const QString& title)
 {
-    if (status_->toPlainText() != QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
-        status_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    binding_.bind(name, {title_}, [this, &title] { title_->setText(title); });
 }
 
-void SmallDialog::renderButtons(const LoginDialogState::Control& CmdOK, const LoginDialogState::Control& c1, const LoginDialogState::Control& CmdSysInfo,
-                                const LoginDialogState::Control& c2)
+void SmallDialog::bindStatus(const QString& name, const QString& status)
 {
-    ok_->setEnabled(CmdOK.Enabled);
-    ok_->caption()->setEnabled(c1.Enabled);
-    exit_->setEnabled(CmdSysInfo.Enabled);
-    exit_->caption()->setEnabled(c2.Enabled);
+    binding_.bind(name, {status_}, [this, &status] {
+        const QString text = QString(status).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (status_->toPlainText() != text)
+            status_->setPlainText(text);
+    });
+}
+
+void SmallDialog::bindButtons(const ControlState& CmdOK, const ControlState& c1, const ControlState& CmdSysInfo,
+                              const ControlState& c2)
+{
+    // The mouse label is the button's hot area over its face, the caption
+    // the text on it: a disabled mouse label takes no click, a disabled
+    // caption greys.
+    const auto bindButton = [this](PictureButton* button, const QString& area, const ControlState& mouse,
+                                   const QString& captionName, const ControlState& caption) {
+        binding_.bind(QStringList{area, captionName}, {button}, [button, &mouse, &caption] {
+            button->setVisible(mouse.Visible);
+            button->setEnabled(mouse.Enabled);
+            QLabel* text = button->caption();
+            if (text->text() != caption.Caption)
+                text->setText(caption.Caption);
+            text->setEnabled(caption.Enabled);
+            text->setVisible(caption.Visible);
+        });
+        binding_.ignores(area, QStringLiteral("Caption"),
+                         QStringLiteral("the mouse label is a transparent hot area; the caption label holds the text"));
+        for (const QString& name : {area, captionName})
+            binding_.ignores(name, QStringLiteral("Value"), QStringLiteral("a button holds no value"));
+    };
+    bindButton(ok_, QStringLiteral("CmdOK"), CmdOK, QStringLiteral("c1"), c1);
+    bindButton(exit_, QStringLiteral("CmdSysInfo"), CmdSysInfo, QStringLiteral("c2"), c2);
+}
+
+void SmallDialog::bindField(const QString& name, QLineEdit* field, const FieldState& state)
+{
+    binding_.bind(name, {field}, [field, &state] {
+        if (field->text() != state.Text)
+            field->setText(state.Text);
+        field->setEnabled(state.Enabled);
+        if (field->isReadOnly() != state.Locked) {
+            // A locked field takes the muted colour of its style.
+            field->setReadOnly(state.Locked);
+            field->style()->unpolish(field);
+            field->style()->polish(field);
+        }
+    });
+}
+
+void SmallDialog::bindFocus(const QString& name, const int& focused, std::vector<QLineEdit*> fields)
+{
+    std::vector<QObject*> shown(fields.begin(), fields.end());
+    binding_.bind(name, std::move(shown), [this, &focused, fields] {
+        if (renderedFocus_ == focused || focused < 0 || focused >= int(fields.size()))
+            return;
+        renderedFocus_ = focused;
+        fields[size_t(focused)]->setFocus();
+    });
 }
 
 void SmallDialog::mousePressEvent(QMouseEvent* e)

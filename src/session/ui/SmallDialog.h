@@ -5,13 +5,16 @@
 // activation), dragged by a left-button press near its top edge, with a
 // title, a read-only message box and the two picture buttons OK and "Izlaz"
 // at their design size (pressed face and lowered caption while held, the
-// action on release).
-#include "session/LoginDialogState.h"
+// action on release). Each dialog draws its model through one binding; the
+// controls they share are bound here.
+#include "shell/ui/ControlBinding.h"
+#include "state/Controls.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace kv {
@@ -44,8 +47,10 @@ public:
     QPlainTextEdit* statusBox() const { return status_; }
     QLabel* titleLabel() const { return title_; }
 
-    // Renders the state the logic keeps.
-    virtual void render() = 0;
+    // Renders the state the logic keeps, through the binding.
+    virtual void render() { binding_.render(); }
+    // Every control of the dialog's model with the widgets it shows on.
+    const ControlBinding& binding() const { return binding_; }
 
 protected:
     virtual void okReleased() = 0;
@@ -53,9 +58,20 @@ protected:
     virtual void statusPressed() {}
 
     QLabel* addLabel(const QString& text, int x, int y, int w, int h = 20);
-    void renderStatus(const QString& text);
-    void renderButtons(const LoginDialogState::Control& CmdOK, const LoginDialogState::Control& c1, const LoginDialogState::Control& CmdSysInfo,
-                       const LoginDialogState::Control& c2);
+
+    // Binding the controls the dialogs share: the title, the message box,
+    // the two picture buttons (each a mouse label and its caption), an input
+    // field, and which field has the focus (moved only when the model moves
+    // it, so that a render leaves the member's own choice alone).
+    void bindTitle(const QString& name, const QString& title);
+    void bindStatus(const QString& name, const QString& status);
+    void bindButtons(const ControlState& CmdOK, const ControlState& c1, const ControlState& CmdSysInfo,
+                     const ControlState& c2);
+    void bindField(const QString& name, QLineEdit* field, const FieldState& state);
+    void bindFocus(const QString& name, const int& focused, std::vector<QLineEdit*> fields);
+    // The model moved the focus again to the field it names (after a
+    // refusal, say): the next render gives it the focus even if it had it.
+    void refocus() { renderedFocus_ = -1; }
 
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -65,11 +81,13 @@ protected:
 
     Globals& g_;
     const SkinPictures& pictures_;
+    ControlBinding binding_;
 
 private:
     void wireButton(PictureButton* button, bool ok);
 
     QPointer<QWidget> owner_;
+    int renderedFocus_ = -1;
     bool placed_ = false;
     QLabel* title_;
     QPlainTextEdit* status_;

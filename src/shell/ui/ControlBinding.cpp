@@ -1,5 +1,7 @@
 #include "shell/ui/ControlBinding.h"
 
+#include <set>
+
 namespace kv {
 
 void ControlBinding::setControls(ControlList controls) { controls_ = std::move(controls); }
@@ -16,7 +18,14 @@ void ControlBinding::addControls(const ControlList& controls)
 
 void ControlBinding::bind(const QString& name, std::vector<QObject*> shownBy, std::function<void()> draw)
 {
-    drawers_[name] = Drawer{std::move(shownBy), std::move(draw)};
+    drawers_[name] = std::make_shared<const Drawer>(Drawer{std::move(shownBy), std::move(draw)});
+}
+
+void ControlBinding::bind(const QStringList& names, std::vector<QObject*> shownBy, std::function<void()> draw)
+{
+    const auto drawer = std::make_shared<const Drawer>(Drawer{std::move(shownBy), std::move(draw)});
+    for (const QString& name : names)
+        drawers_[name] = drawer;
 }
 
 void ControlBinding::bind(const QString& name, int first, int last,
@@ -34,26 +43,27 @@ void ControlBinding::ignores(const QString& name, const QString& field, const QS
 
 void ControlBinding::render() const
 {
+    std::set<const Drawer*> done;
     for (const ControlRef& e : controls_.entries()) {
         if (!e.drawn())
             continue;
         const auto d = drawers_.find(e.name);
-        if (d != drawers_.end() && d->second.draw)
-            d->second.draw();
+        if (d != drawers_.end() && d->second->draw && done.insert(d->second.get()).second)
+            d->second->draw();
     }
 }
 
 void ControlBinding::render(const QString& name) const
 {
     const auto d = drawers_.find(name);
-    if (d != drawers_.end() && d->second.draw)
-        d->second.draw();
+    if (d != drawers_.end() && d->second->draw)
+        d->second->draw();
 }
 
 const std::vector<QObject*>* ControlBinding::shownBy(const QString& name) const
 {
     const auto d = drawers_.find(name);
-    return d == drawers_.end() ? nullptr : &d->second.shownBy;
+    return d == drawers_.end() ? nullptr : &d->second->shownBy;
 }
 
 QString ControlBinding::ignoredWhy(const QString& name, const QString& field) const

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QObject;
@@ -27,6 +28,9 @@ public:
 
     // `name` is drawn by `draw` onto `shownBy`.
     void bind(const QString& name, std::vector<QObject*> shownBy, std::function<void()> draw);
+    // Several controls that one drawer draws together (a frame with its grid
+    // and labels): it runs once in a render.
+    void bind(const QStringList& names, std::vector<QObject*> shownBy, std::function<void()> draw);
     // The elements first..last of an array "name(i)": `shownBy(i)` and `draw(i)`.
     void bind(const QString& name, int first, int last, const std::function<std::vector<QObject*>(int)>& shownBy,
               const std::function<void(int)>& draw);
@@ -55,7 +59,8 @@ private:
         std::function<void()> draw;
     };
     ControlList controls_;
-    std::map<QString, Drawer> drawers_;
+    // Shared by the controls of one drawer.
+    std::map<QString, std::shared_ptr<const Drawer>> drawers_;
     std::map<QString, QString> ignored_;  // "name.field" -> why
 };
 

@@ -19,7 +19,9 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent)
     f.setPointSizeF(8.25);
     f.setBold(true);
     caption_->setFont(f);
-    caption_->setStyleSheet(QStringLiteral("color: #fff6dc; background: transparent;"));
+    // A disabled button shows it: its caption greys.
+    caption_->setStyleSheet(
+        QStringLiteral("QLabel { color: #fff6dc; background: transparent; } QLabel:disabled { color: #9c8f6c; }"));
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
 }

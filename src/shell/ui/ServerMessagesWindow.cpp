@@ -4,10 +4,12 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace kv {
 
-ServerMessagesWindow::ServerMessagesWindow(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+ServerMessagesWindow::ServerMessagesWindow(TableChatFocus& focus, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), focus_(focus)
 {
     setFixedSize(kWidth, kHeight);
     text1_ = new QPlainTextEdit(this);
@@ -20,6 +22,8 @@ ServerMessagesWindow::ServerMessagesWindow(QWidget* parent)
     text1_->setFont(f);
     text1_->setStyleSheet(QStringLiteral("background: rgb(140, 194, 144); color: black;"));
     text1_->viewport()->installEventFilter(this);
+    binding_.setControls(log_.controls());
+    binding_.bind(QStringList{QStringLiteral("Text1"), QStringLiteral("SelStart")}, {text1_}, [this] { drawText(); });
     render();
 }
 
@@ -29,20 +33,23 @@ void ServerMessagesWindow::append(const QString& line)
     render();
 }
 
-void ServerMessagesWindow::render()
+void ServerMessagesWindow::render() { binding_.render(); }
+
+void ServerMessagesWindow::drawText()
 {
     const QString shown = QString(log_.text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text1_->toPlainText() != shown)
         text1_->setPlainText(shown);
-    if (log_.selectionLength() > 0) {
-        // Each line break is one character shorter on screen.
-        const int breaks = int(log_.text().left(log_.selectionStart()).count(QStringLiteral("\r\n")));
-        QTextCursor c = text1_->textCursor();
-        c.setPosition(log_.selectionStart() - breaks);
-        c.setPosition(log_.selectionStart() - breaks + log_.selectionLength(), QTextCursor::KeepAnchor);
-        text1_->setTextCursor(c);
+    // The selection: the line appended last, to the text's end. Each line
+    // break is one character shorter on screen.
+    const int breaks = int(log_.text().left(log_.selectionStart()).count(QStringLiteral("\r\n")));
+    const int end = int(shown.size());
+    QTextCursor c = text1_->textCursor();
+    c.setPosition(std::clamp(log_.selectionStart() - breaks, 0, end));
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    text1_->setTextCursor(c);
+    if (log_.selectionLength() > 0)
         text1_->ensureCursorVisible();
-    }
 }
 
 bool ServerMessagesWindow::eventFilter(QObject* watched, QEvent* e)
@@ -51,12 +58,11 @@ bool ServerMessagesWindow::eventFilter(QObject* watched, QEvent* e)
         if (e->type() == QEvent::MouseButtonDblClick) {
             log_.clear();
             render();
-            if (focusTableChat)
-                focusTableChat();
+            focus_.FocusTableChat();
             return true;
         }
-        if (e->type() == QEvent::MouseButtonRelease && focusTableChat)
-            focusTableChat();
+        if (e->type() == QEvent::MouseButtonRelease)
+            focus_.FocusTableChat();
     }
     return QWidget::eventFilter(watched, e);
 }

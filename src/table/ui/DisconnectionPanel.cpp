@@ -1,6 +1,8 @@
 #include "table/ui/DisconnectionPanel.h"
 
 #include "engine/TableEngine.h"
+#include "shell/ui/ControlBinding.h"
+#include "table/ui/TableDrawing.h"
 #include "table/TableEvents.h"
 
 #include <QLabel>
@@ -44,8 +46,7 @@ DisconnectionPanel::DisconnectionPanel(TableEngine& table, TableEvents& events, 
 void DisconnectionPanel::render()
 {
     setVisible(t_.Frame22.Visible);
-    if (!t_.Frame22.Visible)
-        return;
+    setEnabled(t_.Frame22.Enabled);
     // Over the middle of the table's felt, left of the score sheet.
     if (parentWidget())
         move((parentWidget()->width() * 2 / 3 - width()) / 2, (parentWidget()->height() - height()) / 2 - 60);
@@ -53,7 +54,13 @@ void DisconnectionPanel::render()
         Text11_->setPlainText(t_.Text11.Text);
         Text11_->moveCursor(QTextCursor::End);
     }
-    lblOdbrojava_->setText(ev_.lblOdbrojava.Caption);
+    Text11_->setVisible(t_.Text11.Visible);
+    Text11_->setEnabled(t_.Text11.Enabled);
+    // The log box's colour of the design; another colour shows as it is.
+    const QString back = t_.Text11.BackColor == kChatBack ? QString() : QStringLiteral("QTextEdit { background: %1; }").arg(vbColour(t_.Text11.BackColor).name());
+    if (Text11_->styleSheet() != back)
+        Text11_->setStyleSheet(back);
+    drawLabelState(lblOdbrojava_, ev_.lblOdbrojava);
     QStringList shown;
     for (int i = 0; i < ListKon_->count(); ++i)
         shown << ListKon_->item(i)->text();
@@ -61,7 +68,23 @@ void DisconnectionPanel::render()
         ListKon_->clear();
         ListKon_->addItems(t_.ListKon);
     }
-    raise();
+    if (t_.Frame22.Visible)
+        raise();
+}
+
+void DisconnectionPanel::bind(ControlBinding& b)
+{
+    b.bind(QStringList{QStringLiteral("Frame22"), QStringLiteral("Text11"), QStringLiteral("lblOdbrojava"),
+                       QStringLiteral("ListKon")},
+           {this, Text11_, lblOdbrojava_, ListKon_}, [this] { render(); });
+    b.ignores(QStringLiteral("Frame22"), QStringLiteral("Picture"),
+              QStringLiteral("the panel's back is the window's design; the model never sets a picture"));
+    const QString inPanel = QStringLiteral("the countdown stands in the panel, where the window's design puts it");
+    b.ignores(QStringLiteral("lblOdbrojava"), QStringLiteral("Left"), inPanel);
+    b.ignores(QStringLiteral("lblOdbrojava"), QStringLiteral("Top"), inPanel);
+    for (const char* field : {"FontBold", "FontUnderline", "ForeColor", "BackStyle"})
+        b.ignores(QStringLiteral("lblOdbrojava"), QLatin1String(field),
+                  QStringLiteral("the design's look; the model never changes it"));
 }
 
 bool DisconnectionPanel::eventFilter(QObject* watched, QEvent* event)

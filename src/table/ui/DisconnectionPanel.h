@@ -11,6 +11,7 @@ class QTextEdit;
 
 namespace kv {
 
+class ControlBinding;
 class TableEngine;
 class TableEvents;
 
@@ -19,6 +20,9 @@ class DisconnectionPanel final : public QFrame {
 public:
     DisconnectionPanel(TableEngine& table, TableEvents& events, QWidget* parent);
     void render();
+    // Binds the panel's controls (Frame22, Text11, lblOdbrojava, ListKon) to
+    // the window's binding.
+    void bind(ControlBinding& binding);
 
     QTextEdit* log() const { return Text11_; }
     QLabel* countdown() const { return lblOdbrojava_; }

@@ -3,33 +3,37 @@
 #include "chat/ui/ChatInputKeys.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
-#include "state/Globals.h"
-#include "shell/ui/TitleButton.h"
 #include "shell/ChatLines.h"
 #include "shell/ui/ChatPane.h"
+#include "shell/ui/TitleButton.h"
 #include "shell/ui/WindowOutline.h"
+#include "state/Globals.h"
 #include "table/DeckStyle.h"
+#include "table/GameEnd.h"
+#include "table/TableControls.h"
+#include "table/TableEvents.h"
 #include "table/TableLayout.h"
 #include "table/TableSession.h"
-#include "table/GameEnd.h"
+#include "table/TableStart.h"
 #include "table/ui/CardAnimator.h"
+#include "table/ui/DisconnectionPanel.h"
+#include "table/ui/QuestionPanel.h"
+#include "table/ui/TableDrawing.h"
 #include "table/ui/TablePopupMenus.h"
+#include "table/ui/TableTimerDriver.h"
 #include "table/ui/TalonFlipPainter.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFrame>
-#include <QHeaderView>
-#include <QLineEdit>
 #include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -39,49 +43,14 @@ namespace kv {
 
 namespace {
 
-// The models keep colours as &HBBGGRR (blue in the high byte).
-QColor vbColour(quint32 c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
+// The call buttons' caption at rest, in twips from the button's top: a
+// caption the model lowers below it (a pressed button) drops by as much.
+constexpr int kCallCaptionRestTop = 80;
 
-QTableWidget* makeGrid(QWidget* parent, int rows, int cols)
-{
-    auto* grid = new QTableWidget(rows, cols, parent);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setStyleSheet(QStringLiteral("QTableWidget { background: #f5f0dc; gridline-color: #b4aa96; font-size: 11px; }"
-                                       "QTableWidget::item { padding: 0px; }"));
-    // A score is shown whole or not at all: an elided "-1…" reads as a
-    // different number.
-    grid->setTextElideMode(Qt::ElideNone);
-    grid->setWordWrap(false);
-    return grid;
-}
+// The keys of the strips a grid cell's picture comes from.
+constexpr int kRefeStrip = 2;  // 0 and 1 are the small cards of the two decks
 
-void setGridText(QTableWidget* grid, int row, int col, const QString& text, int alignment)
-{
-    QTableWidgetItem* item = grid->item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, col, item);
-    }
-    item->setText(text);
-    // Grid alignment codes: 2 left-bottom, 4 centre-centre, 7 right-centre.
-    Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter;
-    if (alignment == 2)
-        a = Qt::AlignLeft | Qt::AlignBottom;
-    else if (alignment == 4)
-        a = Qt::AlignCenter;
-    else if (alignment == 7)
-        a = Qt::AlignRight | Qt::AlignVCenter;
-    item->setTextAlignment(a);
-}
+const QString kDesignLook = QStringLiteral("the design's look; the model never changes it");
 
 }  // namespace
 
@@ -117,8 +86,25 @@ void ClickLabel::paintEvent(QPaintEvent* e)
     QLabel::paintEvent(e);
 }
 
-Form1::Form1(Globals& g, TableEngine& table, TableSession& session, QString programFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(g), t_(table), s_(session),
+void PictureBox::setFace(const QPixmap& face)
+{
+    if (face.cacheKey() == face_.cacheKey())
+        return;
+    face_ = face;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (face_.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(rect(), face_);
+}
+
+Form1::Form1(Globals& g, TableWindowModels models, TableWindowPort& port, QString programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(g), t_(models.engine), s_(models.session),
+      start_(models.start), ev_(models.events), gameEnd_(models.gameEnd), port_(port),
       programFolder_(std::move(programFolder)), skin_(programFolder_)
 {
     setWindowTitle(QStringLiteral("Kvirol"));
@@ -126,6 +112,8 @@ Form1::Form1(Globals& g, TableEngine& table, TableSession& session, QString prog
     setMouseTracking(true);
     loadPictures();
     build();
+    bindControls();
+    render();
 }
 
 Form1::~Form1() = default;
@@ -145,6 +133,9 @@ void Form1::loadPictures()
         decks_[d].load(dir.filePath(style.stripFile), 33, 1);
         smallDecks_[d].load(dir.filePath(style.smallStripFile), 8, 4);
     }
+    refes_.load(dir.filePath(QStringLiteral("slike/refe.png")), 10, 1);
+    for (int i = 0; i < 2; ++i)
+        ledz_[i] = QPixmap::fromImage(loadPicture(dir.filePath(QStringLiteral("slike/ledz%1.png").arg(i))));
 }
 
 QPixmap Form1::karta(int n) const
@@ -155,6 +146,8 @@ QPixmap Form1::karta(int n) const
         return decks_[1].cell(n - 33);
     return {};
 }
+
+QPixmap Form1::smallCard(int index) const { return index < 0 ? QPixmap() : smallDecks_[loadedDeck_].cell(index); }
 
 void Form1::flipStep()
 {
@@ -186,25 +179,18 @@ QPixmap Form1::flipPicture(int place) const
     return canvas;
 }
 
-void Form1::placeLabel(QLabel* label, int left, int top, int width, int height)
-{
-    label->setGeometry(px(left), px(top), px(width), px(height));
-}
-
 void Form1::build()
 {
     flipTimer_ = new QTimer(this);
     connect(flipTimer_, &QTimer::timeout, this, &Form1::flipStep);
     timerKibic_ = new QTimer(this);
     connect(timerKibic_, &QTimer::timeout, this, [this] {
-        if (onTimerKibic)
-            onTimerKibic();
+        start_.TimerKibic_Timer();
         render();
     });
     timerKibic1_ = new QTimer(this);
     connect(timerKibic1_, &QTimer::timeout, this, [this] {
-        if (onTimerKibic1)
-            onTimerKibic1();
+        start_.TimerKibic1_Timer();
         render();
     });
     animator_ = new CardAnimator(this);
@@ -254,15 +240,15 @@ void Form1::build()
         Konrez_[i] = new QLabel(this);
         Vreme_[i] = new QLabel(this);
         Faca1_[i] = new QLabel(this);
-        for (QLabel* l : {static_cast<QLabel*>(Igrac_[i]), static_cast<QLabel*>(Igrac1_[i]), Vreme_[i]})
+        for (QLabel* l : {static_cast<QLabel*>(Igrac_[i]), Vreme_[i]})
             l->setStyleSheet(labelStyle);
         for (QLabel* l : {Igrac2_[i], Konrez_[i]}) {
             l->setAlignment(Qt::AlignCenter);
             l->setStyleSheet(QStringLiteral("color: #402010; font-weight: bold; font-size: 11px;"));
         }
-        Grid1_[i] = makeGrid(this, 32, 3);
+        Grid1_[i] = makeTableGrid(this, 32, 3);
         if (i >= 2) {
-            Grid2_[i] = makeGrid(this, 10, 1);
+            Grid2_[i] = makeTableGrid(this, 10, 1);
             Grid2_[i]->setStyleSheet(QStringLiteral("QTableWidget { background: transparent; border: none; }"));
         }
     }
@@ -298,13 +284,18 @@ void Form1::build()
     Kraj_->setStyleSheet(QStringLiteral("color: #ffff00; background: #802020; font-weight: bold; font-size: 16px;"));
     IgraSe_ = new QLabel(this);
     IgraSe_->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 11px;"));
+    Label7_ = new QLabel(this);
+    Label7_->setStyleSheet(QStringLiteral("color: #cfe3cf; font-size: 11px;"));
 
     Label4_ = new QLabel(this);
     Label4_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
     buildTitleButtons();
+    buildReport();
     buildChat();
     buildChrome();
-
+    disconnection_ = new DisconnectionPanel(t_, ev_, this);
+    timers_ = new TableTimerDriver(t_, ev_, this);
+    timers_->afterTick = [this] { render(); };
 }
 
 void Form1::buildTitleButtons()
@@ -319,67 +310,7 @@ void Form1::buildTitleButtons()
     FMin_->setGeometry(898, 1, 15, 19);
     FKraj_->setGeometry(917, 1, 15, 19);
     FMin_->onRelease = [this] { minimiseTable(); };
-    FKraj_->onRelease = [this] {
-        if (onKraj)
-            onKraj();
-    };
-}
-
-void Form1::buildChat()
-{
-    // The chat pane and its input sit on the score sheet's paper, below the
-    // score grids, in the sheet's colours and lines.
-    Text2_ = new QTextEdit(this);
-    Text2_->setReadOnly(true);
-    SetUpChatPane(Text2_);
-    Text2_->setGeometry(628, 614, 304, 64);
-    Text2_->setFrameShape(QFrame::NoFrame);
-    Text2_->setStyleSheet(QStringLiteral(
-        "QTextEdit { background: #f5f0dc; color: #402010; border: 1px solid #b4aa96; font-size: 11px; }"
-        "QScrollBar:vertical { background: #ebe3c8; width: 10px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #b4aa96; min-height: 16px; border-radius: 3px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"));
-    auto* links = new ChatPaneLinks(*Text2_, [this](const QString& address) {
-        if (openUrl)
-            openUrl(address);
-    });
-    links->onDoubleClick = [this] {
-        // The pane's text goes to the archive; the pictures are not kept.
-        if (archiveTableChat)
-            archiveTableChat(ChatPanePlainText(*Text2_));
-        else
-            chatArchive_ += QStringLiteral("\r\n") + ChatPanePlainText(*Text2_);
-        t_.Text2.Text.clear();
-        Text2_->clear();
-        if (Text1_->isEnabled())
-            Text1_->setFocus();
-    };
-    Text1_ = new QLineEdit(this);
-    Text1_->setGeometry(628, 680, 304, 17);
-    Text1_->setEnabled(false);
-    Text1_->setStyleSheet(QStringLiteral(
-        "QLineEdit { background: #fffaf0; color: #402010; border: 1px solid #b4aa96; font-size: 11px; padding: 0 2px; }"
-        "QLineEdit:disabled { background: #ebe3c8; }"));
-    connect(Text1_, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
-    connect(Text1_, &QLineEdit::returnPressed, this, [this] { Text1_Enter(); });
-    new ChatInputKeys(*Text1_, inputHistory_);
-    links->onTouch = [this] {
-        if (Text1_->isEnabled())
-            Text1_->setFocus();
-    };
-    links->onRightClick = [this](QPoint global) {
-        if (onChatPaneRightClick)
-            onChatPaneRightClick(global);
-    };
-    Text1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Text1_, &QLineEdit::customContextMenuRequested, this, [this](QPoint at) {
-        // Not for spectators; the input's own edit menu never opens.
-        if (!g_.session.IsSpectating && onChatInputRightClick) {
-            Text1_->setFocus();
-            onChatInputRightClick(Text1_->mapToGlobal(at));
-        }
-    });
-    buildPalettes();
+    FKraj_->onRelease = [this] { port_.FKraj_MouseUp(); };
 }
 
 QPoint Form1::startPlace() const
@@ -393,169 +324,264 @@ QPoint Form1::startPlace() const
     return area.topLeft() + QPoint((area.width() - width()) / 2, (area.height() - height()) / 2);
 }
 
+void Form1::applyRegion(const QByteArray& regionData) { setMask(regionFromData(regionData)); }
+
+void Form1::showAtStartPlace()
+{
+    move(startPlace());
+    render();
+    show();
+}
+
 int Form1::load()
 {
-    TableSessionHooks& h = s_.hooks;
-    h.ApplyRegion = [this](const QByteArray& data) { setMask(regionFromData(data)); };
-    h.ShowWindow = [this] {
-        move(startPlace());
-        render();
-        show();
-    };
-    if (!h.MessageBox)
-        h.MessageBox = [this](const QString& text, const QString& title) {
-            QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
-            box.setWindowModality(Qt::ApplicationModal);
-            box.exec();
-        };
     const auto result = s_.Form_Load();
     render();
     return int(result);
 }
 
-void Form1::render()
-{
-    const int deck = g_.settings.CardSetOffset != 0 ? 1 : 0;
-    loadedDeck_ = deck;
+// ---------------------------------------------------------------------------
+// The binding
 
+void Form1::bindControls()
+{
+    binding_.setControls(t_.controls());
+    binding_.addControls(s_.controls());
+    binding_.addControls(start_.controls());
+    binding_.addControls(start_.menu.controls());
+    binding_.addControls(ev_.controls());
+    binding_.addControls(TableFrmMenuControls(t_.frmMenu));
+    bindTable();
+    bindReport();
+    bindChat();
+    bindPalettes();
+    bindChrome();
+    PKrajP_->bind(binding_);
+    disconnection_->bind(binding_);
+    timers_->bind(binding_);
+    popupMenus_->bind(binding_);
+}
+
+void Form1::bindTable()
+{
+    ControlBinding& b = binding_;
+    const auto named = [](const QString& name, int i) { return ControlList::indexed(name, i); };
+
+    // The hand: its pictures stack as the sort order lays them (the talon's
+    // two cards on top), a card the model sends back lies under the rest.
+    QStringList hand;
+    std::vector<QObject*> handWidgets;
+    for (int i = 1; i <= 12; ++i) {
+        hand << named(QStringLiteral("P"), i);
+        handWidgets.push_back(P_[i]);
+    }
     const auto card = [this](QLabel* label, const CardPictureState& p) {
         const QPixmap pm = karta(p.Face);
         if (!p.Visible || pm.isNull()) {
             label->hide();
             return;
         }
-        label->setPixmap(pm);
+        if (label->pixmap().cacheKey() != pm.cacheKey())
+            label->setPixmap(pm);
         if (animator_->isSliding(label))
             label->resize(px(s_.CardWidth), pm.height());
         else
             label->setGeometry(px(p.Left), px(p.Top), px(s_.CardWidth), pm.height());
         label->show();
     };
-    // A hand card the model has just lifted slides up from where it was.
-    if (liftFrom_ >= 1 && liftFrom_ <= 12) {
-        const int i = liftFrom_;
-        liftFrom_ = 0;
-        const QPoint to(px(t_.P[i].Left), px(t_.P[i].Top));
-        if (P_[i]->isVisible() && to != liftFromPos_ && to.x() == liftFromPos_.x())
-            animator_->slide(P_[i], liftFromPos_, to, 80);
-    }
-    for (int i = 1; i <= 12; ++i)
-        card(P_[i], t_.P[i]);
-    for (int i = 1; i <= 3; ++i) {
-        if (!t_.P1[i].OwnerDraw || !t_.P1[i].Visible) {
-            card(P1_[i], t_.P1[i]);
-            continue;
+    b.bind(hand, handWidgets, [this, card] {
+        // A hand card the model has just lifted slides up from where it was.
+        if (liftFrom_ >= 1 && liftFrom_ <= 12) {
+            const int i = liftFrom_;
+            liftFrom_ = 0;
+            const QPoint to(px(t_.P[i].Left), px(t_.P[i].Top));
+            if (P_[i]->isVisible() && to != liftFromPos_ && to.x() == liftFromPos_.x())
+                animator_->slide(P_[i], liftFromPos_, to, 80);
         }
-        const QPixmap pm = flipPicture(i);
-        P1_[i]->setPixmap(pm);
-        P1_[i]->setGeometry(px(t_.P1[i].Left), px(t_.P1[i].Top), pm.width(), pm.height());
-        P1_[i]->show();
-    }
-    if (t_.TimerFlip.Enabled && !flipTimer_->isActive())
-        flipTimer_->start(t_.TimerFlip.Interval);
-    syncTimer(timerKibic_, t_.TimerKibic.Enabled, t_.TimerKibic.Interval);
-    syncTimer(timerKibic1_, t_.TimerKibic1.Enabled, t_.TimerKibic1.Interval);
-    for (int i : s_.HandCardStacking)
-        if (i >= 1 && i <= 12)
-            P_[i]->raise();
-    for (int i = 1; i <= 12; ++i)
-        if (t_.P[i].ZOrder == 1)
-            P_[i]->lower();
+        for (int i = 1; i <= 12; ++i)
+            card(P_[i], t_.P[i]);
+        for (int i : s_.HandCardStacking)
+            if (i >= 1 && i <= 12)
+                P_[i]->raise();
+        for (int i = 1; i <= 12; ++i)
+            if (t_.P[i].ZOrder == 1)
+                P_[i]->lower();
+    });
+    const QString secondDisplay =
+        QStringLiteral("a second display switch of the design's picture control; a card shows by Visible");
+    const QString active =
+        QStringLiteral("the model only ever sets it; a played card leaves the hand through Visible");
+    b.ignores(QStringLiteral("P"), QStringLiteral("SecondDisplay"), secondDisplay);
+    b.ignores(QStringLiteral("P"), QStringLiteral("Active"), active);
+    b.ignores(QStringLiteral("P"), QStringLiteral("OwnerDraw"),
+              QStringLiteral("only the talon's places on the table are painted by the flip, never a hand card"));
 
-    const auto label = [this](QLabel* w, const LabelState& l, const layout::Place& size) {
-        w->setText(l.Caption);
+    // The trick places; the talon's two while the flip paints them.
+    b.bind(QStringLiteral("P1"), 1, 3, [this](int i) { return std::vector<QObject*>{P1_[i]}; },
+           [this, card](int i) {
+               if (!t_.P1[i].OwnerDraw || !t_.P1[i].Visible) {
+                   card(P1_[i], t_.P1[i]);
+                   return;
+               }
+               const QPixmap pm = flipPicture(i);
+               P1_[i]->setPixmap(pm);
+               P1_[i]->setGeometry(px(t_.P1[i].Left), px(t_.P1[i].Top), pm.width(), pm.height());
+               P1_[i]->show();
+           });
+    b.ignores(QStringLiteral("P1"), QStringLiteral("SecondDisplay"), secondDisplay);
+    b.ignores(QStringLiteral("P1"), QStringLiteral("Active"), active);
+    b.ignores(QStringLiteral("P1"), QStringLiteral("ZOrder"),
+              QStringLiteral("the model only brings a talon card to the front (0, which is also where every "
+                             "place starts), so the state cannot tell a stacking; the places keep the design's"));
+
+    // The seats' labels, smileys and grids.
+    const auto place = [this](QLabel* w, const LabelState& l, const layout::Place& size) {
+        drawLabelState(w, l);
         w->setGeometry(px(l.Left), px(l.Top), px(size.Width), px(size.Height));
-        w->setVisible(l.Visible);
     };
+    b.bind(QStringLiteral("Igrac"), 1, 3, [this](int i) { return std::vector<QObject*>{Igrac_[i]}; },
+           [this, place](int i) { place(Igrac_[i], t_.Igrac[i], layout::kIgrac[i]); });
+    b.bind(QStringLiteral("Igrac1"), 1, 3, [this](int i) { return std::vector<QObject*>{Igrac1_[i]}; },
+           [this, place](int i) {
+               const LabelState& l = t_.Igrac1[i];
+               place(Igrac1_[i], l, layout::kIgrac1[i]);
+               // A name under the mouse stands on an opaque back; the dealer's is underlined.
+               const QString style = QStringLiteral("color: %1; font-weight: bold; font-size: 12px;%2%3")
+                                         .arg(vbColour(l.ForeColor).name(),
+                                              l.BackStyle == 1 ? QStringLiteral(" background: %1;")
+                                                                     .arg(vbColour(kNameHoverBack).name())
+                                                               : QString(),
+                                              l.FontUnderline ? QStringLiteral(" text-decoration: underline;")
+                                                              : QString());
+               if (Igrac1_[i]->styleSheet() != style)
+                   Igrac1_[i]->setStyleSheet(style);
+           });
+    b.bind(QStringLiteral("Igrac2"), 1, 3, [this](int i) { return std::vector<QObject*>{Igrac2_[i]}; },
+           [this, place](int i) { place(Igrac2_[i], s_.Igrac2[i], layout::kIgrac2[i]); });
+    b.bind(QStringLiteral("Konrez"), 1, 3, [this](int i) { return std::vector<QObject*>{Konrez_[i]}; },
+           [this, place](int i) { place(Konrez_[i], t_.Konrez[i], layout::kKonrez[i]); });
+    b.bind(QStringLiteral("Vreme"), 1, 3, [this](int i) { return std::vector<QObject*>{Vreme_[i]}; },
+           [this, place](int i) { place(Vreme_[i], t_.Vreme[i], layout::kVreme[i]); });
+    for (const char* name : {"Igrac", "Igrac2", "Konrez", "Vreme"})
+        for (const char* field : {"FontBold", "FontUnderline", "ForeColor", "BackStyle"})
+            b.ignores(QLatin1String(name), QLatin1String(field), kDesignLook);
+    b.ignores(QStringLiteral("Igrac1"), QStringLiteral("FontBold"), kDesignLook);
+
     for (int i = 1; i <= 3; ++i) {
-        label(Igrac_[i], t_.Igrac[i], layout::kIgrac[i]);
-        label(Igrac1_[i], t_.Igrac1[i], layout::kIgrac1[i]);
-        // A name under the mouse stands on an opaque back.
-        Igrac1_[i]->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12px;%2")
-                                      .arg(vbColour(t_.Igrac1[i].ForeColor).name(),
-                                           t_.Igrac1[i].BackStyle == 1
-                                               ? QStringLiteral(" background: %1;").arg(vbColour(kNameHoverBack).name())
-                                               : QString()));
-        label(Igrac2_[i], s_.Igrac2[i], layout::kIgrac2[i]);
-        label(Konrez_[i], t_.Konrez[i], layout::kKonrez[i]);
-        label(Vreme_[i], t_.Vreme[i], layout::kVreme[i]);
-
-        const TableSession::Box& f = s_.Faca1Box[i];
-        Faca1_[i]->setGeometry(px(f.Left), px(f.Top), px(f.Width), px(f.Height));
-        const int smiley = t_.Faca1[i].Picture;
-        if (t_.Faca1[i].Visible && smiley >= 0 && smiley <= 27) {
-            Faca1_[i]->setPixmap(QPixmap::fromImage(
-                loadPicture(QDir(programFolder_).filePath(QStringLiteral("smiley/s%1.gif").arg(smiley)))));
-            Faca1_[i]->show();
-        } else {
-            Faca1_[i]->hide();
-        }
-
-        const TableSession::Box& b = s_.Grid1Box[i];
-        QTableWidget* grid = Grid1_[i];
-        grid->setGeometry(px(b.Left), px(b.Top), px(b.Width), px(b.Height));
-        grid->setVisible(t_.Grid1[i].Visible);
-        for (int c = 0; c < 3; ++c) {
-            grid->setColumnWidth(c, std::max(1, px(s_.Grid1ColWidth[c])));
-            for (int row = 0; row < 32; ++row)
-                setGridText(grid, row, c, t_.Grid1[i].cell(row, c).Text, t_.Grid1[i].ColAlignment[c]);
-        }
-        for (int row = 0; row < 32; ++row)
-            grid->setRowHeight(row, std::max(1, (grid->height() - 2) / 32));
-
-        if (i >= 2) {
-            const TableSession::Box& g2 = s_.Grid2Box[i];
-            QTableWidget* hand = Grid2_[i];
-            hand->setGeometry(px(g2.Left), px(g2.Top), px(g2.Width), px(g2.Height));
-            hand->setVisible(t_.Grid2[i].Visible);
-            hand->setColumnWidth(0, px(g2.Width));
-            for (int row = 0; row < 10; ++row) {
-                hand->setRowHeight(row, std::max(1, px(s_.Grid2RowHeight)));
-                auto* cellLabel = qobject_cast<QLabel*>(hand->cellWidget(row, 0));
-                if (!cellLabel) {
-                    cellLabel = new QLabel;
-                    hand->setCellWidget(row, 0, cellLabel);
-                }
-                cellLabel->setPixmap(smallDecks_[deck].cell(t_.Grid2[i].cell(row, 0).Picture));
-            }
-        }
+        b.bind(QStringList{named(QStringLiteral("Faca1"), i), named(QStringLiteral("Faca1Box"), i)}, {Faca1_[i]},
+               [this, i] {
+                   const BoxState& f = s_.Faca1Box[i];
+                   Faca1_[i]->setGeometry(px(f.Left), px(f.Top), px(f.Width), px(f.Height));
+                   const int smiley = t_.Faca1[i].Picture;
+                   const bool shown = t_.Faca1[i].Visible && smiley >= 0 && smiley <= 27;
+                   if (shown && shownSmiley_[i] != smiley) {
+                       Faca1_[i]->setPixmap(QPixmap::fromImage(loadPicture(
+                           QDir(programFolder_).filePath(QStringLiteral("smiley/s%1.gif").arg(smiley)))));
+                       shownSmiley_[i] = smiley;
+                   }
+                   Faca1_[i]->setVisible(shown);
+                   Faca1_[i]->setEnabled(t_.Faca1[i].Enabled);
+               });
+        // The score sheet: texts, and the refe marks as pictures of Refes.
+        b.bind(QStringList{named(QStringLiteral("Grid1"), i), named(QStringLiteral("Grid1Box"), i)}, {Grid1_[i]},
+               [this, i] {
+                   const BoxState& box = s_.Grid1Box[i];
+                   QTableWidget* grid = Grid1_[i];
+                   const ScoreGridState& sheet = t_.Grid1[i];
+                   grid->setGeometry(px(box.Left), px(box.Top), px(box.Width), px(box.Height));
+                   grid->setVisible(sheet.Visible);
+                   for (int c = 0; c < 3; ++c) {
+                       grid->setColumnWidth(c, std::max(1, px(s_.Grid1ColWidth[c])));
+                       for (int row = 0; row < 32; ++row)
+                           drawGridCell(grid, row, c, sheet.cell(row, c), sheet.ColAlignment[c], refes_, kRefeStrip);
+                   }
+                   for (int row = 0; row < 32; ++row)
+                       grid->setRowHeight(row, std::max(1, (grid->height() - 2) / 32));
+               });
     }
+    for (int i = 2; i <= 3; ++i)
+        b.bind(QStringList{named(QStringLiteral("Grid2"), i), named(QStringLiteral("Grid2Box"), i)}, {Grid2_[i]},
+               [this, i] {
+                   const BoxState& box = s_.Grid2Box[i];
+                   QTableWidget* hand = Grid2_[i];
+                   hand->setGeometry(px(box.Left), px(box.Top), px(box.Width), px(box.Height));
+                   hand->setVisible(t_.Grid2[i].Visible);
+                   hand->setColumnWidth(0, px(box.Width));
+                   for (int row = 0; row < 10; ++row) {
+                       hand->setRowHeight(row, std::max(1, px(s_.Grid2RowHeight)));
+                       drawGridCell(hand, row, 0, t_.Grid2[i].cell(row, 0), 4, smallDecks_[loadedDeck_], loadedDeck_);
+                   }
+               });
+    const QString cardsOnly = QStringLiteral("an open-hand grid holds card pictures only; the model writes no text");
+    b.ignores(QStringLiteral("Grid2"), QStringLiteral("Text"), cardsOnly);
+    b.ignores(QStringLiteral("Grid2"), QStringLiteral("LastColumn"), cardsOnly);
 
-    for (int i = 0; i <= 5; ++i) {
-        const PictureBoxState& pic = t_.PicL[i];
-        L_[i]->setGeometry(px(pic.Left), px(pic.Top), 80, 29);
-        L_[i]->setText(t_.L[i].Caption);
-        L_[i]->setVisible(pic.Visible && t_.L[i].Visible && !t_.L[i].Caption.isEmpty());
-        L_[i]->setEnabled(t_.L[i].Enabled && pic.Enabled);
-        // The face pictures of the menu holder: Slika(0) normal, (1) hover, (2) pressed.
-        L_[i]->face = skin_.Slika(int(pic.Face));
-        L_[i]->setStyleSheet(QStringLiteral("color: #ffffff; font-size: 12px; %1%2")
-                                 .arg(L_[i]->face.isNull() ? QStringLiteral("background: #a0703c; ") : QString(),
-                                      t_.L[i].FontBold ? QStringLiteral("font-weight: bold;") : QString()));
-    }
+    // The call buttons: the face picture box PicL and the caption L on it
+    // are one widget; a pressed caption drops.
+    for (int i = 0; i <= 5; ++i)
+        b.bind(QStringList{named(QStringLiteral("L"), i), named(QStringLiteral("PicL"), i)}, {L_[i]}, [this, i] {
+            const PictureBoxState& pic = t_.PicL[i];
+            const LabelState& caption = t_.L[i];
+            L_[i]->setGeometry(px(pic.Left), px(pic.Top), 80, 29);
+            if (L_[i]->text() != caption.Caption)
+                L_[i]->setText(caption.Caption);
+            L_[i]->setVisible(pic.Visible && caption.Visible && !caption.Caption.isEmpty());
+            L_[i]->setEnabled(caption.Enabled && pic.Enabled);
+            L_[i]->setContentsMargins(2 * px(caption.Left), 2 * std::max(0, px(caption.Top) - px(kCallCaptionRestTop)),
+                                      0, 0);
+            // The face pictures of the menu holder: Slika(0) normal, (1) hover, (2) pressed.
+            L_[i]->face = skin_.Slika(int(pic.Face));
+            const QString style =
+                QStringLiteral("color: #ffffff; font-size: 12px; %1%2%3")
+                    .arg(L_[i]->face.isNull() ? QStringLiteral("background: #a0703c; ") : QString(),
+                         caption.FontBold ? QStringLiteral("font-weight: bold;") : QString(),
+                         caption.FontUnderline ? QStringLiteral(" text-decoration: underline;") : QString());
+            if (L_[i]->styleSheet() != style)
+                L_[i]->setStyleSheet(style);
+            L_[i]->update();
+        });
+    b.ignores(QStringLiteral("L"), QStringLiteral("ForeColor"),
+              QStringLiteral("the caption stands in the face's colour; the model keeps the design's value only"));
+    b.ignores(QStringLiteral("L"), QStringLiteral("BackStyle"),
+              QStringLiteral("the face picture is the button's back; the model never changes it"));
 
-    label(Status_, t_.Status, layout::kStatus);
-    label(Label4_, t_.Label4[2], layout::kLabel4);
-    label(Kraj_, t_.Kraj, layout::kKraj);
-    label(IgraSe_, t_.Igra_se, layout::kIgraSe);
+    // The status line, the dots after it, the end of the game and the sheet's header.
+    b.bind(QStringLiteral("Status"), {Status_}, [this, place] { place(Status_, t_.Status, layout::kStatus); });
+    b.bind(QStringLiteral("Label4(2)"), {Label4_}, [this, place] { place(Label4_, t_.Label4[2], layout::kLabel4); });
+    b.bind(QStringLiteral("Kraj"), {Kraj_}, [this, place] { place(Kraj_, t_.Kraj, layout::kKraj); });
+    b.bind(QStringLiteral("Igra_se"), {IgraSe_}, [this, place] { place(IgraSe_, t_.Igra_se, layout::kIgraSe); });
+    // The lobby's caption, taken on entering a table.
+    b.bind(QStringLiteral("Label7"), {Label7_}, [this, place] { place(Label7_, t_.Label7, layout::kLabel7); });
+    for (const char* name : {"Status", "Label4(2)", "Kraj", "Igra_se", "Label7"})
+        for (const char* field : {"FontBold", "FontUnderline", "ForeColor", "BackStyle"})
+            b.ignores(QLatin1String(name), QLatin1String(field), kDesignLook);
+
+    // The window's own timers: the talon flip, the ready report after a
+    // hand and the spectator's waiting dots.
+    b.bind(QStringLiteral("TimerFlip"), {flipTimer_},
+           [this] { syncTimer(flipTimer_, t_.TimerFlip.Enabled, t_.TimerFlip.Interval, 25); });
+    b.bind(QStringLiteral("TimerKibic"), {timerKibic_},
+           [this] { syncTimer(timerKibic_, t_.TimerKibic.Enabled, t_.TimerKibic.Interval, 500); });
+    b.bind(QStringLiteral("TimerKibic1"), {timerKibic1_},
+           [this] { syncTimer(timerKibic1_, t_.TimerKibic1.Enabled, t_.TimerKibic1.Interval, 500); });
+}
+
+void Form1::render()
+{
+    loadedDeck_ = g_.settings.CardSetOffset != 0 ? 1 : 0;
     if (t_.Text2.Text.isEmpty() && !Text2_->document()->isEmpty()) {
         // The model emptied the chat (a new or restored table): so does the pane.
         Text2_->clear();
     }
-    Text1_->setEnabled(t_.Text1.Enabled);
-    // The palettes are for the seated players only.
-    const bool seated = !g_.session.IsSpectating && g_.session.MySeat >= 1 && g_.session.MySeat <= 3;
-    Image6_->setEnabled(seated);
-    Image8_->setEnabled(seated);
-    if (!seated) {
+    if (!seated()) {
+        // The palettes are for the seated players only.
         Image2_->close();
         Image10_->close();
     }
-    renderChrome();
-
-    // The frames of the previous hands and of the saved games.
-    if (onRender)
-        onRender();
+    binding_.render();
+    // The parts other subsystems add, after the window's own controls.
+    for (const auto& part : parts_)
+        part();
     update();
 }
 
@@ -588,8 +614,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* e)
     // The companion windows follow once, when the drag is over.
     if (followDrag_) {
         followDrag_ = false;
-        if (onDragged)
-            onDragged();
+        port_.TableWindowDragged();
     }
     dragFrom_ = QPoint();
     QWidget::mouseReleaseEvent(e);
@@ -615,12 +640,14 @@ void Form1::mouseMoveEvent(QMouseEvent* e)
     QWidget::mouseMoveEvent(e);
 }
 
-void Form1::syncTimer(QTimer* timer, bool enabled, int interval)
+void Form1::syncTimer(QTimer* timer, bool enabled, int interval, int fallbackMs)
 {
-    if (enabled && !timer->isActive())
-        timer->start(interval > 0 ? interval : 500);
-    else if (!enabled && timer->isActive())
-        timer->stop();
+    FollowTimer(*timer, enabled, interval > 0 ? interval : fallbackMs);
+}
+
+bool Form1::seated() const
+{
+    return !g_.session.IsSpectating && g_.session.MySeat >= 1 && g_.session.MySeat <= 3;
 }
 
 // ---------------------------------------------------------------------------
@@ -633,10 +660,6 @@ void Form1::Pause(int ms)
     ms = int(ms * pauseFactor);
     if (ms <= 0)
         return;
-    if (sleep) {
-        sleep(ms);
-        return;
-    }
     // No event is handled during the pause; the slides move on between the
     // repaints.
     QElapsedTimer clock;
@@ -656,11 +679,7 @@ void Form1::Repaint()
     repaint();
 }
 
-void Form1::PlaySoundFile(const QString& fileName)
-{
-    if (playSound)
-        playSound(fileName);
-}
+void Form1::PlaySoundFile(const QString& fileName) { port_.PlaySound(fileName); }
 
 void Form1::BringToFront()
 {
@@ -670,7 +689,7 @@ void Form1::BringToFront()
 
 void Form1::AddTableChatLine(const QString& text, bool bold)
 {
-    if (text.startsWith(QStringLiteral("Server: ")) && serverMessagesLine && serverMessagesLine(text))
+    if (text.startsWith(QStringLiteral("Server: ")) && port_.ServerMessagesLine(text))
         return;
     t_.Text2.Text += (t_.Text2.Text.isEmpty() ? QString() : QStringLiteral("\n")) + text;
     KeepLastLines(t_.Text2.Text);
@@ -687,18 +706,15 @@ bool Form1::IsTableWindowInView() const { return isVisible() || isMinimized(); }
 
 void Form1::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)
 {
-    if (onLobbyChatLine)
-        onLobbyChatLine(text, colour, italic, bold, size, pane);
+    port_.AddLobbyChatLine(text, colour, italic, bold, size, pane);
 }
 
 void Form1::ShowPopupMenu(SeatMenu which)
 {
     // The items (and what they do) belong to the menu holder; the window
     // shows them at the pointer.
-    if (!popupMenus)
-        return;
-    popupMenus->render();
-    seatMenu_ = popupMenus->menu(which == SeatMenu::PrefJa ? TablePopup::PrefJa : TablePopup::PrefOn);
+    popupMenus_->render();
+    seatMenu_ = popupMenus_->menu(which == SeatMenu::PrefJa ? TablePopup::PrefJa : TablePopup::PrefOn);
     seatMenu_->popup(QCursor::pos());
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 // The game table window: a frameless window in the table's outline that
-// renders the table model (TableEngine and TableSession) and forwards the
-// user's clicks to it. It holds no game logic.
+// renders the table's models (TableEngine, TableSession, TableStart,
+// TableEvents and the menu holder's table items) through one binding of
+// their controls, and forwards the user's clicks to them. It holds no game
+// logic; what it asks of the rest of the client goes through its port.
 #include "chat/ChatInput.h"
 #include "chat/ui/ChatPalette.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "engine/TableView.h"
+#include "shell/ui/ControlBinding.h"
 #include "shell/ui/SkinPictures.h"
 #include "table/ui/PicClip.h"
+#include "table/ui/TableWindowPort.h"
 
 #include <QLabel>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QFrame;
 class QLineEdit;
@@ -23,12 +28,16 @@ class QTextEdit;
 
 namespace kv {
 
+class DisconnectionPanel;
 class GameEnd;
 class PictureButton;
 class QuestionPanel;
 class TableEngine;
+class TableEvents;
 class TablePopupMenus;
 class TableSession;
+class TableStart;
+class TableTimerDriver;
 class TitleButton;
 struct Globals;
 
@@ -52,20 +61,57 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// A picture box that frames the buttons inside it: it shows a face picture
+// (frmMenu.Slika) under them, and disabled it passes no mouse event on.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setFace(const QPixmap& face);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QPixmap face_;
+};
+
 class CardAnimator;
+
+// The models the table window draws and hands the member's events to.
+struct TableWindowModels {
+    TableEngine& engine;
+    TableSession& session;
+    TableStart& start;
+    TableEvents& events;
+    GameEnd& gameEnd;
+};
 
 class Form1 : public QWidget, public TableView {
     Q_OBJECT
 public:
-    Form1(Globals& g, TableEngine& table, TableSession& session, QString programFolder, QWidget* parent = nullptr);
+    Form1(Globals& g, TableWindowModels models, TableWindowPort& port, QString programFolder,
+          QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Wires the window's share of the start-up hooks (outline, showing,
-    // message boxes) and runs the start-up. Returns what Form_Load returned.
+    // Runs the start-up. Returns what Form_Load returned.
     int load();
+    // The start-up's outline from the region data, and its showing of the
+    // window at its place (the client's side of the session's port).
+    void applyRegion(const QByteArray& regionData);
+    void showAtStartPlace();
 
-    // Draws the model again.
+    // Draws the models again.
     void render();
+
+    // The binding of every control of the models to the widgets it shows
+    // on. Parts of the window that other subsystems add (the records'
+    // frames and keys) bind the controls they draw here.
+    const ControlBinding& binding() const { return binding_; }
+    ControlBinding& binding() { return binding_; }
+    // A part another subsystem adds to the window, drawn from its own model
+    // after the window's controls (the judge panel).
+    void addPart(std::function<void()> render) { parts_.push_back(std::move(render)); }
 
     // The card pictures Karta(0..65): 0..32 the standard deck (32 the back),
     // 33..65 the Hungarian deck.
@@ -74,40 +120,17 @@ public:
     // A pixel length of the window for a length in twips.
     int px(int twips) const;
 
-    // What the window's close button asks for (the table's end command).
-    std::function<void()> onKraj;
-    // Where lobby chat lines go (the lobby's chat); dropped when unset.
-    std::function<void(const QString& text, int colour, bool italic, bool bold, int size, int pane)> onLobbyChatLine;
+    // The model's pauses last this share of their time (tests shorten them;
+    // 0 skips the wait).
+    double pauseFactor = 1.0;
 
-    // The title buttons (minimise, close) and the chat pane and input.
+    // The widgets a member's mouse reaches and sees (for the tests).
     TitleButton* minimiseButton() const { return FMin_; }
     TitleButton* closeButton() const { return FKraj_; }
     QTextEdit* chatPane() const { return Text2_; }
+    // Label7: the lobby's caption, taken on entering a table.
+    QLabel* lobbyCaption() const { return Label7_; }
     QLineEdit* chatInput() const { return Text1_; }
-    // Draws what other subsystems add to the window, after the window's own.
-    std::function<void()> onRender;
-    // The wait of Pause; default: the thread sleeps (the fuzzer waits for nothing).
-    std::function<void(int)> sleep;
-    // Ticks of the session's timers that live outside the engine: the
-    // ready report after a hand and the spectator's waiting dots.
-    std::function<void()> onTimerKibic;
-    std::function<void()> onTimerKibic1;
-    // The table's pop-up menus (the menu bar's, the seat menus); the window
-    // pops them up, their items act through the menu holder. None: no menu.
-    TablePopupMenus* popupMenus = nullptr;
-
-    // The end of the game, the end command and the chrome's decisions; the
-    // window's close, minimise, keys and panels reach it when it is set.
-    GameEnd* gameEnd = nullptr;
-    // The lobby beside the table is minimised with it, and follows a drag
-    // (with the server-messages window).
-    std::function<void()> onMinimiseLobby;
-    std::function<void()> onDragged;
-    // Whether the desktop has a notification area: without one a minimised
-    // table window stays in the task bar, or it could never come back.
-    std::function<bool()> trayAvailable;
-
-    // The widgets a member's mouse reaches (for the end-to-end tests).
     QWidget* callButton(int index) const { return L_[index]; }
     QuestionPanel* questionPanel() const { return PKrajP_; }
     QLabel* menuBarLabel(int index) const { return Label5_[index]; }
@@ -119,33 +142,26 @@ public:
     PictureButton* takeBackButton() const { return Image1_; }
     QTableWidget* tricksPanel() const { return Odneto_; }
     QFrame* reminderPanel() const { return Frame2_; }
+    QLabel* finalCallLabel(int seat) const { return LicDo1_[seat]; }
+    QLabel* reportLine(int index) const { return Izvestaj_[index]; }
+    QTableWidget* scoreGrid(int seat) const { return Grid1_[seat]; }
+    QWidget* gameKindLamp(int index) const { return LkKr_[index]; }
+    QLabel* turnLight() const { return Moze_; }
+    DisconnectionPanel* disconnectionPanel() const { return disconnection_; }
     // The last drag of the top band started a system move.
     bool dragStarted() const { return dragStarted_; }
     QWidget* handCard(int index) const { return P_[index]; }
     QWidget* nameLabel(int seat) const { return Igrac1_[seat]; }
-
-    // The model's pauses last this share of their time (tests shorten them).
-    double pauseFactor = 1.0;
-    // Opens a chat link in the browser (the client's URL opener).
-    std::function<void(const QString&)> openUrl;
-    // The table chat taken out of the pane by a double click (RTC), as plain
-    // text; with `archiveTableChat` set, the text goes there instead.
-    const QString& TableChatArchive() const { return chatArchive_; }
-    std::function<void(const QString&)> archiveTableChat;
-    // A right click on the chat pane or on the chat input (global position):
-    // the chat pop-up menu and the canned replies.
-    std::function<void(QPoint)> onChatPaneRightClick;
-    std::function<void(QPoint)> onChatInputRightClick;
-    // "Server: " lines go to the server-messages window while it is shown:
-    // returns true when it took the line.
-    std::function<bool(const QString&)> serverMessagesLine;
-    // The client's sound layer (a bare file name of the program folder).
-    std::function<void(const QString&)> playSound;
-    // The smiley and sound palettes with their buttons.
+    // The smiley and sound palettes with their buttons, and the picture
+    // boxes Picture4 and Picture5 the buttons stand in.
     ChatPalette* smileyPalette() const { return Image2_; }
     ChatPalette* soundPalette() const { return Image10_; }
     QWidget* smileyButton() const { return Image6_; }
     QWidget* soundButton() const { return Image8_; }
+    QWidget* smileyBox() const { return Picture4_; }
+    QWidget* soundBox() const { return Picture5_; }
+    // The faces the picture buttons show: frmMenu.Slika(index).
+    const SkinPictures& skin() const { return skin_; }
 
     // TableView
     void Pause(int ms) override;
@@ -176,13 +192,25 @@ protected:
 private:
     void build();
     void loadPictures();
-    void placeLabel(QLabel* label, int left, int top, int width, int height);
     void buildTitleButtons();
     void buildChat();
     // The chrome: the yes/no panel, the menu bar, the tool and side buttons
     // and the side panels (Form1Chrome.cpp).
     void buildChrome();
-    void renderChrome();
+    // What the table reports beside the cards: the report lines, the
+    // game-kind lamps, the turn light and the early-end banner
+    // (Form1Report.cpp).
+    void buildReport();
+
+    // The binding: every control of the models with its drawer and the
+    // widgets it shows on, and the fields the window does not draw.
+    void bindControls();
+    void bindTable();
+    void bindChrome();
+    void bindReport();
+    void bindChat();
+    void bindPalettes();
+
     void minimiseTable();
     void popUpMenu(int index);
     // A key of the table, whichever of its widgets has the focus; true
@@ -194,11 +222,14 @@ private:
     // talon place painted narrowed about its centre while it runs.
     void flipStep();
     QPixmap flipPicture(int place) const;
-    // Keeps a window timer running while its model timer is enabled.
-    void syncTimer(QTimer* timer, bool enabled, int interval);
+    // Keeps a window timer running while its model timer is enabled, at its
+    // interval (`fallbackMs` for none).
+    static void syncTimer(QTimer* timer, bool enabled, int interval, int fallbackMs);
     // Where a card comes from and goes to for a screen place (1 left,
     // 2 bottom, 3 right), in pixels.
     QPoint screenPlacePoint(int screenPos) const;
+    // The small card picture `index` of the loaded deck; none for −1.
+    QPixmap smallCard(int index) const;
     // The table chat input: hints while typing, Enter sends the line.
     void Text1_Change();
     void Text1_Enter();
@@ -208,25 +239,35 @@ private:
     void Image8_MouseUp();
     void Image3_Click();
     void Image9_Click();
+    bool seated() const;
 
     Globals& g_;
     TableEngine& t_;
     TableSession& s_;
+    TableStart& start_;
+    TableEvents& ev_;
+    GameEnd& gameEnd_;
+    TableWindowPort& port_;
     QString programFolder_;
+    ControlBinding binding_;
+    std::vector<std::function<void()>> parts_;
 
     SkinPictures skin_;
     SmileyPictures smileys_{programFolder_};
     ChatInputHistory inputHistory_;
-    QString chatArchive_;
     PickerCell pickerCell_;
     ChatPalette* Image2_ = nullptr;
     ChatPalette* Image10_ = nullptr;
+    PictureBox* Picture4_ = nullptr;
+    PictureBox* Picture5_ = nullptr;
     PaletteButton* Image6_ = nullptr;
     PaletteButton* Image8_ = nullptr;
     QImage background_;
     std::array<PicClip, 2> decks_;
     std::array<PicClip, 2> smallDecks_;
-    int loadedDeck_ = -1;
+    PicClip refes_;                 // the refe marks "a".."j"
+    std::array<QPixmap, 2> ledz_;   // the lamp lit, unlit
+    int loadedDeck_ = 0;
 
     std::array<ClickLabel*, 13> P_{};
     std::array<QLabel*, 4> P1_{};
@@ -236,6 +277,7 @@ private:
     std::array<QLabel*, 4> Konrez_{};
     std::array<QLabel*, 4> Vreme_{};
     std::array<QLabel*, 4> Faca1_{};
+    std::array<int, 4> shownSmiley_{-1, -1, -1, -1};
     std::array<ClickLabel*, 6> L_{};
     std::array<QTableWidget*, 4> Grid1_{};
     std::array<QTableWidget*, 4> Grid2_{};
@@ -243,6 +285,13 @@ private:
     QLabel* Kraj_ = nullptr;
     QLabel* Label4_ = nullptr;  // the connect and the spectator's waiting dots
     QLabel* IgraSe_ = nullptr;
+    QLabel* Label7_ = nullptr;
+    std::array<QLabel*, 6> Izvestaj_{};
+    std::array<QWidget*, 4> LkKr_{};
+    std::array<QLabel*, 4> LkKrPicture_{};
+    QLabel* Moze_ = nullptr;
+    QFrame* picFilm_ = nullptr;
+    QLabel* lblFilm_ = nullptr;
     TitleButton* FMin_ = nullptr;
     TitleButton* FKraj_ = nullptr;
     QTextEdit* Text2_ = nullptr;
@@ -255,11 +304,16 @@ private:
     std::array<ClickLabel*, 3> Label5_{};
     std::array<QMenu*, 3> menus_{};
     QMenu* seatMenu_ = nullptr;
+    TablePopupMenus* popupMenus_ = nullptr;
     std::array<PictureButton*, 2> ImgF_{};
     PictureButton* Image1_ = nullptr;
     QTableWidget* Odneto_ = nullptr;
     QFrame* Frame2_ = nullptr;
     std::array<QLabel*, 2> imgTalon_{};
+    std::array<QLabel*, 4> Igrac4_{};
+    std::array<QLabel*, 4> LicDo1_{};
+    DisconnectionPanel* disconnection_ = nullptr;
+    TableTimerDriver* timers_ = nullptr;
     QTimer* flipTimer_ = nullptr;
     QTimer* timerKibic_ = nullptr;
     QTimer* timerKibic1_ = nullptr;

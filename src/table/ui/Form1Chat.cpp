@@ -1,13 +1,19 @@
-// The table chat input of the table window: the model side is
-// chat/TableCommands.h; here the window fills its context and carries out
-// what a line comes to.
+// The table chat of the table window: the pane Text2 and the input Text1. The
+// model side of a typed line is chat/TableCommands.h; here the window fills
+// its context and carries out what a line comes to. The input's text has one
+// owner, the model's Text1.Text: the box shows it, and every change of the
+// box (typing, the keys' history, a clearing) is written back to it.
 #include "chat/TableCommands.h"
+#include "chat/ui/ChatInputKeys.h"
 #include "engine/TableEngine.h"
 #include "protocol/MessageSink.h"
+#include "shell/ui/ChatPane.h"
 #include "state/Globals.h"
 #include "table/ui/Form1.h"
+#include "table/ui/TableDrawing.h"
 
 #include <QLineEdit>
+#include <QTextEdit>
 
 namespace kv {
 
@@ -33,11 +39,100 @@ TableChatContext tableChatContext(const Globals& g, const TableEngine& t, const 
     return c;
 }
 
+// The pane's and the input's colours of the design; the model's chat colour
+// stands for them, any other colour (the white of a flash) shows as it is.
+const QString kPaneBack = QStringLiteral("#f5f0dc");
+const QString kInputBack = QStringLiteral("#fffaf0");
+
+QString backOf(quint32 colour, const QString& design)
+{
+    return colour == kChatBack ? design : vbColour(colour).name();
+}
+
 }  // namespace
+
+void Form1::buildChat()
+{
+    // The chat pane and its input sit on the score sheet's paper, below the
+    // score grids, in the sheet's colours and lines.
+    Text2_ = new QTextEdit(this);
+    Text2_->setObjectName(QStringLiteral("Text2"));
+    Text2_->setReadOnly(true);
+    SetUpChatPane(Text2_);
+    Text2_->setGeometry(628, 614, 304, 64);
+    Text2_->setFrameShape(QFrame::NoFrame);
+    auto* links = new ChatPaneLinks(*Text2_, [this](const QString& address) { port_.OpenUrl(address); });
+    links->onDoubleClick = [this] {
+        // The pane's text goes to the archive; the pictures are not kept.
+        port_.ArchiveTableChat(ChatPanePlainText(*Text2_));
+        t_.Text2.Text.clear();
+        Text2_->clear();
+        if (Text1_->isEnabled())
+            Text1_->setFocus();
+    };
+    Text1_ = new QLineEdit(this);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setGeometry(628, 680, 304, 17);
+    Text1_->setEnabled(false);
+    connect(Text1_, &QLineEdit::textChanged, this, [this](const QString& text) { t_.Text1.Text = text; });
+    connect(Text1_, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
+    connect(Text1_, &QLineEdit::returnPressed, this, [this] { Text1_Enter(); });
+    new ChatInputKeys(*Text1_, inputHistory_);
+    links->onTouch = [this] {
+        if (Text1_->isEnabled())
+            Text1_->setFocus();
+    };
+    links->onRightClick = [this](QPoint global) { port_.ChatPaneRightClick(global); };
+    Text1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Text1_, &QLineEdit::customContextMenuRequested, this, [this](QPoint at) {
+        // Not for spectators; the input's own edit menu never opens.
+        if (!g_.session.IsSpectating) {
+            Text1_->setFocus();
+            port_.ChatInputRightClick(Text1_->mapToGlobal(at));
+        }
+    });
+    buildPalettes();
+}
+
+void Form1::bindChat()
+{
+    ControlBinding& b = binding_;
+    b.bind(QStringLiteral("Text2"), {Text2_}, [this] {
+        const QString style = QStringLiteral(
+            "QTextEdit { background: %1; color: #402010; border: 1px solid #b4aa96; font-size: 11px; }"
+            "QScrollBar:vertical { background: #ebe3c8; width: 10px; margin: 0; }"
+            "QScrollBar::handle:vertical { background: #b4aa96; min-height: 16px; border-radius: 3px; }"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
+                                  .arg(backOf(t_.Text2.BackColor, kPaneBack));
+        if (Text2_->styleSheet() != style)
+            Text2_->setStyleSheet(style);
+        Text2_->setVisible(t_.Text2.Visible);
+        Text2_->setEnabled(t_.Text2.Enabled);
+    });
+    b.ignores(QStringLiteral("Text2"), QStringLiteral("Text"),
+              QStringLiteral("the pane is written line by line as the lines arrive (AddTableChatLine), in their "
+                             "senders' colours and with their smileys; the text is the record of those lines, and "
+                             "its emptying is drawn"));
+    b.bind(QStringLiteral("Text1"), {Text1_}, [this] {
+        if (Text1_->text() != t_.Text1.Text)
+            Text1_->setText(t_.Text1.Text);
+        const QString style = QStringLiteral(
+            "QLineEdit { background: %1; color: #402010; border: 1px solid #b4aa96; font-size: 11px; padding: 0 2px; }"
+            "QLineEdit:disabled { background: #ebe3c8; }")
+                                  .arg(backOf(t_.Text1.BackColor, kInputBack));
+        if (Text1_->styleSheet() != style)
+            Text1_->setStyleSheet(style);
+        Text1_->setEnabled(t_.Text1.Enabled);
+        Text1_->setVisible(t_.Text1.Visible);
+    });
+}
 
 void Form1::Text1_Change()
 {
+    // The box tells an edit before its change: the model has it first, so
+    // that a render on the way does not take the keystroke back.
     QString text = Text1_->text();
+    t_.Text1.Text = text;
     const ChatOutcome out = TableInputChanged(text, tableChatContext(g_, t_, text));
     if (text != Text1_->text()) {
         Text1_->setText(text);

@@ -5,18 +5,19 @@
 #include "table/ui/Form1.h"
 
 #include "engine/TableEngine.h"
-#include "state/Globals.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/TitleButton.h"
+#include "state/Globals.h"
 #include "table/GameEnd.h"
 #include "table/TableSession.h"
+#include "table/TableStart.h"
 #include "table/ui/QuestionPanel.h"
+#include "table/ui/TableDrawing.h"
 #include "table/ui/TablePopupMenus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +36,10 @@ struct ButtonTops {
 constexpr ButtonTops kSideTops{120, 90};
 constexpr ButtonTops kTakeBackTops{180, 140};
 
+// "Podsetnik" stands on the felt below the report lines and above the
+// trick, clear of the hand and of the seats' labels (pixels).
+constexpr QRect kReminder{160, 132, 200, 78};
+
 }  // namespace
 
 void Form1::buildChrome()
@@ -42,6 +47,13 @@ void Form1::buildChrome()
     PKrajP_ = new QuestionPanel(t_, skin_, this);
     PKrajP_->move(300, 300);
     PKrajP_->onAnswered = [this] { render(); };
+
+    // The table's pop-up menus; a chosen item goes to its handler.
+    popupMenus_ = new TablePopupMenus(t_.frmMenu, start_.menu, s_, this);
+    popupMenus_->chosen = [this](const QString& item) {
+        port_.TableMenuItemChosen(item);
+        render();
+    };
 
     // The menu bar: three labels that open the table's menus.
     const QString names[3] = {QStringLiteral(" Preferans"), QString::fromUtf8(" Pomoć "), QStringLiteral(" Opcije ")};
@@ -82,28 +94,34 @@ void Form1::buildChrome()
     }
 
     // The side panels.
-    Odneto_ = new QTableWidget(10, 4, this);
-    Odneto_->horizontalHeader()->hide();
-    Odneto_->verticalHeader()->hide();
-    Odneto_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Odneto_->setSelectionMode(QAbstractItemView::NoSelection);
-    Odneto_->setFocusPolicy(Qt::NoFocus);
-    Odneto_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Odneto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Odneto_ = makeTableGrid(this, 10, 4);
+    Odneto_->setObjectName(QStringLiteral("Odneto"));
     Odneto_->setStyleSheet(QStringLiteral("QTableWidget { background: #f5f0dc; gridline-color: #b4aa96; font-size: 11px; }"));
     Odneto_->hide();
     Frame2_ = new QFrame(this);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
-    Frame2_->setStyleSheet(QStringLiteral("#Frame2 { background: #f5f0dc; border: 1px solid #b4aa96; }"));
+    Frame2_->setStyleSheet(QStringLiteral("#Frame2 { background: #f5f0dc; border: 1px solid #b4aa96; }"
+                                          "QLabel { color: #402010; font-size: 11px; }"));
     auto* caption = new QLabel(QStringLiteral("Podsetnik:"), Frame2_);
+    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     caption->setGeometry(6, 2, 120, 16);
+    // Each seat's name and its final call of the bidding, one row a seat.
+    for (int s = 1; s <= 3; ++s) {
+        Igrac4_[s] = new QLabel(Frame2_);
+        Igrac4_[s]->setGeometry(6, 4 + 16 * s, 64, 16);
+        LicDo1_[s] = new QLabel(Frame2_);
+        LicDo1_[s]->setObjectName(QStringLiteral("LicDo1%1").arg(s));
+        LicDo1_[s]->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        LicDo1_[s]->setGeometry(72, 4 + 16 * s, 72, 16);
+    }
+    // The talon, in a column of its own on the right.
     auto* talon = new QLabel(QStringLiteral("Talon:"), Frame2_);
-    talon->setGeometry(6, 22, 50, 16);
+    talon->setGeometry(148, 2, 48, 16);
     for (int i = 0; i < 2; ++i) {
         imgTalon_[i] = new QLabel(Frame2_);
-        imgTalon_[i]->setGeometry(56 + 40 * i, 20, 38, 56);
+        imgTalon_[i]->setGeometry(148, 20 + 28 * i, 44, 24);
     }
-    Frame2_->setGeometry(20, 420, 140, 82);
+    Frame2_->setGeometry(kReminder);
     Frame2_->hide();
 
     // The take-back button and the side buttons F4 and F5; they act on the
@@ -116,6 +134,7 @@ void Form1::buildChrome()
                                 {QStringLiteral("F5"), QString::fromUtf8("Moji štihovi")}};
     for (int i = 0; i < 2; ++i) {
         ImgF_[i] = new PictureButton(side[i][0], this);
+        ImgF_[i]->setObjectName(QStringLiteral("ImgF%1").arg(i));
         ImgF_[i]->setToolTip(side[i][1]);
         ImgF_[i]->setGeometry(482 + 32 * i, 689, 28, 20);
     }
@@ -144,13 +163,11 @@ void Form1::buildChrome()
                [this] { t_.VratiPotez(); });
     const auto sideActs = [this] { return !t_.timerOdbrojava.Enabled; };
     wireButton(ImgF_[0], kSideTops, false, sideActs, [this] {
-        if (gameEnd)
-            gameEnd->Istorija();
+        gameEnd_.Istorija();
         FocusChatInput();
     });
     wireButton(ImgF_[1], kSideTops, false, sideActs, [this] {
-        if (gameEnd)
-            gameEnd->Meni1_Click();
+        gameEnd_.Meni1_Click();
         FocusChatInput();
     });
 
@@ -158,14 +175,59 @@ void Form1::buildChrome()
     qApp->installEventFilter(this);
 }
 
-void Form1::renderChrome()
+void Form1::bindChrome()
 {
-    PKrajP_->render();
-    Image1_->setButtonEnabled(t_.Image1.Enabled && t_.Image4.Enabled);
-    Image1_->setVisible(t_.Image1.Visible);
+    ControlBinding& b = binding_;
+    const QString designLook = QStringLiteral("the design's look; the model never changes it");
 
-    const int deck = loadedDeck_ < 0 ? 0 : loadedDeck_;
-    if (t_.Odneto.Visible) {
+    // The take-back button: the picture Image1 and the icon Image4 on it
+    // are one widget, enabled while both are.
+    b.bind(QStringList{QStringLiteral("Image1"), QStringLiteral("Image4")}, {Image1_}, [this] {
+        Image1_->setButtonEnabled(t_.Image1.Enabled && t_.Image4.Enabled);
+        Image1_->setVisible(t_.Image1.Visible);
+    });
+    const QString followsMouse = QStringLiteral(
+        "the face follows the mouse (normal, hover, pressed) as every picture button's does; the model only "
+        "sets the normal face at start-up");
+    b.ignores(QStringLiteral("Image1"), QStringLiteral("Picture"), followsMouse);
+    b.ignores(QStringLiteral("Image4"), QStringLiteral("Picture"),
+              QStringLiteral("the icon's two pictures stand for its Enabled, which the button shows greyed"));
+    b.ignores(QStringLiteral("Image4"), QStringLiteral("Visible"),
+              QStringLiteral("the icon stands on the take-back button, which Image1 shows or hides"));
+
+    // The side buttons F4 and F5: the box PicF and the caption lblF on it
+    // act and show together; a disabled one takes no mouse, a bold caption
+    // says it has something to show.
+    for (int i = 0; i <= 1; ++i)
+        b.bind(QStringList{ControlList::indexed(QStringLiteral("PicF"), i),
+                           ControlList::indexed(QStringLiteral("lblF"), i)},
+               {ImgF_[i]}, [this, i] {
+                   const PictureState& box = t_.PicF[std::size_t(i)];
+                   const LabelState& caption = t_.lblF[std::size_t(i)];
+                   ImgF_[i]->setVisible(box.Visible && caption.Visible);
+                   ImgF_[i]->setButtonEnabled(box.Enabled && caption.Enabled);
+                   QFont f = ImgF_[i]->caption()->font();
+                   if (f.bold() != caption.FontBold) {
+                       f.setBold(caption.FontBold);
+                       ImgF_[i]->caption()->setFont(f);
+                   }
+               });
+    b.ignores(QStringLiteral("PicF"), QStringLiteral("Picture"), followsMouse);
+    b.ignores(QStringLiteral("lblF"), QStringLiteral("Caption"),
+              QStringLiteral("the keys' captions are the design's (\"F4\", \"F5\", \"F8\", \"R\"); the model never "
+                             "writes them"));
+    const QString drops = QStringLiteral("the caption drops while the button is pressed, as the window places it");
+    b.ignores(QStringLiteral("lblF"), QStringLiteral("Left"), drops);
+    b.ignores(QStringLiteral("lblF"), QStringLiteral("Top"), drops);
+    for (const char* field : {"FontUnderline", "ForeColor", "BackStyle"})
+        b.ignores(QStringLiteral("lblF"), QLatin1String(field), designLook);
+
+    // "Moji štihovi": the trick numbers and the small cards of the tricks taken.
+    b.bind(QStringLiteral("Odneto"), {Odneto_}, [this] {
+        if (!t_.Odneto.Visible) {
+            Odneto_->hide();
+            return;
+        }
         // The grid's size and columns as the panel opens, in twips.
         Odneto_->setGeometry(px(2070), px(5400), px(2310), px(3600));
         Odneto_->setColumnWidth(0, px(330));
@@ -173,40 +235,44 @@ void Form1::renderChrome()
             Odneto_->setColumnWidth(c, px(660));
         for (int row = 0; row < 10; ++row) {
             Odneto_->setRowHeight(row, px(360));
-            QTableWidgetItem* item = Odneto_->item(row, 0);
-            if (!item) {
-                item = new QTableWidgetItem;
-                Odneto_->setItem(row, 0, item);
-            }
-            item->setText(t_.Odneto.cell(row, 0).Text);
-            for (int c = 1; c < 4; ++c) {
-                auto* cell = qobject_cast<QLabel*>(Odneto_->cellWidget(row, c));
-                if (!cell) {
-                    cell = new QLabel;
-                    cell->setAlignment(Qt::AlignCenter);
-                    Odneto_->setCellWidget(row, c, cell);
-                }
-                const int picture = t_.Odneto.cell(row, c).Picture;
-                cell->setPixmap(picture >= 0 ? smallDecks_[deck].cell(picture) : QPixmap());
-            }
+            for (int c = 0; c < 4; ++c)
+                drawGridCell(Odneto_, row, c, t_.Odneto.cell(row, c), c == 0 ? 0 : 4, smallDecks_[loadedDeck_],
+                             loadedDeck_);
         }
         Odneto_->show();
         Odneto_->raise();
-    } else {
-        Odneto_->hide();
-    }
-    if (t_.Frame2.Visible) {
-        for (int i = 0; i < 2; ++i) {
-            const int picture = t_.imgTalon[i].Picture;
-            imgTalon_[i]->setPixmap(picture >= 0 ? smallDecks_[deck].cell(picture) : QPixmap());
-        }
-        if (Frame2_->isHidden()) {
-            Frame2_->show();
+    });
+
+    // "Podsetnik": each seat's name and final call, and the talon.
+    // In front of the cards while it shows.
+    b.bind(QStringLiteral("Frame2"), {Frame2_}, [this] {
+        Frame2_->setVisible(t_.Frame2.Visible);
+        if (t_.Frame2.Visible)
             Frame2_->raise();
-        }
-    } else {
-        Frame2_->hide();
+        Frame2_->setEnabled(t_.Frame2.Enabled);
+    });
+    b.ignores(QStringLiteral("Frame2"), QStringLiteral("Picture"),
+              QStringLiteral("the panel's back is the window's design; the model never sets a picture"));
+    b.bind(QStringLiteral("Igrac4"), 1, 3, [this](int s) { return std::vector<QObject*>{Igrac4_[s], Frame2_}; },
+           [this](int s) { drawLabelState(Igrac4_[s], t_.Igrac4[s]); });
+    b.bind(QStringLiteral("LicDo1"), 1, 3, [this](int s) { return std::vector<QObject*>{LicDo1_[s], Frame2_}; },
+           [this](int s) { drawLabelState(LicDo1_[s], t_.LicDo1[s]); });
+    const QString inReminder = QStringLiteral("a row of the reminder panel, where the window's design puts it");
+    for (const char* name : {"Igrac4", "LicDo1"}) {
+        b.ignores(QLatin1String(name), QStringLiteral("Left"), inReminder);
+        b.ignores(QLatin1String(name), QStringLiteral("Top"), inReminder);
+        for (const char* field : {"FontBold", "FontUnderline", "ForeColor", "BackStyle"})
+            b.ignores(QLatin1String(name), QLatin1String(field), designLook);
     }
+    b.bind(QStringLiteral("imgTalon"), 0, 1, [this](int i) { return std::vector<QObject*>{imgTalon_[i], Frame2_}; },
+           [this](int i) {
+               const PictureState& p = t_.imgTalon[std::size_t(i)];
+               const QPixmap picture = smallCard(p.Picture);
+               if (imgTalon_[i]->pixmap().cacheKey() != picture.cacheKey())
+                   imgTalon_[i]->setPixmap(picture);
+               imgTalon_[i]->setVisible(p.Visible);
+               imgTalon_[i]->setEnabled(p.Enabled);
+           });
 }
 
 void Form1::ShowQuestion(const QString&) { PKrajP_->render(); }
@@ -215,17 +281,14 @@ void Form1::HideQuestion() { PKrajP_->render(); }
 void Form1::minimiseTable()
 {
     showMinimized();
-    if (onMinimiseLobby)
-        onMinimiseLobby();
+    port_.MinimiseLobby();
 }
 
 void Form1::popUpMenu(int index)
 {
-    if (!popupMenus)
-        return;
     const TablePopup which[3] = {TablePopup::Meni, TablePopup::Meni10, TablePopup::dm1};
-    popupMenus->render();
-    QMenu* menu = popupMenus->menu(which[index]);
+    popupMenus_->render();
+    QMenu* menu = popupMenus_->menu(which[index]);
     menus_[index] = menu;
     QLabel* l = Label5_[index];
     menu->popup(mapToGlobal(QPoint(l->x(), l->y() + l->height())));
@@ -233,7 +296,7 @@ void Form1::popUpMenu(int index)
 
 bool Form1::tableKey(QKeyEvent* e)
 {
-    if (!gameEnd || (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
     TableKey key;
     switch (e->key()) {
@@ -245,11 +308,12 @@ bool Form1::tableKey(QKeyEvent* e)
     case Qt::Key_F5: key = TableKey::F5; break;
     default: return false;
     }
-    if (!gameEnd->Form_KeyDown(key))
+    if (!gameEnd_.Form_KeyDown(key))
         return false;
     if (key == TableKey::F7) {
         // The start of an off-line message to the administrator.
-        Text1_->setText(QStringLiteral("/Admin/"));
+        t_.Text1.Text = QStringLiteral("/Admin/");
+        render();
         Text1_->setCursorPosition(Text1_->text().size());
     }
     render();
@@ -277,13 +341,12 @@ void Form1::changeEvent(QEvent* e)
     wasMinimised_ = minimised;
     // A minimised table leaves the task bar; the notification-area icon
     // brings it back. Without one it stays where the user can find it.
-    if (minimised && (!trayAvailable || trayAvailable()))
+    if (minimised && port_.TrayAvailable())
         QMetaObject::invokeMethod(this, [this] {
             if (isMinimized())
                 hide();
         }, Qt::QueuedConnection);
-    if (gameEnd)
-        gameEnd->Form_Resize(minimised);
+    gameEnd_.Form_Resize(minimised);
     render();
 }
 
@@ -298,8 +361,8 @@ void Form1::moveEvent(QMoveEvent* e)
     QWidget::moveEvent(e);
     // While the system moves the window the release may never reach it: the
     // companion windows follow each move of a drag.
-    if (followDrag_ && onDragged)
-        onDragged();
+    if (followDrag_)
+        port_.TableWindowDragged();
 }
 
 }  // namespace kv

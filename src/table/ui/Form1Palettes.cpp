@@ -1,11 +1,15 @@
 // The table window's smiley and sound palettes: the two buttons beside the
 // chat input open them, a pick shows the smiley in the own face picture (or
-// plays the sound) and sends it to the table.
+// plays the sound) and sends it to the table. The buttons stand in the
+// picture boxes Picture4 and Picture5, which show the buttons' face and,
+// disabled (smileys forbidden, a cup or league game, a spectator), pass no
+// mouse event on.
 #include "chat/ChatPickers.h"
 #include "engine/TableEngine.h"
 #include "protocol/MessageSink.h"
 #include "state/Globals.h"
 #include "table/TableSession.h"
+#include "table/TableStart.h"
 #include "table/ui/Form1.h"
 
 #include <QDir>
@@ -28,15 +32,53 @@ void Form1::buildPalettes()
     Image2_->onPick = [this] { Image3_Click(); };
     Image10_->onPick = [this] { Image9_Click(); };
 
-    Image6_ = new PaletteButton(QStringLiteral(":)"), this);
-    Image6_->setObjectName(QStringLiteral("Image6"));
-    Image8_ = new PaletteButton(QStringLiteral("♪"), this);
-    Image8_->setObjectName(QStringLiteral("Image8"));
     const QRect input = Text1_->geometry();
-    Image6_->setGeometry(input.left() - 42, input.top(), 20, input.height());
-    Image8_->setGeometry(input.left() - 21, input.top(), 20, input.height());
+    const auto box = [this](const QString& name, QRect at) {
+        auto* b = new PictureBox(this);
+        b->setObjectName(name);
+        b->setGeometry(at);
+        return b;
+    };
+    Picture4_ = box(QStringLiteral("Picture4"), QRect(input.left() - 42, input.top(), 20, input.height()));
+    Picture5_ = box(QStringLiteral("Picture5"), QRect(input.left() - 21, input.top(), 20, input.height()));
+    // The icons stand on the box's face; a press drops them.
+    const QString iconStyle = QStringLiteral("QLabel { background: transparent; border: none; color: #fff6dc; "
+                                             "font-weight: bold; } QLabel:disabled { color: #a8a8a8; }");
+    Image6_ = new PaletteButton(QStringLiteral(":)"), Picture4_);
+    Image6_->setObjectName(QStringLiteral("Image6"));
+    Image8_ = new PaletteButton(QStringLiteral("♪"), Picture5_);
+    Image8_->setObjectName(QStringLiteral("Image8"));
+    for (PaletteButton* b : {Image6_, Image8_}) {
+        b->setStyleSheet(iconStyle);
+        b->setGeometry(0, 0, 20, input.height());
+        b->iconDrop = 1;
+    }
     Image6_->onRelease = [this] { Image6_MouseUp(); };
     Image8_->onRelease = [this] { Image8_MouseUp(); };
+}
+
+// The boxes and their faces: a disabled box shows the disabled face and
+// passes no mouse event to its button. Only a seated player has them. The
+// first hand of a game enables the boxes and leaves their faces: a box that
+// still shows the disabled face stays unusable, so that smileys forbidden
+// (by the member or by a cup or league game) stay forbidden.
+void Form1::bindPalettes()
+{
+    ControlBinding& b = binding_;
+    const auto draw = [this](PictureBox* box, const PictureState& state, int face) {
+        box->setFace(skin_.Slika(face));
+        box->setEnabled(state.Enabled && face != kPickerFaceDisabled && seated());
+        box->setVisible(state.Visible);
+        if (!box->isEnabled())
+            (box == Picture4_ ? Image2_ : Image10_)->close();
+    };
+    b.bind(QStringList{QStringLiteral("Picture4"), QStringLiteral("Image6.Picture")}, {Picture4_},
+           [this, draw] { draw(Picture4_, t_.Picture4, start_.Image6Face); });
+    b.bind(QStringList{QStringLiteral("Picture5"), QStringLiteral("Image8.Picture")}, {Picture5_},
+           [this, draw] { draw(Picture5_, t_.Picture5, start_.Image8Face); });
+    const QString face = QStringLiteral("the box shows its button's face (Image6, Image8), which TableStart keeps");
+    b.ignores(QStringLiteral("Picture4"), QStringLiteral("Picture"), face);
+    b.ignores(QStringLiteral("Picture5"), QStringLiteral("Picture"), face);
 }
 
 void Form1::Image6_MouseUp() { Image2_->toggle(*Image10_, *Text1_); }

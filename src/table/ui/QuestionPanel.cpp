@@ -1,6 +1,7 @@
 #include "table/ui/QuestionPanel.h"
 
 #include "engine/TableEngine.h"
+#include "shell/ui/ControlBinding.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/SkinPictures.h"
 
@@ -53,13 +54,28 @@ void QuestionPanel::wire(PictureButton* button, bool yes)
 
 void QuestionPanel::render()
 {
-    Frame1_->setText(t_.Frame1.Caption);
-    if (t_.PKrajP.Visible && isHidden()) {
-        show();
+    if (Frame1_->text() != t_.Frame1.Caption)
+        Frame1_->setText(t_.Frame1.Caption);
+    Frame1_->setVisible(t_.Frame1.Visible);
+    Frame1_->setEnabled(t_.Frame1.Enabled);
+    setEnabled(t_.PKrajP.Enabled);
+    // In front of the table while it shows.
+    setVisible(t_.PKrajP.Visible);
+    if (t_.PKrajP.Visible)
         raise();
-    } else if (!t_.PKrajP.Visible) {
-        hide();
-    }
+}
+
+void QuestionPanel::bind(ControlBinding& b)
+{
+    b.bind(QStringList{QStringLiteral("PKrajP"), QStringLiteral("Frame1")}, {this, Frame1_}, [this] { render(); });
+    b.ignores(QStringLiteral("PKrajP"), QStringLiteral("Picture"),
+              QStringLiteral("the panel's back is the window's design; the model never sets a picture"));
+    const QString inPanel = QStringLiteral("the question stands in the panel, where the window's design puts it");
+    b.ignores(QStringLiteral("Frame1"), QStringLiteral("Left"), inPanel);
+    b.ignores(QStringLiteral("Frame1"), QStringLiteral("Top"), inPanel);
+    for (const char* field : {"FontBold", "FontUnderline", "ForeColor", "BackStyle"})
+        b.ignores(QStringLiteral("Frame1"), QLatin1String(field),
+                  QStringLiteral("the design's look; the model never changes it"));
 }
 
 }  // namespace kv

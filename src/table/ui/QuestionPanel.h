@@ -11,6 +11,7 @@ class QLabel;
 
 namespace kv {
 
+class ControlBinding;
 class PictureButton;
 class SkinPictures;
 class TableEngine;
@@ -22,6 +23,8 @@ public:
 
     // Shown, with the model's question, while the model's panel is visible.
     void render();
+    // Binds the panel PKrajP and its question Frame1 to the window's binding.
+    void bind(ControlBinding& binding);
 
     PictureButton* yesButton() const { return da_; }
     PictureButton* noButton() const { return ne_; }

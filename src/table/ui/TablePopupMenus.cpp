@@ -1,5 +1,6 @@
 #include "table/ui/TablePopupMenus.h"
 
+#include "shell/ui/ControlBinding.h"
 #include "state/MenuHolder.h"
 #include "shell/ui/MenuMirror.h"
 #include "table/TableSession.h"
@@ -20,14 +21,14 @@ TablePopupMenus::TablePopupMenus(FrmMenuModel& m, TableMenuItems& t, TableSessio
     add(meni, QStringLiteral("mnPredajRuku"), &m.mnPredajRuku, QStringLiteral("Predaj ruku"));
     meni->addSeparator();
     add(meni, QStringLiteral("mnVratiPotez"), &m.mnVratiPotez, QStringLiteral("Vrati potez"))->setShortcut(Qt::Key_F1);
-    mirrored_.emplace_back(meni->addSeparator(), &t.mnCVratiPotez);
+    mirror(QStringLiteral("mnCVratiPotez"), meni->addSeparator(), &t.mnCVratiPotez);
     add(meni, QStringLiteral("mnIstorija"), &m.mnIstorija)->setShortcut(Qt::Key_F4);
     add(meni, QStringLiteral("Meni1"), &m.Meni1)->setShortcut(Qt::Key_F5);
     add(meni, QStringLiteral("mnPrethodneRuke"), &m.mnPrethodneRuke, QStringLiteral("Prethodne ruke"))
         ->setShortcut(Qt::Key_F8);
     meni->addSeparator();
     add(meni, QStringLiteral("mnBrisanjePartije"), &m.mnBrisanjePartije);
-    mirrored_.emplace_back(meni->addSeparator(), &t.mnCrtaBris);
+    mirror(QStringLiteral("mnCrtaBris"), meni->addSeparator(), &t.mnCrtaBris);
     add(meni, QStringLiteral("mnZavPart"), &m.mnZavPart);
     add(meni, QStringLiteral("Meni3"), &m.Meni3);
 
@@ -51,6 +52,7 @@ TablePopupMenus::TablePopupMenus(FrmMenuModel& m, TableMenuItems& t, TableSessio
     dm1->addSeparator();
     add(dm1, QStringLiteral("mnPorServer"), &t.mnPorServer)->setShortcut(Qt::Key_F9);
     QMenu* results = dm1->addMenu(t.mnRezZavPart.Caption);
+    mirror(QStringLiteral("mnRezZavPart"), results->menuAction(), &t.mnRezZavPart);
     for (int i = 0; i < 3; ++i)
         add(results, QStringLiteral("mnRezZavPart1(%1)").arg(i), &t.mnRezZavPart1[i]);
     add(dm1, QStringLiteral("IgraciPartije"), &m.IgraciPartije);
@@ -90,8 +92,13 @@ QAction* TablePopupMenus::add(QMenu* menu, const QString& name, MenuItemState* s
         render();
     });
     if (state)
-        mirrored_.emplace_back(a, state);
+        mirror(name, a, state);
     return a;
+}
+
+void TablePopupMenus::mirror(const QString& name, QAction* action, MenuItemState* state)
+{
+    mirrored_.push_back(Mirrored{name, action, state});
 }
 
 QMenu* TablePopupMenus::menu(TablePopup which) const { return menus_[size_t(which)]; }
@@ -106,8 +113,17 @@ QAction* TablePopupMenus::action(const QString& item) const
 
 void TablePopupMenus::render()
 {
-    for (auto& [action, state] : mirrored_)
-        mirrorMenuItem(*action, *state);
+    for (const Mirrored& m : mirrored_)
+        mirrorMenuItem(*m.action, *m.state);
+}
+
+void TablePopupMenus::bind(ControlBinding& binding)
+{
+    for (const Mirrored& m : mirrored_) {
+        QAction* action = m.action;
+        const MenuItemState* state = m.state;
+        binding.bind(m.name, {action}, [action, state] { mirrorMenuItem(*action, *state); });
+    }
 }
 
 }  // namespace kv

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace kv {
 
+class ControlBinding;
 struct FrmMenuModel;
 struct MenuItemState;
 struct TableMenuItems;
@@ -32,12 +33,21 @@ public:
     QMenu* menu(TablePopup which) const;
     QAction* action(const QString& item) const;
     void render();
+    // Binds every item the menus show to the window's binding, each on its
+    // action.
+    void bind(ControlBinding& binding);
 
 private:
     QAction* add(QMenu* menu, const QString& name, MenuItemState* state, const QString& caption = {});
+    void mirror(const QString& name, QAction* action, MenuItemState* state);
 
+    struct Mirrored {
+        QString name;
+        QAction* action;
+        MenuItemState* state;
+    };
     std::vector<QMenu*> menus_;
-    std::vector<std::pair<QAction*, MenuItemState*>> mirrored_;
+    std::vector<Mirrored> mirrored_;
 };
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #include "table/ui/TableTimerDriver.h"
 
 #include "engine/TableEngine.h"
+#include "shell/ui/ControlBinding.h"
+#include "table/ui/TableDrawing.h"
 #include "table/TableEvents.h"
 
 #include <QTimer>
@@ -11,11 +13,7 @@ namespace {
 
 void Follow(QTimer* timer, const TimerState& model, int fallbackMs)
 {
-    const int interval = model.Interval > 0 ? model.Interval : fallbackMs;
-    if (model.Enabled && (!timer->isActive() || timer->interval() != interval))
-        timer->start(interval);
-    else if (!model.Enabled && timer->isActive())
-        timer->stop();
+    FollowTimer(*timer, model.Enabled, model.Interval > 0 ? model.Interval : fallbackMs);
 }
 
 }  // namespace
@@ -42,6 +40,13 @@ void TableTimerDriver::sync()
     Follow(pause_, t_.TimerV, 1000);
     Follow(leave_, t_.TimerKraj, 500);
     Follow(countdown_, t_.timerOdbrojava, 1000);
+}
+
+void TableTimerDriver::bind(ControlBinding& b)
+{
+    b.bind(QStringLiteral("TimerV"), {pause_}, [this] { Follow(pause_, t_.TimerV, 1000); });
+    b.bind(QStringLiteral("TimerKraj"), {leave_}, [this] { Follow(leave_, t_.TimerKraj, 500); });
+    b.bind(QStringLiteral("timerOdbrojava"), {countdown_}, [this] { Follow(countdown_, t_.timerOdbrojava, 1000); });
 }
 
 }  // namespace kv

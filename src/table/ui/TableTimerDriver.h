@@ -9,6 +9,7 @@ class QTimer;
 
 namespace kv {
 
+class ControlBinding;
 class TableEngine;
 class TableEvents;
 
@@ -18,6 +19,8 @@ public:
     TableTimerDriver(TableEngine& table, TableEvents& events, QObject* parent = nullptr);
     // Starts or stops each window timer as its model timer says.
     void sync();
+    // Binds the three model timers to the window's binding.
+    void bind(ControlBinding& binding);
     std::function<void()> afterTick;
 
 private:

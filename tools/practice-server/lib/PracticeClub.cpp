@@ -43,10 +43,16 @@ void PracticeClub::log(const QString& line) const
         hooks_.log(line);
 }
 
-void PracticeClub::memberArrived(const QString& name)
+void PracticeClub::memberArrived(const QString& name, bool invisible)
 {
-    send(name, QStringLiteral("E") + presenceBody(name));
-    toOthers(name, QStringLiteral("E") + presenceBody(name));
+    if (invisible) {
+        invisible_.insert(name);
+        send(name, QStringLiteral("E7") + presenceBody(name).mid(1));
+    } else {
+        invisible_.remove(name);
+        send(name, QStringLiteral("E") + presenceBody(name));
+        toOthers(name, QStringLiteral("E") + presenceBody(name));
+    }
     for (const StoredMessage& s : mailbox_.take(name))
         send(name, QStringLiteral("AL ") + padRight(s.from, 10) + padRight(s.when, 20) + s.text);
     if (!reminder.isEmpty())
@@ -55,7 +61,8 @@ void PracticeClub::memberArrived(const QString& name)
 
 void PracticeClub::memberLeft(const QString& name, bool closedByMember)
 {
-    toOthers(name, QStringLiteral("F") + kState + (closedByMember ? QStringLiteral("1") : QStringLiteral("0")) + name);
+    if (!invisible_.remove(name))
+        toOthers(name, QStringLiteral("F") + kState + (closedByMember ? QStringLiteral("1") : QStringLiteral("0")) + name);
     invitedBy_.remove(name);
 }
 
@@ -94,6 +101,8 @@ bool PracticeClub::onMessage(const QString& from, const QString& message)
         uploads << message;
         log(QStringLiteral("    game record received from %1 (%2 characters)").arg(from).arg(rest.size()));
         return false;
+    } else if (kind == 1 && rest.startsWith(QLatin1Char('M'))) {
+        friendship(from, rest.mid(1));
     } else if (kind == 1 && rest.startsWith(QLatin1Char('6'))) {
         uploads << message;
         log(QStringLiteral("    hand record received from %1 (%2 characters)").arg(from).arg(rest.size() - 1));
@@ -184,6 +193,23 @@ void PracticeClub::proposalAnswer(const QString& from, const QString& answer)
         send(proposer, QStringLiteral("A?") + from);
     else
         send(proposer, QStringLiteral("Ac1"));
+}
+
+void PracticeClub::friendship(const QString& from, const QString& request)
+{
+    // "1" + name proposes, "2" + proposer accepts, "3" + proposer refuses.
+    // The proposal reaches the member on line; a refusal is told back; the
+    // practice club keeps no groups of friends.
+    const QString kind = request.left(1);
+    const QString name = request.mid(1).trimmed();
+    if (name.isEmpty() || name == from || !online(name))
+        return;
+    if (kind == QLatin1String("1"))
+        send(name, Chr(204) + QStringLiteral("D1") + from);
+    else if (kind == QLatin1String("3"))
+        send(name, Chr(204) + QStringLiteral("D2") + from);
+    else if (kind == QLatin1String("2"))
+        log(QStringLiteral("    %1 and %2 are friends").arg(from, name));
 }
 
 }  // namespace kv::practice

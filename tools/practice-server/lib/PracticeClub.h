@@ -1,14 +1,17 @@
 #pragma once
 // The club's side of the practice server outside a table: who is on line
 // (every member's arrival and departure to all, the own entry to the member
-// himself), chat to all and to one, off-line messages, invitations to a
-// game and their answers forwarded, the answers the member services give on
+// himself; a member logged in invisibly is told his own entry with state 7
+// and is not shown to the others), chat to all and to one, off-line
+// messages, invitations to a game and their answers forwarded, friendship
+// proposals forwarded and refusals told back, the answers the member services give on
 // request, the daily reminder after each login, and uploads of game records
 // accepted and logged. It trusts nothing it receives.
 #include "platform/Text.h"
 
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,9 +38,9 @@ public:
     QStringList uploads;
 
     // A member was welcomed (the welcome lists the others): the own entry to
-    // him, his arrival to the others, his stored off-line messages and the
-    // reminder.
-    void memberArrived(const QString& name);
+    // him, his arrival to the others (unless he came `invisible`), his stored
+    // off-line messages and the reminder.
+    void memberArrived(const QString& name, bool invisible);
     // A member's connection ended: his departure to the others ("<<" when he
     // closed it himself, "* Konekcija" otherwise).
     void memberLeft(const QString& name, bool closedByMember);
@@ -47,6 +50,8 @@ public:
     // The presence entry "E"/"K" body of a member: state, category, rating,
     // mark flag and name.
     static QString presenceBody(const QString& name);
+    // Whether a member logged in invisibly (the others' lists leave him out).
+    bool isInvisible(const QString& name) const { return invisible_.contains(name); }
 
 private:
     void chat(const QString& from, const QString& message);
@@ -54,6 +59,7 @@ private:
     void offlineMessage(const QString& from, const QString& line);
     void proposal(const QString& from, const QString& message);
     void proposalAnswer(const QString& from, const QString& answer);
+    void friendship(const QString& from, const QString& request);
     bool online(const QString& name) const;
     void send(const QString& to, const QString& message);
     void toOthers(const QString& from, const QString& message);
@@ -68,6 +74,7 @@ private:
     QMap<QString, QList<StoredMessage>> mailbox_;
     // Who invited whom: invited member -> proposer.
     QMap<QString, QString> invitedBy_;
+    QSet<QString> invisible_;
 };
 
 }  // namespace kv::practice

@@ -27,32 +27,44 @@ QString digit(int n) { return QString::number(n); }
 
 }  // namespace
 
-// The hand engine as a partner needs it: the short summary for waiting
-// spectators, and the end of the game.
-class PracticePartner::PartnerEngine final : public TableEngine {
+// What a partner's hand engine asks of its session: the short summary for
+// waiting spectators, and the end of the game. A partner has no windows, no
+// lobby and no records, so the rest asks nothing of it.
+class PracticePartner::PartnerPort final : public TableEnginePort {
 public:
-    PartnerEngine(PracticePartner& owner, Globals& g, MessageSink& sink, TableView& view, const Clock& clock,
-                  RandomSource& random)
-        : TableEngine(g, sink, view, clock, random), owner_(owner)
-    {
-    }
+    explicit PartnerPort(PracticePartner& owner) : owner_(owner) {}
+
+    void SetScoreHeading(int, const QString&) override {}  // a partner shows no score sheet
+    bool LobbyPlayerLabelEmpty() override { return false; } // nor a lobby label to fill
+    void ShowLobbyPlayer(const QString&) override {}        // never asked: the label is never empty
+    void LoadPhotoWindow(int, const QString&) override {}   // a partner looks at no photos
+    void PlaceTableWindow(int, int) override {}             // nor has a window to place
 
     // The summary a spectator gets before he joins; a partner keeps no game
     // record of its own.
     void SaveP1(int mode) override
     {
-        if (mode < 2 || DealRecord.isEmpty())
+        TableEngine& e = *owner_.engine_;
+        if (mode < 2 || e.DealRecord.isEmpty())
             return;
-        const Globals& g = globals();
-        QString text = QStringLiteral("1") + digit(DealerSeat);
+        const Globals& g = e.globals();
+        QString text = QStringLiteral("1") + digit(e.DealerSeat);
         for (int s = 1; s <= 3; ++s)
             text += padRight(g.table.PlayerNames[s], 10).left(10);
-        text += g.table.ScrambleKey.left(1) + CompetitionKind.left(1) + CreditGame.left(1);
+        text += g.table.ScrambleKey.left(1) + e.CompetitionKind.left(1) + e.CreditGame.left(1);
         text += PackZeroRuns(g.table.RefeMarks) + Chr(238) + PackZeroRuns(g.table.ScoreSheet);
-        SavedGameRecord = text;
+        e.SavedGameRecord = text;
     }
+    void SaveHandRecord(bool) override {}  // a partner keeps no hand records
     // Every seat confirmed the game's end.
     void KrajPartije1() override { owner_.leaveTable(); }
+    // Any other end keeps the partner seated until the table's last member
+    // has left and the partners are let go.
+    void ReportGameEnd() override {}
+    void EndDeletedGame() override {}
+    void Form1uF9Igrac() override {}
+    void CmdIzlaz_Click() override {}       // a partner never judges
+    void OdgNaPredlog(bool) override {}     // nor watches a table, where invitations are asked
 
 private:
     PracticePartner& owner_;
@@ -241,7 +253,9 @@ void PracticePartner::onGameStart(const QString& body)
     t.ScoreSheet = row + row;
 
     MessageSink& sink = *this;
-    engine_ = std::make_unique<PartnerEngine>(*this, globals_, sink, view_, clock_, *random_);
+    if (!port_)
+        port_ = std::make_unique<PartnerPort>(*this);
+    engine_ = std::make_unique<TableEngine>(globals_, sink, view_, *port_, clock_, *random_);
     TableEngine& e = *engine_;
     e.CreditGame = d.mid(1, 1);
     e.CompetitionKind = d.mid(2, 1);

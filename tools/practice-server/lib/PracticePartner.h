@@ -56,7 +56,7 @@ signals:
     void gone();
 
 private:
-    class PartnerEngine;
+    class PartnerPort;
 
     // MessageSink
     void SaljiS(const QString& text) override;
@@ -92,6 +92,7 @@ private:
     NullTableView view_;
     ManualClock clock_;
     std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<PartnerPort> port_;
     std::unique_ptr<TableEngine> engine_;
     std::deque<QString> held_;  // relays held back while the talon flips
     QTimer actTimer_;

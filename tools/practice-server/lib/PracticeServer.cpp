@@ -248,7 +248,7 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
     resume_->memberLoggedIn(c->name);
     if (options_.club) {
-        club_.memberArrived(account.name);
+        club_.memberArrived(account.name, c->invisible);
         if (options_.season)
             season_.memberArrived(account.name);
     }
@@ -369,8 +369,10 @@ QString PracticeServer::membersList(const QString& except) const
 {
     // With the club's side on, the member's own entry follows the welcome.
     QString list;
+    // With the club's side on, a member logged in invisibly is not shown to
+    // the others.
     for (const auto& c : clients_) {
-        if (c->name.isEmpty() || c->name == except)
+        if (c->name.isEmpty() || c->name == except || (c->invisible && options_.club))
             continue;
         MemberRecord m;
         m.name = c->name;

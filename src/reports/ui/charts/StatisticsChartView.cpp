@@ -6,6 +6,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -51,80 +52,90 @@ StatisticsChartView::StatisticsChartView(QWidget* parent, double dpiScale) : QCh
     info_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %2; padding: 2px; }")
                              .arg(fromBgr(kInfoBackBgr).name(), fromBgr(kInfoTextBgr).name()));
     info_->hide();
-    render({});
-}
 
-void StatisticsChartView::render(const StatisticsChartState& state)
-{
-    auto* c = chart();
-    c->removeAllSeries();
-    // The chart gives an axis back to its caller when it is removed.
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
-    info_->hide();
-    c->setTitle(state.title);
-
+    // The series and axes are made once; a drawing changes their values.
+    // (Axes made anew leave the old ones on the screen until the event loop
+    // has deleted them.)
     auto* series = new QBarSeries;
     series->setBarWidth(1.0);
     bars_ = new QBarSet(QString());
     bars_->setColor(fromBgr(kBarBgr));
     bars_->setBorderColor(Qt::black);
     bars_->setSelectedColor(fromBgr(kSelectedBarBgr));
-    QStringList labels;
-    double sum = 0;
-    for (const ChartBar& bar : state.bars) {
-        bars_->append(bar.value);
-        labels << bar.label;
-        sum += bar.value;
-    }
     series->append(bars_);
     c->addSeries(series);
-    mean_ = state.bars.isEmpty() ? 0 : sum / state.bars.size();
-    auto* meanLine = new QLineSeries;
-    meanLine->setName(QStringLiteral("Sred"));
+    meanLine_ = new QLineSeries;
+    meanLine_->setName(QStringLiteral("Sred"));
     QPen meanPen(fromBgr(kMeanLineBgr));
     meanPen.setWidthF(2 * scale_);
-    meanLine->setPen(meanPen);
-    if (!state.bars.isEmpty()) {
-        meanLine->append(-0.5, mean_);
-        meanLine->append(state.bars.size() - 0.5, mean_);
-    }
-    c->addSeries(meanLine);
+    meanLine_->setPen(meanPen);
+    c->addSeries(meanLine_);
 
-    auto* x = new QBarCategoryAxis;
-    x->append(labels);
-    x->setLabelsColor(Qt::white);
-    x->setGridLineVisible(false);
-    // Thirty "DD.MM." labels do not fit side by side under their bars; upright
-    // they do, and a reader still sees every day.
-    if (state.bars.size() > 12) {
-        x->setLabelsAngle(-90);
-        x->setTruncateLabels(false);
-    }
-    x->setTitleBrush(fromBgr(kAxisTitleBgr));
-    auto* y = new QValueAxis;
-    y->setRange(0, std::max(1, state.top));
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(state.majorStep > 0 ? state.majorStep : std::max(1, state.top));
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    y->setLabelsColor(Qt::white);
-    y->setGridLineColor(Qt::white);
-    y->setMinorGridLineVisible(false);
-    y->setTitleBrush(fromBgr(kAxisTitleBgr));
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
+    x_ = new QBarCategoryAxis;
+    x_->setLabelsColor(Qt::white);
+    x_->setGridLineVisible(false);
+    x_->setTitleBrush(fromBgr(kAxisTitleBgr));
+    y_ = new QValueAxis;
+    y_->setTickType(QValueAxis::TicksDynamic);
+    y_->setTickAnchor(0);
+    y_->setLabelFormat(QStringLiteral("%.0f"));
+    y_->setLabelsColor(Qt::white);
+    y_->setGridLineColor(Qt::white);
+    y_->setMinorGridLineVisible(false);
+    y_->setTitleBrush(fromBgr(kAxisTitleBgr));
+    c->addAxis(x_, Qt::AlignBottom);
+    c->addAxis(y_, Qt::AlignLeft);
     for (QAbstractSeries* s : c->series()) {
-        s->attachAxis(x);
-        s->attachAxis(y);
+        s->attachAxis(x_);
+        s->attachAxis(y_);
     }
     // The legend names the mean line only.
     for (QLegendMarker* marker : c->legend()->markers(series))
         marker->setVisible(false);
-    c->legend()->setVisible(!state.bars.isEmpty());
     connect(bars_, &QBarSet::hovered, this, &StatisticsChartView::hovered);
+    render({});
+}
+
+void StatisticsChartView::render(const StatisticsChartState& state)
+{
+    auto* c = chart();
+    info_->hide();
+    bars_->deselectAllBars();
+    c->setTitle(state.title);
+
+    QStringList labels;
+    QList<qreal> values;
+    double sum = 0;
+    for (const ChartBar& bar : state.bars) {
+        values << bar.value;
+        labels << bar.label;
+        sum += bar.value;
+    }
+    if (bars_->count() > 0)
+        bars_->remove(0, bars_->count());
+    bars_->append(values);
+    mean_ = state.bars.isEmpty() ? 0 : sum / state.bars.size();
+    meanLine_->clear();
+    if (!state.bars.isEmpty()) {
+        meanLine_->append(-0.5, mean_);
+        meanLine_->append(state.bars.size() - 0.5, mean_);
+    }
+
+    x_->setCategories(labels);
+    // Thirty "DD.MM." labels do not fit side by side under their bars; upright
+    // they do, and a reader still sees every day.
+    const bool upright = state.bars.size() > 12;
+    x_->setLabelsAngle(upright ? -90 : 0);
+    x_->setTruncateLabels(!upright);
+    y_->setRange(0, std::max(1, state.top));
+    y_->setTickInterval(state.majorStep > 0 ? state.majorStep : std::max(1, state.top));
+    c->legend()->setVisible(!state.bars.isEmpty());
+    // Laid out now, not on a later pass of the event loop: the chart shows
+    // the state it was given as soon as it is drawn.
+    if (QGraphicsLayout* layout = c->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
 }
 
 void StatisticsChartView::hovered(bool on, int index)

@@ -9,8 +9,11 @@
 
 #include <QChartView>
 
+class QBarCategoryAxis;
 class QBarSet;
 class QLabel;
+class QLineSeries;
+class QValueAxis;
 
 namespace kv {
 
@@ -32,6 +35,9 @@ private:
 
     double scale_;
     QBarSet* bars_ = nullptr;
+    QLineSeries* meanLine_ = nullptr;
+    QBarCategoryAxis* x_ = nullptr;
+    QValueAxis* y_ = nullptr;
     QLabel* info_ = nullptr;
     double mean_ = 0;
 };

@@ -1,0 +1,90 @@
+// What the game table window asks of the client, wired to the models and
+// windows outside the table.
+#include "app/client/ClientTableWindow.h"
+
+#include "app/client/ClientChat.h"
+#include "app/client/ClientServerHandlers.h"
+#include "app/client/TableModels.h"
+#include "lobby/ui/F9.h"
+#include "platform/TrayIcon.h"
+#include "records/ReplayModel.h"
+#include "shell/ui/ServerMessagesWindow.h"
+#include "table/GameEnd.h"
+#include "table/TableMenus.h"
+
+#include <QWidget>
+
+namespace kv {
+
+void Client::TableWindowEvents::FKraj_MouseUp()
+{
+    // Out of a review, the end of a finished game, or the table's end command.
+    client_.gameEnd().FKraj_MouseUp();
+    client_.renderTableWindow();
+}
+
+void Client::TableWindowEvents::TableMenuItemChosen(const QString& item)
+{
+    TableModels& m = client_.tableModels();
+    // The table menu's items that pass the call on to the table session.
+    if (item == QLatin1String("mnIstorija"))
+        m.gameEnd->Istorija();
+    else if (item == QLatin1String("Meni1"))
+        m.gameEnd->Meni1_Click();
+    else if (item == QLatin1String("mnPrethodneRuke"))
+        m.replay->mnPrethodneRuke_Click();
+    else if (item == QLatin1String("Meni3"))
+        client_.serverHandlers.Meni3_Click();
+    else
+        m.menus->click(item);
+    client_.renderTableWindow();
+}
+
+void Client::TableWindowEvents::MinimiseLobby()
+{
+    QWidget* lobby = client_.accountView.existingLobbyWindow();
+    if (lobby && lobby->isVisible())
+        lobby->showMinimized();
+}
+
+void Client::TableWindowEvents::TableWindowDragged()
+{
+    TableModels& m = client_.tableModels();
+    const double dpi = client_.g.window.DpiScale;
+    const int left = m.tablePort->left();
+    const int top = m.tablePort->top();
+    if (m.form3->isLoaded() && m.form3->isVisible())
+        m.lobbySwitch->PlaceServerMessages();
+    if (m.lobbyPort->isVisible() && m.lobbyPort->isNormal())
+        m.lobbyPort->move(left + int(TableLobbySwitch::kPanelOffset * dpi), top);
+}
+
+bool Client::TableWindowEvents::TrayAvailable() { return client_.tray_ && client_.tray_->available(); }
+
+void Client::TableWindowEvents::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size,
+                                                 int pane)
+{
+    client_.lobbyChat.AddLobbyChatLine(text, colour, italic, bold, size, pane);
+}
+
+bool Client::TableWindowEvents::ServerMessagesLine(const QString& text)
+{
+    // While the server-messages window is shown, the server's lines go there.
+    TableModels& m = client_.tableModels();
+    if (!m.form3 || !m.form3->isLoaded() || !m.form3->isVisible())
+        return false;
+    m.form3->window()->append(text);
+    return true;
+}
+
+void Client::TableWindowEvents::PlaySound(const QString& fileName) { client_.PlaySoundFile(fileName); }
+
+void Client::TableWindowEvents::OpenUrl(const QString& address) { client_.openUrl(address); }
+
+void Client::TableWindowEvents::ArchiveTableChat(const QString& text) { client_.chat().ArchiveTableChat(text); }
+
+void Client::TableWindowEvents::ChatPaneRightClick(QPoint global) { client_.chat().TablePaneRightClick(global); }
+
+void Client::TableWindowEvents::ChatInputRightClick(QPoint global) { client_.chat().TableInputRightClick(global); }
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+#pragma once
+// What the game table window asks of the client: what a member's click on the
+// window reaches outside the table's own models (the end command, the lobby
+// beside the table, the browser, the chat menus, the sound, the
+// server-messages window, the handlers of the table's pop-up menus). The
+// client implements it; tests implement it with a recorder.
+#include <QPoint>
+#include <QString>
+
+namespace kv {
+
+class TableWindowPort {
+public:
+    virtual ~TableWindowPort() = default;
+
+    // The window's close button was released: out of a review, the end of a
+    // finished game, or the table's end command.
+    virtual void FKraj_MouseUp() = 0;
+    // An item of the table's pop-up menus (the menu bar's, the seat menus)
+    // was chosen, by its name ("mnKarte1(1)" for an item of an array).
+    virtual void TableMenuItemChosen(const QString& item) = 0;
+    // The table window was minimised: the lobby beside it goes with it.
+    virtual void MinimiseLobby() = 0;
+    // The table window moved by a drag: the lobby panel and the
+    // server-messages window follow it.
+    virtual void TableWindowDragged() = 0;
+    // Whether the desktop has a notification area: without one a minimised
+    // table window stays in the task bar, or it could never come back.
+    virtual bool TrayAvailable() = 0;
+    // A line into a lobby chat pane (colour code, italic, bold, size, pane).
+    virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;
+    // A "Server: " line of the table chat: true when the server-messages
+    // window is shown and took it.
+    virtual bool ServerMessagesLine(const QString& text) = 0;
+    // A sound file of the program folder ("s1.wav"); the client obeys the
+    // sound setting.
+    virtual void PlaySound(const QString& fileName) = 0;
+    // A link of the table chat was clicked.
+    virtual void OpenUrl(const QString& address) = 0;
+    // The table chat taken out of its pane by a double click, as plain text.
+    virtual void ArchiveTableChat(const QString& text) = 0;
+    // A right click on the chat pane, and on the chat input of a seated
+    // member (global position): the chat pop-up menu and the canned replies.
+    virtual void ChatPaneRightClick(QPoint global) = 0;
+    virtual void ChatInputRightClick(QPoint global) = 0;
+};
+
+}  // namespace kv
