@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #if defined(__has_feature)
@@ -28,13 +29,16 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
-    }
 #ifdef KV_LEAK_CHECK
-    // The leak check, here rather than after the static destructors: these
-    // stop Qt's worker threads (the network's, the sound's), and a thread
-    // that ends while the checker suspends the others to scan them can crash
-    // the checker. Nothing is checked again at the exit.
-    __lsan_do_leak_check();
+        // The leak check, while the application still stands: after its
+        // teardown this toolchain's checker (clang 14 on glibc 2.36) often
+        // met a nonsense block of a library's thread-local storage and
+        // crashed, failing a run whose tests had passed. The pool's idle
+        // threads are joined first, so that none ends while the checker has
+        // the others suspended. Nothing is checked again at the exit.
+        QThreadPool::globalInstance()->waitForDone();
+        __lsan_do_leak_check();
 #endif
+    }
     return result;
 }
