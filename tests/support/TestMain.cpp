@@ -33,7 +33,8 @@ int main(int argc, char** argv)
         // The leak check, while the application still stands: after its
         // teardown this toolchain's checker (clang 14 on glibc 2.36) often
         // met a nonsense block of a library's thread-local storage and
-        // crashed, failing a run whose tests had passed. The pool's idle
+        // crashed, failing a run whose tests had passed (the test tree also
+        // keeps thread-local storage out of its roots, see KV_LSAN_ENV). The pool's idle
         // threads are joined first, so that none ends while the checker has
         // the others suspended. Nothing is checked again at the exit.
         QThreadPool::globalInstance()->waitForDone();
