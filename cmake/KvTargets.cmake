@@ -46,7 +46,8 @@ function(kv_library name dir)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder; every test runs headless.
+# One GoogleTest executable per test folder; every test runs headless and
+# carries the executable's name as its label (ctest -L test_e2e).
 function(kv_test name dir)
   cmake_parse_arguments(KV "" "" "LINKS" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -57,7 +58,11 @@ function(kv_test name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${KV_LINKS} kv_testmain GTest::gtest)
   kv_precompile(${name} test)
+  # One environment entry only: the discovered tests get their properties
+  # as a flat list of names and values, where a second entry would be taken
+  # for a property's name. The test main sets the offscreen platform itself,
+  # and the tests find the assets where the build put the sources.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};KV_ASSETS_DIR=${CMAKE_SOURCE_DIR}/assets"
+    PROPERTIES ENVIRONMENT "${KV_LSAN_ENV}" LABELS ${name}
     DISCOVERY_TIMEOUT 60)
 endfunction()

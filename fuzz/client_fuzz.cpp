@@ -5,6 +5,12 @@
 // arrives in reads of input-chosen sizes, with the talon-flip hold, the
 // connection's timer and the event loop run in between. No input may crash
 // the client.
+//
+// Every input gets a client of its own, on a data folder of its own, which is
+// gone before the next input: what an input does depends on that input
+// alone, so an input the fuzzer saves (crash-*, leak-*, timeout-*) does the
+// same again when given alone:
+//   build-test/fuzz/client_fuzz crash-<sha1>
 #include "NullEnds.h"
 #include "app/client/Client.h"
 #include "engine/TableEngine.h"
@@ -17,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -24,26 +31,22 @@ using kvfuzz::NullSocket;
 
 void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-kv::Client* client = nullptr;
-
-kv::Client& theClient()
+// A client started as a member starts one, on the data folder `folder`.
+std::unique_ptr<kv::Client> newClient(const QString& folder)
 {
-    if (client)
-        return *client;
-    static QTemporaryDir data;
     kv::ClientOptions o;
-    o.dataFolder = data.path();
+    o.dataFolder = folder;
     o.programFolder = QStringLiteral(KV_ASSETS);
     o.endProgram = [] {};
     o.socket = std::make_unique<NullSocket>();
     o.arguments = QStringList{QStringLiteral("kvirol")};
     o.messageBoxes = std::make_unique<kvfuzz::NullMessageBoxes>();
     o.pauseScale = 0;
-    client = new kv::Client(std::move(o));
+    auto client = std::make_unique<kv::Client>(std::move(o));
     client->showStartWindow(QString());
     if (auto* table = qobject_cast<kv::Form1*>(client->tableWindow()))
         table->pauseFactor = 0;
-    return *client;
+    return client;
 }
 
 // Puts the client into the scene the input asks for.
@@ -71,8 +74,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qInstallMessageHandler(quiet);
-    // Never destroyed: the client lives to the end of the process, and Qt's
-    // teardown at exit would run after its windows' resources are gone.
+    // Never destroyed: libFuzzer ends the process with exit() from its own
+    // driver, and the application is needed by every input until then.
     auto* app = new QApplication(*argc, *argv);
     app->setQuitOnLastWindowClosed(false);
     return 0;
@@ -82,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 2)
         return 0;
-    kv::Client& c = theClient();
+    QTemporaryDir folder;
+    std::unique_ptr<kv::Client> client = newClient(folder.path());
+    kv::Client& c = *client;
     enterScene(c, data[0] % 4, data[1] % 3 + 1);
     kv::ServerConnection& connection = c.server.connection();
     connection.setManualTimers(true);
@@ -104,5 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.tableEngine().HoldIncoming = false;
     connection.TimerSaljiPod_Timer();
     QCoreApplication::sendPostedEvents();
+    // Gone with everything it made before the next input.
+    client.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

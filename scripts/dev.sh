@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The things a developer does: run the client, run all tests, run the benchmarks.
 #   scripts/dev.sh run   [client arguments]  build, start the practice server and the client
-#   scripts/dev.sh test                      build once with AddressSanitizer and UndefinedBehaviorSanitizer
-#                                            (and the fuzz targets, with clang), run every test
+#   scripts/dev.sh test                      build everything once with AddressSanitizer and
+#                                            UndefinedBehaviorSanitizer (and the fuzz targets, with
+#                                            clang), run every test and each benchmark once
 #   scripts/dev.sh bench                     build the plain tree and run the benchmarks
 # Each step prints how long it took.
 set -euo pipefail
@@ -41,18 +42,24 @@ case "${1:-}" in
   test)
     trap finish EXIT
     step setup bash scripts/setup.sh
-    # One tree for all tests: sanitizers on, no benchmarks, no programs or
-    # generators (the tests link the libraries). With clang it also builds the
-    # fuzz targets, which run on their corpora as tests, and keeps line tables
-    # only as debug information: enough for file and line in every sanitizer
-    # report, at less processor time than full debug information.
-    opts=(-DKV_SANITIZE=ON -DKV_BENCH=OFF -DKV_PROGRAMS=OFF)
+    # One tree for all tests, with the sanitizers on: every target is built
+    # (the client program, the practice server's program, the generators of
+    # assets and hand records, the benchmarks), so that none breaks unseen,
+    # and each benchmark runs once, briefly, as a test. With clang it also
+    # builds the fuzz targets, which run on their corpora as tests, and keeps
+    # line tables only as debug information: enough for file and line in
+    # every sanitizer report, at less processor time than full debug
+    # information.
+    opts=(-DKV_SANITIZE=ON -DKV_BENCH=ON -DKV_PROGRAMS=ON)
     if command -v clang++ >/dev/null; then
       opts+=(-DCMAKE_CXX_COMPILER=clang++ -DKV_FUZZ=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG")
     fi
     step configure configure build-test "${opts[@]}"
     step build cmake --build build-test -j "$jobs"
-    step tests bash -c "cd build-test && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+    # The leak checker is on: every test and fuzz target ends with a leak
+    # check (the suppressions in tests/lsan.supp, set for every test, cover
+    # the system libraries' own).
+    step tests bash -c "cd build-test && QT_QPA_PLATFORM=offscreen \
       UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $jobs --timeout 600"
     ;;
   bench)

@@ -2,8 +2,11 @@
 # Starts the practice server on 127.0.0.1:10000 in the background, then the
 # client pointed at it; the server stops when the client exits.
 #   run-client.sh BUILD_DIR [client arguments]
-# KV_PRACTICE_ACCOUNTS may name a members file for the server
+# KV_PRACTICE_ACCOUNTS may name an accounts file for the server
 # (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log.
+# The members registered with it (and passwords changed there) are kept in
+# BUILD_DIR/practice-members.txt, or in the file KV_PRACTICE_MEMBERS names,
+# and known again at the next run.
 # KV_PRACTICE_PARTNERS (default 1) seats the member who logs in with two
 # practice partners of the server; 0 leaves him in the lobby.
 # KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as
@@ -13,7 +16,7 @@ build=$1; shift
 port=10000
 here=$(cd "$(dirname "$0")" && pwd)
 
-server_args=(--port "$port")
+server_args=(--port "$port" --members "${KV_PRACTICE_MEMBERS:-$build/practice-members.txt}")
 if [[ -n "${KV_PRACTICE_ACCOUNTS:-}" ]]; then
   server_args+=(--accounts "$KV_PRACTICE_ACCOUNTS")
 fi

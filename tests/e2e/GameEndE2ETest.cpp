@@ -94,7 +94,7 @@ TEST_F(GameEndE2E, AGamePlayedToItsLastHandEndsWithOneReportAndAllGoBack)
     TableE2EBase::HandLog h;
     bool sidePanelShown = false;
     while (!lastHandDone()) {
-        ASSERT_LT(clock.elapsed(), 90000) << trace();
+        ASSERT_LT(clock.elapsed(), playLimitMs()) << trace();
         // Once Ana has taken a trick she looks at her tricks ("Moji štihovi").
         const kv::TableEngine& ana = players[1].engine();
         if (!sidePanelShown && ana.Phase == 16 && !ana.Odneto.cell(0, 0).empty() && !ana.TimerFlip.Enabled) {

@@ -1,6 +1,8 @@
 // A server message of a megabyte of unbroken text must not hold the client
 // up: it is dropped whole, and the keep-alive after it is answered at once.
 // A long notice within the limit is shown, wrapped in the lobby's chat pane.
+// The time to the answer is the processor time the process spends on it, so
+// a busy machine does not stretch it.
 #include "app/client/Client.h"
 #include "lobby/ui/F9.h"
 #include "practice-server/lib/PracticeServer.h"
@@ -12,8 +14,8 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTextEdit>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,9 @@ constexpr qint64 kSecond = 1000;
 #else
 constexpr qint64 kSecond = 1000;
 #endif
+
+// Processor time of the whole process (client and server), in milliseconds.
+qint64 processorMs() { return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC; }
 
 QTextEdit* lobbyPane()
 {
@@ -67,19 +72,18 @@ TEST(HugeNotice, IsDroppedAndTheNextKeepAliveIsAnsweredWithinASecond)
     kv::Client client(std::move(options));
     client.connectToServer({QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server.port())});
     ASSERT_TRUE(kvtest::waitUntil([&] { return server.loginCount() == 1 && client.g.session.IsConnected; }));
-    kvtest::spinEventsFor(100);
 
-    // Sends a keep-alive and gives the time to its answer, -1 when none came.
+    // Sends a keep-alive and gives the processor time to its answer, -1 when
+    // none came.
     auto keepAlive = [&] {
         const int before = int(server.received().count(QStringLiteral("K")));
-        QElapsedTimer t;
-        t.start();
+        const qint64 start = processorMs();
         server.sendTo(QStringLiteral("Pera"), QStringLiteral("M"));
         if (!kvtest::waitUntil([&] { return server.received().count(QStringLiteral("K")) > before; }, 10000))
             return qint64(-1);
-        return t.elapsed();
+        return processorMs() - start;
     };
-    const qint64 plain = keepAlive();
+    const qint64 plain = keepAlive();  // the welcome's work is done by its end
     ASSERT_GE(plain, 0);
 
     // A megabyte of unbroken text, then the keep-alive.

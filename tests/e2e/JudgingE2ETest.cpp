@@ -92,7 +92,7 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
     QElapsedTimer clock;
     clock.start();
     while (!(offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]))) {
-        ASSERT_LT(clock.elapsed(), 60000) << "the hand did not end\n" << trace();
+        ASSERT_LT(clock.elapsed(), playLimitMs()) << "the hand did not end\n" << trace();
         if (!act(rng, h))
             kvtest::spinEventsFor(20);
     }
@@ -178,11 +178,9 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
 
     // Leaving the panel after storing sends nothing more and shows the lobby.
     click(panel->exitButton());
-    kvtest::spinEventsFor(200);
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !panel->isVisible() && !judge.table()->isVisible(); }));
+    kvtest::spinEventsFor(200);  // a short look: nothing more may follow
     EXPECT_EQ(sentBy(QStringLiteral("X")).size(), 1);
-    EXPECT_FALSE(panel->isVisible());
-    EXPECT_FALSE(judge.table()->isVisible());
-
     // The judged hands of a game: the number box is cleaned as every other
     // typed text is, so a pasted message end or list separator goes out as
     // "?" and cannot cut the request.

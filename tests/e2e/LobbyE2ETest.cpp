@@ -37,6 +37,7 @@ protected:
         PracticeOptions o;
         o.port = 0;
         o.pingIntervalMs = 1000;
+        o.replyAllowanceMs = kvtest::scaledMs(10000);  // a busy machine answers late
         server = std::make_unique<PracticeServer>(o);
         server->setLog([this](const QString& line) { log << line; });
         server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0"), QString()});
@@ -104,7 +105,6 @@ TEST_F(LobbyE2ETest, TheMemberMovesMinimisesRestoresAndIsLoggedOutWhenIdle)
     EXPECT_EQ(lobby->pos(), before + QPoint(40, 30));
 
     // Minimised to the tray: the server hears "away"; back: "back".
-    kvtest::spinEventsFor(100);
     const int away = received(QStringLiteral("<1>0"));
     QLabel* minimise = lobby->minimizeButton();
     send(minimise, QEvent::MouseButtonPress, QPointF(7, 9), Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <cstdlib>
 
 namespace {
 
@@ -127,6 +128,11 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     // Hands are played until the score moves the bule figure (a hand that
     // all pass leaves it); the spectator follows from the next deal on.
     std::mt19937 rng(11);
+    const auto openBule = [&] {
+        const auto& b = players[1].g().table.SeatBule;
+        return std::abs(b[1] + b[2] + b[3]);
+    };
+    const int buleAtStart = openBule();
     bool changed = false;
     for (int hand = 1; hand <= 4 && !changed; ++hand) {
         SCOPED_TRACE(hand);
@@ -134,14 +140,16 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
         QElapsedTimer clock;
         clock.start();
         while (!(offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]))) {
-            ASSERT_LT(clock.elapsed(), 60000) << "the hand did not end\n" << trace();
+            ASSERT_LT(clock.elapsed(), playLimitMs()) << "the hand did not end\n" << trace();
             if (!act(rng, h))
                 kvtest::spinEventsFor(10);
             kvtest::spinEventsFor(2);
         }
         ASSERT_TRUE(confirmAndAwaitTheNextDeal()) << trace();
-        kvtest::spinEventsFor(200);
-        changed = cell(tables, rowOf(tables, game), 0) != figure;
+        // The first seat reports a score that moved the open bule; the
+        // list's figure follows it.
+        if (openBule() != buleAtStart)
+            changed = kvtest::waitUntil([&] { return cell(tables, rowOf(tables, game), 0) != figure; });
     }
     EXPECT_TRUE(changed) << figure.toStdString();
     ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).watching.contains(QStringLiteral("Dule")); }))

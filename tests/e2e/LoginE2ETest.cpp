@@ -26,6 +26,8 @@ protected:
         o.port = 0;  // a free port
         o.club = false;  // the welcome alone, with the member in its list
         o.pingIntervalMs = 200;
+        // A ping every 200 ms, but as long as a busy machine needs for the reply.
+        o.replyAllowanceMs = kvtest::scaledMs(10000);
         server = std::make_unique<PracticeServer>(o);
         server->setLog([this](const QString& line) { log << line; });
         server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("2")});
@@ -70,9 +72,9 @@ TEST_F(LoginE2ETest, SessionLogsInReceivesTheWelcomeAndLogsInAgainAfterTheServer
     EXPECT_TRUE(parts.at(2).contains(QStringLiteral("Pera")));
 
     // Stays connected through several keep-alive rounds.
-    kvtest::spinEventsFor(700);
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->received().count(QStringLiteral("K")) >= 3; }))
+        << log.join('\n').toStdString();
     EXPECT_TRUE(g.session.IsConnected);
-    EXPECT_GE(server->received().count(QStringLiteral("K")), 2);
     EXPECT_EQ(server->connectionCount(), 1);
 
     server->closeAllConnections();

@@ -93,11 +93,6 @@ bool waiting(const Member& m, const QString& awaited)
     return e.Frame22.Visible && e.timerOdbrojava.Enabled && e.ListKon.size() == 1 && e.ListKon[0].mid(2) == awaited;
 }
 
-// How long the play into a hand may take: the cards slide and the talon
-// turns in real time, which on a busy machine under the sanitizers takes
-// far longer than the play's usual limit.
-constexpr int kPlayMs = 180000;
-
 // The three tables are back from the record, the countdown closed.
 bool resumed(Member* players)
 {
@@ -123,8 +118,12 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         const kv::TableEngine& e = players[1].engine();
         return e.Phase == 16 && e.TricksPlayed >= 2 && !e.TimerFlip.Enabled;
-    }, kPlayMs)) << trace();
-    kvtest::spinEventsFor(100);
+    })) << trace();
+    // The other two tables have taken the same tricks.
+    for (int s = 2; s <= 3; ++s) {
+        const QString d = settledDifference(players[1], players[s], true);
+        ASSERT_TRUE(d.isEmpty()) << d.toStdString();
+    }
     const kv::TableEngine& before = players[1].engine();
     const QString dealRecord = before.DealRecord;
     const auto tricks = before.TrickRecords;
@@ -177,10 +176,9 @@ TEST_P(LostConnectionCases, TheGameComesBackFromTheSameHandAndIsPlayedToItsEnd)
             if (!offersHandEnd(players[s]))
                 return false;
         return true;
-    }, kPlayMs)) << trace();
-    kvtest::spinEventsFor(50);
+    })) << trace();
     for (int s = 2; s <= 3; ++s) {
-        const QString d = difference(players[1], players[s], true);
+        const QString d = settledDifference(players[1], players[s], true);
         EXPECT_TRUE(d.isEmpty()) << d.toStdString();
     }
     // What the clients made in their data folders is their members' alone:
@@ -204,7 +202,7 @@ TEST_F(LostConnectionE2E, AMembersOwnLossWhileTheTableWaitsIsHandledAtOnce)
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         const kv::TableEngine& e = players[1].engine();
         return e.Phase == 16 && e.TricksPlayed >= 1 && !e.TimerFlip.Enabled;
-    }, kPlayMs)) << trace();
+    })) << trace();
     kvtest::spinEventsFor(100);
     const QString dealRecord = players[1].engine().DealRecord;
     players[3].client.reset();  // Ceca's client is gone without a word
@@ -258,15 +256,30 @@ TEST_F(LostConnectionE2E, TheCountdownRunsOutAndTheServerBreaksTheGameOff)
     players[3].client.reset();
     for (int s = 1; s <= 2; ++s)
         ASSERT_TRUE(kvtest::waitUntil([&] { return waiting(players[s], QStringLiteral("Ceca")); })) << trace();
-    // At 0 each waiting client charges Ceca; the server's "O" sends both to the lobby.
+    // At 0 a waiting client charges Ceca; the server's "O" sends both to the
+    // lobby. A client whose countdown is still running when the "O" comes
+    // (its timer a moment behind the other's) stops it and charges nobody.
     ASSERT_TRUE(kvtest::waitUntil([&] {
         return players[1].lobbyText().contains(QStringLiteral("* Konekcija: Ceca"))
                && players[2].lobbyText().contains(QStringLiteral("* Konekcija: Ceca"));
     }, 15000)) << trace();
+    int charged = 0;
     for (int s = 1; s <= 2; ++s) {
-        EXPECT_TRUE(players[s].lobbyText().contains(QStringLiteral("! Prekid se vodi na: Ceca")));
+        charged += players[s].lobbyText().contains(QStringLiteral("! Prekid se vodi na: Ceca")) ? 1 : 0;
         EXPECT_FALSE(players[s].engine().timerOdbrojava.Enabled);
     }
+    EXPECT_GE(charged, 1);
+    // Each client that charged her sent its report with the game.
+    const auto reports = [&] {
+        int n = 0;
+        for (const QString& line : log)
+            n += line.contains(QStringLiteral(" <- <8>")) && line.endsWith(QStringLiteral("Ceca"))
+                         && !line.endsWith(QStringLiteral(" <- <8>Ceca"))
+                     ? 1
+                     : 0;
+        return n;
+    };
+    EXPECT_TRUE(kvtest::waitUntil([&] { return reports() == charged; })) << trace();
     EXPECT_TRUE(log.join('\n').contains(QStringLiteral("charged to Ceca")));
     // No client reports the break again, without its game, after leaving.
     kvtest::spinEventsFor(1500);

@@ -226,6 +226,7 @@ TEST_F(PracticeServerTest, KeepAliveExpectsTheReplyAndDropsASilentClient)
 {
     PracticeOptions o;
     o.pingIntervalMs = 150;
+    o.replyAllowanceMs = kvtest::scaledMs(1000);  // the polite client answers in time on a busy machine too
     start(o);
     RawClient polite(server->port());
     RawClient silent(server->port());

@@ -62,6 +62,12 @@ using kvtest::type;
 
 inline const QString kPassword = QStringLiteral("tajna12");
 
+// The longest a stretch of play (a hand, or the hands until a state is
+// reached) may take before a test gives up on it. Real clients paint their
+// tables at every step, which a busy machine with two cores slows down many
+// times; a game that stops moving still fails, only later.
+inline int playLimitMs() { return kvtest::scaledMs(240000); }
+
 struct Member {
     QString name;
     kvtest::ScratchDir dir;
@@ -266,10 +272,12 @@ inline bool TableE2EBase::act(std::mt19937& rng, HandLog& hand)
 }
 
 // Plays with the mouse until `done` holds; every hand that ends is confirmed
-// by the three. False after `ms`.
+// by the three. False after `ms` (by default the play limit).
 template <typename F>
-bool playUntil(TableE2EBase& t, Member* players, std::mt19937& rng, F done, int ms = 60000)
+bool playUntil(TableE2EBase& t, Member* players, std::mt19937& rng, F done, int ms = 0)
 {
+    if (ms <= 0)
+        ms = playLimitMs();
     QElapsedTimer clock;
     clock.start();
     TableE2EBase::HandLog h;
@@ -333,6 +341,15 @@ inline QString difference(const Member& a, const Member& b, bool handState)
         if (x.Igrac[i].Caption != y.Igrac[i].Caption)
             return differs("Igrac");
     return {};
+}
+
+// The same once the second client has taken what is on its way to it (a
+// spectator, say, may still be a message behind): waits for the tables to
+// agree, then gives the first difference, empty when they do.
+inline QString settledDifference(const Member& a, const Member& b, bool handState)
+{
+    kvtest::waitUntil([&] { return difference(a, b, handState).isEmpty(); });
+    return difference(a, b, handState);
 }
 
 }  // namespace kvtest::e2e

@@ -324,7 +324,7 @@ TEST_F(TableLobbyE2E, AJudgeWhoClosesTheTableHandsTheComplaintBack)
     QElapsedTimer clock;
     clock.start();
     while (!(offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]))) {
-        ASSERT_LT(clock.elapsed(), 60000) << "the hand did not end\n" << trace();
+        ASSERT_LT(clock.elapsed(), playLimitMs()) << "the hand did not end\n" << trace();
         if (!act(rng, h))
             kvtest::spinEventsFor(20);
     }

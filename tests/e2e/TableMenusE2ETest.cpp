@@ -73,7 +73,7 @@ public:
                     menu->hide();
                     menu = a->menu();
                     menu->popup(QPoint(10, 10));
-                    kvtest::spinEventsFor(20);
+                    kvtest::waitUntil([&] { return menu->isVisible(); });
                 }
         }
         return kvtest::choose(menu, item);
@@ -256,14 +256,14 @@ TEST_F(TableMenusE2E, ServerMessagesWindowStandsAboveTheTableAndTheHelpMenuOpens
     Member& bora = players[2];
     kv::Form1* w = bora.table();
     w->move(w->x(), 20);
-    kvtest::spinEventsFor(20);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return w->y() == 20; }));
 
     ASSERT_TRUE(chooseFromMenuBar(bora, 2, QStringLiteral("Odvoj poruke Servera")));
     kv::ServerMessagesWindow* form3 = nullptr;
     ASSERT_TRUE(kvtest::waitUntil([&] { return (form3 = shownWindow<kv::ServerMessagesWindow>()) != nullptr; }));
-    kvtest::spinEventsFor(20);
     // No room above the table: it moves down by the window's height; the
     // window stands 60 px above it and 267 px right of its left edge.
+    kvtest::waitUntil([&] { return w->y() == form3->height() && form3->pos() == QPoint(w->x() + 267, w->y() - 60); });
     EXPECT_EQ(w->y(), form3->height());
     EXPECT_EQ(form3->pos(), QPoint(w->x() + 267, w->y() - 60));
     EXPECT_EQ(bora.client->settings().ReadIniValue(QStringLiteral("Pref"), QStringLiteral("Poruke")), "1");

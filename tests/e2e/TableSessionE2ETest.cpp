@@ -98,7 +98,7 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
         bool shotInPlay = false;
         // Play until the three are offered the hand's "OK".
         while (!(offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]))) {
-            ASSERT_LT(clock.elapsed(), 60000) << "the hand did not end\n" << trace();
+            ASSERT_LT(clock.elapsed(), playLimitMs()) << "the hand did not end\n" << trace();
             // In the third hand the spectator leaves after a few tricks.
             if (hand == 3 && !spectatorLeft && players[1].engine().TricksPlayed >= 1) {
                 watcher.press(watcher.table()->closeButton());
@@ -116,16 +116,15 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
                 kvtest::spinEventsFor(10);
             kvtest::spinEventsFor(2);
         }
-        kvtest::spinEventsFor(50);
         played += h.cardsPlayed ? 1 : 0;
         discarded = discarded || h.discarded;
         talonConfirmed = talonConfirmed || h.talonConfirmed;
         for (int s = 2; s <= 3; ++s) {
-            const QString d = difference(players[1], players[s], true);
+            const QString d = settledDifference(players[1], players[s], true);
             EXPECT_TRUE(d.isEmpty()) << d.toStdString();
         }
         if (hand == 2) {
-            const QString d = difference(players[1], watcher, true);
+            const QString d = settledDifference(players[1], watcher, true);
             EXPECT_TRUE(d.isEmpty()) << d.toStdString();
         }
         if (hand == 3) {

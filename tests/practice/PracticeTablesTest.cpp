@@ -203,12 +203,14 @@ TEST_F(PracticeTablesTest, SpectatorsAreRefusedWhenForbiddenOrTooMany)
 {
     seatThree();
     auto dule = login("Dule");
+    // Each setting is taken by the server before a spectator asks.
+    const auto taken = [&](const QString& m) { return server->received().count(Readable(m)); };
     p[0]->send(Chr(1) + QStringLiteral("4"));
-    kvtest::spinEventsFor(50);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return taken(Chr(1) + QStringLiteral("4")) == 1; }));
     dule->send("D1234561");
     EXPECT_GE(dule->waitFor([](const QString& m) { return m == "AZ"; }), 0);
     p[0]->send(Chr(1) + QStringLiteral("5"));
-    kvtest::spinEventsFor(50);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return taken(Chr(1) + QStringLiteral("5")) == 1; }));
 
     std::vector<std::unique_ptr<RawMember>> five;
     for (const char* name : {"Dule", "Eva", "Fica", "Gaga", "Hana"}) {
@@ -233,7 +235,8 @@ TEST_F(PracticeTablesTest, MalformedTableMessagesAndReportsAreSurvived)
         dule->send(m);
         p[0]->send(m);
     }
-    kvtest::spinEventsFor(200);
+    // Once the last reached the server from both, all did.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->received().count(Readable(junk.last())) == 2; }));
     EXPECT_EQ(server->connectionCount(), 4);
     // Ana's "A" took her from the table; the others still relay to each other.
     EXPECT_EQ(server->tables().tableState(game).players, (QStringList{"", "Bora", "Ceca"}));

@@ -3,7 +3,20 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_LEAK_CHECK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_LEAK_CHECK 1
+#endif
+#ifdef KV_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 int main(int argc, char** argv)
 {
@@ -11,7 +24,22 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
     QTemporaryDir dataDir;
     qputenv("KVIROL_DATA_DIR", dataDir.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+#ifdef KV_LEAK_CHECK
+        // The leak check, while the application still stands: after its
+        // teardown this toolchain's checker (clang 14 on glibc 2.36) often
+        // met a nonsense block of a library's thread-local storage and
+        // crashed, failing a run whose tests had passed (the test tree also
+        // keeps thread-local storage out of its roots, see KV_LSAN_ENV). The pool's idle
+        // threads are joined first, so that none ends while the checker has
+        // the others suspended. Nothing is checked again at the exit.
+        QThreadPool::globalInstance()->waitForDone();
+        __lsan_do_leak_check();
+#endif
+    }
+    return result;
 }

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace kvtest {
 
@@ -19,6 +20,16 @@ QString assetsDir()
 {
     const QByteArray env = qgetenv("KV_ASSETS_DIR");
     return env.isEmpty() ? QStringLiteral(KV_DEFAULT_ASSETS_DIR) : QString::fromLocal8Bit(env);
+}
+
+int timeFactor()
+{
+    static const int factor = [] {
+        bool ok = false;
+        const int f = qEnvironmentVariableIntValue("KV_TEST_TIME_FACTOR", &ok);
+        return ok ? std::clamp(f, 1, 100) : 1;
+    }();
+    return factor;
 }
 
 ScratchDir::ScratchDir() = default;

@@ -26,7 +26,16 @@ private:
     QTemporaryDir dir_;
 };
 
-// Runs the event loop until `done` returns true or `ms` pass; returns done().
+// How many times longer than on a quiet machine a test gives the system to
+// do what it waits for: KV_TEST_TIME_FACTOR (a whole number, 1 when not set,
+// at most 100). Every limit of waitUntil() is multiplied by it, and so are
+// the practice server's allowances the tests set (a keep-alive reply, say).
+// A passing test takes no longer for it: the tests wait for events.
+int timeFactor();
+inline int scaledMs(int ms) { return ms * timeFactor(); }
+
+// Runs the event loop until `done` returns true or `ms` (times the time
+// factor) pass; returns done().
 template <typename F>
 bool waitUntil(F done, int ms = 5000);
 
@@ -45,10 +54,11 @@ void clickWidget(QWidget* widget, QPoint at = QPoint(-1, -1));
 template <typename F>
 bool kvtest::waitUntil(F done, int ms)
 {
+    const qint64 limit = qint64(ms) * timeFactor();
     QElapsedTimer t;
     t.start();
     while (!done()) {
-        if (t.elapsed() > ms)
+        if (t.elapsed() > limit)
             return done();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(1);

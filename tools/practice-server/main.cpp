@@ -1,7 +1,7 @@
 // The practice server: a local stand-in for the club's game server.
-//   practice-server [--port N] [--accounts FILE] [--ping-interval MS] [--refuse KIND]
-//                   [--registration-answer CODE] [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N]
-//                   [--partners] [--partner-delay MS]
+//   practice-server [--port N] [--accounts FILE] [--members FILE] [--members-per-computer N]
+//                   [--ping-interval MS] [--refuse KIND] [--registration-answer CODE]
+//                   [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N] [--partners] [--partner-delay MS]
 #include "lib/PracticePartner.h"
 #include "lib/PracticePhotos.h"
 #include "lib/PracticeServer.h"
@@ -24,8 +24,19 @@ int main(int argc, char** argv)
     const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (default 10000)."),
                                      QStringLiteral("N"), QStringLiteral("10000"));
     const QCommandLineOption accountsOpt(QStringLiteral("accounts"),
-                                         QStringLiteral("Members file: name<TAB>password[<TAB>judge level] per line."),
+                                         QStringLiteral("Accounts to start with: name<TAB>password[<TAB>judge level] "
+                                                        "per line."),
                                          QStringLiteral("FILE"));
+    const QCommandLineOption membersOpt(QStringLiteral("members"),
+                                        QStringLiteral("Members file of the server's own: the members registered "
+                                                       "here and the passwords changed here are kept in it and read "
+                                                       "again at the next start (without it they are forgotten)."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption perComputerOpt(QStringLiteral("members-per-computer"),
+                                            QStringLiteral("Members one computer may register (default 100; the "
+                                                           "club allows 2). The next registration is answered with "
+                                                           "the computer's first member."),
+                                            QStringLiteral("N"), QStringLiteral("100"));
     const QCommandLineOption pingOpt(QStringLiteral("ping-interval"),
                                      QStringLiteral("Keep-alive interval in milliseconds, 0 for none (default 20000)."),
                                      QStringLiteral("MS"), QStringLiteral("20000"));
@@ -53,8 +64,8 @@ int main(int argc, char** argv)
                                              QStringLiteral("Milliseconds a practice partner waits before each move "
                                                             "(default 700)."),
                                              QStringLiteral("MS"), QStringLiteral("700"));
-    parser.addOptions({portOpt, accountsOpt, pingOpt, refuseOpt, registrationOpt, tableOpt, buleOpt, refeOpt,
-                       partnersOpt, partnerDelayOpt});
+    parser.addOptions({portOpt, accountsOpt, membersOpt, perComputerOpt, pingOpt, refuseOpt, registrationOpt, tableOpt,
+                       buleOpt, refeOpt, partnersOpt, partnerDelayOpt});
     parser.process(app);
 
     PracticeOptions options;
@@ -71,6 +82,12 @@ int main(int argc, char** argv)
         return 2;
     }
     options.pingIntervalMs = ping;
+    const int perComputer = parser.value(perComputerOpt).toInt(&ok);
+    if (!ok || perComputer < 1) {
+        std::fprintf(stderr, "practice-server: bad --members-per-computer\n");
+        return 2;
+    }
+    options.membersPerComputer = perComputer;
     options.refuseKind = parser.value(refuseOpt);
     options.registrationAnswer = parser.value(registrationOpt);
 
@@ -93,6 +110,18 @@ int main(int argc, char** argv)
         }
         for (const QString& p : problems)
             std::fprintf(stderr, "practice-server: %s\n", qPrintable(p));
+    }
+    // Read after the accounts file: a password changed here stands.
+    if (parser.isSet(membersOpt)) {
+        const QString path = parser.value(membersOpt);
+        QStringList problems;
+        if (!server.accounts().keepIn(path, &problems)) {
+            std::fprintf(stderr, "practice-server: cannot read %s\n", qPrintable(path));
+            return 2;
+        }
+        for (const QString& p : problems)
+            std::fprintf(stderr, "practice-server: %s: %s\n", qPrintable(path), qPrintable(p));
+        std::fprintf(stderr, "practice-server: members kept in %s\n", qPrintable(path));
     }
     const int bule = parser.value(buleOpt).toInt(&ok);
     if (!ok || bule < 1 || bule > 999) {

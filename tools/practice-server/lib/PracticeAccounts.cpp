@@ -1,6 +1,7 @@
 #include "PracticeAccounts.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace kv::practice {
 
@@ -47,6 +48,11 @@ bool PracticeAccounts::load(const QString& path, QStringList* problems)
 
 void PracticeAccounts::parse(const QString& text, QStringList* problems)
 {
+    parseLines(text, problems, false);
+}
+
+void PracticeAccounts::parseLines(const QString& text, QStringList* problems, bool kept)
+{
     int lineNo = 0;
     for (QString line : text.split(QLatin1Char('\n'))) {
         ++lineNo;
@@ -60,16 +66,57 @@ void PracticeAccounts::parse(const QString& text, QStringList* problems)
         a.password = f.value(1).trimmed();
         if (f.size() > 2 && !f.at(2).trimmed().isEmpty())
             a.judgeLevel = f.at(2).trimmed().left(1);
+        a.machineId = f.value(3).trimmed();
+        a.kept = kept;
         // The login carries ten characters of each; longer could never log in.
-        if (f.size() < 2 || a.name.isEmpty() || a.name.size() > 10 || a.password.size() > 10) {
+        if (f.size() < 2 || f.size() > 4 || a.name.isEmpty() || a.name.size() > 10 || a.password.size() > 10
+            || a.machineId.size() > 10) {
             if (problems)
-                problems->append(QStringLiteral("line %1: expected name<TAB>password[<TAB>judge level], "
+                problems->append(QStringLiteral("line %1: expected name<TAB>password[<TAB>judge level[<TAB>computer]], "
                                                 "each at most 10 characters")
                                      .arg(lineNo));
             continue;
         }
         add(a);
     }
+}
+
+bool PracticeAccounts::keepIn(const QString& path, QStringList* problems)
+{
+    membersFile_ = path;
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    parseLines(QString::fromUtf8(file.readAll()), problems, true);
+    return true;
+}
+
+bool PracticeAccounts::keep(Account account)
+{
+    account.kept = true;
+    add(account);
+    return membersFile_.isEmpty() || save();
+}
+
+bool PracticeAccounts::save() const
+{
+    QString text = QStringLiteral("# Members registered with the practice server, or whose password changed there:\n"
+                                  "# name<TAB>password<TAB>judge level<TAB>computer that registered the member\n");
+    for (const QString& name : order_) {
+        const Account* a = find(name);
+        if (a && a->kept)
+            text += QStringList{a->name, a->password, a->judgeLevel, a->machineId}.join(QLatin1Char('\t'))
+                    + QLatin1Char('\n');
+    }
+    // The file holds passwords: its owner's alone, and written whole or not at all.
+    QSaveFile file(membersFile_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(text.toUtf8());
+    return file.commit();
 }
 
 }  // namespace kv::practice

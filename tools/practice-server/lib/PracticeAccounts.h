@@ -1,8 +1,14 @@
 #pragma once
 // The practice server's members: kept in memory, optionally read from a
 // small text file, one member a line: name, a tab, password, and optionally
-// a tab and the judge level digit. Blank lines and lines starting with "#"
-// are skipped; a malformed line is reported and skipped.
+// a tab and the judge level digit and a tab and the id of the computer that
+// registered the member. Blank lines and lines starting with "#" are
+// skipped; a malformed line is reported and skipped.
+//
+// The members registered here, and every password changed here, are also
+// written to the members file (same layout) when one is named, so they
+// outlive a restart of the server: a client that remembers its member finds
+// him again.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,6 +20,7 @@ struct Account {
     QString password;
     QString judgeLevel = QStringLiteral("0");
     QString machineId = {};  // the computer that registered it; empty for the file's members
+    bool kept = false;       // registered or changed here: written to the members file
 };
 
 class PracticeAccounts {
@@ -31,9 +38,24 @@ public:
     // The same from text.
     void parse(const QString& text, QStringList* problems = nullptr);
 
+    // Names the members file: the members it holds are read now (over
+    // members of the same name added before) and every member kept from now
+    // on is written to it. A file not there yet is made with the first
+    // member kept; false when the file is there but cannot be read.
+    bool keepIn(const QString& path, QStringList* problems = nullptr);
+    const QString& membersFile() const { return membersFile_; }
+    // Adds or replaces a member registered or changed here and rewrites the
+    // members file (readable by its owner alone); false when the file could
+    // not be written (the member is kept in memory all the same).
+    bool keep(Account account);
+
 private:
+    void parseLines(const QString& text, QStringList* problems, bool kept);
+    bool save() const;
+
     QHash<QString, Account> accounts_;
     QStringList order_;  // names in the order they were added
+    QString membersFile_;
 };
 
 }  // namespace kv::practice

@@ -8,6 +8,7 @@
 #include "protocol/ProtocolConstants.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -23,6 +24,7 @@ struct PracticeServer::ClientConnection {
     QString name;             // the member once logged in
     QString registered;       // a member registered here, welcomed on the way to the lobby
     bool awaitingReply = false;  // a ping went out and no "K" came yet
+    QElapsedTimer sincePing;     // since that ping
     bool invisible = false;      // logged in invisibly
 };
 
@@ -275,49 +277,59 @@ void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
         send(c, AccountReplyMessage(QStringLiteral("2")));
         return;
     }
-    const QString answer = registrationAnswer(c, r.name, r.password, r.machineId);
-    if (answer == QLatin1String("4")) {
-        const QList<const Account*> mine = accounts_.registeredFrom(r.machineId);
-        const Account* first = mine.isEmpty() ? accounts_.find(r.name) : mine.first();
-        send(c, first ? AlreadyRegisteredMessage(first->name, first->password) : AccountReplyMessage(QStringLiteral("0")));
-        return;
-    }
-    send(c, AccountReplyMessage(answer));
+    const QString reply = registrationReply(c, r.name, r.password, r.machineId);
+    send(c, reply);
     // A member registered here goes straight on to the lobby: the client
     // tells nothing more when it leaves the dialog for a lobby in view.
-    if (answer == QLatin1String("1"))
+    if (reply == AccountReplyMessage(QStringLiteral("1")))
         onReturnToLobby(c);
 }
 
-QString PracticeServer::registrationAnswer(ClientConnection* c, const QString& name, const QString& password,
-                                           const QString& machineId)
+QString PracticeServer::registrationReply(ClientConnection* c, const QString& name, const QString& password,
+                                          const QString& machineId)
 {
+    const QList<const Account*> mine = accounts_.registeredFrom(machineId);
+    const Account* firstOfMine = mine.isEmpty() ? nullptr : mine.first();
+    // "Already registered" names a member the computer may log in as.
+    const auto alreadyRegistered = [&](const Account* member) {
+        return member ? AlreadyRegisteredMessage(member->name, member->password) : AccountReplyMessage(QStringLiteral("0"));
+    };
     const QString& forced = options_.registrationAnswer;
-    if (forced == QLatin1String("0") || forced == QLatin1String("2") || forced == QLatin1String("4"))
-        return forced;
-    const Account* existing = accounts_.find(name);
-    if (existing) {
-        // The same computer sending its own new member again (after the
-        // second-member answer) completes that registration.
-        if (existing->machineId == machineId && existing->password == password) {
-            c->registered = name;
-            return QStringLiteral("1");
-        }
-        return QStringLiteral("0");
+    if (forced == QLatin1String("4"))
+        return alreadyRegistered(firstOfMine ? firstOfMine : accounts_.find(name));
+    if (forced == QLatin1String("0") || forced == QLatin1String("2"))
+        return AccountReplyMessage(forced);
+    if (const Account* existing = accounts_.find(name)) {
+        if (existing->password != password)
+            return AccountReplyMessage(QStringLiteral("0"));  // taken, or the member's wrong password
+        // The new member of this connection sent again (after the second
+        // member's answer) completes the registration.
+        if (c->registered == name)
+            return AccountReplyMessage(QStringLiteral("1"));
+        // A member typing his own name and password into the first-start
+        // dialog: he is let in with them.
+        return alreadyRegistered(existing);
     }
-    const int already = int(accounts_.registeredFrom(machineId).size());
-    if (already >= options_.membersPerComputer)
-        return QStringLiteral("4");
+    if (int(mine.size()) >= options_.membersPerComputer)
+        return alreadyRegistered(firstOfMine);
     Account a;
     a.name = name;
     a.password = password;
     a.machineId = machineId;
-    accounts_.add(a);
+    keep(a);
     c->registered = name;
     log(QStringLiteral("#%1 registered %2").arg(c->id).arg(name));
     if (forced == QLatin1String("C") || forced == QLatin1String("H"))
-        return forced;
-    return already == 0 ? QStringLiteral("1") : QStringLiteral("H");
+        return AccountReplyMessage(forced);
+    // The club's answer for a computer's second member; beyond the club's
+    // two a further member is simply registered.
+    return AccountReplyMessage(mine.size() == 1 ? QStringLiteral("H") : QStringLiteral("1"));
+}
+
+void PracticeServer::keep(const Account& account)
+{
+    if (!accounts_.keep(account))
+        log(QStringLiteral("cannot write the members file %1").arg(accounts_.membersFile()));
 }
 
 void PracticeServer::onReturnToLobby(ClientConnection* c)
@@ -336,8 +348,11 @@ void PracticeServer::onPasswordChange(ClientConnection* c, const QString& messag
     const ParsedPasswordChange p = ParsePasswordChangeRequest(message);
     Account* account = p.error.isEmpty() && !c->name.isEmpty() && p.name == c->name ? accounts_.find(p.name) : nullptr;
     const bool changed = account && account->password == p.oldPassword;
-    if (changed)
-        account->password = p.newPassword;
+    if (changed) {
+        Account updated = *account;
+        updated.password = p.newPassword;
+        keep(updated);
+    }
     send(c, PasswordChangeReplyMessage(changed));
 }
 
@@ -386,10 +401,12 @@ void PracticeServer::onPingTick()
         all.push_back(c.get());
     for (ClientConnection* c : all) {
         if (c->awaitingReply) {
-            drop(c, QStringLiteral("no keep-alive reply"));
+            if (c->sincePing.elapsed() >= options_.replyAllowanceMs)
+                drop(c, QStringLiteral("no keep-alive reply"));
             continue;
         }
         c->awaitingReply = true;
+        c->sincePing.start();
         send(c, KeepAlivePingMessage());
     }
 }

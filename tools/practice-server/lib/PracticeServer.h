@@ -33,6 +33,11 @@ class PracticeMemberForms;
 struct PracticeOptions {
     quint16 port = 10000;  // 0 picks a free port
     int pingIntervalMs = 20000;  // 0: no keep-alive pings
+    // How long the reply to a keep-alive ping may take: a connection whose
+    // reply has not come that long after its ping is dropped at the next
+    // ping's time, and gets no new ping meanwhile. 0: the reply must come
+    // before the next ping, as the club's server has it.
+    int replyAllowanceMs = 0;
     // Answer every login with this kind instead ("5", "C", "6", "a", "2",
     // the version refusal "02", or a welcome variant "4", "7", "9", "e");
     // empty for the normal answer.
@@ -43,8 +48,10 @@ struct PracticeOptions {
     // "2", "4", "C", "H"); empty for the normal answer.
     QString registrationAnswer;
     // Members one computer may register; the next registration from it is
-    // answered with the first member's name and password ("0" "4").
-    int membersPerComputer = 2;
+    // answered with the first member's name and password ("0" "4"). The
+    // club allows two; the practice server, where every member of a trial
+    // sits at the same computer, allows more unless told otherwise.
+    int membersPerComputer = 100;
     // Every member who logs in without a seat is seated with two practice
     // partners (see PracticePartner.h) at a game of these bule and refe.
     bool partners = false;
@@ -132,8 +139,10 @@ private:
     void onMessage(ClientConnection* c, const QString& message);
     void onLogin(ClientConnection* c, const QString& message);
     void onRegistration(ClientConnection* c, const QString& message);
-    QString registrationAnswer(ClientConnection* c, const QString& name, const QString& password,
-                               const QString& machineId);
+    // The account answer to a registration, with its fields.
+    QString registrationReply(ClientConnection* c, const QString& name, const QString& password,
+                              const QString& machineId);
+    void keep(const Account& account);
     void onPasswordChange(ClientConnection* c, const QString& message);
     void onReturnToLobby(ClientConnection* c);
     void welcome(ClientConnection* c, const Account& account, const QString& kind);
