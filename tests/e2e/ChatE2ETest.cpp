@@ -55,10 +55,10 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
 {
     kvtest::ScratchDir anaDir, peraDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() != nullptr; })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() && ana->accountView.existingLobbyWindow()->isVisible(); })) << trace();
     auto pera = login(QStringLiteral("Pera"), peraDir);
     ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() != nullptr; }));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() && pera->accountView.existingLobbyWindow()->isVisible(); }));
 
     enter(*ana, QStringLiteral("zdravo :) vidi www.klub.rs"));
     QTextEdit* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
@@ -134,10 +134,10 @@ TEST_F(ChatE2ETest, TheOwnEchoShowsWhatTheOthersReceive)
 {
     kvtest::ScratchDir anaDir, peraDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() != nullptr; })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() && ana->accountView.existingLobbyWindow()->isVisible(); })) << trace();
     auto pera = login(QStringLiteral("Pera"), peraDir);
     ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() != nullptr; }));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() && pera->accountView.existingLobbyWindow()->isVisible(); }));
 
     QLineEdit* input = ana->accountView.existingLobbyWindow()->findChild<QLineEdit*>(QStringLiteral("lobbyChatInput"));
     ASSERT_NE(input, nullptr);
@@ -164,7 +164,7 @@ TEST_F(ChatE2ETest, AnExcerptThatCannotBeWrittenIsReported)
 {
     kvtest::ScratchDir anaDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() != nullptr; })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() && ana->accountView.existingLobbyWindow()->isVisible(); })) << trace();
     kv::F9* lobby = ana->accountView.existingLobbyWindow();
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("Dobrodošli")); }))
         << trace();

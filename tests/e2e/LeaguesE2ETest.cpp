@@ -128,7 +128,7 @@ TEST_F(LeaguesE2ETest, TheFriendsTableIsDrawnWithItsRowsFilled)
 {
     kvtest::ScratchDir dir;
     auto ana = login(QStringLiteral("Ana"), dir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() != nullptr; })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() && ana->accountView.existingLobbyWindow()->isVisible(); })) << trace();
     kv::F9* lobby = ana->accountView.existingLobbyWindow();
     kv::ClientReports& reports = ana->reports();
     ASSERT_NE(reports.menuView(), nullptr);
