@@ -58,8 +58,9 @@ int fnIzdvojBrp(const QString& text)
 
 int PlayersList::find(const QString& name) const
 {
+    // Compared in place: a copy of each name costs more than the comparison.
     for (int r = 0; r < Rows(); ++r)
-        if (TextMatrix(r, 0) == name)
+        if (row(r).cells[0].Text == name)
             return r;
     return -1;
 }

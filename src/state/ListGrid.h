@@ -22,6 +22,8 @@ struct ListCell {
     bool LeftCentred = false;        // left aligned, vertically centred
     int Picture = -1;                // picture number (rating cell, mark, eye); -1 none
     int FontSize = 0;                // 0: the grid's font size
+
+    friend bool operator==(const ListCell&, const ListCell&) = default;
 };
 
 struct ListRow {
@@ -35,6 +37,8 @@ struct ListRow {
     // The member's state digit on a name row (players list, seat rows);
     // -1 when the row shows no member.
     int state = -1;
+
+    friend bool operator==(const ListRow&, const ListRow&) = default;
 };
 
 class LobbyGrid {

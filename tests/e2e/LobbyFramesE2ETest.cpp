@@ -43,8 +43,16 @@ TEST_F(LobbyFramesE2E, ABurstOfPresenceMessagesIsDrawnOnceAndShowsTheModel)
 
     // Thirty arrive (loud and quiet), ten of them leave again: sent in one
     // go, so they reach the client in one read.
+    // Every notification of the list's view counts: the list tells it what
+    // changed once a frame.
     int drawn = 0;
-    QObject::connect(list->model(), &QAbstractItemModel::modelReset, client.get(), [&drawn] { ++drawn; });
+    QAbstractItemModel* shown = list->model();
+    const auto count = [&drawn] { ++drawn; };
+    QObject::connect(shown, &QAbstractItemModel::modelReset, client.get(), count);
+    QObject::connect(shown, &QAbstractItemModel::layoutChanged, client.get(), count);
+    QObject::connect(shown, &QAbstractItemModel::dataChanged, client.get(), count);
+    QObject::connect(shown, &QAbstractItemModel::rowsInserted, client.get(), count);
+    QObject::connect(shown, &QAbstractItemModel::rowsRemoved, client.get(), count);
     QStringList expected{QStringLiteral("Pera")};
     for (int i = 0; i < 30; ++i) {
         const QString name = QStringLiteral("Gost%1").arg(i);

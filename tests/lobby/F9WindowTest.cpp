@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
+#include <QTableView>
 #include <QScreen>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -310,6 +312,90 @@ TEST(F9Window, EveryControlOfItsModelsIsDrawn)
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     // The judging menu's items are on it too.
     EXPECT_NE(w.binding().shownBy(QStringLiteral("frmMenu.mnSUcitajPartiju")), nullptr);
+}
+
+// The members list tells its view only what a message changed, so that the
+// view draws again only those rows: a mark on one member changes that row,
+// an arrival inserts one row, a departure removes one, and a message that
+// leaves the list as it was tells the view nothing and draws no row. Never a
+// reset; and what the view shows is the list, row by row.
+TEST(F9Window, TheMembersListTellsItsViewOnlyTheRowsAMessageChanged)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    const auto receive = [&](const QString& message) {
+        r.client->server.dispatcher().DispatchServerMessages(message + MsgEnd());
+        kvtest::spinEventsFor(30);  // the frame after it is drawn
+    };
+    for (int i = 0; i < 40; ++i)
+        receive(QStringLiteral("K3-00Clan%1").arg(i));
+    QTableView* view = w.playersGrid();
+    QAbstractItemModel* model = view->model();
+    ASSERT_EQ(model->rowCount(), 40);
+
+    QStringList told;
+    const auto range = [](const char* what, int first, int last) {
+        return QStringLiteral("%1 %2-%3").arg(QLatin1String(what)).arg(first).arg(last);
+    };
+    QObject ctx;
+    QObject::connect(model, &QAbstractItemModel::modelReset, &ctx, [&] { told << QStringLiteral("reset"); });
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &ctx, [&] { told << QStringLiteral("layout"); });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &ctx,
+                     [&](const QModelIndex& a, const QModelIndex& b) { told << range("changed", a.row(), b.row()); });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &ctx,
+                     [&](const QModelIndex&, int a, int b) { told << range("inserted", a, b); });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &ctx,
+                     [&](const QModelIndex&, int a, int b) { told << range("removed", a, b); });
+    // The parts of the list the view paints.
+    struct Painted final : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    view->viewport()->installEventFilter(&painted);
+
+    struct Case {
+        const char* message;
+        const char* told;
+        int onlyRowPainted;  // -1: no row painted; -2: not looked at
+    };
+    const Case cases[] = {
+        {"A1Clan5", "changed 5-5", 5},            // the mark "p" on one member
+        {"A2Clan5", "changed 5-5", 5},            // and off again
+        {"K3-00Novi", "inserted 40-40", -2},      // an arrival, at the end
+        {"F31Clan7", "removed 7-7", -2},          // a departure
+        {"A1Nepoznat", "", -1},                   // a mark on nobody on line
+        {"A03Pera: zdravo svima", "", -1},        // a chat line
+    };
+    const PlayersList& list = r.client->F9().Grid1;
+    for (const Case& c : cases) {
+        told.clear();
+        painted.region = QRegion();
+        receive(QString::fromUtf8(c.message));
+        EXPECT_EQ(told.join(QStringLiteral(", ")), QString::fromUtf8(c.told)) << c.message;
+        if (c.onlyRowPainted == -1) {
+            EXPECT_TRUE(painted.region.isEmpty()) << c.message;
+        }
+        if (c.onlyRowPainted >= 0) {
+            // The row's cells and the grid line after them.
+            const QRect row = view->visualRect(model->index(c.onlyRowPainted, 0))
+                                  .united(view->visualRect(model->index(c.onlyRowPainted, 4)))
+                                  .adjusted(0, 0, 1, 1);
+            EXPECT_FALSE(painted.region.isEmpty()) << c.message;
+            EXPECT_TRUE(row.contains(painted.region.boundingRect())) << c.message;
+        }
+        // The view shows the list.
+        ASSERT_EQ(model->rowCount(), list.Rows()) << c.message;
+        for (int row = 0; row < list.Rows(); ++row)
+            for (int col = 0; col < 5; ++col)
+                ASSERT_EQ(model->index(row, col).data().toString(), list.cell(row, col).Text)
+                    << c.message << " row " << row << " column " << col;
+    }
+    EXPECT_EQ(list.cell(39, 0).Text, QStringLiteral("Novi"));
 }
 
 TEST(F9Window, Screenshots)

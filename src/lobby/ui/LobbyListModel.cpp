@@ -4,23 +4,70 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <map>
 
 namespace kv {
 
 LobbyListModel::LobbyListModel(const LobbyGrid& list, int columns, QObject* parent)
-    : QAbstractTableModel(parent), list_(list), columns_(columns), rows_(list.Rows())
+    : QAbstractTableModel(parent), list_(list), columns_(columns)
 {
+    for (int r = 0; r < list.Rows(); ++r)
+        shown_.push_back(list.row(r));
 }
 
-int LobbyListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int LobbyListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(shown_.size()); }
 int LobbyListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 void LobbyListModel::refresh()
 {
-    beginResetModel();
-    rows_ = list_.Rows();
-    endResetModel();
+    const int now = list_.Rows();
+    const int before = int(shown_.size());
+    const int common = std::min(now, before);
+    // The rows that stayed as they were at the start and at the end; what
+    // lies between changed.
+    int head = 0;
+    while (head < common && list_.row(head) == shown_[std::size_t(head)])
+        ++head;
+    int tail = 0;
+    while (tail < common - head && list_.row(now - 1 - tail) == shown_[std::size_t(before - 1 - tail)])
+        ++tail;
+    const int gone = before - head - tail;
+    const int come = now - head - tail;
+    if (gone == 0 && come == 0)
+        return;
+    const auto fresh = [this](int from, int to) {
+        std::vector<ListRow> rows;
+        rows.reserve(std::size_t(std::max(to - from, 0)));
+        for (int r = from; r < to; ++r)
+            rows.push_back(list_.row(r));
+        return rows;
+    };
+    if (head == 0 && tail == 0 && gone > 0 && come > 0 && gone != come) {
+        // No row left as it was and another count: a list filled afresh.
+        beginResetModel();
+        shown_ = fresh(0, now);
+        endResetModel();
+        return;
+    }
+    // The rows in both change in place; the rest were added or removed
+    // after them.
+    const int kept = std::min(gone, come);
+    for (int r = head; r < head + kept; ++r)
+        shown_[std::size_t(r)] = list_.row(r);
+    if (kept > 0)
+        emit dataChanged(index(head, 0), index(head + kept - 1, columns_ - 1));
+    const int at = head + kept;
+    if (come > gone) {
+        beginInsertRows({}, at, head + come - 1);
+        const std::vector<ListRow> added = fresh(at, head + come);
+        shown_.insert(shown_.begin() + at, added.begin(), added.end());
+        endInsertRows();
+    } else if (gone > come) {
+        beginRemoveRows({}, at, head + gone - 1);
+        shown_.erase(shown_.begin() + at, shown_.begin() + head + gone);
+        endRemoveRows();
+    }
 }
 
 QColor LobbyListModel::colour(unsigned value)
@@ -71,9 +118,9 @@ QPixmap LobbyListModel::picture(int number)
 
 QVariant LobbyListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= list_.Rows() || index.column() >= columns_)
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columns_)
         return {};
-    const ListRow& row = list_.row(index.row());
+    const ListRow& row = shown_[std::size_t(index.row())];
     const ListCell& cell = row.cells[std::size_t(index.column())];
     switch (role) {
     case Qt::DisplayRole:

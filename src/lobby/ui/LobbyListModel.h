@@ -3,10 +3,16 @@
 // table model for a view: texts, colours, fonts, pictures and the tool tip
 // come from the list's cells; the keys (a member's name, a game's number,
 // an open table's key) are given under kKeyRole.
+//
+// The model shows the rows as they were at its last refresh, and a refresh
+// tells the view only what changed since, so that the view draws again only
+// the rows that changed (a list of hundreds of members changes by a row or
+// two a frame).
 #include "lobby/LobbyLists.h"
 
 #include <QAbstractTableModel>
 #include <QPixmap>
+#include <vector>
 
 namespace kv {
 
@@ -23,7 +29,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // The list changed: the view draws it again.
+    // Shows the list as it is now: no notification when nothing changed;
+    // rows changed in place are announced as changed, rows added or removed
+    // as inserted or removed; a list of another length with no row left as it
+    // was is reset.
     void refresh();
     void setToolTip(const QString& tip) { toolTip_ = tip; }
     // The grid's own background and text colours (Windows colour values).
@@ -38,7 +47,8 @@ public:
 private:
     const LobbyGrid& list_;
     int columns_;
-    int rows_ = 0;
+    // The rows as the view was last told of them.
+    std::vector<ListRow> shown_;
     QString toolTip_;
 };
 
