@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <ctime>
@@ -48,6 +49,8 @@ public:
         written.append(bytes);
         return true;
     }
+    // The benchmark feeds every message itself: nothing else arrives.
+    void waitForData(int ms) override { QThread::msleep(ulong(qMax(ms, 0))); }
     void feed(const QByteArray& bytes)
     {
         if (onData)
