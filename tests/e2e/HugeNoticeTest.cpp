@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +34,7 @@ constexpr qint64 kSecond = 1000;
 constexpr qint64 kSecond = 1000;
 #endif
 
-QTextEdit* lobbyPane()
+kv::ChatPaneView* lobbyPane()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* lobby = qobject_cast<kv::F9*>(w))
@@ -95,7 +94,7 @@ TEST(HugeNotice, IsDroppedAndTheNextKeepAliveIsAnsweredWithinASecond)
     const qint64 afterLong = keepAlive();
     EXPECT_GE(afterLong, 0);
     EXPECT_LT(afterLong, kSecond) << "the keep-alive after a notice of " << longWord.size() << " characters";
-    QTextEdit* pane = lobbyPane();
+    kv::ChatPaneView* pane = lobbyPane();
     ASSERT_NE(pane, nullptr);
     const QString shown = pane->toPlainText().remove(kv::kZeroWidthSpace);  // the pane's break chances
     EXPECT_TRUE(shown.contains(longWord));
