@@ -54,8 +54,11 @@ void AppendChatRuns(ChatPaneView& pane, const QList<ChatRun>& runs, const Smiley
 {
     QTextDocument* doc = pane.document();
     QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
+    // Placed at the end within the edit block: a cursor moved outside one
+    // lays out the line it starts from, at the bound a new first line each
+    // time.
     c.beginEditBlock();
+    c.setPosition(doc->characterCount() - 1);
     for (const ChatRun& run : runs) {
         switch (run.kind) {
         case ChatRun::Kind::Text:
