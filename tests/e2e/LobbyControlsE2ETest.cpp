@@ -169,7 +169,8 @@ TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)
     // the chat target are off, and the busy item offers to become visible.
     ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.g().session.MyStatus == 7; })) << trace();
     kv::F9* lobby = lobbyOf(nevena);
-    EXPECT_FALSE(lobby->chatInput()->isEnabled());
+    // The lobby is drawn on the frame after the club's messages.
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !lobby->chatInput()->isEnabled(); })) << trace();
     EXPECT_FALSE(lobby->smileyButton()->isEnabled());
     EXPECT_TRUE(lobby->chatTargetCaption()->text().isEmpty());
     EXPECT_EQ(lobby->menus().mnZauzetost()->text(), QStringLiteral("Postani vidljiv"));
