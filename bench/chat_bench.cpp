@@ -1,15 +1,15 @@
 // Chat lines into a pane: 10,000 mixed lines (senders, colours, smileys,
-// links) appended to one QTextEdit, timed per line in blocks so that a pane
+// links) appended to one chat pane, timed per line in blocks so that a pane
 // that slows down as it grows shows up; and the tokenizer alone. A stand-in:
 // the pane is never shown, so nothing is laid out for the screen;
 // client_lobby_bench times chat lines through a whole client.
 #include "chat/ChatTokenizer.h"
 #include "chat/ui/ChatPaneRenderer.h"
+#include "chat/ui/ChatPaneView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -63,8 +63,7 @@ void BM_StandIn_UnshownPane_AppendMixedLines(benchmark::State& state)
     double firstBlockUs = 0, lastBlockUs = 0;
     long grewKiB = 0;
     for (auto _ : state) {
-        QTextEdit pane;
-        pane.setReadOnly(true);
+        kv::ChatPaneView pane;
         const long before = residentKiB();
         for (int block = 0; block < 10; ++block) {
             const auto start = std::chrono::steady_clock::now();

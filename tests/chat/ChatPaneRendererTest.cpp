@@ -1,20 +1,27 @@
-// Chat runs drawn into a QTextEdit: text and formats, smiley pictures,
-// anchors, and the mouse over a link.
+// Chat runs drawn into a chat pane: text and formats, smiley pictures,
+// anchors, the mouse over a link, the pane's bound and the cost of an append
+// at the bound.
 #include "chat/ui/ChatPaneRenderer.h"
+#include "chat/ui/ChatPaneView.h"
 #include "shell/ChatLines.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 namespace {
 
-QTextCharFormat formatAt(QTextEdit& pane, int position)
+QTextCharFormat formatAt(kv::ChatPaneView& pane, int position)
 {
     QTextCursor c(pane.document());
     c.setPosition(position + 1);
@@ -22,7 +29,7 @@ QTextCharFormat formatAt(QTextEdit& pane, int position)
 }
 
 // The viewport point of a document position.
-QPoint pointOf(QTextEdit& pane, int position)
+QPoint pointOf(kv::ChatPaneView& pane, int position)
 {
     QTextCursor c(pane.document());
     c.setPosition(position);
@@ -36,13 +43,35 @@ void mouse(QWidget* w, QEvent::Type type, QPoint at)
     QApplication::sendEvent(w, &e);
 }
 
+// The processor time of this thread, in microseconds: a busy machine delays
+// the test's thread but does not make its work cost more.
+double threadMicros()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A table line of a length that changes from line to line, so that some
+// lines wrap in a narrow pane and others do not.
+QString varied(int i)
+{
+    return QStringLiteral("red %1 :) ").arg(i) + QString((i * 37) % 90, QLatin1Char('a' + i % 26))
+           + QStringLiteral(" www.klub.rs/%1").arg(i);
+}
+
 }  // namespace
 
 TEST(ChatPaneRenderer, LobbyLinesWithColoursSmileysAndLinks)
 {
     kv::SmileyPictures pictures(kvtest::assetsDir());
-    QTextEdit pane;
-    pane.setReadOnly(true);
+    kv::ChatPaneView pane;
     kv::AddLobbyChatLineTo(pane, kv::MakeLobbyChatLine(QStringLiteral("Server: dobro došli"), 3, false, false, 10, 0, 1.0),
                            pictures);
     kv::AddLobbyChatLineTo(pane, kv::MakeLobbyChatLine(QStringLiteral("Pera: vidi :) www.klub.rs"), 1, false, false, 10, 0, 1.0),
@@ -74,8 +103,7 @@ TEST(ChatPaneRenderer, LobbyLinesWithColoursSmileysAndLinks)
 TEST(ChatPaneRenderer, HoverShowsTheAddressAndAClickOpensTheLinkUnderTheMouse)
 {
     kv::SmileyPictures pictures(kvtest::assetsDir());
-    QTextEdit pane;
-    pane.setReadOnly(true);
+    kv::ChatPaneView pane;
     pane.resize(500, 200);
     QStringList opened;
     new kv::ChatPaneLinks(pane, [&opened](const QString& a) { opened << a; });
@@ -102,12 +130,67 @@ TEST(ChatPaneRenderer, HoverShowsTheAddressAndAClickOpensTheLinkUnderTheMouse)
         mouse(view, QEvent::MouseButtonRelease, pointOf(pane, at + 1));
     }
     EXPECT_EQ(opened, (QStringList{"https://b.rs/2", "http://a.rs/1"}));
+
+    // Beside the end of the line (which ends with a link) and below the
+    // last line there is no link.
+    const QPoint end = pointOf(pane, text.size());
+    for (QPoint off : {QPoint(end.x() + 40, end.y()), QPoint(pointOf(pane, second + 1).x(), end.y() + 60)}) {
+        mouse(view, QEvent::MouseMove, pointOf(pane, second + 1));
+        mouse(view, QEvent::MouseMove, off);
+        EXPECT_EQ(view->toolTip(), QString()) << off.x() << "," << off.y();
+        mouse(view, QEvent::MouseButtonPress, off);
+        mouse(view, QEvent::MouseButtonRelease, off);
+    }
+    EXPECT_EQ(opened.size(), 2);
+}
+
+TEST(ChatPaneRenderer, SmileyPicturesAreDrawnInTheLine)
+{
+    kv::SmileyPictures pictures(kvtest::assetsDir());
+    const QImage smiley = pictures.picture(0).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(smiley.isNull());
+    kv::ChatPaneView pane;
+    pane.resize(400, 120);
+    const std::array<QString, 4> players{};
+    kv::AddTableChatLineTo(pane, QStringLiteral("Mika: :) zdravo"), false, QStringLiteral("Pera"), players, 1.0,
+                           pictures);
+    pane.show();
+    QApplication::processEvents();
+    // The picture takes its width in the line, and the pane shows its
+    // pixels where the picture's character stands.
+    const QTextBlock block = pane.document()->firstBlock();
+    const int at = int(block.text().indexOf(QChar(QChar::ObjectReplacementCharacter)));
+    ASSERT_GE(at, 0);
+    const QTextLine line = block.layout()->lineAt(0);
+    const qreal left = line.cursorToX(at), right = line.cursorToX(at + 1);
+    EXPECT_NEAR(right - left, smiley.width(), 0.5);
+    QTextCursor c(pane.document());
+    c.setPosition(block.position() + at);
+    const QPointF origin = pane.cursorRect(c).topLeft();
+    const QImage shown = pane.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // Look for the picture's opaque pixels anywhere within the line's height.
+    int best = 0, opaque = 0;
+    for (int y = 0; y < smiley.height(); ++y)
+        for (int x = 0; x < smiley.width(); ++x)
+            opaque += qAlpha(smiley.pixel(x, y)) == 255;
+    for (int dy = 0; dy <= int(line.height()) - smiley.height() + 1; ++dy) {
+        int same = 0;
+        for (int y = 0; y < smiley.height(); ++y)
+            for (int x = 0; x < smiley.width(); ++x) {
+                const QPoint p = (origin + QPointF(x, y + dy)).toPoint();
+                if (qAlpha(smiley.pixel(x, y)) == 255 && shown.rect().contains(p) && shown.pixel(p) == smiley.pixel(x, y))
+                    ++same;
+            }
+        best = std::max(best, same);
+    }
+    ASSERT_GT(opaque, 0);
+    EXPECT_GE(best, opaque * 9 / 10) << best << " of " << opaque;
 }
 
 TEST(ChatPaneRenderer, TableLinesColouredByWhoWroteThem)
 {
     kv::SmileyPictures pictures(QStringLiteral("/nonexistent"));
-    QTextEdit pane;
+    kv::ChatPaneView pane;
     const std::array<QString, 4> players = {QString(), QStringLiteral("Mika"), QString(), QString()};
     kv::AddTableChatLineTo(pane, QStringLiteral("Mika: :) zdravo"), false, QStringLiteral("Pera"), players, 1.0, pictures);
     kv::AddTableChatLineTo(pane, QStringLiteral("Pera: :("), true, QStringLiteral("Pera"), players, 1.0, pictures);
@@ -122,17 +205,18 @@ TEST(ChatPaneRenderer, TableLinesColouredByWhoWroteThem)
 TEST(ChatPaneRenderer, PanesKeepTheirLatestLinesAndBreakLongWords)
 {
     kv::SmileyPictures pictures(kvtest::assetsDir());
-    QTextEdit pane;
+    kv::ChatPaneView pane;
     const std::array<QString, 4> players{};
     for (int i = 0; i < kv::kChatPaneMaxLines + 100; ++i)
         kv::AddTableChatLineTo(pane, QStringLiteral("red %1 :)").arg(i), false, QStringLiteral("Pera"), players, 1.0,
                                pictures);
     EXPECT_EQ(pane.document()->blockCount(), kv::kChatPaneMaxLines);
+    EXPECT_TRUE(pane.document()->firstBlock().text().startsWith(QStringLiteral("red 100 ")));
     EXPECT_TRUE(pane.document()->lastBlock().text().startsWith(QStringLiteral("red 599")));
 
     // A long word and a long link caption get break chances in the pane, and
     // lose them again in the pane's plain text; the address stays whole.
-    QTextEdit other;
+    kv::ChatPaneView other;
     const QString word(60, QLatin1Char('x'));
     const QString address = QStringLiteral("http://klub.rs/") + QString(40, QLatin1Char('a'));
     kv::AddTableChatLineTo(other, word + QLatin1Char(' ') + address, false, QStringLiteral("Pera"), players, 1.0,
@@ -142,4 +226,67 @@ TEST(ChatPaneRenderer, PanesKeepTheirLatestLinesAndBreakLongWords)
     QTextCursor c(other.document());
     c.setPosition(word.size() + 8);
     EXPECT_EQ(c.charFormat().anchorHref(), address);
+}
+
+// Every append shows the last line at the pane's bottom, also at the bound,
+// where each line in drops the oldest one, and with lines that wrap.
+TEST(ChatPaneRenderer, TheLastLineStaysInViewAtTheBound)
+{
+    kv::SmileyPictures pictures(kvtest::assetsDir());
+    kv::ChatPaneView pane;
+    pane.resize(304, 64);
+    pane.show();
+    const std::array<QString, 4> players{};
+    for (int i = 0; i < kv::kChatPaneMaxLines + 60; ++i) {
+        kv::AddTableChatLineTo(pane, varied(i), false, QStringLiteral("Pera"), players, 1.0, pictures);
+        QApplication::processEvents();
+        if (i < kv::kChatPaneMaxLines - 40)
+            continue;
+        // The end of the last line stands inside the pane.
+        QTextCursor c(pane.document());
+        c.movePosition(QTextCursor::End);
+        const QRect end = pane.cursorRect(c);
+        EXPECT_LE(end.bottom(), pane.viewport()->height()) << "line " << i;
+        EXPECT_GE(end.top(), 0) << "line " << i;
+        ASSERT_EQ(pane.verticalScrollBar()->value(), pane.verticalScrollBar()->maximum()) << i;
+    }
+    EXPECT_EQ(pane.document()->blockCount(), kv::kChatPaneMaxLines);
+    EXPECT_TRUE(pane.document()->firstBlock().text().startsWith(QStringLiteral("red 60 ")));
+}
+
+// An append to a full pane (which drops the oldest line) costs what an
+// append to a nearly empty pane costs: dropping a line does not lay out the
+// rest again. The pane is shown and drawn after each line, as in the client;
+// the times are the pane's alone (the line's runs are made before, and the
+// drawing, the same for any pane, comes after).
+TEST(ChatPaneRenderer, AnAppendAtTheBoundCostsWhatOneNearEmptyCosts)
+{
+    kv::SmileyPictures pictures(kvtest::assetsDir());
+    kv::ChatPaneView pane;
+    pane.resize(724, 386);
+    pane.show();
+    QApplication::processEvents();
+    int n = 0;
+    auto append = [&] {
+        const QList<kv::ChatRun> runs = kv::TokenizeLobbyLine(varied(n), n % 7, false, false, 10, n == 0);
+        const double start = threadMicros();
+        kv::AppendChatRuns(pane, runs, pictures);
+        const double cost = threadMicros() - start;
+        ++n;
+        QApplication::processEvents();
+        return cost;
+    };
+    auto timed = [&](int lines) {
+        std::vector<double> costs;
+        for (int i = 0; i < lines; ++i)
+            costs.push_back(append());
+        return median(costs);
+    };
+    const double nearEmpty = timed(60);
+    while (n < kv::kChatPaneMaxLines + 20)
+        append();
+    const double atBound = timed(200);
+    EXPECT_EQ(pane.document()->blockCount(), kv::kChatPaneMaxLines);
+    EXPECT_LT(atBound, 3 * nearEmpty) << "per line: " << nearEmpty << " us near empty, " << atBound
+                                      << " us at the bound";
 }

@@ -2,12 +2,12 @@
 // and the table's chat pane with coloured lines, smileys and links.
 #include "chat/LobbyChat.h"
 #include "chat/ui/ChatPaneRenderer.h"
+#include "chat/ui/ChatPaneView.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,9 +15,9 @@ namespace {
 // A lobby pane drawn by the renderer, as the lobby window draws its panes.
 class LobbyPane final : public kv::LobbyChatPane {
 public:
-    explicit LobbyPane(const QString& programFolder) : pictures_(programFolder) { pane.setReadOnly(true); }
+    explicit LobbyPane(const QString& programFolder) : pictures_(programFolder) {}
     void appendLobbyChatLine(const kv::LobbyChatLine& line) override { kv::AddLobbyChatLineTo(pane, line, pictures_); }
-    QTextEdit pane;
+    kv::ChatPaneView pane;
 
 private:
     kv::SmileyPictures pictures_;
@@ -51,8 +51,7 @@ TEST(ChatScreenshot, LobbyAndTableChat)
     ASSERT_TRUE(lobby.pane.grab().save(QDir(out).filePath(QStringLiteral("lobby-chat.png"))));
 
     kv::SmileyPictures pictures(kvtest::assetsDir());
-    QTextEdit table;
-    table.setReadOnly(true);
+    kv::ChatPaneView table;
     table.resize(304 * 2, 74 * 3);
     const std::array<QString, 4> players = {QString(), QStringLiteral("Ana"), QStringLiteral("Boško"),
                                             QStringLiteral("Ćira")};

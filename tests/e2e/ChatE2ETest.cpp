@@ -18,7 +18,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,7 +60,7 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
     ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() && pera->accountView.existingLobbyWindow()->isVisible(); }));
 
     enter(*ana, QStringLiteral("zdravo :) vidi www.klub.rs"));
-    QTextEdit* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
+    kv::ChatPaneView* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
     ASSERT_TRUE(kvtest::waitUntil([&] { return peraPane->toPlainText().contains(QStringLiteral("Ana: zdravo")); }))
         << trace();
     // Pera reads the smiley as its picture and the address as a link.
@@ -105,18 +104,18 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
     // Commands the club answers: the next-game status names the member asked
     // about; the ignore list stops Pera's private lines until he is taken off.
     enter(*ana, QStringLiteral("SP/Pera/"));
-    QTextEdit* anaClub = ana->accountView.existingLobbyWindow()->chatPane(0);
+    kv::ChatPaneView* anaClub = ana->accountView.existingLobbyWindow()->chatPane(0);
     EXPECT_TRUE(kvtest::waitUntil([&] {
         return anaClub->toPlainText().contains(QStringLiteral("Server: Ni Liga ni Kup sa igračem Pera"));
     })) << trace();
     enter(*ana, QStringLiteral("pi/Pera/"));
-    QTextEdit* anaOwn = ana->accountView.existingLobbyWindow()->chatPane(1);
+    kv::ChatPaneView* anaOwn = ana->accountView.existingLobbyWindow()->chatPane(1);
     EXPECT_TRUE(kvtest::waitUntil([&] {
         return anaOwn->toPlainText().contains(QStringLiteral("Server: Igrač postavljen na 'Ignore' listu!"));
     })) << trace();
     choose(*pera, QStringLiteral("Ana"));
     enter(*pera, QStringLiteral("čuješ li me"));
-    QTextEdit* peraClub = pera->accountView.existingLobbyWindow()->chatPane(0);
+    kv::ChatPaneView* peraClub = pera->accountView.existingLobbyWindow()->chatPane(0);
     EXPECT_TRUE(kvtest::waitUntil([&] {
         return peraClub->toPlainText().contains(QStringLiteral("Server: 'Ignore' - poruka nije prosleđena!"));
     })) << trace();

@@ -14,7 +14,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
-#include <QTextEdit>
+#include <QElapsedTimer>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ constexpr qint64 kSecond = 1000;
 // Processor time of the whole process (client and server), in milliseconds.
 qint64 processorMs() { return qint64(std::clock()) * 1000 / CLOCKS_PER_SEC; }
 
-QTextEdit* lobbyPane()
+kv::ChatPaneView* lobbyPane()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* lobby = qobject_cast<kv::F9*>(w))
@@ -99,7 +99,7 @@ TEST(HugeNotice, IsDroppedAndTheNextKeepAliveIsAnsweredWithinASecond)
     const qint64 afterLong = keepAlive();
     EXPECT_GE(afterLong, 0);
     EXPECT_LT(afterLong, kSecond) << "the keep-alive after a notice of " << longWord.size() << " characters";
-    QTextEdit* pane = lobbyPane();
+    kv::ChatPaneView* pane = lobbyPane();
     ASSERT_NE(pane, nullptr);
     const QString shown = pane->toPlainText().remove(kv::kZeroWidthSpace);  // the pane's break chances
     EXPECT_TRUE(shown.contains(longWord));

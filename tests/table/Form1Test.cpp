@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QSet>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -319,7 +321,7 @@ TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
     kv::Form1& w = *window;
     r.engine->setView(w);
     w.load();
-    auto* pane = w.findChild<QTextEdit*>();
+    auto* pane = w.chatPane();
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(pane->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 
@@ -328,9 +330,10 @@ TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
     QElapsedTimer t;
     t.start();
     w.AddTableChatLine(QStringLiteral("Poruka Servera:") + QString(100000, QLatin1Char('x')), false);
-    pane->document()->documentLayout()->documentSize();
+    const QTextBlock line = pane->document()->lastBlock();
+    pane->document()->documentLayout()->blockBoundingRect(line);  // lays the line out
     EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_GT(pane->document()->documentLayout()->documentSize().height(), 100 * pane->fontMetrics().height());
+    EXPECT_GT(line.layout()->lineCount(), 100);
 
     for (int i = 0; i < kv::kChatPaneMaxLines + 20; ++i)
         w.AddTableChatLine(QStringLiteral("red %1").arg(i), false);

@@ -3,6 +3,7 @@
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
 #include "chat/ui/ChatPaneRenderer.h"
+#include "chat/ui/ChatPaneView.h"
 #include "chat/ui/LobbyChatInput.h"
 #include "engine/TableEngine.h"
 #include "lobby/ClubDispatch.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTextEdit>
 #include <QTime>
 
 namespace kv {

@@ -4,12 +4,12 @@
 #include "app/client/ClientMenus.h"
 #include "app/client/ClientClubView.h"
 #include "app/client/ClientLobby.h"
+#include "chat/ui/ChatPaneView.h"
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "protocol/Codecs.h"
 #include "session/ProtocolSettings.h"
 
-#include <QTextEdit>
 #include <QWidget>
 
 namespace kv {

@@ -2,6 +2,7 @@
 
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
+#include "chat/ui/ChatPaneView.h"
 #include "engine/TableEngine.h"
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/F9.h"
@@ -10,7 +11,6 @@
 #include "shell/ui/SkinPictures.h"
 
 #include <QMenu>
-#include <QTextEdit>
 #include <QWidget>
 #include <cmath>
 

@@ -1,16 +1,14 @@
 #include "chat/ui/ChatPaneRenderer.h"
 
 #include "chat/ChatColours.h"
+#include "chat/ui/ChatPaneView.h"
 #include "shell/ChatLines.h"
-#include "shell/ui/ChatPane.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QUrl>
 
 namespace kv {
@@ -19,7 +17,7 @@ namespace {
 
 QString smileyResource(int n) { return QStringLiteral("kv-smiley:%1").arg(n); }
 
-QTextCharFormat formatOf(const ChatRun& run, const QTextCursor& end, const QTextEdit& pane)
+QTextCharFormat formatOf(const ChatRun& run, const QTextCursor& end, const ChatPaneView& pane)
 {
     QTextCharFormat f;
     if (run.rgb >= 0)
@@ -52,18 +50,15 @@ const QImage& SmileyPictures::picture(int number) const
     return *it;
 }
 
-void AppendChatRuns(QTextEdit& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures)
+void AppendChatRuns(ChatPaneView& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures)
 {
     QTextDocument* doc = pane.document();
-    // A pane keeps its latest lines and breaks long words (and keeps no undo
-    // history, which would grow with every line).
-    if (doc->maximumBlockCount() != kChatPaneMaxLines)
-        SetUpChatPane(&pane);
-    if (doc->isUndoRedoEnabled())
-        doc->setUndoRedoEnabled(false);
     QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
+    // Placed at the end within the edit block: a cursor moved outside one
+    // lays out the line it starts from, at the bound a new first line each
+    // time.
     c.beginEditBlock();
+    c.setPosition(doc->characterCount() - 1);
     for (const ChatRun& run : runs) {
         switch (run.kind) {
         case ChatRun::Kind::Text:
@@ -93,11 +88,10 @@ void AppendChatRuns(QTextEdit& pane, const QList<ChatRun>& runs, const SmileyPic
         }
     }
     c.endEditBlock();
-    if (QScrollBar* bar = pane.verticalScrollBar())
-        bar->setValue(bar->maximum());
+    pane.scrollToEnd();
 }
 
-void AddLobbyChatLineTo(QTextEdit& pane, const LobbyChatLine& line, const SmileyPictures& pictures)
+void AddLobbyChatLineTo(ChatPaneView& pane, const LobbyChatLine& line, const SmileyPictures& pictures)
 {
     AppendChatRuns(pane,
                    TokenizeLobbyLine(line.text, line.colourCode, line.italic, line.bold, int(line.pointSize),
@@ -105,14 +99,14 @@ void AddLobbyChatLineTo(QTextEdit& pane, const LobbyChatLine& line, const Smiley
                    pictures);
 }
 
-void AddTableChatLineTo(QTextEdit& pane, const QString& text, bool bold, const QString& userName,
+void AddTableChatLineTo(ChatPaneView& pane, const QString& text, bool bold, const QString& userName,
                         const std::array<QString, 4>& playerNames, double dpiScale, const SmileyPictures& pictures)
 {
     AppendChatRuns(pane, TokenizeTableLine(text, bold, userName, playerNames, dpiScale, pane.document()->isEmpty()),
                    pictures);
 }
 
-QString ChatPanePlainText(const QTextEdit& pane)
+QString ChatPanePlainText(const ChatPaneView& pane)
 {
     QString text = pane.toPlainText();
     text.remove(QChar(QChar::ObjectReplacementCharacter));  // the smiley pictures
@@ -120,7 +114,7 @@ QString ChatPanePlainText(const QTextEdit& pane)
     return text;
 }
 
-ChatPaneLinks::ChatPaneLinks(QTextEdit& pane, std::function<void(const QString&)> open)
+ChatPaneLinks::ChatPaneLinks(ChatPaneView& pane, std::function<void(const QString&)> open)
     : QObject(&pane), pane_(pane), viewport_(pane.viewport()), open_(std::move(open))
 {
     viewport_->setMouseTracking(true);

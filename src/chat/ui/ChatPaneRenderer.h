@@ -1,8 +1,7 @@
 #pragma once
-// Drawing chat runs into a read-only QTextEdit: text runs in their format,
-// smileys as image resources of the document, links as anchors. Any window
-// that shows a chat pane writes its lines through these helpers, whatever
-// the pane widget around it.
+// Drawing chat runs into a chat pane: text runs in their format, smileys as
+// image resources of the document, links as anchors. Any window that shows a
+// chat pane writes its lines through these helpers.
 #include "chat/ChatTokenizer.h"
 #include "chat/LobbyChat.h"
 
@@ -13,9 +12,9 @@
 
 #include <functional>
 
-class QTextEdit;
-
 namespace kv {
+
+class ChatPaneView;
 
 // The smiley pictures "smiley/s<n>.gif" of the program folder, loaded once.
 class SmileyPictures {
@@ -30,18 +29,18 @@ private:
 };
 
 // Appends runs at the end of the pane and scrolls to them.
-void AppendChatRuns(QTextEdit& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures);
+void AppendChatRuns(ChatPaneView& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures);
 
 // A lobby line (from LobbyChatPane::appendLobbyChatLine) into a pane.
-void AddLobbyChatLineTo(QTextEdit& pane, const LobbyChatLine& line, const SmileyPictures& pictures);
+void AddLobbyChatLineTo(ChatPaneView& pane, const LobbyChatLine& line, const SmileyPictures& pictures);
 
 // A table line into the table pane; `playerNames` 1 to 3 are the seated players.
-void AddTableChatLineTo(QTextEdit& pane, const QString& text, bool bold, const QString& userName,
+void AddTableChatLineTo(ChatPaneView& pane, const QString& text, bool bold, const QString& userName,
                         const std::array<QString, 4>& playerNames, double dpiScale, const SmileyPictures& pictures);
 
 // The pane's text as the member reads it: without pictures and without the
 // break chances of long words (for the archive and the saved files).
-QString ChatPanePlainText(const QTextEdit& pane);
+QString ChatPanePlainText(const ChatPaneView& pane);
 
 // The mouse over a chat pane's links: the hand pointer and the address as
 // tooltip while over a link, and a click (without a selection) opens the link
@@ -49,7 +48,7 @@ QString ChatPanePlainText(const QTextEdit& pane);
 class ChatPaneLinks final : public QObject {
     Q_OBJECT
 public:
-    ChatPaneLinks(QTextEdit& pane, std::function<void(const QString&)> open);
+    ChatPaneLinks(ChatPaneView& pane, std::function<void(const QString&)> open);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,7 +61,7 @@ public:
     std::function<void()> onTouch;
 
 private:
-    QTextEdit& pane_;
+    ChatPaneView& pane_;
     // Kept from the start: while the pane is being destroyed its viewport
     // still sends events, and the pane can no longer be asked for it.
     QWidget* viewport_;

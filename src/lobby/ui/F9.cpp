@@ -11,7 +11,6 @@
 #include "state/Globals.h"
 #include "shell/ChatLines.h"
 #include "state/MenuHolder.h"
-#include "shell/ui/ChatPane.h"
 #include "shell/ui/DpiScaling.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/SkinPictures.h"
@@ -28,7 +27,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -63,7 +61,7 @@ const QRect kFlashPicture(666, 604, 22, 20);
 const QRect kStartArgument(450, 688, 288, 18);
 
 const char* kPaneStyle =
-    "QTextEdit { background: #fbf7e9; border: 1px solid #8a641f; border-radius: 3px; }";
+    "QPlainTextEdit { background: #fbf7e9; border: 1px solid #8a641f; border-radius: 3px; }";
 const char* kGridStyle =
     "QTableView { background: %1; border: 1px solid #8a641f; gridline-color: #b4aa96; font-size: 11px; }";
 const char* kCaptionStyle = "color: #f3e7c4; background: transparent; font-weight: bold;";
@@ -173,9 +171,7 @@ void F9::build()
     // The two chat panes (the info pane is the report panes'), the target
     // and the input.
     for (int i = 0; i < 2; ++i) {
-        auto* pane = new QTextEdit(this);
-        pane->setReadOnly(true);
-        SetUpChatPane(pane);
+        auto* pane = new ChatPaneView(this);
         pane->setStyleSheet(QString::fromLatin1(kPaneStyle));
         pane->setObjectName(QStringLiteral("lobbyChatPane%1").arg(i));
         Rt1_[size_t(i)] = pane;

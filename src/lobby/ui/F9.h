@@ -7,6 +7,7 @@
 #include "chat/LobbyChat.h"
 #include "chat/ui/ChatPalette.h"
 #include "chat/ui/ChatPaneRenderer.h"
+#include "chat/ui/ChatPaneView.h"
 #include "lobby/LobbyGridClicks.h"
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/DibSurface.h"
@@ -24,7 +25,6 @@ class QLineEdit;
 class QMenu;
 class QScrollBar;
 class QTableView;
-class QTextEdit;
 class QTimer;
 
 namespace kv {
@@ -114,7 +114,7 @@ public:
     void appendLobbyChatLine(const LobbyChatLine& line) override;
 
     // Controls that tests and the lists' issue reach.
-    QTextEdit* chatPane(int index = 0) const { return Rt1_[size_t(index == 1 ? 1 : 0)]; }
+    ChatPaneView* chatPane(int index = 0) const { return Rt1_[size_t(index == 1 ? 1 : 0)]; }
     QLineEdit* chatInput() const { return Text1_; }
     QLabel* menuLabel(int index) const { return Label5_[size_t(index)]; }
     QLabel* minimizeButton() const { return FMin_; }
@@ -226,7 +226,7 @@ private:
     QLabel* Label10_ = nullptr;
     QScrollBar* HScroll1_ = nullptr;
     QScrollBar* HScroll2_ = nullptr;
-    std::array<QTextEdit*, 2> Rt1_{};
+    std::array<ChatPaneView*, 2> Rt1_{};
     QLineEdit* Text1_ = nullptr;
     QTableView* Grid1_ = nullptr;
     QTableView* Grid2_ = nullptr;

@@ -1,10 +1,10 @@
 #include "table/ui/Form1.h"
 
 #include "chat/ui/ChatInputKeys.h"
+#include "chat/ui/ChatPaneView.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "shell/ChatLines.h"
-#include "shell/ui/ChatPane.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/TitleButton.h"
 #include "shell/ui/WindowOutline.h"
@@ -35,7 +35,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 

@@ -7,6 +7,7 @@
 #include "chat/ChatInput.h"
 #include "chat/ui/ChatPalette.h"
 #include "chat/ui/ChatPaneRenderer.h"
+#include "chat/ui/ChatPaneView.h"
 #include "engine/TableView.h"
 #include "shell/ui/ControlBinding.h"
 #include "shell/ui/SkinPictures.h"
@@ -24,7 +25,6 @@ class QLineEdit;
 class QMenu;
 class QTimer;
 class QTableWidget;
-class QTextEdit;
 
 namespace kv {
 
@@ -128,7 +128,7 @@ public:
     // The widgets a member's mouse reaches and sees (for the tests).
     TitleButton* minimiseButton() const { return FMin_; }
     TitleButton* closeButton() const { return FKraj_; }
-    QTextEdit* chatPane() const { return Text2_; }
+    ChatPaneView* chatPane() const { return Text2_; }
     // Label7: the lobby's caption, taken on entering a table.
     QLabel* lobbyCaption() const { return Label7_; }
     QLineEdit* chatInput() const { return Text1_; }
@@ -304,7 +304,7 @@ private:
     QLabel* lblFilm_ = nullptr;
     TitleButton* FMin_ = nullptr;
     TitleButton* FKraj_ = nullptr;
-    QTextEdit* Text2_ = nullptr;
+    ChatPaneView* Text2_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     // The top band's drag: a left press there arms it, a move of the held
     // button beyond the drag distance starts it (the window system moves the

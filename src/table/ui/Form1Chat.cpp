@@ -5,15 +5,14 @@
 // box (typing, the keys' history, a clearing) is written back to it.
 #include "chat/TableCommands.h"
 #include "chat/ui/ChatInputKeys.h"
+#include "chat/ui/ChatPaneView.h"
 #include "engine/TableEngine.h"
 #include "protocol/MessageSink.h"
-#include "shell/ui/ChatPane.h"
 #include "state/Globals.h"
 #include "table/ui/Form1.h"
 #include "table/ui/TableDrawing.h"
 
 #include <QLineEdit>
-#include <QTextEdit>
 
 namespace kv {
 
@@ -56,10 +55,8 @@ void Form1::buildChat()
 {
     // The chat pane and its input sit on the score sheet's paper, below the
     // score grids, in the sheet's colours and lines.
-    Text2_ = new QTextEdit(this);
+    Text2_ = new ChatPaneView(this);
     Text2_->setObjectName(QStringLiteral("Text2"));
-    Text2_->setReadOnly(true);
-    SetUpChatPane(Text2_);
     Text2_->setGeometry(628, 614, 304, 64);
     Text2_->setFrameShape(QFrame::NoFrame);
     auto* links = new ChatPaneLinks(*Text2_, [this](const QString& address) { port_.OpenUrl(address); });
@@ -100,7 +97,7 @@ void Form1::bindChat()
     ControlBinding& b = binding_;
     b.bind(QStringLiteral("Text2"), {Text2_}, [this] {
         const QString style = QStringLiteral(
-            "QTextEdit { background: %1; color: #402010; border: 1px solid #b4aa96; font-size: 11px; }"
+            "QPlainTextEdit { background: %1; color: #402010; border: 1px solid #b4aa96; font-size: 11px; }"
             "QScrollBar:vertical { background: #ebe3c8; width: 10px; margin: 0; }"
             "QScrollBar::handle:vertical { background: #b4aa96; min-height: 16px; border-radius: 3px; }"
             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
