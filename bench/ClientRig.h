@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include "ResidentMemory.h"
+
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -129,20 +131,6 @@ inline double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-inline long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
 
 // The given share of sorted samples (0.9: the 90th percentile).
 inline double percentile(std::vector<double> samples, double share)

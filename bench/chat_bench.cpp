@@ -6,16 +6,18 @@
 #include "chat/ChatTokenizer.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "chat/ui/ChatPaneView.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 namespace {
+
+using kvbench::residentKiB;
 
 QString programFolder()
 {
@@ -38,20 +40,6 @@ QString mixedLine(int i)
     return QString::fromUtf8(lines[i % 8]);
 }
 
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
 
 // 10,000 lines per iteration, in ten blocks of 1,000; the counters give the
 // time per line of the first and the last block and the memory added.

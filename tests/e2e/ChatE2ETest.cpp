@@ -149,7 +149,7 @@ TEST_F(ChatE2ETest, TheOwnEchoShowsWhatTheOthersReceive)
     QCoreApplication::sendEvent(input, &enter);
 
     const QString sent = QStringLiteral("Ana: ?????? ?? čšž");
-    QTextEdit* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
+    kv::ChatPaneView* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
     ASSERT_TRUE(kvtest::waitUntil([&] { return peraPane->toPlainText().contains(sent); }))
         << peraPane->toPlainText().toStdString() << trace();
     const QString own = ana->accountView.existingLobbyWindow()->chatPane(0)->toPlainText();
