@@ -31,6 +31,12 @@ protected:
         return loginMember(name, dir);
     }
 
+    // The welcome has shown the member's lobby.
+    static bool inLobby(const kv::Client& c)
+    {
+        const kv::F9* lobby = c.accountView.existingLobbyWindow();
+        return lobby && lobby->isVisible();
+    }
     static void enter(kv::Client& c, const QString& text)
     {
         QLineEdit* input = c.accountView.existingLobbyWindow()->findChild<QLineEdit*>(QStringLiteral("lobbyChatInput"));
@@ -54,10 +60,10 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
 {
     kvtest::ScratchDir anaDir, peraDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() && ana->accountView.existingLobbyWindow()->isVisible(); })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
     auto pera = login(QStringLiteral("Pera"), peraDir);
     ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() && pera->accountView.existingLobbyWindow()->isVisible(); }));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*pera); }));
 
     enter(*ana, QStringLiteral("zdravo :) vidi www.klub.rs"));
     kv::ChatPaneView* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
@@ -133,10 +139,10 @@ TEST_F(ChatE2ETest, TheOwnEchoShowsWhatTheOthersReceive)
 {
     kvtest::ScratchDir anaDir, peraDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() && ana->accountView.existingLobbyWindow()->isVisible(); })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
     auto pera = login(QStringLiteral("Pera"), peraDir);
     ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->accountView.existingLobbyWindow() && pera->accountView.existingLobbyWindow()->isVisible(); }));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*pera); }));
 
     QLineEdit* input = ana->accountView.existingLobbyWindow()->findChild<QLineEdit*>(QStringLiteral("lobbyChatInput"));
     ASSERT_NE(input, nullptr);
@@ -163,7 +169,7 @@ TEST_F(ChatE2ETest, AnExcerptThatCannotBeWrittenIsReported)
 {
     kvtest::ScratchDir anaDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->accountView.existingLobbyWindow() && ana->accountView.existingLobbyWindow()->isVisible(); })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
     kv::F9* lobby = ana->accountView.existingLobbyWindow();
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("Dobrodošli")); }))
         << trace();
