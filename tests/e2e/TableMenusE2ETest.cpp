@@ -184,8 +184,9 @@ TEST_F(TableMenusE2E, SeatMenusSendTheirRequestsAndTableMessages)
     // gets: it stays disabled.
     if (bora.g().session.MyStatus != 3) {
         for (QAction* a : w->seatMenu()->actions())
-            if (a->isVisible() && a->text().trimmed() == QStringLiteral("Veća slika"))
+            if (a->isVisible() && a->text().trimmed() == QStringLiteral("Veća slika")) {
                 EXPECT_FALSE(a->isEnabled());
+            }
     }
 
     // The table menu: the proposal to end the game goes to the table as
@@ -199,8 +200,9 @@ TEST_F(TableMenusE2E, SeatMenusSendTheirRequestsAndTableMessages)
             continue;
         found = true;
         for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (!it.fragment().text().trimmed().isEmpty())
+            if (!it.fragment().text().trimmed().isEmpty()) {
                 EXPECT_EQ(it.fragment().charFormat().fontWeight(), QFont::Bold) << it.fragment().text().toStdString();
+            }
     }
     EXPECT_TRUE(found) << w->chatPane()->toPlainText().toStdString();
     click(w->menuBarLabel(0));
