@@ -20,16 +20,25 @@ const QStringList& SmileyCodes()
 
 QString EncodeSmileyCodes(const QString& text)
 {
+    // Every code starts with ':' or ';': most lines of the lobby (arrivals,
+    // departures) hold neither and are returned as they are.
+    if (!text.contains(QLatin1Char(':')) && !text.contains(QLatin1Char(';')))
+        return text;
+    static const QStringList markups = [] {
+        QStringList m;
+        for (qsizetype n = 0; n < SmileyCodes().size(); ++n)
+            m.append(QLatin1Char('{') + QString::number(n).rightJustified(2, QLatin1Char('0')));
+        return m;
+    }();
     QString out = text;
     const QStringList& codes = SmileyCodes();
     for (int length : {3, 2}) {
-        for (int n = 0; n < codes.size(); ++n) {
+        for (qsizetype n = 0; n < codes.size(); ++n) {
             const QString& code = codes[n];
             if (code.size() != length)
                 continue;
-            const QString markup = QLatin1Char('{') + QString::number(n).rightJustified(2, QLatin1Char('0'));
             for (qsizetype pos = out.indexOf(code); pos >= 0; pos = out.indexOf(code, pos + 1))
-                out.replace(pos, code.size(), markup);
+                out.replace(pos, code.size(), markups[n]);
         }
     }
     return out;

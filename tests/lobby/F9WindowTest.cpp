@@ -23,6 +23,7 @@
 #include <QPaintEvent>
 #include <QTableView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -396,6 +397,105 @@ TEST(F9Window, TheMembersListTellsItsViewOnlyTheRowsAMessageChanged)
                     << c.message << " row " << row << " column " << col;
     }
     EXPECT_EQ(list.cell(39, 0).Text, QStringLiteral("Novi"));
+}
+
+// A member who comes or goes outside the rows in view draws no row of the
+// members list again (only its scroll bar); one who goes from the rows in
+// view draws the rows from his down, none above. Whatever is drawn, the list
+// on the screen is what the view draws afresh, also when the list scrolls as
+// it shortens.
+TEST(F9Window, TheMembersListDrawsOnlyTheRowsThatMoved)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    const auto receive = [&](const QString& message) {
+        r.client->server.dispatcher().DispatchServerMessages(message + MsgEnd());
+        kvtest::spinEventsFor(30);  // the frame after it is drawn
+    };
+    for (int i = 0; i < 40; ++i)
+        receive(QStringLiteral("K3-00Clan%1").arg(i));
+    QTableView* view = w.playersGrid();
+    QWidget* port = view->viewport();
+    const int rowHeight = view->rowHeight(0);
+    const int rowsInView = port->height() / rowHeight;
+    ASSERT_LT(rowsInView, 30);
+    struct Painted final : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    port->installEventFilter(&painted);
+    // What the screen shows of the list, and what the view draws afresh.
+    const auto onScreen = [&] {
+        const QPoint at = port->mapTo(&w, QPoint(0, 0));
+        return w.screen()->grabWindow(w.winId(), at.x(), at.y(), port->width(), port->height()).toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] { return port->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    struct Case {
+        const char* message;
+        int scrollTo;        // -1: the list stays where it is; else the scroll bar's value before
+        int firstRowDrawn;   // -1: no row drawn; -2: the whole list
+    };
+    const Case cases[] = {
+        {"F31Clan30", -1, -1},   // goes from below the rows in view
+        {"K3-00Novi1", -1, -1},  // comes, at the end
+        {"F31Clan5", -1, 5},     // goes from the rows in view
+        {"K3-00Novi2", 1000, -2}, // comes while the end is in view: drawn where it lands
+        {"F31Novi2", 1000, -2},  // the last goes while the end is in view: the list scrolls
+    };
+    for (const Case& c : cases) {
+        if (c.scrollTo >= 0) {
+            view->verticalScrollBar()->setValue(c.scrollTo);
+            kvtest::spinEventsFor(30);
+        }
+        painted.region = QRegion();
+        receive(QString::fromUtf8(c.message));
+        const QRect drawn = painted.region.boundingRect();
+        if (c.firstRowDrawn == -1) {
+            EXPECT_TRUE(painted.region.isEmpty()) << c.message;
+        } else if (c.firstRowDrawn >= 0) {
+            EXPECT_EQ(drawn.top(), view->rowViewportPosition(c.firstRowDrawn)) << c.message;
+            EXPECT_EQ(drawn.bottom(), port->height() - 1) << c.message;
+        } else {
+            EXPECT_FALSE(painted.region.isEmpty()) << c.message;
+        }
+        EXPECT_EQ(onScreen(), fresh()) << c.message;
+    }
+}
+
+// A render that changes nothing draws nothing: no widget of the lobby is
+// painted again (the hidden panels and pictures keep their places in the
+// stack, the pictures their pixmaps).
+TEST(F9Window, ARenderThatChangesNothingDrawsNothing)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    w.render();
+    kvtest::spinEventsFor(50);
+    struct Painted final : QObject {
+        QStringList widgets;
+        QWidget* window = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
+                widgets << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
+            return false;
+        }
+    } painted;
+    painted.window = &w;
+    qApp->installEventFilter(&painted);
+    for (int i = 0; i < 3; ++i) {
+        w.render();
+        kvtest::spinEventsFor(30);
+    }
+    qApp->removeEventFilter(&painted);
+    EXPECT_EQ(painted.widgets.join(QStringLiteral(", ")).toStdString(), "");
 }
 
 TEST(F9Window, Screenshots)

@@ -341,3 +341,41 @@ TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
     EXPECT_EQ(r.engine->Text2.Text.count(QLatin1Char('\n')) + 1, kv::kChatPaneMaxLines);
     EXPECT_TRUE(pane->toPlainText().endsWith(QStringLiteral("red %1").arg(kv::kChatPaneMaxLines + 19)));
 }
+
+// A render that changes nothing draws nothing: the hand's cards, restacked
+// at every render, are moved only when their order changes.
+TEST(Form1, ARenderThatChangesNothingDrawsNothing)
+{
+    TableRig r;
+    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
+    WindowModels m(r);
+    auto window = m.window(kvtest::assetsDir());
+    kv::Form1& w = *window;
+    r.engine->setView(r.view);
+    w.load();
+    r.g.table.Hands[1] = QStringLiteral("08?@GHOJLN");
+    r.engine->Prikazi(r.g.table.Hands[1], 10);
+    r.engine->P[3].ZOrder = 1;  // one card held at the back
+    w.show();
+    w.render();
+    kvtest::spinEventsFor(100);
+    ASSERT_TRUE(w.handCard(1)->isVisible());
+    struct Painted final : QObject {
+        QStringList widgets;
+        QWidget* window = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
+                widgets << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
+            return false;
+        }
+    } painted;
+    painted.window = &w;
+    qApp->installEventFilter(&painted);
+    for (int i = 0; i < 3; ++i) {
+        w.render();
+        kvtest::spinEventsFor(30);
+    }
+    qApp->removeEventFilter(&painted);
+    EXPECT_EQ(painted.widgets.join(QStringLiteral(", ")).toStdString(), "");
+}

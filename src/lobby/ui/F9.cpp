@@ -5,6 +5,7 @@
 #include "lobby/LobbyModel.h"
 #include "lobby/LobbyProposals.h"
 #include "lobby/ui/LobbyListModel.h"
+#include "lobby/ui/LobbyListView.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
@@ -68,7 +69,7 @@ const char* kCaptionStyle = "color: #f3e7c4; background: transparent; font-weigh
 
 QTableView* makeGrid(QWidget* parent, const QString& background)
 {
-    auto* grid = new QTableView(parent);
+    auto* grid = new LobbyListView(parent);
     grid->horizontalHeader()->hide();
     // The members list's narrow columns are narrower than a header's usual
     // least width.

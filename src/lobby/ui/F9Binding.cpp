@@ -64,6 +64,14 @@ void drawLabel(QLabel& w, const LabelState& s, QSize size, const LabelLook& look
     setStyleIfChanged(w, style);
 }
 
+// A label's picture, set only when it is another: setting one draws the
+// label again.
+void setPixmapIfChanged(QLabel& w, const QPixmap& p)
+{
+    if (w.pixmap().cacheKey() != p.cacheKey())
+        w.setPixmap(p);
+}
+
 // The flash picture's pictures: the turn light's lamps, "on" (0) and "off" (1).
 QPixmap lamp(int picture)
 {
@@ -80,10 +88,15 @@ QPixmap lamp(int picture)
     return p;
 }
 
-// A panel or picture over the others: in front while shown, at the back of
-// the stack while hidden (so the stacking follows the state both ways).
+// A panel or picture over the others: it comes up in front and goes to the
+// back of the stack as it is hidden (so the stacking follows the state both
+// ways). Only a change moves it: restacking makes the window draw again all
+// that the widget covers, and two widgets put at the back on every render
+// would swap places (and draw the window again) on every frame.
 void showInFront(QWidget& w, bool shown)
 {
+    if (shown == !w.isHidden())
+        return;
     w.setVisible(shown);
     shown ? w.raise() : w.lower();
 }
@@ -159,9 +172,10 @@ void F9::bindControls()
         if (p.Picture == 0 || p.Picture == 1) {
             if (lamps_[size_t(p.Picture)].isNull())
                 lamps_[size_t(p.Picture)] = lamp(p.Picture);
-            TextP_->setPixmap(lamps_[size_t(p.Picture)]);
+            setPixmapIfChanged(*TextP_, lamps_[size_t(p.Picture)]);
         } else {
-            TextP_->clear();
+            if (!TextP_->pixmap().isNull())
+                TextP_->clear();
         }
         TextP_->setEnabled(p.Enabled);
         showInFront(*TextP_, p.Visible);
@@ -169,8 +183,7 @@ void F9::bindControls()
     b.bind(QStringLiteral("Picture8"), {Picture8_}, [this] {
         // Raised when it comes up; a panel already up keeps its place under
         // what came up later (the fireworks).
-        if (Picture8_->isVisible() != lobby_.Picture8.Visible || !lobby_.Picture8.Visible)
-            showInFront(*Picture8_, lobby_.Picture8.Visible);
+        showInFront(*Picture8_, lobby_.Picture8.Visible);
     });
     b.bind(QStringLiteral("Label7"), {Label7_},
            [this] { drawLabel(*Label7_, lobby_.Label7, QSize(356, 40), {QStringLiteral("#8cc290")}); });
@@ -181,8 +194,8 @@ void F9::bindControls()
     });
 
     // --- the window's own model --------------------------------------------------
-    b.bind(QStringLiteral("FMin"), {FMin_}, [this] { FMin_->setPixmap(pictures_.Slika(model_.FMinFace)); });
-    b.bind(QStringLiteral("FKraj"), {FKraj_}, [this] { FKraj_->setPixmap(pictures_.Slika(model_.FKrajFace)); });
+    b.bind(QStringLiteral("FMin"), {FMin_}, [this] { setPixmapIfChanged(*FMin_, pictures_.Slika(model_.FMinFace)); });
+    b.bind(QStringLiteral("FKraj"), {FKraj_}, [this] { setPixmapIfChanged(*FKraj_, pictures_.Slika(model_.FKrajFace)); });
     b.bind(QStringLiteral("Label2"), {Label2_}, [this] { Label2_->setText(model_.Label2.Caption); });
     const auto slider = [](QScrollBar* s, int value) {
         const QSignalBlocker quiet(s);

@@ -37,10 +37,33 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QWindow>
+#include <vector>
 
 namespace kv {
 
 namespace {
+
+// Raises `raised` in their order, then lowers `lowered` in theirs, unless the
+// stack already is as that leaves it: each raise or lower of a card draws
+// again all it covers, and the cards are restacked at every render.
+void restack(QWidget& parent, const std::vector<QWidget*>& raised, const std::vector<QWidget*>& lowered)
+{
+    QObjectList order = parent.children();
+    const auto moveTo = [&order](QObject* w, bool end) {
+        order.removeOne(w);
+        end ? order.append(w) : order.prepend(w);
+    };
+    for (QWidget* w : raised)
+        moveTo(w, true);
+    for (QWidget* w : lowered)
+        moveTo(w, false);
+    if (order == parent.children())
+        return;
+    for (QWidget* w : raised)
+        w->raise();
+    for (QWidget* w : lowered)
+        w->lower();
+}
 
 // The call buttons' caption at rest, in twips from the button's top: a
 // caption the model lowers below it (a pressed button) drops by as much.
@@ -403,12 +426,14 @@ void Form1::bindTable()
         }
         for (int i = 1; i <= 12; ++i)
             card(P_[i], t_.P[i]);
+        std::vector<QWidget*> raised, lowered;
         for (int i : s_.HandCardStacking)
             if (i >= 1 && i <= 12)
-                P_[i]->raise();
+                raised.push_back(P_[i]);
         for (int i = 1; i <= 12; ++i)
             if (t_.P[i].ZOrder == 1)
-                P_[i]->lower();
+                lowered.push_back(P_[i]);
+        restack(*this, raised, lowered);
     });
     const QString secondDisplay =
         QStringLiteral("a second display switch of the design's picture control; a card shows by Visible");
@@ -591,7 +616,8 @@ void Form1::render()
     // The parts other subsystems add, after the window's own controls.
     for (const auto& part : parts_)
         part();
-    update();
+    // No update of the whole window here: each widget draws itself again as
+    // its drawer changes it, and a render that changes nothing draws nothing.
 }
 
 void Form1::paintEvent(QPaintEvent*)

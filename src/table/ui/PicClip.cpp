@@ -19,6 +19,7 @@ bool PicClip::load(const QString& path, int cols, int rows)
 
 void PicClip::setPicture(const QImage& picture, int cols, int rows)
 {
+    cells_.clear();
     if (picture.isNull() || cols <= 0 || rows <= 0 || picture.width() < cols || picture.height() < rows) {
         picture_ = QImage();
         cols_ = rows_ = 0;
@@ -46,8 +47,13 @@ QImage PicClip::cellImage(int n) const
 
 QPixmap PicClip::cell(int n) const
 {
-    const QImage img = cellImage(n);
-    return img.isNull() ? QPixmap() : QPixmap::fromImage(img);
+    if (isNull() || n < 0 || n >= cellCount())
+        return {};
+    cells_.resize(std::size_t(cellCount()));
+    QPixmap& made = cells_[std::size_t(n)];
+    if (made.isNull())
+        made = QPixmap::fromImage(cellImage(n));
+    return made;
 }
 
 }  // namespace kv

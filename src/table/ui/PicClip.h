@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <vector>
+
 namespace kv {
 
 class PicClip {
@@ -22,7 +24,9 @@ public:
     bool isNull() const { return picture_.isNull(); }
     int cellCount() const { return cols_ * rows_; }
     QSize cellSize() const;
-    // Cell n (0-based); a null pixmap outside 0 .. cellCount() - 1.
+    // Cell n (0-based); a null pixmap outside 0 .. cellCount() - 1. The
+    // same cell is the same pixmap each time (made once), so a window that
+    // sets it again can see that nothing changed.
     QPixmap cell(int n) const;
     QImage cellImage(int n) const;
 
@@ -30,6 +34,7 @@ private:
     QImage picture_;
     int cols_ = 0;
     int rows_ = 0;
+    mutable std::vector<QPixmap> cells_;
 };
 
 // Reads a picture by its content, whatever its name's suffix says.

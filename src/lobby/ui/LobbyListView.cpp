@@ -1,0 +1,74 @@
+#include "lobby/ui/LobbyListView.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <utility>
+
+namespace kv {
+
+void LobbyListView::rowsMovedFrom(int row)
+{
+    if (movedFrom_ == kDrawAll)
+        return;
+    movedFrom_ = movedFrom_ == kNothingMoved ? row : std::min(movedFrom_, row);
+}
+
+void LobbyListView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    if (!parent.isValid())
+        rowsMovedFrom(start);
+    QTableView::rowsInserted(parent, start, end);
+}
+
+void LobbyListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    if (!parent.isValid())
+        rowsMovedFrom(start);
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void LobbyListView::reset()
+{
+    movedFrom_ = kDrawAll;
+    QTableView::reset();
+}
+
+void LobbyListView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        movedFrom_ = kDrawAll;
+    QTableView::changeEvent(event);
+}
+
+void LobbyListView::doItemsLayout()
+{
+    const int from = std::exchange(movedFrom_, kNothingMoved);
+    QWidget* port = viewport();
+    if (from < 0 || !model() || !port->updatesEnabled()) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    // The item view's layout with the viewport's drawing held back; the
+    // scroll bars still follow the new length.
+    const int top = verticalOffset();
+    const int left = horizontalOffset();
+    port->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QTableView::doItemsLayout();
+    port->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (verticalOffset() != top || horizontalOffset() != left) {
+        // The layout scrolled the list: every row in view moved.
+        port->update();
+        return;
+    }
+    const int rows = model()->rowCount(rootIndex());
+    int y = 0;
+    if (from < rows)
+        y = rowViewportPosition(from);
+    else if (rows > 0)
+        y = rowViewportPosition(rows - 1) + rowHeight(rows - 1);
+    y = std::max(y, 0);
+    if (y < port->height())
+        port->update(0, y, port->width(), port->height() - y);
+}
+
+}  // namespace kv

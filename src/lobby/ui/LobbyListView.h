@@ -1,0 +1,34 @@
+#pragma once
+// The view of a lobby list. A list of hundreds of members gains and loses a
+// row several times a second, mostly outside the rows in view; the item
+// view's own layout after a row comes or goes draws the whole list again.
+// This view draws again only what moved: the rows in view from the first
+// one that came, went or moved, and nothing when all of them lie below the
+// view. Any other layout (a new model, a reset, a font or style change, a
+// scroll) draws the whole list as the item view does.
+#include <QTableView>
+
+namespace kv {
+
+class LobbyListView final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void doItemsLayout() override;
+    void reset() override;
+
+protected:
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rowsMovedFrom(int row);
+
+    static constexpr int kNothingMoved = -1;
+    static constexpr int kDrawAll = -2;
+    // The first row that came, went or moved since the last layout.
+    int movedFrom_ = kNothingMoved;
+};
+
+}  // namespace kv
