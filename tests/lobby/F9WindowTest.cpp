@@ -67,6 +67,18 @@ struct ClientRig {
         client->trayIcon().AddTrayIcon(QStringLiteral("icon16.png"), QStringLiteral("Kvirol"));
         client->g.session.UserName = QStringLiteral("Ana");
     }
+    // A club message, and the frame after it drawn.
+    void receive(const QString& message)
+    {
+        client->server.dispatcher().DispatchServerMessages(message + MsgEnd());
+        kvtest::spinEventsFor(30);
+    }
+    // `n` members on line, "Clan0".."Clan<n-1>", arrived quietly.
+    void membersOnLine(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            receive(QStringLiteral("K3-00Clan%1").arg(i));
+    }
     // The show's clock moves only when the test moves it.
     void advance(qint64 ms) { clock->setMonotonicMs(clock->MonotonicMs() + ms); }
     F9& lobby()
@@ -324,12 +336,8 @@ TEST(F9Window, TheMembersListTellsItsViewOnlyTheRowsAMessageChanged)
 {
     ClientRig r;
     F9& w = r.lobby();
-    const auto receive = [&](const QString& message) {
-        r.client->server.dispatcher().DispatchServerMessages(message + MsgEnd());
-        kvtest::spinEventsFor(30);  // the frame after it is drawn
-    };
-    for (int i = 0; i < 40; ++i)
-        receive(QStringLiteral("K3-00Clan%1").arg(i));
+    const auto receive = [&](const QString& message) { r.receive(message); };
+    r.membersOnLine(40);
     QTableView* view = w.playersGrid();
     QAbstractItemModel* model = view->model();
     ASSERT_EQ(model->rowCount(), 40);
@@ -348,16 +356,7 @@ TEST(F9Window, TheMembersListTellsItsViewOnlyTheRowsAMessageChanged)
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, &ctx,
                      [&](const QModelIndex&, int a, int b) { told << range("removed", a, b); });
     // The parts of the list the view paints.
-    struct Painted final : QObject {
-        QRegion region;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
-    view->viewport()->installEventFilter(&painted);
+    kvtest::PaintedRegion painted(*view->viewport());
 
     struct Case {
         const char* message;
@@ -408,27 +407,14 @@ TEST(F9Window, TheMembersListDrawsOnlyTheRowsThatMoved)
 {
     ClientRig r;
     F9& w = r.lobby();
-    const auto receive = [&](const QString& message) {
-        r.client->server.dispatcher().DispatchServerMessages(message + MsgEnd());
-        kvtest::spinEventsFor(30);  // the frame after it is drawn
-    };
-    for (int i = 0; i < 40; ++i)
-        receive(QStringLiteral("K3-00Clan%1").arg(i));
+    const auto receive = [&](const QString& message) { r.receive(message); };
+    r.membersOnLine(40);
     QTableView* view = w.playersGrid();
     QWidget* port = view->viewport();
     const int rowHeight = view->rowHeight(0);
     const int rowsInView = port->height() / rowHeight;
     ASSERT_LT(rowsInView, 30);
-    struct Painted final : QObject {
-        QRegion region;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
-    port->installEventFilter(&painted);
+    kvtest::PaintedRegion painted(*port);
     // What the screen shows of the list, and what the view draws afresh.
     const auto onScreen = [&] {
         const QPoint at = port->mapTo(&w, QPoint(0, 0));
@@ -478,24 +464,13 @@ TEST(F9Window, ARenderThatChangesNothingDrawsNothing)
     F9& w = r.lobby();
     w.render();
     kvtest::spinEventsFor(50);
-    struct Painted final : QObject {
-        QStringList widgets;
-        QWidget* window = nullptr;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
-                widgets << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
-            return false;
+    const QStringList painted = kvtest::widgetsPaintedBy(w, [&] {
+        for (int i = 0; i < 3; ++i) {
+            w.render();
+            kvtest::spinEventsFor(30);
         }
-    } painted;
-    painted.window = &w;
-    qApp->installEventFilter(&painted);
-    for (int i = 0; i < 3; ++i) {
-        w.render();
-        kvtest::spinEventsFor(30);
-    }
-    qApp->removeEventFilter(&painted);
-    EXPECT_EQ(painted.widgets.join(QStringLiteral(", ")).toStdString(), "");
+    });
+    EXPECT_EQ(painted.join(QStringLiteral(", ")).toStdString(), "");
 }
 
 TEST(F9Window, Screenshots)

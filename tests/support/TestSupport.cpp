@@ -2,7 +2,9 @@
 
 #include "platform/Text.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -33,6 +35,45 @@ int timeFactor()
 }
 
 ScratchDir::ScratchDir() = default;
+
+namespace {
+// Records the paints of one window's widgets.
+class WindowPaints final : public QObject {
+public:
+    explicit WindowPaints(QWidget& window) : window_(window) {}
+    QStringList widgets;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == &window_)
+            widgets << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+}  // namespace
+
+QStringList widgetsPaintedBy(QWidget& window, const std::function<void()>& action, int spinMs)
+{
+    WindowPaints paints(window);
+    qApp->installEventFilter(&paints);
+    action();
+    spinEventsFor(spinMs);
+    qApp->removeEventFilter(&paints);
+    return paints.widgets;
+}
+
+PaintedRegion::PaintedRegion(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
+
+bool PaintedRegion::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+}
 
 bool spinEventsFor(int ms)
 {

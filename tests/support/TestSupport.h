@@ -1,7 +1,11 @@
 #pragma once
 // Small helpers shared by the tests of every subsystem.
 #include <QPoint>
+#include <QObject>
+#include <QRegion>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <QTemporaryDir>
 #include <initializer_list>
 
@@ -40,6 +44,20 @@ template <typename F>
 bool waitUntil(F done, int ms = 5000);
 
 bool spinEventsFor(int ms);
+
+// The widgets of `window` painted while `action` runs and the event loop
+// turns after it (`spinMs`), as "class objectName" in the order painted.
+QStringList widgetsPaintedBy(QWidget& window, const std::function<void()>& action, int spinMs = 30);
+
+// The part of `widget` painted while it is installed.
+class PaintedRegion final : public QObject {
+public:
+    explicit PaintedRegion(QWidget& widget);
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // A left click as the user makes it: press and release at `at` (default:
 // the centre of the widget).

@@ -360,22 +360,11 @@ TEST(Form1, ARenderThatChangesNothingDrawsNothing)
     w.render();
     kvtest::spinEventsFor(100);
     ASSERT_TRUE(w.handCard(1)->isVisible());
-    struct Painted final : QObject {
-        QStringList widgets;
-        QWidget* window = nullptr;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window)
-                widgets << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
-            return false;
+    const QStringList painted = kvtest::widgetsPaintedBy(w, [&] {
+        for (int i = 0; i < 3; ++i) {
+            w.render();
+            kvtest::spinEventsFor(30);
         }
-    } painted;
-    painted.window = &w;
-    qApp->installEventFilter(&painted);
-    for (int i = 0; i < 3; ++i) {
-        w.render();
-        kvtest::spinEventsFor(30);
-    }
-    qApp->removeEventFilter(&painted);
-    EXPECT_EQ(painted.widgets.join(QStringLiteral(", ")).toStdString(), "");
+    });
+    EXPECT_EQ(painted.join(QStringLiteral(", ")).toStdString(), "");
 }
