@@ -5,7 +5,8 @@
 // of the client's thread) without the repaint
 // (the message alone; the frame after it is drawn untimed) and with it (the
 // message and the next frame: render and paint), and says in its label
-// whether the goal is met.
+// whether the goal is met. The chat panes take the lines a message brings on
+// the frame after it, so a chat line's layout counts with the repaint.
 #include "ClientRig.h"
 
 #include <QApplication>

@@ -184,8 +184,8 @@ TEST_F(KeepAliveDuringPauses, TenLobbyFlashesDoNotHoldTheAnswer)
 // keep-alive: none holds the client up, and each pane keeps its bound.
 TEST_F(KeepAliveDuringPauses, AnyMessageWithinTheCapIsFollowedByAQuickAnswer)
 {
-    const qsizetype cap = kv::kMaxIncomingMessage - 16;
-    auto filled = [cap](const QString& head, const QString& record) {
+    constexpr qsizetype cap = kv::kMaxIncomingMessage - 16;
+    auto filled = [](const QString& head, const QString& record) {
         QString m = head;
         while (m.size() + record.size() <= cap)
             m += record;

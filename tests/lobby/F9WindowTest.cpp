@@ -4,6 +4,7 @@
 // test draws its states when KV_LOBBY_SCREENSHOTS names a folder.
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
+#include "chat/ui/ChatPaneRenderer.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
@@ -24,6 +25,7 @@
 #include <QTableView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -471,6 +473,34 @@ TEST(F9Window, ARenderThatChangesNothingDrawsNothing)
         }
     });
     EXPECT_EQ(painted.join(QStringLiteral(", ")).toStdString(), "");
+}
+
+// The chat lines of a burst of messages are written into the pane in one
+// edit (one layout of the pane), in their order; a reader of the pane finds
+// every line given before, drawn or not yet.
+TEST(F9Window, ABurstOfChatLinesIsWrittenInOneEdit)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    kvtest::spinEventsFor(30);
+    QTextDocument* doc = w.chatPane(0)->document();
+    int edits = 0;
+    QObject ctx;
+    QObject::connect(doc, &QTextDocument::contentsChange, &ctx, [&](int, int, int) { ++edits; });
+    QString burst;
+    for (int i = 0; i < 20; ++i)
+        burst += QStringLiteral("A03Pera: red %1").arg(i) + MsgEnd();
+    r.client->server.dispatcher().DispatchServerMessages(burst);
+    kvtest::spinEventsFor(30);
+    EXPECT_EQ(edits, 1);
+    const QString text = ChatPanePlainText(*w.chatPane(0));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Pera: red %1").arg(i))) << i;
+    EXPECT_LT(text.indexOf(QStringLiteral("red 3")), text.indexOf(QStringLiteral("red 17")));
+
+    // Read before its turn: the line is there.
+    r.client->server.dispatcher().DispatchServerMessages(QStringLiteral("A03Mika: odmah") + MsgEnd());
+    EXPECT_TRUE(ChatPanePlainText(*w.chatPane(0)).endsWith(QStringLiteral("Mika: odmah")));
 }
 
 TEST(F9Window, Screenshots)

@@ -50,14 +50,15 @@ const QImage& SmileyPictures::picture(int number) const
     return *it;
 }
 
-void AppendChatRuns(ChatPaneView& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures)
+namespace {
+
+// Writes runs at the end of the pane, within the caller's edit block.
+void insertRuns(QTextCursor& c, ChatPaneView& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures)
 {
     QTextDocument* doc = pane.document();
-    QTextCursor c(doc);
     // Placed at the end within the edit block: a cursor moved outside one
     // lays out the line it starts from, at the bound a new first line each
     // time.
-    c.beginEditBlock();
     c.setPosition(doc->characterCount() - 1);
     for (const ChatRun& run : runs) {
         switch (run.kind) {
@@ -87,16 +88,36 @@ void AppendChatRuns(ChatPaneView& pane, const QList<ChatRun>& runs, const Smiley
         }
         }
     }
+}
+
+}  // namespace
+
+void AppendChatRuns(ChatPaneView& pane, const QList<ChatRun>& runs, const SmileyPictures& pictures)
+{
+    QTextCursor c(pane.document());
+    c.beginEditBlock();
+    insertRuns(c, pane, runs, pictures);
     c.endEditBlock();
     pane.scrollToEnd();
 }
 
 void AddLobbyChatLineTo(ChatPaneView& pane, const LobbyChatLine& line, const SmileyPictures& pictures)
 {
-    AppendChatRuns(pane,
+    AddLobbyChatLinesTo(pane, {line}, pictures);
+}
+
+void AddLobbyChatLinesTo(ChatPaneView& pane, const QList<LobbyChatLine>& lines, const SmileyPictures& pictures)
+{
+    QTextDocument* doc = pane.document();
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (const LobbyChatLine& line : lines)
+        insertRuns(c, pane,
                    TokenizeLobbyLine(line.text, line.colourCode, line.italic, line.bold, int(line.pointSize),
-                                     pane.document()->isEmpty()),
+                                     doc->isEmpty()),
                    pictures);
+    c.endEditBlock();
+    pane.scrollToEnd();
 }
 
 void AddTableChatLineTo(ChatPaneView& pane, const QString& text, bool bold, const QString& userName,

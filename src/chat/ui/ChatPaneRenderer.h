@@ -33,6 +33,9 @@ void AppendChatRuns(ChatPaneView& pane, const QList<ChatRun>& runs, const Smiley
 
 // A lobby line (from LobbyChatPane::appendLobbyChatLine) into a pane.
 void AddLobbyChatLineTo(ChatPaneView& pane, const LobbyChatLine& line, const SmileyPictures& pictures);
+// Several lines in one edit: the pane lays out, trims to its bound and
+// scrolls once for all of them.
+void AddLobbyChatLinesTo(ChatPaneView& pane, const QList<LobbyChatLine>& lines, const SmileyPictures& pictures);
 
 // A table line into the table pane; `playerNames` 1 to 3 are the seated players.
 void AddTableChatLineTo(ChatPaneView& pane, const QString& text, bool bold, const QString& userName,

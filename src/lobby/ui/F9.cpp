@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
+#include <utility>
 #include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
@@ -186,6 +187,10 @@ void F9::build()
     }
     Rt1_[0]->setGeometry(kChatPane0);
     Rt1_[1]->setGeometry(kChatPane1);
+    linesTimer_ = new QTimer(this);
+    linesTimer_->setSingleShot(true);
+    linesTimer_->setInterval(0);
+    connect(linesTimer_, &QTimer::timeout, this, [this] { writePendingLines(); });
     Label4_ = caption(this, QStringLiteral("Slanje poruke svim igračima"), kTargetCaption);
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName(QStringLiteral("lobbyChatInput"));
@@ -449,8 +454,21 @@ void F9::appendLobbyChatLine(const LobbyChatLine& line)
     // The info pane's lines are the report panes'.
     if (line.pane != 0 && line.pane != 1)
         return;
-    AddLobbyChatLineTo(*chatPane(line.pane), line, smileys_);
+    pendingLines_[size_t(line.pane)].append(line);
+    if (!linesTimer_->isActive())
+        linesTimer_->start();
     client_.LobbyLineWritten(line.pane);
+}
+
+void F9::writePendingLines() const
+{
+    for (size_t i = 0; i < pendingLines_.size(); ++i) {
+        if (pendingLines_[i].isEmpty())
+            continue;
+        // Taken first: writing may run the event loop's handlers again.
+        const QList<LobbyChatLine> lines = std::exchange(pendingLines_[i], {});
+        AddLobbyChatLinesTo(*Rt1_[i], lines, smileys_);
+    }
 }
 
 void F9::closeInfoPanel() { host_.CloseInfoPanel(); }

@@ -110,11 +110,19 @@ public:
     // The sound palette closed and its button disabled (back from a table).
     void resetSoundPicker();
 
-    // LobbyChatPane: pane 0 the club chat, 1 the personal lines, 2 the info pane.
+    // LobbyChatPane: pane 0 the club chat, 1 the personal lines, 2 the info
+    // pane. The line is written into its pane on the next turn of the event
+    // loop, with the other lines of that turn (one layout of the pane for a
+    // burst of messages); whoever reads or changes the pane through
+    // chatPane() finds every line given before.
     void appendLobbyChatLine(const LobbyChatLine& line) override;
 
     // Controls that tests and the lists' issue reach.
-    ChatPaneView* chatPane(int index = 0) const { return Rt1_[size_t(index == 1 ? 1 : 0)]; }
+    ChatPaneView* chatPane(int index = 0) const
+    {
+        writePendingLines();
+        return Rt1_[size_t(index == 1 ? 1 : 0)];
+    }
     QLineEdit* chatInput() const { return Text1_; }
     QLabel* menuLabel(int index) const { return Label5_[size_t(index)]; }
     QLabel* minimizeButton() const { return FMin_; }
@@ -227,6 +235,11 @@ private:
     QScrollBar* HScroll1_ = nullptr;
     QScrollBar* HScroll2_ = nullptr;
     std::array<ChatPaneView*, 2> Rt1_{};
+    // The lines given to each chat pane and not yet written, and the turn
+    // that writes them.
+    mutable std::array<QList<LobbyChatLine>, 2> pendingLines_;
+    QTimer* linesTimer_ = nullptr;
+    void writePendingLines() const;
     QLineEdit* Text1_ = nullptr;
     QTableView* Grid1_ = nullptr;
     QTableView* Grid2_ = nullptr;
