@@ -132,6 +132,10 @@ F9::F9(F9Parts parts, QWidget* parent)
     setWindowIcon(QIcon(programFolder_ + QStringLiteral("/icon.png")));
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
+    // The skin covers every pixel (paintEvent, LoadLobbySkinPictures): the
+    // system's own background under it would be drawn for nothing at every
+    // frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QFont base(QStringLiteral("Arial"));
     base.setStyleHint(QFont::SansSerif);
     base.setPointSizeF(9);
@@ -503,10 +507,16 @@ void F9::focusChatInputIfVisible()
 void F9::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!background_.isNull())
-        p.drawPixmap(0, 0, background_);
-    else
-        p.fillRect(rect(), QColor(0x1f, 0x5a, 0x3a));
+    const QColor cloth(0x1f, 0x5a, 0x3a);
+    if (background_.isNull()) {
+        p.fillRect(rect(), cloth);
+        return;
+    }
+    // Beyond a skin smaller than the window, the window's background colour.
+    const QRegion beyond = QRegion(rect()) - QRegion(QRect(QPoint(0, 0), background_.deviceIndependentSize().toSize()));
+    for (const QRect& r : beyond)
+        p.fillRect(r, palette().color(QPalette::Window));
+    p.drawPixmap(0, 0, background_);
 }
 
 void F9::mousePressEvent(QMouseEvent* e)
@@ -670,7 +680,17 @@ void F9::ScaleForDpi() { ScaleFormForDpi(this, g_.window.DpiScale); }
 
 void F9::LoadLobbySkinPictures()
 {
-    background_.load(programFolder_ + QStringLiteral("/P2.png"));
+    // Laid once on the window's own background colour, which shows through
+    // the skin's soft edges: the skin then covers every pixel it is drawn on.
+    const QPixmap skin(programFolder_ + QStringLiteral("/P2.png"));
+    background_ = QPixmap();
+    if (!skin.isNull()) {
+        QPixmap opaque(skin.size());
+        opaque.setDevicePixelRatio(skin.devicePixelRatio());
+        opaque.fill(palette().color(QPalette::Window));
+        QPainter(&opaque).drawPixmap(0, 0, skin);
+        background_ = opaque;
+    }
     render();
 }
 
