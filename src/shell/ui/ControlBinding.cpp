@@ -4,10 +4,15 @@
 
 namespace kv {
 
-void ControlBinding::setControls(ControlList controls) { controls_ = std::move(controls); }
+void ControlBinding::setControls(ControlList controls)
+{
+    controls_ = std::move(controls);
+    order_.reset();
+}
 
 void ControlBinding::addControls(const ControlList& controls)
 {
+    order_.reset();
     for (const ControlRef& e : controls.entries()) {
         if (e.drawn())
             std::visit([&](auto* c) { controls_.drawn(e.name, *c); }, e.control);
@@ -18,11 +23,13 @@ void ControlBinding::addControls(const ControlList& controls)
 
 void ControlBinding::bind(const QString& name, std::vector<QObject*> shownBy, std::function<void()> draw)
 {
+    order_.reset();
     drawers_[name] = std::make_shared<const Drawer>(Drawer{std::move(shownBy), std::move(draw)});
 }
 
 void ControlBinding::bind(const QStringList& names, std::vector<QObject*> shownBy, std::function<void()> draw)
 {
+    order_.reset();
     const auto drawer = std::make_shared<const Drawer>(Drawer{std::move(shownBy), std::move(draw)});
     for (const QString& name : names)
         drawers_[name] = drawer;
@@ -43,14 +50,22 @@ void ControlBinding::ignores(const QString& name, const QString& field, const QS
 
 void ControlBinding::render() const
 {
-    std::set<const Drawer*> done;
-    for (const ControlRef& e : controls_.entries()) {
-        if (!e.drawn())
-            continue;
-        const auto d = drawers_.find(e.name);
-        if (d != drawers_.end() && d->second->draw && done.insert(d->second.get()).second)
-            d->second->draw();
+    // The drawers in the order of the list, each once: found by name once,
+    // not at every render.
+    if (!order_) {
+        std::vector<const Drawer*> order;
+        std::set<const Drawer*> listed;
+        for (const ControlRef& e : controls_.entries()) {
+            if (!e.drawn())
+                continue;
+            const auto d = drawers_.find(e.name);
+            if (d != drawers_.end() && d->second->draw && listed.insert(d->second.get()).second)
+                order.push_back(d->second.get());
+        }
+        order_ = std::move(order);
     }
+    for (const Drawer* d : *order_)
+        d->draw();
 }
 
 void ControlBinding::render(const QString& name) const

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -62,6 +63,8 @@ private:
     // Shared by the controls of one drawer.
     std::map<QString, std::shared_ptr<const Drawer>> drawers_;
     std::map<QString, QString> ignored_;  // "name.field" -> why
+    // The drawers render() runs, in order; made again after any change.
+    mutable std::optional<std::vector<const Drawer*>> order_;
 };
 
 }  // namespace kv
