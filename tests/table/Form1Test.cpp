@@ -56,6 +56,19 @@ QStringList labelTexts(const QWidget& w)
     return texts;
 }
 
+// A table window over the rig's table, with its session.
+struct TableWindow {
+    TableRig r;
+    WindowModels m{withSession(r)};
+    std::unique_ptr<kv::Form1> window = m.window(kvtest::assetsDir());
+
+    static TableRig& withSession(TableRig& rig)
+    {
+        rig.session = std::make_unique<kv::TableSession>(rig.g, *rig.engine, *rig.settings, kvtest::assetsDir(), rig);
+        return rig;
+    }
+};
+
 }  // namespace
 
 TEST(PicClip, CutsCellsRowByRowAndRefusesOutOfRange)
@@ -118,11 +131,9 @@ TEST(TableAssets, SmileysAreDistinctAndPalettesLoad)
 
 TEST(Form1, ShowsTheShapedTableWithItsStatusLine)
 {
-    TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
-    WindowModels m(r);
-    auto window = m.window(kvtest::assetsDir());
-    kv::Form1& w = *window;
+    TableWindow tw;
+    TableRig& r = tw.r;
+    kv::Form1& w = *tw.window;
     r.engine->setView(w);
     EXPECT_EQ(w.load(), int(kv::TableSession::LoadResult::Connecting));
     EXPECT_TRUE(w.isVisible());
@@ -273,11 +284,9 @@ TEST(Form1, ScreenshotOfBothDecks)
     const QString out = qEnvironmentVariable("KV_TABLE_SCREENSHOT");
     if (out.isEmpty())
         GTEST_SKIP() << "set KV_TABLE_SCREENSHOT to a PNG path";
-    TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
-    WindowModels m(r);
-    auto window = m.window(kvtest::assetsDir());
-    kv::Form1& w = *window;
+    TableWindow tw;
+    TableRig& r = tw.r;
+    kv::Form1& w = *tw.window;
     r.engine->setView(r.view);
     w.load();
     w.move(0, 0);
@@ -314,11 +323,9 @@ TEST(Form1, ScreenshotOfBothDecks)
 
 TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
 {
-    TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
-    WindowModels m(r);
-    auto window = m.window(kvtest::assetsDir());
-    kv::Form1& w = *window;
+    TableWindow tw;
+    TableRig& r = tw.r;
+    kv::Form1& w = *tw.window;
     r.engine->setView(w);
     w.load();
     auto* pane = w.chatPane();
@@ -346,11 +353,9 @@ TEST(Form1, TheChatPaneWrapsAnywhereAndKeepsItsLatestLines)
 // at every render, are moved only when their order changes.
 TEST(Form1, ARenderThatChangesNothingDrawsNothing)
 {
-    TableRig r;
-    r.session = std::make_unique<kv::TableSession>(r.g, *r.engine, *r.settings, kvtest::assetsDir(), r);
-    WindowModels m(r);
-    auto window = m.window(kvtest::assetsDir());
-    kv::Form1& w = *window;
+    TableWindow tw;
+    TableRig& r = tw.r;
+    kv::Form1& w = *tw.window;
     r.engine->setView(r.view);
     w.load();
     r.g.table.Hands[1] = QStringLiteral("08?@GHOJLN");
