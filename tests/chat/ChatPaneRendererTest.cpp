@@ -105,8 +105,16 @@ TEST(ChatPaneRenderer, HoverShowsTheAddressAndAClickOpensTheLinkUnderTheMouse)
     kv::SmileyPictures pictures(kvtest::assetsDir());
     kv::ChatPaneView pane;
     pane.resize(500, 200);
-    QStringList opened;
-    new kv::ChatPaneLinks(pane, [&opened](const QString& a) { opened << a; });
+    // Records the links the pane asks to open.
+    struct Opened final : kv::ChatPaneMouse {
+        QStringList links;
+        void OpenLink(const kv::ChatPaneView&, const QString& address) override { links << address; }
+        void PaneTouched(const kv::ChatPaneView&) override {}
+        void PaneRightClicked(const kv::ChatPaneView&, QPoint) override {}
+        bool PaneDoubleClicked(const kv::ChatPaneView&) override { return false; }
+    } mouseOn;
+    QStringList& opened = mouseOn.links;
+    new kv::ChatPaneLinks(pane, mouseOn);
     const std::array<QString, 4> players;
     kv::AddTableChatLineTo(pane, QStringLiteral("Pera: (ovde)http://a.rs/1 i (ovde)https://b.rs/2"), false,
                            QStringLiteral("Pera"), players, 1.0, pictures);

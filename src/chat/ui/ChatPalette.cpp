@@ -87,7 +87,8 @@ bool ChatPalette::eventFilter(QObject* watched, QEvent* e)
     return false;
 }
 
-PaletteButton::PaletteButton(const QString& icon, QWidget* parent) : QLabel(icon, parent)
+PaletteButton::PaletteButton(const QString& icon, PaletteButtonMouse& mouse, QWidget* parent)
+    : QLabel(icon, parent), mouse_(mouse)
 {
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
@@ -103,28 +104,26 @@ void PaletteButton::showReleased()
 
 void PaletteButton::mousePressEvent(QMouseEvent* e)
 {
-    if (!(actsOn & e->button()) || (accepting && !accepting()))
+    if (!(actsOn & e->button()) || !mouse_.PaletteButtonAccepts(*this))
         return;
     setStyleSheet(styleSheet().replace(QStringLiteral("#ebe3c8"), QStringLiteral("#d8cca8")));
     // A top margin of twice the drop moves the centred icon down by the drop.
     setContentsMargins(0, 2 * iconDrop, 0, 0);
-    if (onPress)
-        onPress();
+    mouse_.PaletteButtonPressed(*this);
 }
 
 void PaletteButton::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!(actsOn & e->button()) || (accepting && !accepting()))
+    if (!(actsOn & e->button()) || !mouse_.PaletteButtonAccepts(*this))
         return;
     showReleased();
-    if (rect().contains(e->position().toPoint()) && onRelease)
-        onRelease();
+    if (rect().contains(e->position().toPoint()))
+        mouse_.PaletteButtonReleased(*this);
 }
 
 void PaletteButton::mouseMoveEvent(QMouseEvent* e)
 {
-    if (onMove)
-        onMove();
+    mouse_.PaletteButtonMoved(*this);
     QLabel::mouseMoveEvent(e);
 }
 

@@ -41,20 +41,31 @@ private:
     QLabel* frame_;
 };
 
+class PaletteButton;
+
+// What the window that shows a palette button does with the mouse on it.
+class PaletteButtonMouse {
+public:
+    virtual ~PaletteButtonMouse() = default;
+    // Whether the button takes the mouse now; while not, the mouse does
+    // nothing on it.
+    virtual bool PaletteButtonAccepts(const PaletteButton& button) = 0;
+    // A press the button took.
+    virtual void PaletteButtonPressed(const PaletteButton& button) = 0;
+    // A move of the mouse over the button (with mouse tracking on, also
+    // without a button held).
+    virtual void PaletteButtonMoved(const PaletteButton& button) = 0;
+    // A release over the button: its palette opens or closes.
+    virtual void PaletteButtonReleased(const PaletteButton& button) = 0;
+};
+
 // The two picture buttons that open the palettes: pressed look while the
-// mouse is down (the icon drops by `iconDrop` pixels), a release toggles
-// (`onRelease`). While `accepting` says no, the mouse does nothing.
+// mouse is down (the icon drops by `iconDrop` pixels); the rest of the mouse
+// on it goes to `mouse`.
 class PaletteButton final : public QLabel {
     Q_OBJECT
 public:
-    PaletteButton(const QString& icon, QWidget* parent = nullptr);
-    std::function<void()> onRelease;
-    std::function<bool()> accepting;
-    // An accepted press, and each move of the mouse over the button (with
-    // mouse tracking on, also without a button held): the window shows the
-    // faces under the icon.
-    std::function<void()> onPress;
-    std::function<void()> onMove;
+    PaletteButton(const QString& icon, PaletteButtonMouse& mouse, QWidget* parent = nullptr);
     // The mouse buttons it acts on.
     Qt::MouseButtons actsOn = Qt::LeftButton;
     int iconDrop = 0;
@@ -65,6 +76,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    PaletteButtonMouse& mouse_;
 };
 
 }  // namespace kv

@@ -135,8 +135,8 @@ QString ChatPanePlainText(const ChatPaneView& pane)
     return text;
 }
 
-ChatPaneLinks::ChatPaneLinks(ChatPaneView& pane, std::function<void(const QString&)> open)
-    : QObject(&pane), pane_(pane), viewport_(pane.viewport()), open_(std::move(open))
+ChatPaneLinks::ChatPaneLinks(ChatPaneView& pane, ChatPaneMouse& mouse)
+    : QObject(&pane), pane_(pane), viewport_(pane.viewport()), mouse_(mouse)
 {
     viewport_->setMouseTracking(true);
     viewport_->installEventFilter(this);
@@ -158,12 +158,11 @@ bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
             pane_.viewport()->setCursor(Qt::ArrowCursor);
             pane_.viewport()->setToolTip(QString());
         }
-        if (onTouch)
-            onTouch();
+        mouse_.PaneTouched(pane_);
     } else if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton && onRightClick) {
-            onRightClick(mouse->globalPosition().toPoint());
+        if (mouse->button() == Qt::RightButton) {
+            mouse_.PaneRightClicked(pane_, mouse->globalPosition().toPoint());
             return true;
         }
     } else if (event->type() == QEvent::MouseButtonRelease) {
@@ -171,13 +170,11 @@ bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() != Qt::LeftButton || pane_.textCursor().hasSelection())
             return false;
         const QString href = pane_.anchorAt(mouse->position().toPoint());
-        if (!href.isEmpty() && openable(href) && open_)
-            open_(href);
-        if (onTouch)
-            onTouch();
-    } else if (event->type() == QEvent::MouseButtonDblClick && onDoubleClick) {
-        onDoubleClick();
-        return true;
+        if (!href.isEmpty() && openable(href))
+            mouse_.OpenLink(pane_, href);
+        mouse_.PaneTouched(pane_);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        return mouse_.PaneDoubleClicked(pane_);
     }
     return false;
 }

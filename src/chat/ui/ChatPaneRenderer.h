@@ -8,9 +8,9 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
-#include <functional>
 
 namespace kv {
 
@@ -45,30 +45,39 @@ void AddTableChatLineTo(ChatPaneView& pane, const QString& text, bool bold, cons
 // break chances of long words (for the archive and the saved files).
 QString ChatPanePlainText(const ChatPaneView& pane);
 
+// What the window that shows a chat pane does with the mouse on it.
+class ChatPaneMouse {
+public:
+    virtual ~ChatPaneMouse() = default;
+    // A click (without a selection) on an http or https link of the pane.
+    virtual void OpenLink(const ChatPaneView& pane, const QString& address) = 0;
+    // A mouse move (without a selection) or a click: the window's chat input
+    // takes the focus back.
+    virtual void PaneTouched(const ChatPaneView& pane) = 0;
+    // The right button pressed on the pane (the global position).
+    virtual void PaneRightClicked(const ChatPaneView& pane, QPoint global) = 0;
+    // A double click on the pane (after the click has opened a link under
+    // it): true when the window took it, false leaves it to the pane (which
+    // selects the word).
+    virtual bool PaneDoubleClicked(const ChatPaneView& pane) = 0;
+};
+
 // The mouse over a chat pane's links: the hand pointer and the address as
 // tooltip while over a link, and a click (without a selection) opens the link
-// under the mouse. Only http and https addresses are handed to `open`.
+// under the mouse; the rest of the mouse on the pane goes to `mouse`.
 class ChatPaneLinks final : public QObject {
     Q_OBJECT
 public:
-    ChatPaneLinks(ChatPaneView& pane, std::function<void(const QString&)> open);
+    ChatPaneLinks(ChatPaneView& pane, ChatPaneMouse& mouse);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // A double click on the pane (after the click has opened a link under it).
-    std::function<void()> onDoubleClick;
-    // The right button pressed on the pane (the global position).
-    std::function<void(QPoint)> onRightClick;
-    // A mouse move (without a selection) or a click: the window's chat input
-    // takes the focus back.
-    std::function<void()> onTouch;
 
 private:
     ChatPaneView& pane_;
     // Kept from the start: while the pane is being destroyed its viewport
     // still sends events, and the pane can no longer be asked for it.
     QWidget* viewport_;
-    std::function<void(const QString&)> open_;
+    ChatPaneMouse& mouse_;
 };
 
 }  // namespace kv

@@ -181,13 +181,7 @@ void F9::build()
         pane->setStyleSheet(QString::fromLatin1(kPaneStyle));
         pane->setObjectName(QStringLiteral("lobbyChatPane%1").arg(i));
         Rt1_[size_t(i)] = pane;
-        // Links open in the browser.
-        auto* links = new ChatPaneLinks(*pane, [this](const QString& address) { host_.OpenUrl(address); });
-        links->onTouch = [this] {
-            if (Text1_->isEnabled())
-                Text1_->setFocus();
-        };
-        links->onRightClick = [this, i](QPoint global) { client_.LobbyPaneRightClick(i, global); };
+        new ChatPaneLinks(*pane, *this);
     }
     Rt1_[0]->setGeometry(kChatPane0);
     Rt1_[1]->setGeometry(kChatPane1);
@@ -463,6 +457,24 @@ void F9::appendLobbyChatLine(const LobbyChatLine& line)
         linesTimer_->start();
     client_.LobbyLineWritten(line.pane);
 }
+
+// --- ChatPaneMouse: the mouse on the chat panes ---------------------------------
+
+void F9::OpenLink(const ChatPaneView&, const QString& address) { host_.OpenUrl(address); }
+
+void F9::PaneTouched(const ChatPaneView&)
+{
+    if (Text1_->isEnabled())
+        Text1_->setFocus();
+}
+
+void F9::PaneRightClicked(const ChatPaneView& pane, QPoint global)
+{
+    client_.LobbyPaneRightClick(&pane == Rt1_[1] ? 1 : 0, global);
+}
+
+// The lobby's panes keep a double click: it selects the word under it.
+bool F9::PaneDoubleClicked(const ChatPaneView&) { return false; }
 
 void F9::writePendingLines() const
 {

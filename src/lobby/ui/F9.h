@@ -68,7 +68,11 @@ struct F9Parts {
     LobbyProposals* proposals = nullptr;
 };
 
-class F9 final : public QWidget, public LobbyWindowView, public LobbyChatPane {
+class F9 final : public QWidget,
+                 public LobbyWindowView,
+                 public LobbyChatPane,
+                 private ChatPaneMouse,
+                 private PaletteButtonMouse {
     Q_OBJECT
 public:
     static constexpr int kWidth = 1159;
@@ -201,7 +205,11 @@ private:
     void openListPopup(LobbyPopup popup);
     // The palettes: the buttons toggle them, a click on a frame picks.
     void buildPalettes();
-    bool paletteButtonsActive() const;
+    // PaletteButtonMouse (the smiley and sound buttons).
+    bool PaletteButtonAccepts(const PaletteButton& button) override;
+    void PaletteButtonPressed(const PaletteButton& button) override;
+    void PaletteButtonMoved(const PaletteButton& button) override;
+    void PaletteButtonReleased(const PaletteButton& button) override;
     void Image6_MouseUp();
     void Image8_MouseUp();
     void Image3_Click();
@@ -235,6 +243,11 @@ private:
     QScrollBar* HScroll1_ = nullptr;
     QScrollBar* HScroll2_ = nullptr;
     std::array<ChatPaneView*, 2> Rt1_{};
+    // ChatPaneMouse (both chat panes).
+    void OpenLink(const ChatPaneView& pane, const QString& address) override;
+    void PaneTouched(const ChatPaneView& pane) override;
+    void PaneRightClicked(const ChatPaneView& pane, QPoint global) override;
+    bool PaneDoubleClicked(const ChatPaneView& pane) override;
     // The lines given to each chat pane and not yet written, and the turn
     // that writes them.
     mutable std::array<QList<LobbyChatLine>, 2> pendingLines_;

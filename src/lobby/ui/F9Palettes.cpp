@@ -37,22 +37,30 @@ void F9::buildPalettes()
     Image2_->onPick = [this] { Image3_Click(); };
     Image10_->onPick = [this] { Image9_Click(); };
 
-    Image6_ = new PaletteButton(QStringLiteral(":)"), this);
+    Image6_ = new PaletteButton(QStringLiteral(":)"), *this, this);
     Image6_->setObjectName(QStringLiteral("Image6"));
     Image6_->setGeometry(kSmileyButton);
     Image6_->iconDrop = 1;
-    Image8_ = new PaletteButton(QStringLiteral("♪"), this);
+    Image8_ = new PaletteButton(QStringLiteral("♪"), *this, this);
     Image8_->setObjectName(QStringLiteral("Image8"));
     Image8_->setGeometry(kSoundButton);
     Image8_->iconDrop = 2;
-    for (PaletteButton* button : {Image6_, Image8_})
-        button->accepting = [this] { return paletteButtonsActive(); };
-    Image6_->onRelease = [this] { Image6_MouseUp(); };
-    Image8_->onRelease = [this] { Image8_MouseUp(); };
 }
 
+// --- PaletteButtonMouse ----------------------------------------------------------
+
 // The buttons do nothing while the fireworks run.
-bool F9::paletteButtonsActive() const { return !model_.fireworks.Timer2Enabled(); }
+bool F9::PaletteButtonAccepts(const PaletteButton&) { return !model_.fireworks.Timer2Enabled(); }
+
+// The lobby's buttons show only their own pressed look: no face of the
+// window's skin under them follows the mouse.
+void F9::PaletteButtonPressed(const PaletteButton&) {}
+void F9::PaletteButtonMoved(const PaletteButton&) {}
+
+void F9::PaletteButtonReleased(const PaletteButton& button)
+{
+    &button == Image6_ ? Image6_MouseUp() : Image8_MouseUp();
+}
 
 void F9::resetSoundPicker()
 {

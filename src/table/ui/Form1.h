@@ -88,7 +88,7 @@ struct TableWindowModels {
     GameEnd& gameEnd;
 };
 
-class Form1 : public QWidget, public TableView {
+class Form1 : public QWidget, public TableView, private ChatPaneMouse, private PaletteButtonMouse {
     Q_OBJECT
 public:
     Form1(Globals& g, TableWindowModels models, TableWindowPort& port, QString programFolder,
@@ -195,6 +195,16 @@ private:
     void loadPictures();
     void buildTitleButtons();
     void buildChat();
+    // ChatPaneMouse (the chat pane).
+    void OpenLink(const ChatPaneView& pane, const QString& address) override;
+    void PaneTouched(const ChatPaneView& pane) override;
+    void PaneRightClicked(const ChatPaneView& pane, QPoint global) override;
+    bool PaneDoubleClicked(const ChatPaneView& pane) override;
+    // PaletteButtonMouse (the smiley and sound buttons).
+    bool PaletteButtonAccepts(const PaletteButton& button) override;
+    void PaletteButtonPressed(const PaletteButton& button) override;
+    void PaletteButtonMoved(const PaletteButton& button) override;
+    void PaletteButtonReleased(const PaletteButton& button) override;
     // The chrome: the yes/no panel, the menu bar, the tool and side buttons
     // and the side panels (Form1Chrome.cpp).
     void buildChrome();

@@ -59,15 +59,7 @@ void Form1::buildChat()
     Text2_->setObjectName(QStringLiteral("Text2"));
     Text2_->setGeometry(628, 614, 304, 64);
     Text2_->setFrameShape(QFrame::NoFrame);
-    auto* links = new ChatPaneLinks(*Text2_, [this](const QString& address) { port_.OpenUrl(address); });
-    links->onDoubleClick = [this] {
-        // The pane's text goes to the archive; the pictures are not kept.
-        port_.ArchiveTableChat(ChatPanePlainText(*Text2_));
-        t_.Text2.Text.clear();
-        Text2_->clear();
-        if (Text1_->isEnabled())
-            Text1_->setFocus();
-    };
+    new ChatPaneLinks(*Text2_, *this);
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(628, 680, 304, 17);
@@ -76,11 +68,6 @@ void Form1::buildChat()
     connect(Text1_, &QLineEdit::textEdited, this, [this] { Text1_Change(); });
     connect(Text1_, &QLineEdit::returnPressed, this, [this] { Text1_Enter(); });
     new ChatInputKeys(*Text1_, inputHistory_);
-    links->onTouch = [this] {
-        if (Text1_->isEnabled())
-            Text1_->setFocus();
-    };
-    links->onRightClick = [this](QPoint global) { port_.ChatPaneRightClick(global); };
     Text1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Text1_, &QLineEdit::customContextMenuRequested, this, [this](QPoint at) {
         // Not for spectators; the input's own edit menu never opens.
@@ -90,6 +77,28 @@ void Form1::buildChat()
         }
     });
     buildPalettes();
+}
+
+// --- ChatPaneMouse: the mouse on the chat pane -----------------------------------
+
+void Form1::OpenLink(const ChatPaneView&, const QString& address) { port_.OpenUrl(address); }
+
+void Form1::PaneTouched(const ChatPaneView&)
+{
+    if (Text1_->isEnabled())
+        Text1_->setFocus();
+}
+
+void Form1::PaneRightClicked(const ChatPaneView&, QPoint global) { port_.ChatPaneRightClick(global); }
+
+bool Form1::PaneDoubleClicked(const ChatPaneView&)
+{
+    // The pane's text goes to the archive; the pictures are not kept.
+    port_.ArchiveTableChat(ChatPanePlainText(*Text2_));
+    t_.Text2.Text.clear();
+    Text2_->clear();
+    PaneTouched(*Text2_);
+    return true;
 }
 
 void Form1::bindChat()

@@ -44,45 +44,51 @@ void Form1::buildPalettes()
     // The icons stand on the box's face; a press drops them.
     const QString iconStyle = QStringLiteral("QLabel { background: transparent; border: none; color: #fff6dc; "
                                              "font-weight: bold; } QLabel:disabled { color: #a8a8a8; }");
-    Image6_ = new PaletteButton(QStringLiteral(":)"), Picture4_);
+    Image6_ = new PaletteButton(QStringLiteral(":)"), *this, Picture4_);
     Image6_->setObjectName(QStringLiteral("Image6"));
-    Image8_ = new PaletteButton(QStringLiteral("♪"), Picture5_);
+    Image8_ = new PaletteButton(QStringLiteral("♪"), *this, Picture5_);
     Image8_->setObjectName(QStringLiteral("Image8"));
     // The smiley button acts on any mouse button, the sound button on the
     // left one. The box under each shows the hover face once per visit (the
     // background's next move takes it back), the pressed face while held and
     // the normal face after the release.
-    const std::array<PaletteButton*, 2> buttons{Image6_, Image8_};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        PaletteButton* b = buttons[i];
+    for (PaletteButton* b : {Image6_, Image8_}) {
         b->setStyleSheet(iconStyle);
         b->setGeometry(0, 0, 20, input.height());
         b->iconDrop = 1;
         b->setMouseTracking(true);
-        b->onMove = [this, i] {
-            if (paletteHover_[i])
-                return;
-            paletteHover_[i] = true;
-            paletteFace_[i] = SkinPictures::kHoverFace;
-            render();
-        };
-        b->onPress = [this, i] {
-            paletteHover_[i] = true;
-            paletteFace_[i] = SkinPictures::kPressedFace;
-            render();
-        };
     }
     Image6_->actsOn = Qt::AllButtons;
-    Image6_->onRelease = [this] {
-        paletteFace_[0] = SkinPictures::kNormalFace;
-        Image6_MouseUp();
-        render();
-    };
-    Image8_->onRelease = [this] {
-        paletteFace_[1] = SkinPictures::kNormalFace;
-        Image8_MouseUp();
-        render();
-    };
+}
+
+// --- PaletteButtonMouse ----------------------------------------------------------
+
+bool Form1::PaletteButtonAccepts(const PaletteButton&) { return true; }
+
+void Form1::PaletteButtonPressed(const PaletteButton& button)
+{
+    const std::size_t i = &button == Image6_ ? 0 : 1;
+    paletteHover_[i] = true;
+    paletteFace_[i] = SkinPictures::kPressedFace;
+    render();
+}
+
+void Form1::PaletteButtonMoved(const PaletteButton& button)
+{
+    const std::size_t i = &button == Image6_ ? 0 : 1;
+    if (paletteHover_[i])
+        return;
+    paletteHover_[i] = true;
+    paletteFace_[i] = SkinPictures::kHoverFace;
+    render();
+}
+
+void Form1::PaletteButtonReleased(const PaletteButton& button)
+{
+    const bool smileys = &button == Image6_;
+    paletteFace_[smileys ? 0 : 1] = SkinPictures::kNormalFace;
+    smileys ? Image6_MouseUp() : Image8_MouseUp();
+    render();
 }
 
 // The boxes and their faces: a disabled box shows the disabled face and
