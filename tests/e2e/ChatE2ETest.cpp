@@ -31,6 +31,17 @@ protected:
         return loginMember(name, dir);
     }
 
+    // Ana, then Pera, logged in; each in his lobby, Ana seeing Pera.
+    void bothInLobby(kvtest::ScratchDir& anaDir, std::unique_ptr<kv::Client>& ana, kvtest::ScratchDir& peraDir,
+                     std::unique_ptr<kv::Client>& pera)
+    {
+        ana = login(QStringLiteral("Ana"), anaDir);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
+        pera = login(QStringLiteral("Pera"), peraDir);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*pera); }));
+    }
+
     // The welcome has shown the member's lobby.
     static bool inLobby(const kv::Client& c)
     {
@@ -59,11 +70,8 @@ protected:
 TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
 {
     kvtest::ScratchDir anaDir, peraDir;
-    auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
-    auto pera = login(QStringLiteral("Pera"), peraDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*pera); }));
+    std::unique_ptr<kv::Client> ana, pera;
+    ASSERT_NO_FATAL_FAILURE(bothInLobby(anaDir, ana, peraDir, pera));
 
     enter(*ana, QStringLiteral("zdravo :) vidi www.klub.rs"));
     kv::ChatPaneView* peraPane = pera->accountView.existingLobbyWindow()->chatPane(0);
@@ -138,11 +146,8 @@ TEST_F(ChatE2ETest, ALineWithASmileyAndALinkAPrivateLineAndACommand)
 TEST_F(ChatE2ETest, TheOwnEchoShowsWhatTheOthersReceive)
 {
     kvtest::ScratchDir anaDir, peraDir;
-    auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
-    auto pera = login(QStringLiteral("Pera"), peraDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return ana->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*pera); }));
+    std::unique_ptr<kv::Client> ana, pera;
+    ASSERT_NO_FATAL_FAILURE(bothInLobby(anaDir, ana, peraDir, pera));
 
     QLineEdit* input = ana->accountView.existingLobbyWindow()->findChild<QLineEdit*>(QStringLiteral("lobbyChatInput"));
     ASSERT_NE(input, nullptr);
