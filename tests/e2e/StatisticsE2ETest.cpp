@@ -31,6 +31,18 @@ class StatisticsE2ETest : public kvtest::ClientE2ETest {
 protected:
     kv::F9* lobby(kv::Client& c) { return c.accountView.existingLobbyWindow(); }
 
+    // Pera's client, started with his stored login, welcomed, with its report
+    // panes; null panes fail the test.
+    void peraWelcomed(std::unique_ptr<kv::Client>& client, kv::ReportPanesView*& panes)
+    {
+        storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
+        client = startClient();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+        ASSERT_NE(lobby(*client), nullptr);
+        panes = client->reports().panesView();
+        ASSERT_NE(panes, nullptr);
+    }
+
     // Opens the statistics menu by clicking " Statistike " and chooses the
     // item `name` of it (in its submenu `sub` when given).
     void choose(kv::Client& c, const char* sub, const char* name)
@@ -114,12 +126,9 @@ protected:
 
 TEST_F(StatisticsE2ETest, AMemberGetsAChartAListAndTheClubStatistics)
 {
-    storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
-    auto client = startClient();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
-    ASSERT_NE(lobby(*client), nullptr);
-    kv::ReportPanesView* panes = client->reports().panesView();
-    ASSERT_NE(panes, nullptr);
+    std::unique_ptr<kv::Client> client;
+    kv::ReportPanesView* panes = nullptr;
+    ASSERT_NO_FATAL_FAILURE(peraWelcomed(client, panes));
     ASSERT_NE(chart(*client), nullptr);
 
     // "Broj partija" / "Poslednjih 30 dana": a chart of 30 bars.
@@ -183,11 +192,9 @@ namespace {
 // stays inside the pane.
 TEST_F(StatisticsE2ETest, TheCardsFiguresStandInColumnsInsideThePane)
 {
-    storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
-    auto client = startClient();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
-    kv::ReportPanesView* panes = client->reports().panesView();
-    ASSERT_NE(panes, nullptr);
+    std::unique_ptr<kv::Client> client;
+    kv::ReportPanesView* panes = nullptr;
+    ASSERT_NO_FATAL_FAILURE(peraWelcomed(client, panes));
     QTextEdit* pane = panes->infoPane();
     auto expectColumns = [&](int firstLines, int secondLines) {
         const Columns c = columnsOf(pane);
@@ -223,11 +230,9 @@ namespace {
 // games; the info pane shows them as a table under its title.
 TEST_F(StatisticsE2ETest, TheLastTenGamesFillTheInfoPane)
 {
-    storeCredentials(QStringLiteral("Pera"), QStringLiteral("tajna12"));
-    auto client = startClient();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
-    kv::ReportPanesView* panes = client->reports().panesView();
-    ASSERT_NE(panes, nullptr);
+    std::unique_ptr<kv::Client> client;
+    kv::ReportPanesView* panes = nullptr;
+    ASSERT_NO_FATAL_FAILURE(peraWelcomed(client, panes));
     QTextEdit* pane = panes->infoPane();
 
     choose(*client, nullptr, "mnPos10");
