@@ -17,8 +17,8 @@ constexpr int kFrameHeight = 28;
 }  // namespace
 
 ChatPalette::ChatPalette(PaletteKind kind, const QString& picture, PickerCell& cell, const double& dpiScale,
-                         QWidget* parent)
-    : QLabel(parent), kind_(kind), cell_(cell), dpiScale_(dpiScale)
+                         PaletteMouse& mouse, QWidget* parent)
+    : QLabel(parent), kind_(kind), cell_(cell), dpiScale_(dpiScale), mouse_(mouse)
 {
     const QImage image(picture);
     if (!image.isNull()) {
@@ -80,14 +80,13 @@ bool ChatPalette::eventFilter(QObject* watched, QEvent* e)
     } else if (e->type() == QEvent::MouseButtonRelease
                && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton
                && frame_->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
-        if (onPick)
-            onPick();
+        mouse_.PalettePicked(*this);
         return true;
     }
     return false;
 }
 
-PaletteButton::PaletteButton(const QString& icon, PaletteButtonMouse& mouse, QWidget* parent)
+PaletteButton::PaletteButton(const QString& icon, PaletteMouse& mouse, QWidget* parent)
     : QLabel(icon, parent), mouse_(mouse)
 {
     setAlignment(Qt::AlignCenter);

@@ -6,19 +6,38 @@
 
 #include <QLabel>
 
-#include <functional>
 
 namespace kv {
+
+class ChatPalette;
+class PaletteButton;
+
+// What the window that shows the palettes and their buttons does with the
+// mouse on them.
+class PaletteMouse {
+public:
+    virtual ~PaletteMouse() = default;
+    // Whether the button takes the mouse now; while not, the mouse does
+    // nothing on it.
+    virtual bool PaletteButtonAccepts(const PaletteButton& button) = 0;
+    // A press the button took.
+    virtual void PaletteButtonPressed(const PaletteButton& button) = 0;
+    // A move of the mouse over the button (with mouse tracking on, also
+    // without a button held).
+    virtual void PaletteButtonMoved(const PaletteButton& button) = 0;
+    // A release over the button: its palette opens or closes.
+    virtual void PaletteButtonReleased(const PaletteButton& button) = 0;
+    // The frame on a palette was clicked: the cell to pick is the shared
+    // cell.
+    virtual void PalettePicked(const ChatPalette& palette) = 0;
+};
 
 class ChatPalette final : public QLabel {
     Q_OBJECT
 public:
     // `cell` is the one hovered cell shared by all palettes of the client.
-    ChatPalette(PaletteKind kind, const QString& picture, PickerCell& cell, const double& dpiScale,
+    ChatPalette(PaletteKind kind, const QString& picture, PickerCell& cell, const double& dpiScale, PaletteMouse& mouse,
                 QWidget* parent = nullptr);
-
-    // The frame was clicked: the cell to pick is the shared cell.
-    std::function<void()> onPick;
 
     QLabel* frame() const { return frame_; }
     // Hides the palette and its frame (a pick, or its button again).
@@ -39,25 +58,9 @@ private:
     PickerCell& cell_;
     const double& dpiScale_;
     QLabel* frame_;
+    PaletteMouse& mouse_;
 };
 
-class PaletteButton;
-
-// What the window that shows a palette button does with the mouse on it.
-class PaletteButtonMouse {
-public:
-    virtual ~PaletteButtonMouse() = default;
-    // Whether the button takes the mouse now; while not, the mouse does
-    // nothing on it.
-    virtual bool PaletteButtonAccepts(const PaletteButton& button) = 0;
-    // A press the button took.
-    virtual void PaletteButtonPressed(const PaletteButton& button) = 0;
-    // A move of the mouse over the button (with mouse tracking on, also
-    // without a button held).
-    virtual void PaletteButtonMoved(const PaletteButton& button) = 0;
-    // A release over the button: its palette opens or closes.
-    virtual void PaletteButtonReleased(const PaletteButton& button) = 0;
-};
 
 // The two picture buttons that open the palettes: pressed look while the
 // mouse is down (the icon drops by `iconDrop` pixels); the rest of the mouse
@@ -65,7 +68,7 @@ public:
 class PaletteButton final : public QLabel {
     Q_OBJECT
 public:
-    PaletteButton(const QString& icon, PaletteButtonMouse& mouse, QWidget* parent = nullptr);
+    PaletteButton(const QString& icon, PaletteMouse& mouse, QWidget* parent = nullptr);
     // The mouse buttons it acts on.
     Qt::MouseButtons actsOn = Qt::LeftButton;
     int iconDrop = 0;
@@ -78,7 +81,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    PaletteButtonMouse& mouse_;
+    PaletteMouse& mouse_;
 };
 
 }  // namespace kv

@@ -72,7 +72,7 @@ class F9 final : public QWidget,
                  public LobbyWindowView,
                  public LobbyChatPane,
                  private ChatPaneMouse,
-                 private PaletteButtonMouse {
+                 private PaletteMouse {
     Q_OBJECT
 public:
     static constexpr int kWidth = 1159;
@@ -205,11 +205,12 @@ private:
     void openListPopup(LobbyPopup popup);
     // The palettes: the buttons toggle them, a click on a frame picks.
     void buildPalettes();
-    // PaletteButtonMouse (the smiley and sound buttons).
+    // PaletteMouse (the smiley and sound palettes and their buttons).
     bool PaletteButtonAccepts(const PaletteButton& button) override;
     void PaletteButtonPressed(const PaletteButton& button) override;
     void PaletteButtonMoved(const PaletteButton& button) override;
     void PaletteButtonReleased(const PaletteButton& button) override;
+    void PalettePicked(const ChatPalette& palette) override;
     void Image6_MouseUp();
     void Image8_MouseUp();
     void Image3_Click();

@@ -29,13 +29,11 @@ void F9::buildPalettes()
 {
     const QDir folder(programFolder_);
     Image2_ = new ChatPalette(PaletteKind::Smiley, folder.filePath(QStringLiteral("smiley/s.gif")), pickerCell_,
-                              g_.window.DpiScale, this);
+                              g_.window.DpiScale, *this, this);
     Image10_ = new ChatPalette(PaletteKind::Sound, folder.filePath(QStringLiteral("smiley/sn.gif")), pickerCell_,
-                               g_.window.DpiScale, this);
+                               g_.window.DpiScale, *this, this);
     for (ChatPalette* palette : {Image2_, Image10_})
         palette->move(kPalettesRight - palette->width(), kPalettesBottom - palette->height());
-    Image2_->onPick = [this] { Image3_Click(); };
-    Image10_->onPick = [this] { Image9_Click(); };
 
     Image6_ = new PaletteButton(QStringLiteral(":)"), *this, this);
     Image6_->setObjectName(QStringLiteral("Image6"));
@@ -47,7 +45,7 @@ void F9::buildPalettes()
     Image8_->iconDrop = 2;
 }
 
-// --- PaletteButtonMouse ----------------------------------------------------------
+// --- PaletteMouse ----------------------------------------------------------
 
 // The buttons do nothing while the fireworks run.
 bool F9::PaletteButtonAccepts(const PaletteButton&) { return !model_.fireworks.Timer2Enabled(); }
@@ -56,6 +54,8 @@ bool F9::PaletteButtonAccepts(const PaletteButton&) { return !model_.fireworks.T
 // window's skin under them follows the mouse.
 void F9::PaletteButtonPressed(const PaletteButton&) {}
 void F9::PaletteButtonMoved(const PaletteButton&) {}
+
+void F9::PalettePicked(const ChatPalette& palette) { &palette == Image2_ ? Image3_Click() : Image9_Click(); }
 
 void F9::PaletteButtonReleased(const PaletteButton& button)
 {

@@ -88,7 +88,7 @@ struct TableWindowModels {
     GameEnd& gameEnd;
 };
 
-class Form1 : public QWidget, public TableView, private ChatPaneMouse, private PaletteButtonMouse {
+class Form1 : public QWidget, public TableView, private ChatPaneMouse, private PaletteMouse {
     Q_OBJECT
 public:
     Form1(Globals& g, TableWindowModels models, TableWindowPort& port, QString programFolder,
@@ -200,11 +200,12 @@ private:
     void PaneTouched(const ChatPaneView& pane) override;
     void PaneRightClicked(const ChatPaneView& pane, QPoint global) override;
     bool PaneDoubleClicked(const ChatPaneView& pane) override;
-    // PaletteButtonMouse (the smiley and sound buttons).
+    // PaletteMouse (the smiley and sound palettes and their buttons).
     bool PaletteButtonAccepts(const PaletteButton& button) override;
     void PaletteButtonPressed(const PaletteButton& button) override;
     void PaletteButtonMoved(const PaletteButton& button) override;
     void PaletteButtonReleased(const PaletteButton& button) override;
+    void PalettePicked(const ChatPalette& palette) override;
     // The chrome: the yes/no panel, the menu bar, the tool and side buttons
     // and the side panels (Form1Chrome.cpp).
     void buildChrome();

@@ -22,15 +22,13 @@ void Form1::buildPalettes()
 {
     const QDir folder(programFolder_);
     Image2_ = new ChatPalette(PaletteKind::Smiley, folder.filePath(s_.SmileyPalette.isEmpty() ? QStringLiteral("smiley/s.gif") : s_.SmileyPalette),
-                              pickerCell_, g_.window.DpiScale, this);
+                              pickerCell_, g_.window.DpiScale, *this, this);
     Image10_ = new ChatPalette(PaletteKind::Sound, folder.filePath(s_.SoundPalette.isEmpty() ? QStringLiteral("smiley/sn.gif") : s_.SoundPalette),
-                               pickerCell_, g_.window.DpiScale, this);
+                               pickerCell_, g_.window.DpiScale, *this, this);
     // Above the chat pane, their right edges on the pane's.
     const QRect pane = Text2_->geometry();
     Image2_->move(pane.right() - Image2_->width(), pane.top() - Image2_->height() - 2);
     Image10_->move(pane.right() - Image10_->width(), pane.top() - Image10_->height() - 2);
-    Image2_->onPick = [this] { Image3_Click(); };
-    Image10_->onPick = [this] { Image9_Click(); };
 
     const QRect input = Text1_->geometry();
     const auto box = [this](const QString& name, QRect at) {
@@ -61,7 +59,7 @@ void Form1::buildPalettes()
     Image6_->actsOn = Qt::AllButtons;
 }
 
-// --- PaletteButtonMouse ----------------------------------------------------------
+// --- PaletteMouse ----------------------------------------------------------
 
 bool Form1::PaletteButtonAccepts(const PaletteButton&) { return true; }
 
@@ -82,6 +80,8 @@ void Form1::PaletteButtonMoved(const PaletteButton& button)
     paletteFace_[i] = SkinPictures::kHoverFace;
     render();
 }
+
+void Form1::PalettePicked(const ChatPalette& palette) { &palette == Image2_ ? Image3_Click() : Image9_Click(); }
 
 void Form1::PaletteButtonReleased(const PaletteButton& button)
 {
