@@ -20,7 +20,7 @@ QString strNumber(int n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') 
 
 bool seated(const TableChatContext& c) { return !c.isSpectating && c.mySeat >= 1 && c.mySeat <= 3; }
 
-int firstRowBule(const TableChatContext& c) { return int(Val(Mid(c.scoreSheet, 6, 3))); }
+int firstRowBule(const TableChatContext& c) { return ValInt(Mid(c.scoreSheet, 6, 3)); }
 
 // The number of "XX/n/" without leading zeros, or an error line.
 std::optional<QString> validateNumber(const QString& line, bool mustBeEven, ChatOutcome& out)

@@ -55,7 +55,7 @@ int TableEngine::HighestBidLevel() const
     for (int s = 1; s <= 3; ++s) {
         const QString& c = Igrac[s].Caption;
         if (c.size() == 1)
-            h = qMax(h, int(Val(c)));
+            h = qMax(h, ValInt(c));
     }
     return h;
 }

@@ -51,7 +51,7 @@ void TableEngine::HandleBuleChangeRelay(const QString& payload)
                                 true);
         // The user's own proposal never comes back from the server.
         if (!IsOwnSeat(seat))
-            TakeBuleProposal(seat, adding, int(Val(amount)));
+            TakeBuleProposal(seat, adding, ValInt(amount));
         break;
     }
     case Agree:
@@ -159,7 +159,7 @@ void TableEngine::ApplyBuleChange(int proposer)
                                 + SignedText(qint64(p.ProposedBuleChange)),
                             true);
     if (g_.session.MySeat == 1) {
-        const int game = int(Val(g_.session.CurrentGameId));
+        const int game = ValInt(g_.session.CurrentGameId);
         sink_->SaljiS(QString(Chr(1)) + QStringLiteral("S") + QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0'))
                       + (p.adding ? QStringLiteral("0") : QStringLiteral("1")) + QString::number(p.ProposedBuleChange));
     }

@@ -438,7 +438,7 @@ int TableEngine::TrickCount(int seat) const
 {
     if (seat < 1 || seat > 3)
         return 0;
-    return int(Val(Igrac[seat].Caption));
+    return ValInt(Igrac[seat].Caption);
 }
 
 void TableEngine::SendCardPlay(const QString& card)

@@ -62,7 +62,7 @@ void TableEngine::DealHands()
     Talon = Right(DealtDeck, 2);
     DealRecord = g_.table.Hands[1] + g_.table.Hands[2] + g_.table.Hands[3] + Talon;
 
-    const int shown = g_.session.IsSpectating ? int(Val(g_.lobby.SpectatorViewSeat)) : g_.session.MySeat;
+    const int shown = g_.session.IsSpectating ? ValInt(g_.lobby.SpectatorViewSeat) : g_.session.MySeat;
     if (shown >= 1 && shown <= 3)
         Prikazi(g_.table.Hands[shown], 10);
 

@@ -32,7 +32,7 @@ GameFileParts ParseGameFileName(const QString& fileName)
     p.Names[2] = trimRight(Mid(fileName, 23, 10));
     p.Names[3] = trimRight(Mid(fileName, 34, 10));
     p.Bule = Mid(fileName, 45, 3);
-    p.Seat = int(Val(Right(fileName, 1)));
+    p.Seat = ValInt(Right(fileName, 1));
     return p;
 }
 

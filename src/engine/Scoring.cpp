@@ -36,7 +36,7 @@ void TableEngine::ScoreHand()
     auto countOf = [&](int seat) {
         if (seat < 1 || seat > 3 || Igrac[seat].Caption.size() >= 3)
             return 0;
-        return int(Val(Igrac[seat].Caption));
+        return ValInt(Igrac[seat].Caption);
     };
 
     // A pair of follow states outside the table below leaves everybody kept.
@@ -126,7 +126,7 @@ void TableEngine::ScoreHand()
 
     for (int s = 1; s <= 3; ++s)
         SeatHandResults[s] = Igrac[s].Caption.size() < 3
-            ? QString::number(int(Val(Igrac[s].Caption))).rightJustified(2, QLatin1Char('0'))
+            ? QString::number(ValInt(Igrac[s].Caption)).rightJustified(2, QLatin1Char('0'))
             : QStringLiteral("00");
 
     if (undoubledTwo) {

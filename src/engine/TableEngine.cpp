@@ -186,7 +186,7 @@ void TableEngine::UpdateCallControls(int mode)
     // A league or cup game may be ended once 30 % of its bule are played off.
     // Without a starting bule on the sheet the share is undefined: leave the
     // item as it is.
-    const int startBule = int(Val(Mid(g_.table.ScoreSheet, 18, 3)));
+    const int startBule = ValInt(Mid(g_.table.ScoreSheet, 18, 3));
     if (startBule == 0)
         return;
     const double left = std::abs(g_.table.SeatBule[1] + g_.table.SeatBule[2] + g_.table.SeatBule[3]);

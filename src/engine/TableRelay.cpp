@@ -312,7 +312,7 @@ void TableEngine::HandleContractRelay(const QString& payload)
         DealRecord.replace(at, 10, Left(hand, 10).leftJustified(10, QLatin1Char(' '), true));
     if (Grid2[2].Visible) {
         // Of the two seats beside the viewer's, the lower is shown in grid 2.
-        const int viewer = g_.session.IsSpectating ? int(Val(g_.lobby.SpectatorViewSeat)) : g_.session.MySeat;
+        const int viewer = g_.session.IsSpectating ? ValInt(g_.lobby.SpectatorViewSeat) : g_.session.MySeat;
         int lower = 0;
         for (int s = 1; s <= 3; ++s) {
             if (s != viewer) {
@@ -323,7 +323,7 @@ void TableEngine::HandleContractRelay(const QString& payload)
         DrawHandCards(SeatToAct == lower ? 2 : 3, SeatToAct);
     }
     RestartThinkTimers();
-    if (g_.session.IsSpectating && int(Val(g_.lobby.SpectatorViewSeat)) == SeatToAct)
+    if (g_.session.IsSpectating && ValInt(g_.lobby.SpectatorViewSeat) == SeatToAct)
         Prikazi(hand, 10);
 }
 
@@ -348,7 +348,7 @@ void TableEngine::HandlePlayerReadyRelay(const QString& payload)
     }
     view_->PlaySoundFile(QStringLiteral("s1.wav"));
     if (s > 0) {
-        g_.table.PauseTotal[s] = int(Val(payload.mid(1)));
+        g_.table.PauseTotal[s] = ValInt(payload.mid(1));
         Igrac1[s].ForeColor = kYellow;
     }
     // Each seat counts once per hand, so a repeated report cannot stand in

@@ -100,7 +100,7 @@ void TableEngine::TimerFlip_Timer()
     const int base[3][2] = {{int(bankersRound(-w / 2)), int(bankersRound(-h / 2))},
                             {int(bankersRound(w / 2)), int(bankersRound(-h / 2))},
                             {int(bankersRound(-w / 2)), int(bankersRound(h / 2))}};
-    const int angle = int(Val(TimerFlip.Tag)) + kFlipStepDegrees;
+    const int angle = ValInt(TimerFlip.Tag) + kFlipStepDegrees;
     const DecimalDigits angleDigits(angle);
     AssignJoined(TimerFlip.Tag, {angleDigits.view()});  // in place: it ticks many times a deal
 
@@ -136,7 +136,7 @@ void TableEngine::TalonStep()
 {
     if (TalonShowMode == 1 || TalonShowMode == 2) {
         const int decl = DeclarerSeat();
-        ContractValue() = int(Val(Right(CallOf(decl), 1)));
+        ContractValue() = ValInt(Right(CallOf(decl), 1));
         SeatToAct = decl;
         if (g_.session.MySeat == decl) {
             view_->Pause(kTalonTakePauseMs);

@@ -136,7 +136,7 @@ void TableEngine::VratiPotez()
     UndoWasEnabled = Image4.Enabled;
     EnableUndoControls(false);
     view_->AddTableChatLine(QStringLiteral("Zatražili ste od igrača vraćanje poteza..."), true);
-    const int kind = int(Val(UndoRequestData));
+    const int kind = ValInt(UndoRequestData);
     sink_->Salji(QString(Chr(relay::UndoRequest)) + Chr(10 * qBound(0, kind, 9) + me));
     UndoAgreements = 0;
     UndoRequestSeat = me;
@@ -283,7 +283,7 @@ void TableEngine::RestoreUndoSnapshot()
     }
     for (int i = 1; i <= 16; ++i)
         HandState[i] = numbers[i];
-    Status.Caption = GetStatusText(int(Val(texts[12])));
+    Status.Caption = GetStatusText(ValInt(texts[12]));
     PlayOrder = texts[14];
     MoveCounter = UndoMoveCounter[s];
     if (me == s)
@@ -292,7 +292,7 @@ void TableEngine::RestoreUndoSnapshot()
         ShowWaitLight();
 
     if (UndoRequestData == QLatin1String("1")) {
-        const int followed = int(Val(g_.lobby.SpectatorViewSeat));
+        const int followed = ValInt(g_.lobby.SpectatorViewSeat);
         for (int i = 1; i <= 3; ++i) {
             QString& hand = g_.table.Hands[i];
             if (UndoSeatTexts[s][i] != hand) {

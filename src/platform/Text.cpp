@@ -109,6 +109,18 @@ QString Left(const QString& s, int length) { return length <= 0 ? QString() : s.
 
 QString Right(const QString& s, int length) { return length <= 0 ? QString() : s.right(length); }
 
+int ValInt(const QString& s)
+{
+    const double v = Val(s);
+    if (!(v == v))
+        return 0;
+    if (v >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(v);
+}
+
 double Val(const QString& s)
 {
     qsizetype i = 0;

@@ -59,5 +59,9 @@ QString Right(const QString& s, int length);
 // The number at the start of a text, as Val reads it: leading blanks skipped,
 // an optional sign, digits; anything else ends it. Malformed gives 0.
 double Val(const QString& s);
+// Val's number as a whole number, its fraction cut off; a number beyond the
+// range of int gives the nearest end of that range (a converted double out
+// of range would be undefined).
+int ValInt(const QString& s);
 
 }  // namespace kv

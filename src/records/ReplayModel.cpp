@@ -107,7 +107,7 @@ void ReplayModel::PrikaziPrethodneRuke(int n)
         // 10
         drawReport(r.Report);
         // 11: above 2 a self-penalty of seat (v - 2), else the seat that took the fall.
-        const int v = int(Val(lblIzvestaj[6].Caption));
+        const int v = ValInt(lblIzvestaj[6].Caption);
         if (v > 2 && v - 2 <= 3)
             t_.Igrac3[v - 2].Caption += QStringLiteral(" je kaznio sebe");
         else if (v >= 1 && v <= 2)
@@ -132,7 +132,7 @@ void ReplayModel::drawCallsAndResults(const QString& dealer, const QString& call
     for (int s = 1; s <= 3; ++s) {
         t_.Igrac3[s].FontUnderline = s == dealerSeat;
         LicDo[s].Caption = DecodeBidDigits(callDigits.mid(2 * s - 2, 2), ctx);
-        OdnRuke[s].Caption = QString::number(int(Val(resultDigits.mid(2 * s - 2, 2))));
+        OdnRuke[s].Caption = QString::number(ValInt(resultDigits.mid(2 * s - 2, 2)));
     }
 }
 
@@ -233,7 +233,7 @@ void ReplayModel::cmdRuka_Click(int index, bool reviewGameOpen)
         return;
     }
     const int hands = g_.table.HandNumber;
-    int n = int(Val(lblRuka[0].Caption));
+    int n = ValInt(lblRuka[0].Caption);
     if (index == 0)
         n = n > 1 ? n - 1 : hands;
     else

@@ -67,7 +67,7 @@ void LeagueCupMenus::UpdateLeagueCupMenus(const QString& body)
 // submenu; one that offers it shows it again, and so does the label.
 void LeagueCupMenus::applyFlag()
 {
-    const int n = int(Val(c_.LeagueMenuFlag));
+    const int n = ValInt(c_.LeagueMenuFlag);
     host_.ShowCompetitionsLabel(true);
     const auto hides = [n](std::initializer_list<int> values) {
         for (int v : values)

@@ -196,7 +196,7 @@ void ServerConnection::connectedTick()
     view_.ShowStatusCode(38);
     view_.SetConnectDots(false, QString());
 
-    g_.session.FinishedGamesFilter = int(Val(readPref(keys::RezultatiPartija)));
+    g_.session.FinishedGamesFilter = ValInt(readPref(keys::RezultatiPartija));
     s.MachineId = machineId_ ? machineId_() : QString();
     s.MessageGender = s.CreditChoice = s.PlayWithCategories = QStringLiteral("0");
 

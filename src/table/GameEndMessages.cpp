@@ -103,7 +103,7 @@ void TableEvents::HandleGameFinished(const QString& body)
         const QString figures = UnpackDigitPairs(Mid(body, 43, 3));
         QString abc;
         for (int i = 0; i < 3; ++i)
-            abc += (i ? QStringLiteral(" : ") : QString()) + QString::number(int(Val(Mid(figures, 2 * i + 1, 2))));
+            abc += (i ? QStringLiteral(" : ") : QString()) + QString::number(ValInt(Mid(figures, 2 * i + 1, 2)));
         const QString c = Mid(body, 46, 1);
         if (c == QLatin1String("0")) {
         } else if (c == QLatin1String("1")) {

@@ -16,7 +16,7 @@ namespace kv {
 
 namespace {
 QString digitAt(const QString& digits, int pos) { return Mid(digits, pos, 1); }
-int valueOf(const QString& digits) { return int(Val(digits)); }
+int valueOf(const QString& digits) { return ValInt(digits); }
 }  // namespace
 
 int SeatDigit(const QString& field)

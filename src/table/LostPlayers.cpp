@@ -192,7 +192,7 @@ void TableEvents::TimerV_Timer()
     }
     if (!t_.Vreme[seat].Visible)
         return;
-    const int bule = int(Val(Mid(g.table.ScoreSheet, 18, 3)));
+    const int bule = ValInt(Mid(g.table.ScoreSheet, 18, 3));
     const int allowance = 6 * bule;
     TableView& v = t_.view();
     if (total == allowance) {

@@ -13,7 +13,7 @@ bool Reads(const TableEngine& t, int seat, const char* text)
     return seat >= 1 && seat <= 3 && t.Igrac[seat].Caption == QLatin1String(text);
 }
 
-int LastDigitOf(const QString& caption) { return caption.isEmpty() ? 0 : int(Val(caption.right(1))); }
+int LastDigitOf(const QString& caption) { return caption.isEmpty() ? 0 : ValInt(caption.right(1)); }
 
 int CaptionDigitOfDeclarer(const TableEngine& t)
 {

@@ -13,7 +13,7 @@ namespace kv {
 
 namespace {
 
-int num(const QString& s) { return int(Val(s)); }
+int num(const QString& s) { return ValInt(s); }
 
 QString ReviewName(TableEngine& t, const QString& bule3)
 {

@@ -210,7 +210,7 @@ void TableMenus::mnSortKart1_Click(int index)
     session_.HandCardStacking = TableSession::handCardStacking(index);
     for (int i = 1; i <= 12; ++i)
         t_.P[i].Visible = false;
-    const int seat = g_.session.IsSpectating ? int(Val(g_.lobby.SpectatorViewSeat)) : g_.session.MySeat;
+    const int seat = g_.session.IsSpectating ? ValInt(g_.lobby.SpectatorViewSeat) : g_.session.MySeat;
     if (validSeat(seat))
         t_.Prikazi(g_.table.Hands[seat], 10);
 }

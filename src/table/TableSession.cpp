@@ -163,8 +163,8 @@ TableSession::LoadResult TableSession::Form_Load()
     const QString top2 = settings_.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Top2"));
     if (Val(top2) > 0) {
         HasStoredPlace = true;
-        WindowTop = int(Val(top2));
-        WindowLeft = int(Val(settings_.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Left2"))));
+        WindowTop = ValInt(top2);
+        WindowLeft = ValInt(settings_.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Left2")));
     }
     // 9, 10
     // "Slike" "1": the other players' photos are not loaded.
@@ -431,7 +431,7 @@ void TableSession::PromeniKarte()
 {
     const int mySeat = g_.session.MySeat;
     // 1: the hand again in the new pictures; without a seat there is no hand.
-    const int handSeat = mySeat < 4 ? mySeat : int(Val(g_.lobby.SpectatorViewSeat));
+    const int handSeat = mySeat < 4 ? mySeat : ValInt(g_.lobby.SpectatorViewSeat);
     if (handSeat >= 1 && handSeat <= 3)
         t_.Prikazi(g_.table.Hands[handSeat], t_.P[11].Visible ? 12 : 10);
 

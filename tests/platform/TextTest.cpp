@@ -54,4 +54,12 @@ TEST(TextHelpers, BankersRoundingAndSafeSubstrings)
     EXPECT_EQ(Val(QStringLiteral(" 1500")), 1500);
     EXPECT_EQ(Val(QStringLiteral("-12x")), -12);
     EXPECT_EQ(Val(QStringLiteral("x")), 0);
+    // Whole numbers, saturated at the ends of int (a saved record's field of
+    // twelve digits once made the conversion undefined).
+    EXPECT_EQ(ValInt(QStringLiteral(" 42.9")), 42);
+    EXPECT_EQ(ValInt(QStringLiteral("-7.5")), -7);
+    EXPECT_EQ(ValInt(QStringLiteral("666666666666")), std::numeric_limits<int>::max());
+    EXPECT_EQ(ValInt(QStringLiteral("-99999999999999999999")), std::numeric_limits<int>::min());
+    EXPECT_EQ(ValInt(QStringLiteral("1e999")), std::numeric_limits<int>::max());
+    EXPECT_EQ(ValInt(QStringLiteral("x")), 0);
 }
