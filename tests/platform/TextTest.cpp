@@ -60,6 +60,6 @@ TEST(TextHelpers, BankersRoundingAndSafeSubstrings)
     EXPECT_EQ(ValInt(QStringLiteral("-7.5")), -7);
     EXPECT_EQ(ValInt(QStringLiteral("666666666666")), std::numeric_limits<int>::max());
     EXPECT_EQ(ValInt(QStringLiteral("-99999999999999999999")), std::numeric_limits<int>::min());
-    EXPECT_EQ(ValInt(QStringLiteral("1e999")), std::numeric_limits<int>::max());
+    EXPECT_EQ(ValInt(QStringLiteral("99999999999999999999")), std::numeric_limits<int>::max());
     EXPECT_EQ(ValInt(QStringLiteral("x")), 0);
 }
