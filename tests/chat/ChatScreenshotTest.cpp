@@ -62,3 +62,25 @@ TEST(ChatScreenshot, LobbyAndTableChat)
     QApplication::processEvents();
     ASSERT_TRUE(table.grab().save(QDir(out).filePath(QStringLiteral("table-chat.png"))));
 }
+
+// Every smiley as the chat shows it, seven a line in the order of their
+// numbers (the palette's order).
+TEST(ChatScreenshot, EverySmiley)
+{
+    const QString out = qEnvironmentVariable("KV_CHAT_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set KV_CHAT_SCREENSHOT_DIR to a folder";
+    LobbyPane lobby(kvtest::assetsDir());
+    lobby.pane.resize(760, 260);
+    double scale = 1.0;
+    kv::LobbyChat chat(scale, [&lobby]() -> kv::LobbyChatPane* { return &lobby; });
+    const char* rows[4] = {":)  :(  ;)  :P  :))  :((  :x", ":*  :[  :O)  :X  :?  :>O  :D",
+                           ":-  :O  :8)  :M  :Z  :p  :S", ":L  :R  :C  :B  :Y  :c  :s"};
+    for (int row = 0; row < 4; ++row)
+        chat.AddLobbyChatLine(QStringLiteral("Smajliji %1-%2: ").arg(row * 7).arg(row * 7 + 6)
+                                  + QString::fromLatin1(rows[row]),
+                              3, false, false, 10, 0);
+    lobby.pane.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(lobby.pane.grab().save(QDir(out).filePath(QStringLiteral("chat-every-smiley.png"))));
+}

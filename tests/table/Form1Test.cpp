@@ -23,6 +23,9 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 using kvtest::TableRig;
 using kvtest::WindowModels;
 
@@ -127,6 +130,115 @@ TEST(TableAssets, SmileysAreDistinctAndPalettesLoad)
     EXPECT_FALSE(kv::loadPicture(asset("smiley/s.gif")).isNull());
     EXPECT_FALSE(kv::loadPicture(asset("smiley/sn.gif")).isNull());
     EXPECT_EQ(kv::loadPicture(asset("slike/sto.png")).size(), QSize(944, 735));
+}
+
+namespace {
+
+// Counting the pixels of a smiley picture (32 x 32) by their look.
+struct SmileyPicture {
+    QImage img;
+
+    int count(QRect area, const std::function<bool(QColor)>& look) const
+    {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.alpha() > 160 && look(c);
+            }
+        return n;
+    }
+    // The mean row of the ink in the columns of `columns`.
+    double inkRow(QRect columns) const
+    {
+        double sum = 0;
+        int n = 0;
+        for (int y = columns.top(); y <= columns.bottom(); ++y)
+            for (int x = columns.left(); x <= columns.right(); ++x)
+                if (ink(img.pixelColor(x, y)))
+                    sum += y, ++n;
+        return n ? sum / n : -1;
+    }
+    // How many columns and rows of `area` hold ink.
+    QSize inkExtent(QRect area) const
+    {
+        QSize extent;
+        for (int x = area.left(); x <= area.right(); ++x)
+            extent.rwidth() += count(QRect(x, area.top(), 1, area.height()), ink) > 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            extent.rheight() += count(QRect(area.left(), y, area.width(), 1), ink) > 0;
+        return extent;
+    }
+    static bool ink(QColor c) { return c.alpha() > 160 && c.lightness() < 70; }
+};
+
+bool white(QColor c) { return c.red() > 225 && c.green() > 225 && c.blue() > 225; }
+bool pink(QColor c) { return c.red() > 200 && c.green() < 130 && c.blue() > 80 && c.blue() < 160; }
+bool red(QColor c) { return c.red() > 170 && c.green() < 80 && c.blue() < 90; }
+bool blue(QColor c) { return c.blue() > 170 && c.red() < 120 && c.blue() > c.green(); }
+bool green(QColor c) { return c.green() > c.red() + 30 && c.green() > c.blue() + 60; }
+bool flushed(QColor c) { return c.red() > 200 && c.red() - c.green() > 90; }
+
+// The eyes under the brows, left and right, the eyes' band and the mouth's
+// band.
+const QRect kLeftEye(6, 10, 10, 7), kRightEye(16, 10, 10, 7), kEyes(4, 8, 24, 9), kMouth(7, 17, 18, 10);
+
+}  // namespace
+
+// Each smiley shows what its code says: the smile curves up and the frown
+// down, ";)" winks, ":D" shows its teeth, the tongues stick out, ":x" has
+// heart eyes, ":8)" sunglasses, ":((" tears, ":s" is green and ":>O" red.
+// Every look is checked against a smiley that lacks it.
+TEST(TableAssets, EachSmileyShowsWhatItsCodeSays)
+{
+    std::array<SmileyPicture, 28> s;
+    for (int n = 0; n <= 27; ++n) {
+        s[size_t(n)].img = kv::loadPicture(asset(QStringLiteral("smiley/s%1.gif").arg(n)));
+        ASSERT_EQ(s[size_t(n)].img.size(), QSize(32, 32)) << n;
+    }
+    const auto curvesUp = [](const SmileyPicture& p) {
+        return p.inkRow(QRect(14, 17, 4, 10)) > p.inkRow(QRect(9, 17, 3, 10)) + 1.5;
+    };
+    const auto curvesDown = [](const SmileyPicture& p) {
+        return p.inkRow(QRect(14, 17, 4, 10)) + 1.5 < p.inkRow(QRect(10, 17, 3, 10));
+    };
+    // An open eye is at least as tall as it is wide; a shut one is a line,
+    // twice as wide as it is tall.
+    const auto winks = [](const SmileyPicture& p) {
+        const QSize open = p.inkExtent(kLeftEye), shut = p.inkExtent(kRightEye);
+        return open.height() >= open.width() && shut.width() >= 2 * shut.height();
+    };
+    const auto look = [](QRect area, bool (*colour)(QColor), int atLeast) {
+        return [=](const SmileyPicture& p) { return p.count(area, colour) >= atLeast; };
+    };
+    struct Case {
+        int n;
+        const char* code;
+        std::function<bool(const SmileyPicture&)> shows;
+        int lacking;  // a smiley without that look
+    };
+    const Case cases[] = {
+        {0, ":) smiles", curvesUp, 1},
+        {1, ":( frowns", curvesDown, 0},
+        {2, ";) winks", winks, 0},
+        {2, ";) smiles", curvesUp, 1},
+        {13, ":D shows its teeth", look(kMouth, white, 12), 0},
+        {3, ":P sticks out its tongue", look(QRect(8, 19, 17, 12), pink, 12), 0},
+        {19, ":p sticks out its tongue", look(QRect(8, 19, 17, 12), pink, 12), 14},
+        {19, ":p winks", winks, 3},
+        {6, ":x has heart eyes", look(kEyes, red, 20), 0},
+        {16, ":8) wears sunglasses", look(kEyes, SmileyPicture::ink, 60), 0},
+        {5, ":(( cries", look(QRect(4, 13, 24, 9), blue, 6), 1},
+        {27, ":s is green", look(QRect(8, 2, 16, 6), green, 40), 0},
+        {12, ":>O is red with anger", look(QRect(8, 2, 16, 6), flushed, 40), 0},
+        {21, ":L is a heart", look(QRect(4, 6, 24, 22), red, 250), 6},
+        {18, ":Z sleeps (z z)", look(QRect(14, 0, 18, 10), blue, 8), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_TRUE(c.shows(s[size_t(c.n)]));
+        EXPECT_FALSE(c.shows(s[size_t(c.lacking)]));
+    }
 }
 
 TEST(Form1, ShowsTheShapedTableWithItsStatusLine)

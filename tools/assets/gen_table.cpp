@@ -5,7 +5,7 @@
 //   slike/k1_0.png, slike/k1_1.png     small cards 44 x 24 (8 ranks x 4 suits)
 //   slike/k2_0.png, slike/k2_1.png     smaller cards 30 x 15 (same order)
 //   slike/sto.png                      the table background, 944 x 735
-//   smiley/s0.gif .. s27.gif, s.gif    the smileys and their palette
+//   smiley/s0.gif .. s27.gif, s.gif    the smileys (Smileys.h) and their palette
 //   smiley/sn.gif                      the sound-smiley palette
 //   slike/refe.png                     the refe marks "a".."j" of the score
 //                                      sheet, 10 cells of 30 x 14
@@ -20,6 +20,7 @@
 //        gen_table --deck-sheet out.png [assets folder]
 //            draws both decks, read back from the assets folder, on one sheet.
 #include "SavePicture.h"
+#include "Smileys.h"
 #include "platform/Text.h"
 
 #include <QDir>
@@ -368,62 +369,6 @@ QImage drawTable()
 
 // ---- smileys ----------------------------------------------------------------
 
-// Each face: skin colour, eyes, mouth shape and an optional extra, drawn from a
-// small table so that all 28 differ.
-void drawSmiley(QPainter& g, int n, const QRectF& r)
-{
-    g.save();
-    g.setRenderHint(QPainter::Antialiasing);
-    static const QColor skins[4] = {QColor(255, 215, 40), QColor(255, 170, 60), QColor(140, 200, 255),
-                                    QColor(180, 230, 120)};
-    const QColor skin = skins[n / 7];
-    g.setPen(QPen(QColor(60, 40, 0), 1.2));
-    g.setBrush(skin);
-    g.drawEllipse(r.adjusted(1, 1, -1, -1));
-    const double w = r.width(), x = r.x(), y = r.y();
-    // Eyes: kinds 0 dots, 1 winks, 2 big round, 3 lines.
-    const int eyes = n % 4;
-    g.setBrush(Qt::black);
-    const QPointF le(x + w * 0.35, y + w * 0.38), re(x + w * 0.65, y + w * 0.38);
-    for (int i = 0; i < 2; ++i) {
-        const QPointF c = i == 0 ? le : re;
-        if (eyes == 0 || (eyes == 1 && i == 0))
-            g.drawEllipse(c, w * 0.05, w * 0.07);
-        else if (eyes == 1)
-            g.drawLine(QPointF(c.x() - w * 0.07, c.y()), QPointF(c.x() + w * 0.07, c.y()));
-        else if (eyes == 2) {
-            g.setBrush(Qt::white);
-            g.drawEllipse(c, w * 0.09, w * 0.09);
-            g.setBrush(Qt::black);
-            g.drawEllipse(c, w * 0.04, w * 0.04);
-        } else
-            g.drawLine(QPointF(c.x() - w * 0.07, c.y() - w * 0.03), QPointF(c.x() + w * 0.07, c.y() + w * 0.03));
-    }
-    // Mouth: seven kinds.
-    g.setBrush(Qt::NoBrush);
-    g.setPen(QPen(Qt::black, 1.6));
-    const QRectF m(x + w * 0.28, y + w * 0.5, w * 0.44, w * 0.28);
-    switch (n % 7) {
-    case 0: g.drawArc(m, 200 * 16, 140 * 16); break;                                   // smile
-    case 1: g.drawArc(m.translated(0, w * 0.16), 20 * 16, 140 * 16); break;            // frown
-    case 2: g.drawLine(QPointF(m.left(), m.center().y()), QPointF(m.right(), m.center().y())); break;
-    case 3: g.setBrush(Qt::black); g.drawEllipse(m.center(), w * 0.08, w * 0.1); break;  // "O"
-    case 4: g.setBrush(QColor(200, 0, 0)); g.drawChord(m, 180 * 16, 180 * 16); break;   // laugh
-    case 5: g.drawLine(QPointF(m.left(), m.top() + w * 0.05), QPointF(m.right(), m.bottom() - w * 0.05)); break;
-    default:  // tongue out
-        g.drawArc(m, 200 * 16, 140 * 16);
-        g.setBrush(QColor(230, 60, 90));
-        g.drawEllipse(QPointF(m.center().x(), m.bottom()), w * 0.07, w * 0.08);
-        break;
-    }
-    // A number dot pattern at the top edge keeps look-alikes apart.
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(80, 40, 0, 160));
-    for (int i = 0; i < n / 7 + 1; ++i)
-        g.drawEllipse(QPointF(x + w * (0.42 + 0.08 * i), y + w * 0.16), w * 0.025, w * 0.025);
-    g.restore();
-}
-
 QImage drawSmileyPalette()
 {
     // Cells are placed every 800 x 550 twips from (100, 70): 53.3 x 36.7 pixels.
@@ -432,7 +377,7 @@ QImage drawSmileyPalette()
     QPainter g(&img);
     for (int n = 0; n < 28; ++n) {
         const double cx = 100.0 / 15 + (n % 7) * 800.0 / 15, cy = 70.0 / 15 + (n / 7) * 550.0 / 15;
-        drawSmiley(g, n, QRectF(cx + 10, cy + 2, 32, 32));
+        assets::drawSmiley(g, n, QRectF(cx + 10, cy + 2, 32, 32));
     }
     return img;
 }
@@ -605,7 +550,7 @@ int main(int argc, char** argv)
         QImage img(32, 32, QImage::Format_ARGB32);
         img.fill(Qt::transparent);
         QPainter g(&img);
-        drawSmiley(g, n, QRectF(0, 0, 32, 32));
+        assets::drawSmiley(g, n, QRectF(0, 0, 32, 32));
         g.end();
         ok &= save(img, dir + QStringLiteral("/smiley/s%1.gif").arg(n));
     }
