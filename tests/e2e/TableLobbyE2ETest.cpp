@@ -45,6 +45,16 @@ QRegion outlineRegion(kv::Outline outline)
     return kv::regionFromData(data);
 }
 
+// Whether the lobby draws the skin `file` (P2.png or p4.png): compared on
+// the panel's left frame, which p4 draws in gold where P2 has the felt.
+bool drawsSkin(kv::F9* lobby, const QString& file)
+{
+    const QPoint at(753, 400);
+    const QImage skin(QDir(kvtest::assetsDir()).filePath(file));
+    return lobby->childAt(at) == nullptr && !skin.isNull()
+        && lobby->grab().toImage().pixelColor(at).rgb() == skin.pixelColor(at).rgb();
+}
+
 // The lobby's label that reads `text`, when one shows it.
 QLabel* lobbyLabelReading(const Member& m, const QString& text)
 {
@@ -272,8 +282,10 @@ TEST_F(TableLobbyE2E, EveryEntryButTheGameStartDocksTheLobby)
     ASSERT_TRUE(seatThree()) << trace();
     const int game = server->tables().tableOf(QStringLiteral("Ana"));
 
-    // Dule watches Bora through his tables list's menu.
+    // Dule watches Bora through his tables list's menu; his full lobby wears
+    // its skin P2.
     kv::F9* duleLobby = lobbyOf(dule);
+    EXPECT_TRUE(drawsSkin(duleLobby, QStringLiteral("P2.png")));
     QTableView* tables = duleLobby->tablesGrid();
     ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(tables, game) >= 0; })) << trace();
     kvtest::clickAt(tables->viewport(), rowCentre(tables, rowOf(tables, game) + 2), Qt::RightButton);
@@ -289,6 +301,9 @@ TEST_F(TableLobbyE2E, EveryEntryButTheGameStartDocksTheLobby)
         << trace();
     EXPECT_TRUE(duleLobby->isVisible());
     EXPECT_EQ(duleLobby->mask(), outlineRegion(kv::Outline::LobbyPanel));
+    // The panel wears its own skin p4, framed along its left edge.
+    EXPECT_TRUE(drawsSkin(duleLobby, QStringLiteral("p4.png")));
+    EXPECT_FALSE(drawsSkin(duleLobby, QStringLiteral("P2.png")));
 
     // Eva is told she is back at a game of hers that waits (the long "y").
     ASSERT_TRUE(server->sendTo(QStringLiteral("Eva"), QStringLiteral("y2abcd654321")));

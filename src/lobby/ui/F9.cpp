@@ -492,6 +492,11 @@ void F9::closeInfoPanel() { host_.CloseInfoPanel(); }
 void F9::setPanelShape(bool panel)
 {
     applyOutline(this, panel ? Outline::LobbyPanel : Outline::Lobby, g_.window.RegionData, g_.window.RegionDataSize);
+    if (panelSkin_ == panel)
+        return;
+    panelSkin_ = panel;
+    background_ = skin(panel);
+    update();
 }
 
 void F9::hideQuestionPanel()
@@ -692,18 +697,27 @@ void F9::ScaleForDpi() { ScaleFormForDpi(this, g_.window.DpiScale); }
 
 void F9::LoadLobbySkinPictures()
 {
-    // Laid once on the window's own background colour, which shows through
-    // the skin's soft edges: the skin then covers every pixel it is drawn on.
-    const QPixmap skin(programFolder_ + QStringLiteral("/P2.png"));
-    background_ = QPixmap();
-    if (!skin.isNull()) {
-        QPixmap opaque(skin.size());
-        opaque.setDevicePixelRatio(skin.devicePixelRatio());
-        opaque.fill(palette().color(QPalette::Window));
-        QPainter(&opaque).drawPixmap(0, 0, skin);
-        background_ = opaque;
-    }
+    background_ = skin(panelSkin_);
     render();
+}
+
+const QPixmap& F9::skin(bool panel)
+{
+    const size_t i = panel ? 1 : 0;
+    if (!std::exchange(skinsLoaded_[i], true)) {
+        // Laid once on the window's own background colour, which shows
+        // through the skin's soft edges: the skin then covers every pixel it
+        // is drawn on.
+        const QPixmap picture(programFolder_ + (panel ? QStringLiteral("/p4.png") : QStringLiteral("/P2.png")));
+        if (!picture.isNull()) {
+            QPixmap opaque(picture.size());
+            opaque.setDevicePixelRatio(picture.devicePixelRatio());
+            opaque.fill(palette().color(QPalette::Window));
+            QPainter(&opaque).drawPixmap(0, 0, picture);
+            skins_[i] = opaque;
+        }
+    }
+    return skins_[i];
 }
 
 void F9::HideWindow() { hide(); }

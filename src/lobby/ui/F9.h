@@ -103,9 +103,11 @@ public:
     void popupMenu(LobbyMenu menu, int xTwips, int yTwips);
     // Clears and hides the info pane.
     void closeInfoPanel();
-    // The full lobby or the narrow panel beside a table: the same skin under
-    // the panel's outline.
+    // The full lobby (skin P2 under the lobby's outline) or the narrow panel
+    // beside a table (skin p4 under the panel's outline).
     void setPanelShape(bool panel);
+    // Whether the panel's skin p4 is the one drawn.
+    bool showsPanelSkin() const { return panelSkin_; }
     // The yes/no panel hidden, its question left unanswered.
     void hideQuestionPanel();
     void setChatInputEnabled(bool enabled);
@@ -229,6 +231,12 @@ private:
     LobbyWindowClient& client_;
     LobbyWindowModel model_;
     ControlBinding binding_;
+    // The two skins, P2 and p4, each read on first use; `background_` is the
+    // one drawn.
+    const QPixmap& skin(bool panel);
+    std::array<QPixmap, 2> skins_;
+    std::array<bool, 2> skinsLoaded_{};
+    bool panelSkin_ = false;
     QPixmap background_;
     GSDIB_lite FireworksDib_;
     LobbyMenus* menus_ = nullptr;
