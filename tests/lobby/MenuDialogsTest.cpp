@@ -131,6 +131,31 @@ TEST(OptionsDialogWindow, TheChosenMarkShowsOnEveryColouredRow)
     }
 }
 
+// Each of the dialog's check boxes, ticked by the member, shows the tick on
+// its gold fill; unticked again it shows neither.
+TEST(OptionsDialogWindow, ATickedBoxShowsItsTick)
+{
+    DialogRig r;
+    OptionsDialogModel model({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("00"),
+                              QStringLiteral("0")},
+                             3, QStringLiteral("2"), r);
+    OptionsDialog dialog(r.g, r.pictures, model, r.opener);
+    dialog.show();
+    for (QCheckBox* box : {dialog.Check1(), dialog.Check2(0), dialog.Check2(1)}) {
+        SCOPED_TRACE(box->text().toStdString());
+        ASSERT_FALSE(box->isChecked());
+        const kvtest::IndicatorPixels unticked = kvtest::indicatorPixels(box);
+        EXPECT_EQ(unticked.gold, 0);
+        click(box);
+        ASSERT_TRUE(box->isChecked());
+        const kvtest::IndicatorPixels ticked = kvtest::indicatorPixels(box);
+        EXPECT_GE(ticked.gold, 20);
+        EXPECT_GE(ticked.tick, 6);
+        click(box);
+        EXPECT_EQ(kvtest::indicatorPixels(box).gold, 0);
+    }
+}
+
 TEST(PaymentDialogWindow, AmountFieldDropsLettersAndOkSendsTheReport)
 {
     DialogRig r;

@@ -7,6 +7,7 @@
 #include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QWindow>
@@ -105,6 +106,28 @@ std::unique_ptr<Client> tableOnlyClient(const kvtest::ScratchDir& home, int* end
 }
 
 }  // namespace
+
+// "Zapamti lozinku" of the login dialog, ticked by the member, shows its
+// tick on the gold fill.
+TEST(ClientWindows, TheRememberPasswordBoxShowsItsTick)
+{
+    kvtest::ScratchDir home;
+    int ended = 0;
+    auto client = tableOnlyClient(home, &ended);
+    Form8* login = client->accountView.showLoginDialog();
+    QCheckBox* remember = login->Check1();
+    ASSERT_EQ(remember->text(), QStringLiteral("Zapamti lozinku"));
+    const QPoint box(7, remember->height() / 2);
+    if (remember->isChecked())
+        kvtest::clickWidget(remember, box);
+    ASSERT_FALSE(remember->isChecked());
+    EXPECT_EQ(kvtest::indicatorPixels(remember).gold, 0);
+    kvtest::clickWidget(remember, box);
+    ASSERT_TRUE(remember->isChecked());
+    const kvtest::IndicatorPixels ticked = kvtest::indicatorPixels(remember);
+    EXPECT_GE(ticked.gold, 20);
+    EXPECT_GE(ticked.tick, 6);
+}
 
 TEST(ClientWindows, DialogsOpenCentredOnTheirOwnerInTheSkinsLook)
 {

@@ -3,6 +3,9 @@
 #include "platform/Text.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -94,6 +97,28 @@ void clickWidget(QWidget* w, QPoint at)
     QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
+}
+
+IndicatorPixels indicatorPixels(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QWidget* window = box->window();
+    const QImage picture = window->grab().toImage();
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+    };
+    const QColor gold(0xe9, 0xc4, 0x6a), ink(0x10, 0x28, 0x1b);
+    IndicatorPixels found;
+    // Inside the indicator's border.
+    for (int y = mark.top() + 2; y <= mark.bottom() - 2; ++y)
+        for (int x = mark.left() + 2; x <= mark.right() - 2; ++x) {
+            const QColor c = picture.pixelColor(box->mapTo(window, QPoint(x, y)));
+            found.gold += near(c, gold);
+            found.tick += near(c, ink);
+        }
+    return found;
 }
 
 }  // namespace kvtest

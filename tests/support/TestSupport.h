@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 
+class QCheckBox;
 class QWidget;
 
 namespace kvtest {
@@ -62,6 +63,15 @@ protected:
 // A left click as the user makes it: press and release at `at` (default:
 // the centre of the widget).
 void clickWidget(QWidget* widget, QPoint at = QPoint(-1, -1));
+
+// A check box's indicator as its window draws it: how many of its pixels
+// are the gold fill of a ticked box, and how many the dark ink of the tick
+// drawn on that fill.
+struct IndicatorPixels {
+    int gold = 0;
+    int tick = 0;
+};
+IndicatorPixels indicatorPixels(QCheckBox* box);
 
 }  // namespace kvtest
 

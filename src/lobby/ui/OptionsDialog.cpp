@@ -1,6 +1,7 @@
 #include "lobby/ui/OptionsDialog.h"
 
 #include "shell/ui/PictureButton.h"
+#include "shell/ui/TickCheckBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -55,7 +56,7 @@ OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDi
     option2_[1] = option(frame1_[1], QStringLiteral("Ženskom rodu"), 1);
     frame1_[3] = group(QStringLiteral("Obaveštenja:"), twips(6120, 1470, 2475, 1065));
     for (int i = 0; i < 2; ++i) {
-        check2_[i] = new QCheckBox(i == 0 ? QStringLiteral("Dolazak u Klub") : QStringLiteral("Rezultati partija"),
+        check2_[i] = new TickCheckBox(i == 0 ? QStringLiteral("Dolazak u Klub") : QStringLiteral("Rezultati partija"),
                                    frame1_[3]);
         check2_[i]->setGeometry(8, 20 + i * kRowHeight, frame1_[3]->width() - 12, kRowHeight);
         connect(check2_[i], &QCheckBox::clicked, this, [this, i](bool on) {
@@ -63,7 +64,7 @@ OptionsDialog::OptionsDialog(Globals& g, const SkinPictures& pictures, OptionsDi
             render();
         });
     }
-    check1_ = new QCheckBox(QStringLiteral("Želim da igram samo sa prijateljima"), this);
+    check1_ = new TickCheckBox(QStringLiteral("Želim da igram samo sa prijateljima"), this);
     check1_->setGeometry(twips(300, 3060, 5200, 330));
     connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
         m_.setFriendsOnly(on);

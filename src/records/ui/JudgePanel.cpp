@@ -2,6 +2,7 @@
 
 #include "records/JudgePanelModel.h"
 #include "session/ui/FilteredLineEdit.h"
+#include "shell/ui/TickCheckBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -93,7 +94,7 @@ JudgePanel::JudgePanel(JudgePanelModel& model, QWidget* parent) : QFrame(parent)
         label(signCaptions[g], Frame5_[g], 212, 20, 90);
     }
 
-    Check1_ = new QCheckBox(QStringLiteral("Žalba nije usvojena"), this);
+    Check1_ = new TickCheckBox(QStringLiteral("Žalba nije usvojena"), this);
     Check1_->setGeometry(8, 252, 300, 22);
     Check1_->setFocusPolicy(Qt::NoFocus);
     connect(Check1_, &QCheckBox::clicked, this, [this](bool ticked) {

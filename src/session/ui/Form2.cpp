@@ -4,6 +4,7 @@
 #include "shell/ui/DpiScaling.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/SkinPictures.h"
+#include "shell/ui/TickCheckBox.h"
 #include "shell/ui/WindowOutline.h"
 
 #include <QCheckBox>
@@ -110,8 +111,7 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
         "QRadioButton::indicator:disabled { border-color: rgba(233,196,106,90); }"
         "QCheckBox::indicator { width: 11px; height: 11px; border-radius: 2px; border: 1px solid #e9c46a;"
         " background: #14301f; }"
-        "QCheckBox::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.7, fx:0.5, fy:0.5,"
-        " stop:0 #f8e3a3, stop:0.5 #e9c46a, stop:0.62 #14301f); }"));
+        "QCheckBox::indicator:checked { background: #e9c46a; }"));
     // The model keeps the two options apart; each button shows its own value.
     Option4_1 = new QRadioButton(model_.Option4_1.Caption, Frame2);
     Option4_1->setGeometry(16, 24, 170, 22);
@@ -119,7 +119,7 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
     Option4_2 = new QRadioButton(model_.Option4_2.Caption, Frame2);
     Option4_2->setGeometry(16, 50, 170, 22);
     Option4_2->setAutoExclusive(false);
-    Check1 = new QCheckBox(model_.Check1.Caption, Frame2);
+    Check1 = new TickCheckBox(model_.Check1.Caption, Frame2);
     Check1->setGeometry(16, 80, 170, 22);
     connect(Option4_1, &QRadioButton::clicked, this, [this] {
         model_.Option4_Click(1);

@@ -4,6 +4,7 @@
 #include "session/LoginDialog.h"
 #include "session/LoginDialogState.h"
 #include "session/ui/FilteredLineEdit.h"
+#include "shell/ui/TickCheckBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,7 +39,7 @@ Form8::Form8(Globals& g, const SkinPictures& pictures, LoginDialog& logic, Login
     }
     // Shown masked: the password is nobody else's to read off the screen.
     text1_[1]->setEchoMode(QLineEdit::Password);
-    check1_ = new QCheckBox(state_.Check1.Caption, this);
+    check1_ = new TickCheckBox(state_.Check1.Caption, this);
     check1_->setGeometry(170, 140, 220, 24);
     connect(check1_, &QCheckBox::clicked, this, [this](bool on) {
         state_.Check1.Value = on;
