@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -204,6 +205,60 @@ TEST(AboutBoxWindow, VersionLinkAndHiddenSystemInfo)
     EXPECT_EQ(r.opener.calls, QStringList({"OpenWebSite(http://klub.test)"}));
     click(box.CmdOK());
     EXPECT_EQ(r.opener.calls, QStringList({"OpenWebSite(http://klub.test)", "AboutClosed"}));
+}
+
+namespace {
+// A left press at `y` pixels below the box's top and a move of the held
+// button: whether the box followed the pointer.
+bool dragsFrom(QWidget& box, int y)
+{
+    box.move(100, 100);
+    const QPoint home = box.pos();
+    const QPoint at(box.width() / 2, y);
+    const auto send = [&box](QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(local), QPointF(box.mapToGlobal(local)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    const bool moved = box.pos() != home;
+    box.move(home);
+    return moved;
+}
+}  // namespace
+
+// A dialog drags by its top strip of 360 twips of the screen: 24 pixels at
+// 96 dots per inch, where a pixel is 15 twips, and 30 pixels at 120, where
+// it is 12; a press below the strip, or with the right button, drags
+// nothing (the offscreen platform has no system move, so the box follows
+// the pointer itself).
+TEST(AboutBoxWindow, DragsByItsTopStripOf360TwipsOfTheScreen)
+{
+    DialogRig r;
+    AboutBox box(r.g, r.pictures, QStringLiteral("http://klub.test"), r.opener);
+    box.show();
+    struct Screen {
+        double DpiScale;
+        int lastRow;
+    };
+    for (const Screen screen : {Screen{1.0, 24}, Screen{0.8, 30}}) {
+        SCOPED_TRACE(screen.DpiScale);
+        r.g.window.DpiScale = screen.DpiScale;
+        EXPECT_DOUBLE_EQ(SmallDialog::dragStripHeight(screen.DpiScale), screen.lastRow);
+        EXPECT_TRUE(dragsFrom(box, 2));
+        EXPECT_TRUE(dragsFrom(box, screen.lastRow));
+        EXPECT_FALSE(dragsFrom(box, screen.lastRow + 1));
+    }
+    r.g.window.DpiScale = 1.0;
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(300, 10), QPointF(box.mapToGlobal(QPoint(300, 10))),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    const QPoint home = box.pos();
+    QCoreApplication::sendEvent(&box, &right);
+    QMouseEvent move(QEvent::MouseMove, QPointF(330, 30), QPointF(box.mapToGlobal(QPoint(330, 30))), Qt::NoButton,
+                     Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &move);
+    EXPECT_EQ(box.pos(), home);
 }
 
 TEST(ServerMessagesWindowTest, DoubleClickEmptiesAndTheNextLineStartsAtTheTop)

@@ -197,15 +197,40 @@ void SmallDialog::bindFocus(const QString& name, const int& focused, std::vector
     });
 }
 
+double SmallDialog::dragStripHeight(double DpiScale)
+{
+    const double twipsPerPixel = 15.0 * (DpiScale > 0 ? DpiScale : 1.0);
+    return kDragStripTwips / twipsPerPixel;
+}
+
 void SmallDialog::mousePressEvent(QMouseEvent* e)
 {
-    const double scale = g_.window.DpiScale > 0 ? g_.window.DpiScale : 1.0;
-    if (e->button() == Qt::LeftButton && e->position().y() <= kDragStripTwips / 15.0 * scale) {
-        if (QWindow* w = windowHandle())
-            w->startSystemMove();
+    if (e->button() == Qt::LeftButton && e->position().y() <= dragStripHeight(g_.window.DpiScale)) {
+        // The window system moves the dialog as by a title bar; where it
+        // cannot, the dialog follows the mouse itself while the button is
+        // held.
+        QWindow* w = windowHandle();
+        if (!w || !w->startSystemMove())
+            dragFrom_ = e->globalPosition().toPoint() - pos();
         return;
     }
     QWidget::mousePressEvent(e);
+}
+
+void SmallDialog::mouseMoveEvent(QMouseEvent* e)
+{
+    if (dragFrom_ && (e->buttons() & Qt::LeftButton)) {
+        move(e->globalPosition().toPoint() - *dragFrom_);
+        return;
+    }
+    dragFrom_.reset();
+    QWidget::mouseMoveEvent(e);
+}
+
+void SmallDialog::mouseReleaseEvent(QMouseEvent* e)
+{
+    dragFrom_.reset();
+    QWidget::mouseReleaseEvent(e);
 }
 
 void SmallDialog::changeEvent(QEvent* e)

@@ -10,8 +10,11 @@
 #include "shell/ui/ControlBinding.h"
 #include "state/Controls.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -28,8 +31,13 @@ class SmallDialog : public QWidget {
 public:
     static constexpr int kWidth = 600;
     static constexpr int kHeight = 440;
-    // A press at most this far below the top edge drags the dialog.
+    // A press at most this far below the top edge drags the dialog: 360
+    // twips of the screen, whatever its scale.
     static constexpr int kDragStripTwips = 360;
+    // That strip in pixels on a screen of scale `DpiScale`: 360 divided by
+    // the screen's twips per pixel (15 × DpiScale), 24 at 96 dots per inch
+    // and 30 at 120.
+    static double dragStripHeight(double DpiScale);
     // The picture buttons' design size: 1095 × 405 twips.
     static constexpr int kButtonWidth = 73;
     static constexpr int kButtonHeight = 27;
@@ -74,6 +82,8 @@ protected:
     void refocus() { renderedFocus_ = -1; }
 
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -87,6 +97,9 @@ private:
     void wireButton(PictureButton* button, bool ok);
 
     QPointer<QWidget> owner_;
+    // Where the pointer holds the dialog while it follows the mouse itself
+    // (a platform without a system move); empty otherwise.
+    std::optional<QPoint> dragFrom_;
     int renderedFocus_ = -1;
     bool placed_ = false;
     QLabel* title_;
