@@ -207,6 +207,36 @@ TEST(AboutBoxWindow, VersionLinkAndHiddenSystemInfo)
     EXPECT_EQ(r.opener.calls, QStringList({"OpenWebSite(http://klub.test)", "AboutClosed"}));
 }
 
+// "Verzija za Android:" has its picture beside it: our own 200 x 200
+// picture, shown whole in the room between the label and "Izlaz", clear of
+// every other control of the box.
+TEST(AboutBoxWindow, TheAndroidLineHasItsPicture)
+{
+    DialogRig r;
+    AboutBox box(r.g, r.pictures, QStringLiteral("http://klub.test"), r.opener);
+    box.show();
+    QLabel* image = box.Image1();
+    ASSERT_TRUE(image->isVisible());
+    const QImage source(kvtest::assetsDir() + QStringLiteral("/Android.png"));
+    ASSERT_EQ(source.size(), QSize(200, 200));
+    EXPECT_FALSE(image->pixmap().isNull());
+    const QRect place = image->geometry();
+    EXPECT_TRUE(box.rect().contains(place));
+    EXPECT_EQ(place.width(), place.height());
+    EXPECT_GE(place.width(), 100);
+    // Under the label, beside it on the right of the box.
+    EXPECT_GE(place.top(), box.Label5()->geometry().bottom());
+    EXPECT_LE(std::abs(place.center().x() - box.Label5()->geometry().center().x()), 40);
+    for (QWidget* other : box.findChildren<QWidget*>()) {
+        if (other == image || !other->isVisible() || other->parentWidget() != &box)
+            continue;
+        EXPECT_FALSE(place.intersects(other->geometry())) << other->metaObject()->className();
+    }
+    // The picture is drawn: the phone's dark body stands in its middle.
+    const QImage shot = box.grab().toImage();
+    EXPECT_LT(shot.pixelColor(place.center().x(), place.top() + place.height() / 10).lightness(), 80);
+}
+
 namespace {
 // A left press at `y` pixels below the box's top and a move of the held
 // button: whether the box followed the pointer.

@@ -1,7 +1,9 @@
 // Draws the dialog background P1 (600 × 440, the felt and gold frame of the
 // start window shaped to the small dialogs' outline) and the title-button
 // faces Slika3..Slika8 (15 × 19: minimise and close, each normal, under the
-// mouse and pressed) in the colours of the table's tab strip.
+// mouse and pressed) in the colours of the table's tab strip, and the about
+// box's picture beside "Verzija za Android:" (Android.png, 200 × 200: a
+// phone showing the club's felt with a fan of cards).
 //
 //   gen_dialog [assets folder]      (default: ./assets)
 #include "SavePicture.h"
@@ -94,6 +96,80 @@ QImage titleButton(int kind, int state)
     return img;
 }
 
+// One card of the phone's fan: white, rounded, its rank and suit in the
+// upper left corner and the suit large in the middle.
+void phoneCard(QPainter& p, const QString& rank, const QString& suit, bool red)
+{
+    const QRectF card(-17, -24, 34, 48);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(QColor(0xfd, 0xfb, 0xf4));
+    p.drawRoundedRect(card, 4, 4);
+    const QColor ink = red ? QColor(200, 20, 30) : QColor(20, 20, 20);
+    p.setPen(ink);
+    QFont corner(QStringLiteral("DejaVu Sans"));
+    corner.setBold(true);
+    corner.setPixelSize(11);
+    p.setFont(corner);
+    p.drawText(QRectF(-15, -23, 14, 12), Qt::AlignCenter, rank);
+    p.drawText(QRectF(-15, -12, 14, 12), Qt::AlignCenter, suit);
+    QFont big(corner);
+    big.setPixelSize(24);
+    p.setFont(big);
+    p.drawText(QRectF(-12, -8, 28, 30), Qt::AlignCenter, suit);
+}
+
+QImage androidPicture()
+{
+    QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The phone: a dark rounded body standing upright, its screen inset.
+    const QRectF body(52, 6, 96, 188);
+    p.setPen(QPen(QColor(0xe9, 0xc4, 0x6a), 2));
+    QLinearGradient shell(body.topLeft(), body.bottomRight());
+    shell.setColorAt(0, QColor(60, 60, 66));
+    shell.setColorAt(1, QColor(18, 18, 22));
+    p.setBrush(shell);
+    p.drawRoundedRect(body, 16, 16);
+    const QRectF screen(59, 24, 82, 150);
+    QPainterPath screenPath;
+    screenPath.addRoundedRect(screen, 4, 4);
+    assets::paintFelt(p, screenPath, screen.center() - QPointF(0, 20), 110, img.size());
+    p.setClipping(false);
+    // The speaker slot and the home button.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 90, 96));
+    p.drawRoundedRect(QRectF(88, 14, 24, 4), 2, 2);
+    p.setPen(QPen(QColor(110, 110, 118), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(100, 184), 5, 5);
+    // The club's name on the screen's top band, the fan of cards under it.
+    QFont name(QStringLiteral("DejaVu Serif"));
+    name.setBold(true);
+    name.setPixelSize(15);
+    p.setFont(name);
+    p.setPen(QColor(0xf8, 0xe3, 0xa3));
+    p.drawText(QRectF(59, 30, 82, 22), Qt::AlignCenter, QStringLiteral("Kvirol"));
+    struct Card {
+        const char* rank;
+        const char* suit;
+        bool red;
+        double angle;
+    };
+    const Card fan[3] = {{"K", "\u2663", false, -24}, {"A", "\u2665", true, 0}, {"10", "\u2666", true, 24}};
+    for (const Card& c : fan) {
+        p.save();
+        p.translate(100, 142);
+        p.rotate(c.angle);
+        p.translate(0, -38);
+        phoneCard(p, QString::fromLatin1(c.rank), QString::fromUtf8(c.suit), c.red);
+        p.restore();
+    }
+    return img;
+}
+
 bool save(const QImage& img, const QString& path) { return assets::savePicture(img, path); }
 
 }  // namespace
@@ -109,5 +185,6 @@ int main(int argc, char** argv)
     for (int kind = 0; kind < 2; ++kind)
         for (int state = 0; state < 3; ++state)
             ok &= save(titleButton(kind, state), dir + QStringLiteral("/Slika%1.png").arg(3 + 3 * kind + state));
+    ok &= save(androidPicture(), dir + QStringLiteral("/Android.png"));
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "lobby/ui/AboutBox.h"
 
 #include "shell/ui/PictureButton.h"
+#include "shell/ui/SkinPictures.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -11,6 +12,10 @@
 namespace kv {
 
 namespace {
+// The Android picture's place: under "Verzija za Android:", clear of the
+// web address on its left and of "Izlaz" below.
+const QRect kImage1(456, 164, 128, 128);
+
 QLabel* styled(QLabel* label, double points, bool bold, const char* colour = "white")
 {
     QFont f(QStringLiteral("Arial"));
@@ -45,6 +50,13 @@ AboutBox::AboutBox(Globals& g, const SkinPictures& pictures, const QString& webS
     label4_[0] = styled(addLabel(QStringLiteral("Razvojni tim Kvirola"), 2310 / 15, 3195 / 15, 240, 22), 11.25, false);
     label4_[1] = styled(addLabel(QStringLiteral("Klub Kvirol, Srbija"), 2310 / 15, 3555 / 15, 240, 22), 11.25, false);
     label5_ = styled(addLabel(QStringLiteral("Verzija za Android:"), 6180 / 15, 2100 / 15, 160, 20), 9.75, false);
+    // The 200 × 200 picture, shown whole in the room under the label, above
+    // "Izlaz".
+    image1_ = new QLabel(this);
+    image1_->setGeometry(kImage1);
+    const QPixmap android(pictures.folder() + QStringLiteral("/Android.png"));
+    if (!android.isNull())
+        image1_->setPixmap(android.scaled(kImage1.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     lblDisclaimer_ = styled(addLabel(QStringLiteral("Upozorenje: program je namenjen samo igri u Klubu. Svaka "
                                                     "zloupotreba programa je zabranjena i kažnjiva."),
                                      915 / 15, 5760 / 15, 340, 44),

@@ -1,7 +1,7 @@
 #pragma once
 // The about box `frmAbout`: the product's name and version, the club's web
-// address (a click opens it and leaves the box open) and "Izlaz", as plain
-// push buttons on the dialog frame. The design's system-information button
+// address (a click opens it and leaves the box open), the Android version's
+// picture and "Izlaz", as plain push buttons on the dialog frame. The design's system-information button
 // has no counterpart on this platform and stays hidden.
 #include "lobby/ui/LobbyDialogClient.h"
 #include "session/ui/SmallDialog.h"
@@ -32,6 +32,8 @@ public:
     QLabel* Label5() const { return label5_; }
     QLabel* lblDisclaimer() const { return lblDisclaimer_; }
     QLabel* Label1() const { return label1_; }
+    // The picture beside "Verzija za Android:" (Android.png, 200 × 200).
+    QLabel* Image1() const { return image1_; }
     QPushButton* CmdOK() const { return cmdOK_; }
     QPushButton* CmdSysInfo() const { return cmdSysInfo_; }
 
@@ -49,6 +51,7 @@ private:
     QLabel* label5_;
     QLabel* lblDisclaimer_;
     QLabel* label1_;
+    QLabel* image1_;
     QPushButton* cmdOK_;
     QPushButton* cmdSysInfo_;
 };
