@@ -273,6 +273,26 @@ TEST_F(TableWindowE2E, InALeagueGameTheForbiddenSmileysLeaveTheButtonsUnusableUn
     };
     EXPECT_NE(lampLit(1), lampLit(0));
     EXPECT_EQ(lampLit(0), lampLit(2));
+    // Each lamp carries its caption whole, and the four stand side by side,
+    // each as wide as its picture and caption, inside the table's shape.
+    const QString captions[4] = {QStringLiteral(" Kup "), QStringLiteral(" Liga "), QStringLiteral(" Prijatelji "),
+                                 QStringLiteral(" Igra u kredit ")};
+    int lastRight = -1;
+    for (int i = 0; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        QWidget* lamp = w->gameKindLamp(i);
+        QLabel* caption = nullptr;
+        for (QLabel* l : lamp->findChildren<QLabel*>())
+            if (!l->text().isEmpty())
+                caption = l;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), captions[i]);
+        EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(captions[i]));
+        EXPECT_TRUE(lamp->rect().contains(caption->geometry()));
+        EXPECT_GT(lamp->x(), lastRight);
+        lastRight = lamp->geometry().right();
+        EXPECT_TRUE(w->mask().isEmpty() || (QRegion(lamp->geometry()) - w->mask()).isEmpty());
+    }
 
     // The setting forbids smileys: both boxes show the disabled face and
     // take no click.

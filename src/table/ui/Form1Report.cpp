@@ -22,10 +22,12 @@ constexpr int kReportTop = 30;
 constexpr int kReportWidth = 280;
 constexpr int kReportLineHeight = 16;
 
-// The game-kind lamps stand on the top band, right of the menu bar; the
-// turn light before the status line.
+// The game-kind lamps stand on the top band, right of the menu bar, in the
+// strip of it that the table's outline keeps between the tabs (from row 11
+// down); the turn light before the status line.
 constexpr int kLampsLeft = 560;
-constexpr int kLampsTop = 4;
+constexpr int kLampsTop = 11;
+constexpr int kLampsHeight = 13;
 constexpr QSize kLampPicture{12, 12};
 
 }  // namespace
@@ -40,9 +42,10 @@ void Form1::buildReport()
         Izvestaj_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    // The lamps: cup, league, friends, credit, each with its word.
-    const QString words[4] = {QStringLiteral("Kup"), QStringLiteral("Liga"), QStringLiteral("Prijatelji"),
-                              QStringLiteral("Kredit")};
+    // The lamps: cup, league, friends, credit, each with its caption, a
+    // blank on either side; each lamp as wide as its picture and caption.
+    const QString words[4] = {QStringLiteral(" Kup "), QStringLiteral(" Liga "), QStringLiteral(" Prijatelji "),
+                              QStringLiteral(" Igra u kredit ")};
     int left = kLampsLeft;
     for (int i = 0; i < 4; ++i) {
         auto* lamp = new QWidget(this);
@@ -60,7 +63,7 @@ void Form1::buildReport()
         row->addWidget(LkKrPicture_[i]);
         row->addWidget(word);
         lamp->adjustSize();
-        lamp->setGeometry(left, kLampsTop, lamp->sizeHint().width(), 16);
+        lamp->setGeometry(left, kLampsTop, lamp->sizeHint().width(), kLampsHeight);
         left += lamp->width() + 12;
         lamp->hide();
         LkKr_[i] = lamp;
