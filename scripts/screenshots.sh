@@ -5,7 +5,8 @@
 #   start-window.png                       the start window of a first run
 #   table-connecting.png                   the table on a first start, connecting
 #   login-dialog.png, password-prompt.png  the sign-in dialogs over the table
-#   login-dialog-registered.png            the login dialog once registered: its fields locked
+#   login-dialog-registered.png            the login dialog once registered: its fields locked,
+#                                          "Zapamti lozinku" ticked
 #   long-start-argument.png                a start argument too long to log in with
 #   password-change.png                    the password change over the lobby
 #   review-list.png, review-replay.png     the saved-games review: its list, a hand of a saved game
@@ -41,11 +42,14 @@
 #                                          the club's statistics and another member's card in columns,
 #                                          the member's last ten games
 #   table-menu.png, table-options-menu.png the table's menu and its options menu
-#   options-dialog.png, payment-dialog.png the options and payment dialogs
+#   options-dialog.png, payment-dialog.png the options and payment dialogs (the options' check
+#                                          boxes ticked, each showing its tick)
 #   options-dialog-row1.png ... -row4.png  the options dialog with each coloured self-rating row chosen
 #   payment-dialog-sent.png                the payment dialog with a report sent, its fields locked
-#   about-box.png, photo-window.png        the about box and a player's photo
+#   about-box.png, photo-window.png        the about box (the Android version's picture beside
+#                                          its line) and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
+#   chat-every-smiley.png                  all 28 smileys in a chat pane, in the order of their numbers
 #   lobby-smiley-palette.png, lobby-sound-palette.png, table-smiley-palette.png, table-sound-palette.png
 #                                          the smiley and sound palettes open in the lobby and at the table
 #   lobby-lists-partner.png                the members list with a partner chosen for a proposal
@@ -61,8 +65,8 @@
 #   table-declare-six-buttons.png          the declarer's choice of game: six call buttons beside
 #                                          the tool keys, the status line and the chat
 #   table-beside-lobby-1024x768.png, table-beside-lobby-1600x1000.png
-#                                          the table and the lobby panel beside it on a small and a
-#                                          large screen (the whole screen)
+#                                          the table and the lobby panel beside it (in the panel's
+#                                          skin p4) on a small and a large screen (the whole screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
 # Usage: scripts/screenshots.sh DIR [build folder]
