@@ -58,15 +58,24 @@ struct DialogRig final : OptionsEffectsPort {
     void WriteIniValue(const QString& k, const QString& v) override { ini << k + "=" + v; }
     void SaljiS(const QString& s) override { sent << s; }
 };
+// The options dialog of a member who may choose credit (status 3), over the
+// stored choices "1", "0", "0", "00", "0".
+struct OptionsRig {
+    DialogRig r;
+    OptionsDialogModel model{{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("00"),
+                              QStringLiteral("0")},
+                             3,
+                             QStringLiteral("2"),
+                             r};
+    OptionsDialog dialog{r.g, r.pictures, model, r.opener};
+};
 }  // namespace
 
 TEST(OptionsDialogWindow, ClicksChangeTheCodeAndOkAppliesIt)
 {
-    DialogRig r;
-    OptionsDialogModel model({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("00"),
-                              QStringLiteral("0")},
-                             3, QStringLiteral("2"), r);
-    OptionsDialog dialog(r.g, r.pictures, model, r.opener);
+    OptionsRig o;
+    DialogRig& r = o.r;
+    OptionsDialog& dialog = o.dialog;
     dialog.show();
     EXPECT_TRUE(dialog.Option1(1)->isChecked());
     EXPECT_FALSE(dialog.okButton()->isEnabled());
@@ -136,11 +145,8 @@ TEST(OptionsDialogWindow, TheChosenMarkShowsOnEveryColouredRow)
 // its gold fill; unticked again it shows neither.
 TEST(OptionsDialogWindow, ATickedBoxShowsItsTick)
 {
-    DialogRig r;
-    OptionsDialogModel model({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("00"),
-                              QStringLiteral("0")},
-                             3, QStringLiteral("2"), r);
-    OptionsDialog dialog(r.g, r.pictures, model, r.opener);
+    OptionsRig o;
+    OptionsDialog& dialog = o.dialog;
     dialog.show();
     for (QCheckBox* box : {dialog.Check1(), dialog.Check2(0), dialog.Check2(1)}) {
         SCOPED_TRACE(box->text().toStdString());

@@ -23,7 +23,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include <cmath>
+#include <array>
+#include <initializer_list>
 
 namespace assets {
 
@@ -53,6 +54,34 @@ inline void face(QPainter& g, QColor skin = kSkin)
     g.drawEllipse(QRectF(1.5, 1.5, 29, 29));
 }
 
+// A line of ink (or of `colour`) along `path`.
+inline void stroke(QPainter& g, const QPainterPath& path, double width, QColor colour = kInk)
+{
+    g.setPen(pen(width, colour));
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(path);
+}
+
+// A curve from `from` bent towards `control` on its way to `to`.
+inline QPainterPath bent(QPointF from, QPointF control, QPointF to)
+{
+    QPainterPath p;
+    p.moveTo(from);
+    p.quadTo(control, to);
+    return p;
+}
+
+// A wave from `from` through the cubic pieces `pieces`, each its two
+// control points and its end.
+inline QPainterPath wave(QPointF from, std::initializer_list<std::array<QPointF, 3>> pieces)
+{
+    QPainterPath p;
+    p.moveTo(from);
+    for (const auto& c : pieces)
+        p.cubicTo(c[0], c[1], c[2]);
+    return p;
+}
+
 inline void dotEye(QPainter& g, double x, double y = 12.5, double h = 2.4)
 {
     g.setPen(Qt::NoPen);
@@ -63,12 +92,8 @@ inline void dotEye(QPainter& g, double x, double y = 12.5, double h = 2.4)
 // A closed eye: an arc bulging up (happy) or down (asleep, kissing).
 inline void closedEye(QPainter& g, double x, bool up, double y = 12.5)
 {
-    g.setPen(pen(1.4));
-    g.setBrush(Qt::NoBrush);
-    QPainterPath p;
-    p.moveTo(x - 2.8, y + (up ? 1 : -1));
-    p.quadTo(x, y + (up ? -2.6 : 2.6), x + 2.8, y + (up ? 1 : -1));
-    g.drawPath(p);
+    const double end = y + (up ? 1 : -1);
+    stroke(g, bent(QPointF(x - 2.8, end), QPointF(x, y + (up ? -2.6 : 2.6)), QPointF(x + 2.8, end)), 1.4);
 }
 
 inline void brow(QPainter& g, double x1, double y1, double x2, double y2)
@@ -81,12 +106,7 @@ inline void brow(QPainter& g, double x1, double y1, double x2, double y2)
 // for a frown) their middle.
 inline void arcMouth(QPainter& g, double left, double right, double y, double bend, double width = 1.6)
 {
-    g.setPen(pen(width));
-    g.setBrush(Qt::NoBrush);
-    QPainterPath p;
-    p.moveTo(left, y);
-    p.quadTo((left + right) / 2, y + 2 * bend, right, y);
-    g.drawPath(p);
+    stroke(g, bent(QPointF(left, y), QPointF((left + right) / 2, y + 2 * bend), QPointF(right, y)), width);
 }
 
 inline QPainterPath heartPath(QPointF centre, double size)
@@ -169,14 +189,20 @@ inline void letters(QPainter& g, const QString& text, QRectF box, QColor colour,
     g.drawText(box, Qt::AlignCenter, text);
 }
 
+// The face with two open eyes, for the mouth to say the rest.
+inline void plainFace(QPainter& g)
+{
+    face(g);
+    dotEye(g, 11);
+    dotEye(g, 21);
+}
+
 // The faces, each with its own eyes and mouth.
 inline void drawFace(QPainter& g, int n)
 {
     switch (n) {
     case 0:  // ":)" a smile
-        face(g);
-        dotEye(g, 11);
-        dotEye(g, 21);
+        plainFace(g);
         arcMouth(g, 8.5, 23.5, 19, 4);
         break;
     case 1:  // ":(" a sad face: the brows up in the middle, a frown
@@ -196,9 +222,7 @@ inline void drawFace(QPainter& g, int n)
         g.drawLine(QPointF(23, 17.2), QPointF(25, 19.6));
         break;
     case 3:  // ":P" the tongue out
-        face(g);
-        dotEye(g, 11);
-        dotEye(g, 21);
+        plainFace(g);
         g.setPen(pen(1.6));
         g.drawLine(QPointF(9, 19.5), QPointF(23, 19.5));
         tongue(g, 17, 19.5);
@@ -243,15 +267,7 @@ inline void drawFace(QPainter& g, int n)
         blush(g);
         dotEye(g, 9.5, 12.5, 2);
         dotEye(g, 19.5, 12.5, 2);
-        g.setPen(pen(1.5));
-        g.setBrush(Qt::NoBrush);
-        {
-            QPainterPath m;
-            m.moveTo(11, 22);
-            m.cubicTo(13, 20.5, 15, 23, 17, 21.5);
-            m.cubicTo(19, 20, 20, 22, 21.5, 21.5);
-            g.drawPath(m);
-        }
+        stroke(g, wave({11, 22}, {{{{13, 20.5}, {15, 23}, {17, 21.5}}}, {{{19, 20}, {20, 22}, {21.5, 21.5}}}}), 1.5);
         break;
     case 9:  // ":O)" a clown: a big red nose over a wide smile
         face(g);
@@ -272,9 +288,7 @@ inline void drawFace(QPainter& g, int n)
         }
         break;
     case 10:  // ":X" lips sealed: the mouth closed by a zip
-        face(g);
-        dotEye(g, 11);
-        dotEye(g, 21);
+        plainFace(g);
         g.setPen(pen(1.5));
         g.drawLine(QPointF(8.5, 21), QPointF(23.5, 21));
         g.setPen(pen(1));
@@ -314,9 +328,7 @@ inline void drawFace(QPainter& g, int n)
         openMouth(g, 17, 6, true);
         break;
     case 14:  // ":-" a straight face
-        face(g);
-        dotEye(g, 11);
-        dotEye(g, 21);
+        plainFace(g);
         g.setPen(pen(1.8));
         g.drawLine(QPointF(10, 21), QPointF(22, 21));
         break;
@@ -344,14 +356,7 @@ inline void drawFace(QPainter& g, int n)
         g.setPen(pen(1, QColor(255, 255, 255, 170)));
         g.drawLine(QPointF(7.5, 11.5), QPointF(9.5, 11));
         g.drawLine(QPointF(19, 11.5), QPointF(21, 11));
-        {
-            g.setPen(pen(1.6));
-            g.setBrush(Qt::NoBrush);
-            QPainterPath m;
-            m.moveTo(10, 21);
-            m.quadTo(17, 23.5, 23, 19);
-            g.drawPath(m);
-        }
+        stroke(g, bent({10, 21}, {17, 23.5}, {23, 19}), 1.6);
         break;
     case 17:  // ":M" a moustache over a smile
         face(g);
@@ -384,14 +389,7 @@ inline void drawFace(QPainter& g, int n)
         face(g);
         dotEye(g, 11);
         closedEye(g, 21, true, 13);
-        {
-            g.setPen(pen(1.6));
-            g.setBrush(Qt::NoBrush);
-            QPainterPath m;
-            m.moveTo(9, 19);
-            m.quadTo(15, 22, 23, 18.5);
-            g.drawPath(m);
-        }
+        stroke(g, bent({9, 19}, {15, 22}, {23, 18.5}), 1.6);
         tongue(g, 19.5, 19.8);
         break;
     case 20:  // ":S" worried: the brows up in the middle, a wavy mouth
@@ -400,15 +398,8 @@ inline void drawFace(QPainter& g, int n)
         brow(g, 19.5, 6, 24.5, 8);
         dotEye(g, 11, 12.5, 2);
         dotEye(g, 21, 12.5, 2);
-        {
-            g.setPen(pen(1.6));
-            g.setBrush(Qt::NoBrush);
-            QPainterPath m;
-            m.moveTo(9, 21.5);
-            m.cubicTo(11.5, 18.5, 13.5, 18.5, 16, 21.5);
-            m.cubicTo(18.5, 24.5, 20.5, 24.5, 23, 21.5);
-            g.drawPath(m);
-        }
+        stroke(g, wave({9, 21.5}, {{{{11.5, 18.5}, {13.5, 18.5}, {16, 21.5}}}, {{{18.5, 24.5}, {20.5, 24.5}, {23, 21.5}}}}),
+               1.6);
         break;
     case 21: {  // ":L" a heart
         QLinearGradient red(0, 4, 0, 30);
@@ -538,13 +529,11 @@ inline void drawFace(QPainter& g, int n)
             g.drawLine(QPointF(x - 2.3, 15), QPointF(x + 2.3, 10.5));
         }
         {
-            g.setPen(pen(1.5));
-            g.setBrush(Qt::NoBrush);
             QPainterPath m;
             m.moveTo(9, 22);
             for (int i = 0; i < 4; ++i)
                 m.quadTo(10.5 + 3.5 * i, i % 2 ? 24.5 : 19.5, 12.5 + 3.5 * i, 22);
-            g.drawPath(m);
+            stroke(g, m, 1.5);
         }
         break;
     default:

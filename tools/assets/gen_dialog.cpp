@@ -8,6 +8,7 @@
 //   gen_dialog [assets folder]      (default: ./assets)
 #include "SavePicture.h"
 #include "FeltFrame.h"
+#include "PlayingCard.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 
 namespace {
 
+using assets::drawCard;
 using assets::kGoldDark;
 
 // The dialog's shape: the body from x = 1 to 599 and from row 2 to 438, its
@@ -96,28 +98,6 @@ QImage titleButton(int kind, int state)
     return img;
 }
 
-// One card of the phone's fan: white, rounded, its rank and suit in the
-// upper left corner and the suit large in the middle.
-void phoneCard(QPainter& p, const QString& rank, const QString& suit, bool red)
-{
-    const QRectF card(-17, -24, 34, 48);
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(QColor(0xfd, 0xfb, 0xf4));
-    p.drawRoundedRect(card, 4, 4);
-    const QColor ink = red ? QColor(200, 20, 30) : QColor(20, 20, 20);
-    p.setPen(ink);
-    QFont corner(QStringLiteral("DejaVu Sans"));
-    corner.setBold(true);
-    corner.setPixelSize(11);
-    p.setFont(corner);
-    p.drawText(QRectF(-15, -23, 14, 12), Qt::AlignCenter, rank);
-    p.drawText(QRectF(-15, -12, 14, 12), Qt::AlignCenter, suit);
-    QFont big(corner);
-    big.setPixelSize(24);
-    p.setFont(big);
-    p.drawText(QRectF(-12, -8, 28, 30), Qt::AlignCenter, suit);
-}
-
 QImage androidPicture()
 {
     QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
@@ -146,27 +126,15 @@ QImage androidPicture()
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(100, 184), 5, 5);
     // The club's name on the screen's top band, the fan of cards under it.
-    QFont name(QStringLiteral("DejaVu Serif"));
-    name.setBold(true);
-    name.setPixelSize(15);
-    p.setFont(name);
+    p.setFont(assets::font("DejaVu Serif", 15, true));
     p.setPen(QColor(0xf8, 0xe3, 0xa3));
     p.drawText(QRectF(59, 30, 82, 22), Qt::AlignCenter, QStringLiteral("Kvirol"));
-    struct Card {
-        const char* rank;
-        const char* suit;
-        bool red;
-        double angle;
-    };
-    const Card fan[3] = {{"K", "\u2663", false, -24}, {"A", "\u2665", true, 0}, {"10", "\u2666", true, 24}};
-    for (const Card& c : fan) {
-        p.save();
-        p.translate(100, 142);
-        p.rotate(c.angle);
-        p.translate(0, -38);
-        phoneCard(p, QString::fromLatin1(c.rank), QString::fromUtf8(c.suit), c.red);
-        p.restore();
-    }
+    // The start window's cards, at two thirds of their size.
+    p.translate(100, 128);
+    p.scale(0.66, 0.66);
+    drawCard(p, QPointF(-34, 8), -16, QStringLiteral("K"), QString::fromUtf8("♣"), false);
+    drawCard(p, QPointF(0, 0), 0, QStringLiteral("A"), QString::fromUtf8("♥"), true);
+    drawCard(p, QPointF(34, 8), 16, QStringLiteral("D"), QString::fromUtf8("♦"), true);
     return img;
 }
 

@@ -11,6 +11,7 @@
 // Usage: gen_lobby [assets folder]          (default: ./assets)
 #include "SavePicture.h"
 #include "FeltFrame.h"
+#include "PlayingCard.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -28,13 +29,7 @@ using assets::kGoldDark;
 const QColor kGoldLight(0xf8, 0xe3, 0xa3);
 const QColor kParchment(0xf3, 0xe7, 0xc4);
 
-QFont font(const char* family, double px, bool bold = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(static_cast<int>(px));
-    f.setBold(bold);
-    return f;
-}
+using assets::font;
 
 // A tab standing up from the body: slanted left side, rounded top right.
 QPainterPath tabPath(double left, double right, double top, double bottom, bool slantedRight)

@@ -5,6 +5,7 @@
 //
 //   gen_start [assets folder]      (default: ./assets)
 #include "FeltFrame.h"
+#include "PlayingCard.h"
 #include "UnfilteredPng.h"
 #include "platform/Text.h"
 
@@ -37,14 +38,8 @@ bool save(const QImage& img, const QString& name, bool unfiltered = false)
     return true;
 }
 
-QFont font(const char* family, double px, bool bold = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(static_cast<int>(px));
-    f.setBold(bold);
-    return f;
-}
-
+using assets::drawCard;
+using assets::font;
 using assets::kGold;
 using assets::kGoldDark;
 const QColor kGoldLight(0xf8, 0xe3, 0xa3);
@@ -56,32 +51,6 @@ QPainterPath windowPath(double inset)
     QPainterPath p;
     p.addRoundedRect(QRectF(1 + inset, 0 + inset, 478 - 2 * inset, 349 - 2 * inset), 10, 10);
     return p;
-}
-
-void drawCard(QPainter& p, QPointF centre, double angle, const QString& rank, const QString& suit, bool red)
-{
-    p.save();
-    p.translate(centre);
-    p.rotate(angle);
-    const QRectF card(-26, -37, 52, 74);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 90));
-    p.drawRoundedRect(card.translated(3, 3), 5, 5);
-    QLinearGradient face(card.topLeft(), card.bottomRight());
-    face.setColorAt(0, QColor(0xff, 0xfd, 0xf6));
-    face.setColorAt(1, QColor(0xec, 0xe4, 0xd2));
-    p.setBrush(face);
-    p.setPen(QPen(QColor(0x9b, 0x8a, 0x66), 1));
-    p.drawRoundedRect(card, 5, 5);
-    const QColor ink = red ? QColor(0xb3, 0x1b, 0x1b) : QColor(0x1e, 0x1e, 0x1e);
-    p.setPen(ink);
-    p.setFont(font("DejaVu Serif", 13, true));
-    p.drawText(QRectF(-23, -35, 20, 16), Qt::AlignCenter, rank);
-    p.setFont(font("DejaVu Sans", 11));
-    p.drawText(QRectF(-23, -21, 20, 13), Qt::AlignCenter, suit);
-    p.setFont(font("DejaVu Sans", 34));
-    p.drawText(QRectF(-24, -22, 48, 50), Qt::AlignCenter, suit);
-    p.restore();
 }
 
 QImage startBackground()
