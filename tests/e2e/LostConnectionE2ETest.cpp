@@ -7,7 +7,8 @@
 // runs out and the server breaks the game off. Meanwhile a fourth member
 // finds the game in his tables list and watches it once it is resumed; a
 // resume record none of the three can rebuild the game from sends them all
-// back to the club.
+// back to the club. A member who watches when a player's client is gone is
+// sent back to the club at once.
 #include "TableE2E.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListPopups.h"
@@ -328,6 +329,54 @@ TEST_F(LostConnectionE2E, AGameThatWaitsForAPlayerStaysListedAndIsWatchedOnceRes
     EXPECT_TRUE(kvtest::waitUntil([&] { return difference(players[1], dule, false).isEmpty(); }))
         << difference(players[1], dule, false).toStdString();
     EXPECT_EQ(dule.g().table.PlayerNames, players[1].g().table.PlayerNames);
+}
+
+// The mark of `name` in the member's list of players ("k" while watching).
+QString playerMark(const Member& m, const QString& name)
+{
+    QTableView* players = m.client->accountView.existingLobbyWindow()->playersGrid();
+    const int row = kvtest::rowOf(players, name);
+    return row < 0 ? QStringLiteral("<not listed>") : kvtest::cell(players, row, 4);
+}
+
+// Dule watches the game when Ceca's client is killed: his table says so and
+// he is back in the club within seconds, long before the players' countdown
+// ends, and no list marks him as watching any more.
+TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    Member dule;
+    ASSERT_NO_FATAL_FAILURE(join(dule, QStringLiteral("Dule"), 2004));
+    const int game = server->tables().tables().last();
+    kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
+    QTableView* tables = lobby->tablesGrid();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
+    kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 2);
+    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
+    std::mt19937 rng(29);
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        return server->tables().tableState(game).watching.contains(QStringLiteral("Dule"))
+               && !dule.engine().TimerKibic1.Enabled;
+    }, 90000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return playerMark(dule, QStringLiteral("Dule")) == QStringLiteral("k")
+               && playerMark(players[1], QStringLiteral("Dule")) == QStringLiteral("k");
+    })) << trace();
+    ASSERT_TRUE(dule.table()->isVisible());
+
+    players[3].client.reset();
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return dule.table()->chatPane()->toPlainText().contains(
+            QStringLiteral("Server: Prekid konekcije igrača Ceca! Vraćate se u klub..."));
+    })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return !dule.g().session.IsSpectating && !dule.table()->isVisible() && lobby->isVisible();
+    })) << trace();
+    EXPECT_TRUE(players[1].engine().timerOdbrojava.Enabled) << "the countdown ended first";
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return playerMark(dule, QStringLiteral("Dule")).isEmpty() && playerMark(players[1], QStringLiteral("Dule")).isEmpty();
+    })) << playerMark(dule, QStringLiteral("Dule")).toStdString() << trace();
+    EXPECT_FALSE(server->tables().tableState(game).spectators.contains(QStringLiteral("Dule")));
 }
 
 TEST_F(LostConnectionE2E, AResumeRecordNoneCanRebuildTheGameFromSendsAllThreeBackToTheClub)
