@@ -41,6 +41,9 @@ class LostConnectionE2E : public TableE2EBase {
 public:
     // The three join and are seated; the first hand is dealt.
     void startGame();
+    // The game starts, and Dule joins the club and sees it in his tables
+    // list, which is returned (null on a failure).
+    QTableView* startGameSeenByDule(Member& dule);
     // A new client on the member's data folder, started as the member would
     // (the start window's OK), logged in with the stored name and password.
     void restart(Member& m, std::uint64_t seed);
@@ -58,6 +61,19 @@ void LostConnectionE2E::startGame()
                 return false;
         return true;
     }, 15000)) << trace();
+}
+
+QTableView* LostConnectionE2E::startGameSeenByDule(Member& dule)
+{
+    startGame();
+    if (HasFatalFailure())
+        return nullptr;
+    join(dule, QStringLiteral("Dule"), 2004);
+    if (HasFatalFailure())
+        return nullptr;
+    const int game = server->tables().tables().last();
+    QTableView* tables = dule.client->accountView.existingLobbyWindow()->tablesGrid();
+    return kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; }) ? tables : nullptr;
 }
 
 void LostConnectionE2E::restart(Member& m, std::uint64_t seed)
@@ -301,13 +317,11 @@ TEST_F(LostConnectionE2E, TheCountdownRunsOutAndTheServerBreaksTheGameOff)
 
 TEST_F(LostConnectionE2E, AGameThatWaitsForAPlayerStaysListedAndIsWatchedOnceResumed)
 {
-    ASSERT_NO_FATAL_FAILURE(startGame());
     Member dule;
-    ASSERT_NO_FATAL_FAILURE(join(dule, QStringLiteral("Dule"), 2004));
+    QTableView* tables = startGameSeenByDule(dule);
+    ASSERT_TRUE(tables) << trace();
     const int game = server->tables().tables().last();
     kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
-    QTableView* tables = lobby->tablesGrid();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
 
     // Ceca's client is gone: the two wait for her, and Dule's lists drop
     // her but keep her game.
@@ -355,13 +369,11 @@ QString playerMark(const Member& m, const QString& name)
 // ends, and no list marks him as watching any more.
 TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
 {
-    ASSERT_NO_FATAL_FAILURE(startGame());
     Member dule;
-    ASSERT_NO_FATAL_FAILURE(join(dule, QStringLiteral("Dule"), 2004));
+    QTableView* tables = startGameSeenByDule(dule);
+    ASSERT_TRUE(tables) << trace();
     const int game = server->tables().tables().last();
     kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
-    QTableView* tables = lobby->tablesGrid();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
     kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 2);
     ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
     std::mt19937 rng(29);

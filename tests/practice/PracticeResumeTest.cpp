@@ -49,6 +49,20 @@ protected:
             ASSERT_GE(p[i]->waitFor([](const QString& m) { return m == Chr(20) + QStringLiteral("3Ceca"); }), 0);
     }
 
+    // Ana sends her record for Ceca, Ceca logs in again and the three get
+    // the resumed start; their "T" make the table ready again.
+    void resumeWithCeca()
+    {
+        p[0]->send(QStringLiteral("w1") + Record(3));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); }));
+        p[2] = login("Ceca");
+        for (int i = 0; i < 3; ++i)
+            ASSERT_GE(p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; }), 0) << i;
+        for (int i = 0; i < 3; ++i)
+            p[i]->send(QStringLiteral("T%1").arg(i + 1));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    }
+
     // A full record as the clients write it: seat digit, counters (pause
     // totals 1, 22, 333), refe marks, the sheet, the hand section.
     static QString Record(int seat)
@@ -112,14 +126,7 @@ TEST_F(PracticeResumeTest, AGameThatWaitsForAPlayerStaysListedAndAfterItResumes)
     EXPECT_EQ(dule->all().at(welcome).section(kv::ListSeparator(), 4).left(30),
               QStringLiteral("Ana       Bora      Ceca      "));
 
-    p[0]->send(QStringLiteral("w1") + Record(3));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); }));
-    p[2] = login("Ceca");
-    for (int i = 0; i < 3; ++i)
-        ASSERT_GE(p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; }), 0) << i;
-    for (int i = 0; i < 3; ++i)
-        p[i]->send(QStringLiteral("T%1").arg(i + 1));
-    EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    ASSERT_NO_FATAL_FAILURE(resumeWithCeca());
     EXPECT_EQ(dule->count(QString(Chr(210)) + id), 0);
     EXPECT_EQ(server->lobby().runningGames(), QList<int>{game});
     // A player who leaves the resumed game ends it in the lists.
@@ -155,14 +162,7 @@ TEST_F(PracticeResumeTest, SpectatorsHearOfALostPlayerAndLoseTheirMarkWhenTheyLe
 
     // Ceca is back and Dule watches again; Ana leaves the game, which leaves
     // the lists; then Dule goes too.
-    p[0]->send(QStringLiteral("w1") + Record(3));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); }));
-    p[2] = login("Ceca");
-    for (int i = 0; i < 3; ++i)
-        ASSERT_GE(p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; }), 0) << i;
-    for (int i = 0; i < 3; ++i)
-        p[i]->send(QStringLiteral("T%1").arg(i + 1));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    ASSERT_NO_FATAL_FAILURE(resumeWithCeca());
     ASSERT_NO_FATAL_FAILURE(watch(2));
     p[0]->send(QStringLiteral("A"));
     ASSERT_GE(dule->waitForKind(QString(Chr(210)) + id), 0);
