@@ -311,10 +311,13 @@ void PracticeLobby::gameLeft(int number)
 
 void PracticeLobby::spectator(int number, const QString& name, bool arrives)
 {
+    // A spectator who leaves loses his watching mark even when the game has
+    // left the lists already.
     const auto it = games_.find(number);
-    if (it == games_.end())
+    if (it != games_.end())
+        it->spectators = std::max(0, it->spectators + (arrives ? 1 : -1));
+    else if (arrives)
         return;
-    it->spectators = std::max(0, it->spectators + (arrives ? 1 : -1));
     toAll((arrives ? QStringLiteral("AI") : QStringLiteral("AJ")) + PackDigitPairs(digits(number, 6)) + name);
 }
 
