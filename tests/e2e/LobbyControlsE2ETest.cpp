@@ -126,8 +126,9 @@ protected:
         kvtest::click(lobby->yesButton());
     }
     // The rows of the friends table of this month a member opens from the
-    // friends submenu of " Takmičenja ", each as "name games supe".
-    QStringList friendsTable(Member& m)
+    // friends submenu of " Takmičenja ", each as "name games supe"; with a
+    // `picture` name the lobby showing it is drawn (KV_SCREENSHOT_DIR).
+    QStringList friendsTable(Member& m, const QString& picture = QString())
     {
         kv::F9* lobby = lobbyOf(m);
         kv::ClientReports& reports = m.client->reports();
@@ -148,6 +149,8 @@ protected:
         for (int r = 0; r < grid->rowCount(); ++r)
             rows << grid->item(r, 1)->text().trimmed() + QLatin1Char(' ') + grid->item(r, 2)->text().trimmed()
                         + QLatin1Char(' ') + grid->item(r, 3)->text().trimmed();
+        if (!picture.isEmpty())
+            screenshot(lobby, picture);
         kvtest::click(reports.panesView()->gridCloseButton());
         return rows;
     }
@@ -266,10 +269,9 @@ TEST_F(LobbyControlsE2E, AnInvisibleMemberWhoBecomesVisibleIsShownToAllAndOnlyTh
 
     ASSERT_TRUE(chooseTool(nevena, QStringLiteral("Postani vidljiv"))) << trace();
     ASSERT_TRUE(kvtest::waitUntil([&] { return !sentBy(QStringLiteral("<1>R")).isEmpty(); })) << trace();
-    // Her own entry comes back visible: she may write, and the item is the
-    // busy mark again; Ana lists her.
+    // Her own entry comes back visible, the item is the busy mark again, and
+    // Ana lists her.
     ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.g().session.MyStatus == 3; })) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatInput()->isEnabled(); })) << trace();
     EXPECT_EQ(lobby->menus().mnZauzetost()->text(), QStringLiteral("Zauzetost"));
     ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(lobbyOf(ana)->playersGrid(), nevena.name) >= 0; })) << trace();
     // Now the partners seat her: her game starts.
@@ -285,8 +287,10 @@ TEST_F(LobbyControlsE2E, AGiftOfCreditsIsMadeWhileTheGiversCreditsCoverIt)
     ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2131));
     Member nevena;
     ASSERT_NO_FATAL_FAILURE(startInvisibly(nevena, QStringLiteral("Nevena"), 2132));
-    // The gifts are offered once she is on line visibly.
+    // Visible, she may write in the lobby, and the gifts are on offer.
     ASSERT_TRUE(chooseTool(nevena, QStringLiteral("Postani vidljiv"))) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyOf(nevena)->chatInput()->isEnabled(); })) << trace();
+    EXPECT_TRUE(lobbyOf(nevena)->smileyButton()->isEnabled());
     ASSERT_NO_FATAL_FAILURE(meet(nevena, ana));
     const int start = kv::practice::PracticeHistory::kStartCredits;
 
@@ -328,7 +332,6 @@ TEST_F(LobbyControlsE2E, TheFriendsTableListsTheFriendshipsTheMembersAgreedOn)
         << trace();
 
     // Each finds the other, a new friend with no games and no supe.
-    EXPECT_EQ(friendsTable(mira), QStringList{QStringLiteral("Vuk 0 0")});
-    screenshot(lobbyOf(mira), QStringLiteral("friends-table-new-friend"));
+    EXPECT_EQ(friendsTable(mira, QStringLiteral("friends-table-new-friend")), QStringList{QStringLiteral("Vuk 0 0")});
     EXPECT_EQ(friendsTable(vuk), QStringList{QStringLiteral("Mira 0 0")});
 }

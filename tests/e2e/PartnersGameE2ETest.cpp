@@ -6,15 +6,36 @@
 // "OK".
 #include "TableE2E.h"
 #include "lobby/ui/F9.h"
+#include "practice-server/lib/PracticePartner.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace kvtest::e2e {
 namespace {
 
 constexpr int kBule = 12;
-// The hands this game (its seeds fixed below) takes to end.
-constexpr int kHandsAtMost = 40;
+// A member who passes every call sees his bule-12 game with the partners end
+// within this many hands (the seeded games on the hand engine show it); the
+// game of the seeds below takes 23.
+constexpr int kHandsAtMost = 120;
 
-class PartnersGameE2E : public TableE2EBase {};
+class PartnersGameE2E : public TableE2EBase {
+protected:
+    // With KV_SCREENSHOT_DIR set, the whole screen as the member sees it,
+    // named with the screen's size.
+    static void screenshotOfScreen(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (dir.isEmpty() || !screen)
+            return;
+        kvtest::spinEventsFor(700);
+        const QSize size = screen->size();
+        screen->grabWindow(0).save(
+            QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(size.width()).arg(size.height()));
+    }
+};
 
 TEST_F(PartnersGameE2E, AMemberWhoPassesEveryCallSeesHisBule12GameWithThePartnersEnd)
 {
@@ -48,7 +69,7 @@ TEST_F(PartnersGameE2E, AMemberWhoPassesEveryCallSeesHisBule12GameWithThePartner
     const auto& bule = m.g().table.SeatBule;
     EXPECT_EQ(bule[1] + bule[2] + bule[3], 0);
     EXPECT_EQ(m.engine().Status.Caption, QStringLiteral("Pritisnite 'OK' za povratak u Klub!"));
-    screenshot(m.table(), QStringLiteral("partners-game-end"));
+    screenshotOfScreen(QStringLiteral("partners-game-end"));
 
     // The member's "OK" ends the game for the table: back in the club.
     ASSERT_TRUE(kvtest::waitUntil([&] { return m.table()->callButton(0)->isEnabled(); })) << trace();
@@ -60,7 +81,7 @@ TEST_F(PartnersGameE2E, AMemberWhoPassesEveryCallSeesHisBule12GameWithThePartner
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).players == QStringList{"", "", ""}; }))
         << trace();
-    screenshot(lobby, QStringLiteral("partners-game-end-lobby"));
+    screenshotOfScreen(QStringLiteral("partners-game-end-lobby"));
 }
 
 }  // namespace

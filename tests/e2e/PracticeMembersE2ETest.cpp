@@ -6,6 +6,7 @@
 // clients on one computer, as the README's lobby recipe has them.
 #include "ClientE2EFixture.h"
 #include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
 #include "app/client/ClientMenus.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "lobby/ui/OptionsDialog.h"

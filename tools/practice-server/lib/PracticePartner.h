@@ -31,7 +31,8 @@ class PracticeServer;
 struct PartnerOptions {
     // Milliseconds a partner waits before each move (0: at once).
     int moveDelayMs = 0;
-    // Seed of the partners' choices and shuffles; 0 takes the system's source.
+    // Seed of the partners' shuffles and draws (key, first dealer); 0 takes
+    // the system's source.
     quint64 seed = 0;
 };
 
