@@ -22,18 +22,12 @@ constexpr int kHandsAtMost = 120;
 
 class PartnersGameE2E : public TableE2EBase {
 protected:
-    // With KV_SCREENSHOT_DIR set, the whole screen as the member sees it,
-    // named with the screen's size.
-    static void screenshotOfScreen(const QString& name)
+    // The whole screen, named with its size.
+    static void screenshotOfSizedScreen(const QString& name)
     {
-        const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-        QScreen* screen = QGuiApplication::primaryScreen();
-        if (dir.isEmpty() || !screen)
-            return;
-        kvtest::spinEventsFor(700);
-        const QSize size = screen->size();
-        screen->grabWindow(0).save(
-            QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(size.width()).arg(size.height()));
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize size = screen ? screen->size() : QSize();
+        screenshotOfScreen(QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height()));
     }
 };
 
@@ -69,7 +63,7 @@ TEST_F(PartnersGameE2E, AMemberWhoPassesEveryCallSeesHisBule12GameWithThePartner
     const auto& bule = m.g().table.SeatBule;
     EXPECT_EQ(bule[1] + bule[2] + bule[3], 0);
     EXPECT_EQ(m.engine().Status.Caption, QStringLiteral("Pritisnite 'OK' za povratak u Klub!"));
-    screenshotOfScreen(QStringLiteral("partners-game-end"));
+    screenshotOfSizedScreen(QStringLiteral("partners-game-end"));
 
     // The member's "OK" ends the game for the table: back in the club.
     ASSERT_TRUE(kvtest::waitUntil([&] { return m.table()->callButton(0)->isEnabled(); })) << trace();
@@ -81,7 +75,7 @@ TEST_F(PartnersGameE2E, AMemberWhoPassesEveryCallSeesHisBule12GameWithThePartner
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).players == QStringList{"", "", ""}; }))
         << trace();
-    screenshotOfScreen(QStringLiteral("partners-game-end-lobby"));
+    screenshotOfSizedScreen(QStringLiteral("partners-game-end-lobby"));
 }
 
 }  // namespace
