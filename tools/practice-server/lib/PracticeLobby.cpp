@@ -1,6 +1,5 @@
 #include "PracticeLobby.h"
 
-#include "PracticeClub.h"
 #include "PracticeProtocol.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
@@ -41,6 +40,12 @@ void PracticeLobby::toAll(const QString& message)
     if (hooks_.members)
         for (const QString& m : hooks_.members())
             send(m, message);
+}
+
+void PracticeLobby::backOnTheList(const QString& name)
+{
+    if (hooks_.presence)
+        toAll(QStringLiteral("K") + hooks_.presence(name));
 }
 
 void PracticeLobby::log(const QString& line) const
@@ -223,7 +228,7 @@ bool PracticeLobby::leave(const QString& from)
         // Both are back on the members list.
         for (const QString& n : t.names)
             if (!n.isEmpty() && online(n))
-                toAll(QStringLiteral("K") + PracticeClub::presenceBody(n));
+                backOnTheList(n);
         return true;
     }
     return false;
@@ -247,7 +252,7 @@ void PracticeLobby::memberLeft(const QString& name)
             closeTable(key);
             for (const QString& n : copy.names)
                 if (!n.isEmpty() && n != name && online(n))
-                    toAll(QStringLiteral("K") + PracticeClub::presenceBody(n));
+                    backOnTheList(n);
         }
     }
 }
