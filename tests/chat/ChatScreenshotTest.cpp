@@ -23,18 +23,34 @@ private:
     kv::SmileyPictures pictures_;
 };
 
+// The folder the pictures go to, and a lobby pane of `size` with its chat
+// writer; skipped without a folder.
+class ChatScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (out.isEmpty())
+            GTEST_SKIP() << "set KV_CHAT_SCREENSHOT_DIR to a folder";
+    }
+    // Shows the lobby pane at `size` and saves it as `file`.
+    void shootLobby(QSize size, const QString& file)
+    {
+        lobby.pane.resize(size);
+        lobby.pane.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(lobby.pane.grab().save(QDir(out).filePath(file)));
+    }
+
+    const QString out = qEnvironmentVariable("KV_CHAT_SCREENSHOT_DIR");
+    LobbyPane lobby{kvtest::assetsDir()};
+    double scale = 1.0;
+    kv::LobbyChat chat{scale, [this]() -> kv::LobbyChatPane* { return &lobby; }};
+};
+
 }  // namespace
 
-TEST(ChatScreenshot, LobbyAndTableChat)
+TEST_F(ChatScreenshot, LobbyAndTableChat)
 {
-    const QString out = qEnvironmentVariable("KV_CHAT_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "set KV_CHAT_SCREENSHOT_DIR to a folder";
-
-    LobbyPane lobby(kvtest::assetsDir());
-    lobby.pane.resize(760, 420);
-    double scale = 1.0;
-    kv::LobbyChat chat(scale, [&lobby]() -> kv::LobbyChatPane* { return &lobby; });
     chat.AddLobbyChatLine(QStringLiteral("Server: Dobro došli u Klub!"), 3, false, false, 10, 0);
     chat.AddLobbyChatLine(QStringLiteral("Pogledajte (ovde)http://klub.rs/pref/UplataKredita.htm kako možete uplatiti "
                                          "kredite za igranje!"),
@@ -46,9 +62,7 @@ TEST(ChatScreenshot, LobbyAndTableChat)
     chat.AddLobbyChatLine(QStringLiteral("Ćira: :D :P :p :O) :8) :B :Y"), 5, false, false, 10, 0);
     chat.AddLobbyChatLine(QStringLiteral("Admin: turnir počinje u 20:00"), 6, true, false, 10, 0);
     chat.AddLobbyChatLine(QStringLiteral("Komande:"), 3, false, true, 12, 0);
-    lobby.pane.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(lobby.pane.grab().save(QDir(out).filePath(QStringLiteral("lobby-chat.png"))));
+    shootLobby(QSize(760, 420), QStringLiteral("lobby-chat.png"));
 
     kv::SmileyPictures pictures(kvtest::assetsDir());
     kv::ChatPaneView table;
@@ -65,22 +79,13 @@ TEST(ChatScreenshot, LobbyAndTableChat)
 
 // Every smiley as the chat shows it, seven a line in the order of their
 // numbers (the palette's order).
-TEST(ChatScreenshot, EverySmiley)
+TEST_F(ChatScreenshot, EverySmiley)
 {
-    const QString out = qEnvironmentVariable("KV_CHAT_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "set KV_CHAT_SCREENSHOT_DIR to a folder";
-    LobbyPane lobby(kvtest::assetsDir());
-    lobby.pane.resize(760, 260);
-    double scale = 1.0;
-    kv::LobbyChat chat(scale, [&lobby]() -> kv::LobbyChatPane* { return &lobby; });
     const char* rows[4] = {":)  :(  ;)  :P  :))  :((  :x", ":*  :[  :O)  :X  :?  :>O  :D",
                            ":-  :O  :8)  :M  :Z  :p  :S", ":L  :R  :C  :B  :Y  :c  :s"};
     for (int row = 0; row < 4; ++row)
         chat.AddLobbyChatLine(QStringLiteral("Smajliji %1-%2: ").arg(row * 7).arg(row * 7 + 6)
                                   + QString::fromLatin1(rows[row]),
                               3, false, false, 10, 0);
-    lobby.pane.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(lobby.pane.grab().save(QDir(out).filePath(QStringLiteral("chat-every-smiley.png"))));
+    shootLobby(QSize(760, 260), QStringLiteral("chat-every-smiley.png"));
 }
