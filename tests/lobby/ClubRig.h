@@ -20,13 +20,6 @@
 
 namespace kvtest {
 
-class NullSink final : public kv::MessageSink {
-public:
-    void SaljiS(const QString&) override {}
-    void Salji(const QString&) override {}
-    void SaljiGresku(const QString&) override {}
-};
-
 struct ClubRig {
     ClubRig()
     {
@@ -62,7 +55,7 @@ struct ClubRig {
     kv::LobbyModel F9;
     kv::FrmMenuModel frmMenu;
     kv::FrmMenu1Model frmMenu1;
-    NullSink sink;
+    RecordingSink sink;  // what the table model sends
     kv::NullTableView tableView;
     RecordingEnginePort tablePort;
     kv::ManualClock clock;
