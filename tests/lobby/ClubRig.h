@@ -20,6 +20,15 @@
 
 namespace kvtest {
 
+// What the table model sends the server (its requests), recorded.
+class TableRequests final : public kv::MessageSink {
+public:
+    void SaljiS(const QString& text) override { requests << text; }
+    void Salji(const QString&) override {}
+    void SaljiGresku(const QString&) override {}
+    QStringList requests;
+};
+
 struct ClubRig {
     ClubRig()
     {
@@ -55,7 +64,7 @@ struct ClubRig {
     kv::LobbyModel F9;
     kv::FrmMenuModel frmMenu;
     kv::FrmMenu1Model frmMenu1;
-    RecordingSink sink;  // what the table model sends
+    TableRequests sink;
     kv::NullTableView tableView;
     RecordingEnginePort tablePort;
     kv::ManualClock clock;
