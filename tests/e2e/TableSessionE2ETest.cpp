@@ -259,6 +259,7 @@ TEST_F(TableSessionE2E, ASpectatorLetInAfterTheWaitHoldsThePlayersSheetAfterTheN
     EXPECT_TRUE(watcher.table()->isVisible());
     EXPECT_TRUE(watcher.engine().TimerKibic1.Enabled);
     EXPECT_EQ(watcher.engine().Status.Caption, "Sačekajte podatke");
+    screenshot(watcher.table(), QStringLiteral("table-spectator-rewatching"));
 
     // After the second hand he gets its summary and follows the third.
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
