@@ -55,6 +55,10 @@ QString fallRow(int d, int value)
 void TableEngine::HandleMoveBeforeFirstDeal(QChar code, const QString& payload)
 {
     if (is(code, relay::TakeFallDone)) {
+        // The fall of a hand moves once: a second take-over (the other
+        // defender's, crossing the first) is ignored, as the players do.
+        if (FallTakenOver == QLatin1String("1"))
+            return;
         const int seat = SeatOf(payload);
         if (RebuildScoredHand(seat))
             HandleTakeFallRelay(payload);

@@ -221,6 +221,8 @@ void TableStart::HandleTableSnapshot(const QString& body)
     if (!g_.session.IsSpectating)
         return;
     t_.SnapshotText = body;
+    // A take-over applied to the last summary's hand is not the new one's.
+    t_.FallTakenOver = QStringLiteral("0");
     RestoreTableSnapshot(t_);
     t_.SnapshotText.clear();
     for (int i = 1; i <= 3; ++i)

@@ -332,8 +332,13 @@ TEST(SpectatorRelay, ATakeOverOfTheSummarysHandIsAppliedToTheHandRebuiltFromItsR
                 WaitingSpectator vera(1 + (declarer + taker) % 3);
                 vera.take(player.g);
                 const QString takeOver = QString(Chr(31)) + player->DefenderOrder.mid(taker - 1, 1);
-                player.relay(takeOver);
-                vera.rig.relay(takeOver);
+                // The other defender's take-over, crossing the first, moves
+                // nothing more.
+                const QString crossing = QString(Chr(31)) + player->DefenderOrder.mid(2 - taker, 1);
+                for (const QString& m : {takeOver, crossing}) {
+                    player.relay(m);
+                    vera.rig.relay(m);
+                }
                 const RelayProbe& e = *vera.rig;
                 const std::string what = QStringLiteral("declarer %1, falls %2, taker %3")
                                              .arg(declarer).arg(falls).arg(takeOver.mid(1)).toStdString();
