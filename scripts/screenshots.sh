@@ -14,7 +14,8 @@
 #                                          down to " Pomoć "
 #   table-replay.png                       the previous-hands view at the live table
 #   a table session through the practice server: a seated game in bidding and in play,
-#   a spectator waiting and watching, the table waiting for players who lost the connection
+#   a spectator waiting and watching, a spectator let in late waiting again for the table
+#   (table-spectator-rewatching.png), the table waiting for players who lost the connection
 #   table-podsetnik-and-report.png         "Podsetnik" open with each seat's final call, and the
 #                                          hand's report lines beside the table
 #   table-refe-marks.png, table-refe-marks-and-accounts.png

@@ -59,7 +59,7 @@ void TableEngine::HandlePauseTimeoutRelay(const QString& payload)
         sink_->SaljiS(QStringLiteral("A"));
         Form1uF9Igrac();
     } else {
-        sink_->SaljiS(QStringLiteral("F"));
+        LeaveSpectatedTable();
     }
 }
 

@@ -303,6 +303,15 @@ public:
     // A table message relayed by the server: code + payload.
     void HandleTableRelayMessage(const QString& msg);
 
+    // A spectator who watches the table again (he was let in during a hand he
+    // never saw dealt) takes the club's answer to his leaving that names him
+    // ("Ag", "AJ"): true when it was his re-watch's (the first asks to watch
+    // again, a later one is only a mark), false when he leaves for the club.
+    bool TakeRewatchLeaveAnswer();
+    // The spectator leaves the table he watches ("F"); a re-watch under way
+    // ends, so the club's answer brings him back to the club.
+    void LeaveSpectatedTable();
+
     // The status line text of a code (remembered in LastStatusCode unless 6).
     QString GetStatusText(int code);
 
@@ -639,6 +648,16 @@ protected:
     // A spectator waiting for the table's data: the dots run until the deal
     // of the next hand arrives.
     bool AwaitsFirstDeal() const;
+    // A move of the hand being played reaching such a spectator: he watches
+    // the table again; a take-over of the scored hand's fall is applied to
+    // that hand rebuilt from the sheet.
+    void HandleMoveBeforeFirstDeal(QChar code, const QString& payload);
+    // Leaves the table ("F") to ask for it again on the answer; once.
+    void WatchTableAgain();
+    // The scored hand from the sheet's last rows, when they are exactly a hand
+    // the declarer made, its defenders' falls and the totals, and `seat` is
+    // one of its defenders; false (nothing changed) otherwise.
+    bool RebuildScoredHand(int seat);
     void TakeDealerBefore(int firstCaller);
     static bool ValidDeck(const QString& deck);
     bool CallPhaseAccepts() const;

@@ -54,9 +54,11 @@ void TableEngine::HandleTableRelayMessage(const QString& msg)
     const QString payload = msg.mid(1);
     // A spectator holds no hand before the first deal he sees (his table
     // came with the score only): the moves of the hand being played are
-    // ignored until then, not checked against a hand he never saw.
-    if (AwaitsFirstDeal() && movesTheHand(code))
+    // not checked against a hand he never saw.
+    if (AwaitsFirstDeal() && movesTheHand(code)) {
+        HandleMoveBeforeFirstDeal(code, payload);
         return;
+    }
 
     // The order of the tests is the order of the table of codes.
     if (is(code, relay::CardPlay)) HandleCardPlayRelay(payload);

@@ -177,7 +177,7 @@ void TableEngine::BreakOffGame()
         sink_->SaljiS(QStringLiteral("A"));
         Form1uF9Igrac();
     } else {
-        sink_->SaljiS(QStringLiteral("F"));
+        LeaveSpectatedTable();
     }
 }
 

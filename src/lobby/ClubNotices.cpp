@@ -180,6 +180,11 @@ void ClubDispatch::NameChanged(const QString& b)
 
 void ClubDispatch::SpectatorsFull(const QString&)
 {
+    // Refused when he asked to watch his table again: he is back in the club.
+    if (g_.session.IsSpectating && g_.session.Rewatch != SpectatorRewatch::None) {
+        g_.session.Rewatch = SpectatorRewatch::None;
+        view_.Form1uF9Kibic();
+    }
     serverLine(QStringLiteral("Ne može kibicovanje, dozvoljeno je maksimalno 5 kibicera po partiji!"));
     g_.session.IsSpectating = false;
     view_.PlaySoundFile(kS1);
@@ -192,6 +197,7 @@ void ClubDispatch::SpectatorsForbidden(const QString&)
     view_.AddTableChatLine(QStringLiteral("Igrači su zabranili kibicovanje! Vraćate se u Klub..."), false);
     view_.Repaint();
     view_.Pause(2000);
+    g_.session.Rewatch = SpectatorRewatch::None;  // the answer brings him to the club
     view_.SaljiS(QStringLiteral("F"));
     TableEngine& t = table_();
     t.Status.Caption = t.GetStatusText(8);
@@ -246,7 +252,8 @@ void ClubDispatch::SpectatingEnded(const QString& b)
 {
     const QString name = b.trimmed();
     F9_.Grid1.SetPlayerMark(name, QString());
-    if (name.toUpper() == g_.session.UserName.toUpper() && g_.session.IsSpectating)
+    if (name.toUpper() == g_.session.UserName.toUpper() && g_.session.IsSpectating
+        && !table_().TakeRewatchLeaveAnswer())
         view_.Form1uF9Kibic();
 }
 
@@ -278,7 +285,7 @@ void ClubDispatch::UpdateSpectatorMark(const QString& gameNumber, const QString&
         if (!mark.isEmpty()) {
             table_().Text2.Enabled = true;
             view_.FokusTekstC();
-        } else if (g_.session.IsSpectating) {
+        } else if (g_.session.IsSpectating && !table_().TakeRewatchLeaveAnswer()) {
             view_.Form1uF9Kibic();
         }
     }

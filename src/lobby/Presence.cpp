@@ -209,6 +209,7 @@ void ClubDispatch::HandlePlayerConnectionLost(const QString& body)
                                true);
         view_.Repaint();
         view_.Pause(2000);
+        g_.session.Rewatch = SpectatorRewatch::None;  // the answer brings him to the club
         view_.SaljiS(QStringLiteral("F"));
         t.Status.Caption = t.GetStatusText(8);
     }

@@ -156,6 +156,7 @@ void AccountAnswers::ServerBreaksGame()
             ctx_.sink.SaljiS(QStringLiteral("A"));
             ctx_.handlers.Form1uF9Igrac();
         } else {
+            s.Rewatch = SpectatorRewatch::None;  // the answer brings him to the club
             ctx_.sink.SaljiS(QStringLiteral("F"));
         }
     }

@@ -8,6 +8,12 @@
 
 namespace kv {
 
+// A spectator let in during a hand he never saw dealt cannot score it: he
+// watches the table again, by himself, to get the summary that holds it. He
+// has left it ("F") and awaits the answer, or has asked again ("D") and
+// awaits the new "L".
+enum class SpectatorRewatch { None, Leaving, Entering };
+
 // Identity and session globals.
 struct SessionGlobals {
     QString UserName;
@@ -35,6 +41,7 @@ struct SessionGlobals {
     long ShellResult = 0;
     // Set while the table counts down a broken-off game.
     int InterruptCountdownFlag = 0;
+    SpectatorRewatch Rewatch = SpectatorRewatch::None;
 };
 
 // Lobby globals.

@@ -57,7 +57,7 @@ void GameEnd::KrajPartije1()
         if (t_.Kraj.Visible)
             t_.view().Repaint();
         t_.view().Pause(1000);
-        t_.sink().SaljiS(QStringLiteral("F"));
+        t_.LeaveSpectatedTable();
         return;
     }
     if (!s.IsConnected) {
@@ -99,7 +99,7 @@ void GameEnd::EndDeletedGame()
     if (port_.TableWindowHidden())
         return;
     if (s.IsSpectating)
-        t_.sink().SaljiS(QStringLiteral("F"));
+        t_.LeaveSpectatedTable();
     else
         leaveToLobby();
 }
@@ -111,7 +111,7 @@ void GameEnd::j6_Click()
     if (g_.session.IsSpectating) {
         // Leaving the table voids whatever it asked.
         t_.ClearQuestions();
-        t_.sink().SaljiS(QStringLiteral("F"));
+        t_.LeaveSpectatedTable();
         t_.Status.Caption = t_.GetStatusText(8);
         return;
     }
@@ -133,7 +133,7 @@ void GameEnd::Meni3_Click()
         return;
     if (s.IsSpectating) {
         t_.ClearQuestions();
-        t_.sink().SaljiS(QStringLiteral("F"));
+        t_.LeaveSpectatedTable();
         t_.Status.Caption = t_.GetStatusText(8);
         return;
     }

@@ -213,7 +213,7 @@ void TableEvents::HandleSpectatedGameInterrupted()
     t_.view().AddTableChatLine(QStringLiteral("Server: Partija je prekinuta! Vraćate se u Klub..."), true);
     t_.view().Repaint();
     t_.view().Pause(1000);
-    t_.sink().SaljiS(QStringLiteral("F"));
+    t_.LeaveSpectatedTable();
 }
 
 void TableEvents::ShowNextGameStatus(const QString& body)

@@ -1,5 +1,5 @@
-// The game start "Y", the table-ready "V", the spectator's entry "L", the
-// spectator notices and the highlighted table line.
+// The game start "Y", the table-ready "V", the spectator's entry "L" and
+// summary "f", the spectator notices and the highlighted table line.
 #include "table/TableStart.h"
 
 #include "engine/TableEngine.h"
@@ -44,7 +44,7 @@ void TableStart::HandleGameStart(const QString& body)
     SessionGlobals& s = g_.session;
     TableGlobals& tg = g_.table;
     if (s.IsSpectating) {
-        sink_.SaljiS(QStringLiteral("F"));
+        t_.LeaveSpectatedTable();
         s.IsSpectating = false;
         s.CurrentGameId.clear();
     }
@@ -189,6 +189,12 @@ void TableStart::HandleSpectatorWait(const QString& body)
     const int watched = SeatDigit(g_.lobby.SpectatorViewSeat);
     if (watched == 0)
         return;
+    if (s.Rewatch != SpectatorRewatch::None) {
+        // He watches his table again: it stays as it is, waiting for the
+        // summary of the hand being played.
+        s.Rewatch = SpectatorRewatch::None;
+        return;
+    }
     s.MySeat = watched + 3;
     PrepareTable(false);
     t_.Picture4.Enabled = false;
@@ -208,6 +214,20 @@ void TableStart::HandleSpectatorWait(const QString& body)
     t_.view().AddTableChatLine(QStringLiteral("Server: čekate da igrači završe tekuću ruku!"), true);
     t_.TimerKibic1.Enabled = true;
     t_.TimerKibic1.Interval = 500;
+}
+
+void TableStart::HandleTableSnapshot(const QString& body)
+{
+    if (!g_.session.IsSpectating)
+        return;
+    t_.SnapshotText = body;
+    // A take-over applied to the last summary's hand is not the new one's.
+    t_.FallTakenOver = QStringLiteral("0");
+    RestoreTableSnapshot(t_);
+    t_.SnapshotText.clear();
+    for (int i = 1; i <= 3; ++i)
+        t_.Igrac1[i].Visible = true;
+    sink_.SaljiS(QStringLiteral("E") + g_.lobby.SpectatorViewSeat);
 }
 
 void TableStart::HandleSpectatorJoined(const QString& body, bool quiet)

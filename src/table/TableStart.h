@@ -1,10 +1,10 @@
 #pragma once
 // The table session's beginning: the game start "Y" and the table-ready "V",
-// the spectator's entry "L" and the spectator notices "g", ".", "h", ",", the
-// highlighted table line "i", the table preparation for playing or watching,
-// the seat view rotation and the table options of the menus. Headless: it
-// writes the table's models (TableEngine, TableSession) and the menu items
-// below; what concerns other windows goes out through its port.
+// the spectator's entry "L" and summary "f", the spectator notices "g", ".",
+// "h", ",", the highlighted table line "i", the table preparation for playing
+// or watching, the seat view rotation and the table options of the menus.
+// Headless: it writes the table's models (TableEngine, TableSession) and the
+// menu items below; what concerns other windows goes out through its port.
 #include "state/Controls.h"
 #include "state/MenuHolder.h"
 
@@ -119,6 +119,8 @@ public:
     void HandleGameStart(const QString& body);
     void HandleTableReady();
     void HandleSpectatorWait(const QString& body);
+    // "f": the table's summary for the waiting spectator; he answers "E".
+    void HandleTableSnapshot(const QString& body);
     void HandleSpectatorJoined(const QString& body, bool quiet);
     void HandleSpectatorLeft(const QString& body, bool quiet);
     void HandleImportantTableLine(const QString& body);

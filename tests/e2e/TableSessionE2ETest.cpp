@@ -7,6 +7,7 @@
 // relay log holds each move once.
 #include "TableE2E.h"
 #include "shell/ui/WindowOutline.h"
+#include "lobby/ui/LobbyListPopups.h"
 #include "table/TableStart.h"
 
 namespace {
@@ -204,4 +205,74 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
             EXPECT_EQ(ready, (QList<int>{1, 2, 3}));
         }
     }
+}
+
+// A spectator whose answer to the summary comes only after the players
+// stopped waiting for him (a slow connection) is let in while the next hand
+// is played: he leaves and asks for the seat again by himself, stays in his
+// wait, and after that hand holds the players' sheet.
+TEST_F(TableSessionE2E, ASpectatorLetInAfterTheWaitHoldsThePlayersSheetAfterTheNextHand)
+{
+    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
+    for (int s = 1; s <= 3; ++s)
+        ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 1100 + s));
+    ASSERT_NO_FATAL_FAILURE(join(watcher, QStringLiteral("Dule"), 1104));
+    const int game = server->seatTable(names, 100, 3);
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
+
+    // Dule watches Bora through his tables list's menu.
+    kv::F9* lobby = watcher.client->accountView.existingLobbyWindow();
+    QTableView* tables = lobby->tablesGrid();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
+    kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 2);
+    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        const auto& waiting = players[2].engine().PendingSpectators;
+        return watcher.engine().TimerKibic1.Enabled
+               && std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
+    })) << trace();
+
+    // His connection is slow: the summary of the first hand reaches him only
+    // once the players have given up waiting and the second hand is dealt.
+    server->tables().holdSummaries(true);
+    std::mt19937 rng(17);
+    HandLog h;
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        return offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]);
+    })) << trace();
+    ASSERT_TRUE(confirmAndAwaitTheNextDeal()) << trace();
+    server->tables().holdSummaries(false);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).watching.contains("Dule"); }))
+        << trace();
+
+    // The second hand's first move reaches him: he leaves the table and asks
+    // for Bora's seat again, without going back to the club.
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        if (!act(rng, h))
+            kvtest::spinEventsFor(10);
+        const auto& waiting = players[2].engine().PendingSpectators;
+        return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
+    }, playLimitMs())) << trace();
+    EXPECT_TRUE(players[1].engine().Text2.Text.contains(QStringLiteral("Server: Dule prekida kibicovanje!")));
+    EXPECT_TRUE(watcher.g().session.IsSpectating);
+    EXPECT_TRUE(watcher.table()->isVisible());
+    EXPECT_TRUE(watcher.engine().TimerKibic1.Enabled);
+    EXPECT_EQ(watcher.engine().Status.Caption, "Sačekajte podatke");
+    screenshot(watcher.table(), QStringLiteral("table-spectator-rewatching"));
+
+    // After the second hand he gets its summary and follows the third.
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        return offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]);
+    })) << trace();
+    ASSERT_TRUE(confirmAndAwaitTheNextDeal()) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !watcher.engine().TimerKibic1.Enabled; })) << trace();
+    QString d = settledDifference(players[1], watcher, false);
+    EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        return offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]);
+    })) << trace();
+    d = settledDifference(players[1], watcher, true);
+    EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+    EXPECT_TRUE(watcher.g().session.IsSpectating);
 }

@@ -13,6 +13,7 @@
 #include "state/Globals.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -23,7 +24,12 @@ public:
     class Link : public kv::MessageSink {
     public:
         Link(RelayHarness& h, int seat) : h_(h), seat_(seat) {}
-        void SaljiS(const QString& text) override { requests << text; }
+        void SaljiS(const QString& text) override
+        {
+            requests << text;
+            if (h_.onRequest)
+                h_.onRequest(seat_, text);
+        }
         void Salji(const QString& text) override { h_.post(seat_, text); }
         void SaljiGresku(const QString& reason) override { errors << reason; }
         QStringList requests;
@@ -135,6 +141,8 @@ public:
         for (int s = 1; s <= 3; ++s)
             if (s != from)
                 clients[s].inbox.push_back(text);
+        if (onPost)
+            onPost(from, text);
     }
 
     // The client whose action buttons are live, 0 when none.
@@ -240,6 +248,10 @@ public:
     Client clients[4];
     QStringList sent;
     int delivered = 0;
+    // A test's stand-in for the rest of the server: told of every table
+    // message as it is posted, and of every request a player sends (SaljiS).
+    std::function<void(int from, const QString& text)> onPost;
+    std::function<void(int seat, const QString& text)> onRequest;
 };
 
 }  // namespace kvtest

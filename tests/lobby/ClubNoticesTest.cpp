@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using kv::Chr;
@@ -210,6 +212,49 @@ TEST(ClubSpectating, SpectatorMarksCountAndTheOwnNameFocusesOrLeaves)
     // Shorter than the game number: dropped.
     r.A(QStringLiteral("I") + kvtest::chars({0, 8}));
     EXPECT_EQ(r.F9.Grid2.TextMatrix(0, 1), QStringLiteral("0"));
+}
+
+TEST(ClubSpectating, TheAnswerToHisRewatchAsksForTheSeatAgainAndKeepsHimAtTheTable)
+{
+    // He left the table he watches to watch it again: the first answer that
+    // names him asks for the seat again, the other form only clears his mark.
+    const QString game = kvtest::chars({0, 8, 12});
+    for (const QString& first : {QStringLiteral("gPera"), QStringLiteral("J") + game + QStringLiteral("Pera")}) {
+        ClubRig r;
+        r.online(QStringLiteral("Pera"));
+        r.g.session.IsSpectating = true;
+        r.g.session.CurrentGameId = QStringLiteral("000812");
+        r.g.lobby.SpectatorViewSeat = QStringLiteral("2");
+        r.g.session.Rewatch = kv::SpectatorRewatch::Leaving;
+        r.A(first);
+        r.A(first.startsWith(QLatin1Char('g')) ? QStringLiteral("J") + game + QStringLiteral("Pera") : QStringLiteral("gPera"));
+        EXPECT_EQ(r.sink.requests, QStringList{QStringLiteral("D0008122")});
+        EXPECT_FALSE(r.view.calls.contains(QStringLiteral("Form1uF9Kibic")));
+        EXPECT_TRUE(r.g.session.IsSpectating);
+        EXPECT_EQ(r.F9.Grid1.TextMatrix(0, 4), QString());
+        EXPECT_EQ(r.g.session.Rewatch, kv::SpectatorRewatch::Entering);
+    }
+
+    // Refused, or sent away before the new "L", he is back in the club.
+    struct Case {
+        const char* what;
+        std::function<void(ClubRig&)> message;
+    };
+    const Case cases[] = {
+        {"too many spectators", [](ClubRig& r) { r.A(QStringLiteral("H")); }},
+        {"spectators forbidden", [](ClubRig& r) { r.A(QStringLiteral("Z")); }},
+        {"a player's connection lost", [](ClubRig& r) { r.club->HandlePlayerConnectionLost(QStringLiteral("Ana")); }},
+    };
+    for (const Case& c : cases) {
+        ClubRig r;
+        r.g.session.IsSpectating = true;
+        r.g.session.Rewatch = kv::SpectatorRewatch::Entering;
+        r.table->Igrac1[1].Caption = QStringLiteral("Ana");
+        c.message(r);
+        r.A(QStringLiteral("gPera"));
+        EXPECT_TRUE(r.view.calls.contains(QStringLiteral("Form1uF9Kibic"))) << c.what;
+        EXPECT_TRUE(r.sink.requests.isEmpty()) << c.what;
+    }
 }
 
 TEST(ClubContinuation, AfterTheLeagueUpdateTheStartArgumentProposesTheGame)

@@ -20,11 +20,13 @@
 
 namespace kvtest {
 
-class NullSink final : public kv::MessageSink {
+// What the table model sends the server (its requests), recorded.
+class TableRequests final : public kv::MessageSink {
 public:
-    void SaljiS(const QString&) override {}
+    void SaljiS(const QString& text) override { requests << text; }
     void Salji(const QString&) override {}
     void SaljiGresku(const QString&) override {}
+    QStringList requests;
 };
 
 struct ClubRig {
@@ -62,7 +64,7 @@ struct ClubRig {
     kv::LobbyModel F9;
     kv::FrmMenuModel frmMenu;
     kv::FrmMenu1Model frmMenu1;
-    NullSink sink;
+    TableRequests sink;
     kv::NullTableView tableView;
     RecordingEnginePort tablePort;
     kv::ManualClock clock;

@@ -408,6 +408,28 @@ TEST(Spectators, WaitAtTheSpectatorAndItsDots)
     EXPECT_EQ(dots, (QStringList{"..", "...", "....", ".....", ".", ".."}));
 }
 
+TEST(Spectators, TheNewWaitOfARewatchKeepsTheTableAsItIs)
+{
+    // He asked for his seat again while waiting for a hand's summary: the
+    // new "L" ends the re-watch and his table, its names and chat, stays in
+    // the same wait; a leave of his own afterwards goes back to the club.
+    StartRig r(1);
+    r.g.session.IsSpectating = true;
+    r.g.lobby.SpectatorViewSeat = QStringLiteral("2");
+    r.start->HandleSpectatorWait(QString());
+    r.engine->Igrac1[1].Caption = QStringLiteral("Ana");
+    r.engine->Text2.Text = QStringLiteral("Ana: zdravo");
+    r.g.session.Rewatch = kv::SpectatorRewatch::Entering;
+    r.start->HandleSpectatorWait(QString());
+    EXPECT_EQ(r.g.session.Rewatch, kv::SpectatorRewatch::None);
+    EXPECT_EQ(r.tableViews, 1);
+    EXPECT_EQ(r.engine->Igrac1[1].Caption, "Ana");
+    EXPECT_EQ(r.engine->Text2.Text, "Ana: zdravo");
+    EXPECT_EQ(r.engine->Status.Caption, "Sačekajte podatke");
+    EXPECT_TRUE(r.engine->TimerKibic1.Enabled);
+    EXPECT_FALSE(r.engine->TakeRewatchLeaveAnswer());
+}
+
 TEST(Spectators, ReadyReportWaitsForAnnouncedSpectatorsAtMostNineSeconds)
 {
     StartRig r(2);

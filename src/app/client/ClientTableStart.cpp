@@ -6,7 +6,6 @@
 #include "app/client/ClientReports.h"
 #include "app/client/TableModels.h"
 #include "engine/TableEngine.h"
-#include "table/SnapshotRestore.h"
 #include "lobby/ui/F9.h"
 #include "table/ui/Form1.h"
 
@@ -120,13 +119,7 @@ void ClientServerHandlers::HandleTableSnapshot(const QString& payload)
 {
     if (!client_.g.session.IsSpectating)
         return;
-    TableEngine& t = client_.tableEngine();
-    t.SnapshotText = payload;
-    RestoreTableSnapshot(t);
-    t.SnapshotText.clear();
-    for (int i = 1; i <= 3; ++i)
-        t.Igrac1[i].Visible = true;
-    client_.server.connection().SaljiS(QStringLiteral("E") + client_.g.lobby.SpectatorViewSeat);
+    client_.tableStart().HandleTableSnapshot(payload);
     client_.renderTableWindow();
 }
 

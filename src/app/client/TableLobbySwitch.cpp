@@ -124,6 +124,7 @@ void TableLobbySwitch::Form1uF9Kibic()
     lobby_.setPanelShape(false);
     Form1uF9();
     g_.session.IsSpectating = false;
+    g_.session.Rewatch = SpectatorRewatch::None;
     g_.session.CurrentGameId.clear();
 }
 

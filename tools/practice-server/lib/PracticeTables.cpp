@@ -392,9 +392,26 @@ void PracticeTables::onSummary(Table& t, int seat, const QString& body)
         return;
     }
     const QString summary = body.mid(7);
-    for (const Spectator& s : t.spectators)
-        if (!s.joined && s.seat == seat)
+    for (const Spectator& s : t.spectators) {
+        if (s.joined || s.seat != seat)
+            continue;
+        if (summariesHeld_)
+            heldSummaries_.emplace_back(s.connection, QStringLiteral("f") + summary);
+        else
             send(s.connection, QStringLiteral("f") + summary);
+    }
+}
+
+void PracticeTables::holdSummaries(bool hold)
+{
+    summariesHeld_ = hold;
+    if (hold)
+        return;
+    const auto held = std::move(heldSummaries_);
+    heldSummaries_.clear();
+    for (const auto& [connection, message] : held)
+        if (member(connection))
+            send(connection, message);
 }
 
 void PracticeTables::onSpectatorJoins(Table& t, Spectator& s)

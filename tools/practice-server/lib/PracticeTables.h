@@ -96,6 +96,10 @@ public:
     QString competition(int gameNumber) const;
     // The game's terms (the defaults when the game is unknown).
     GameTerms terms(int gameNumber) const;
+    // While held, the summaries for waiting spectators ("f") wait here, as on
+    // a slow connection, and go out in order when released: the spectator
+    // then answers after the players stopped waiting for him.
+    void holdSummaries(bool hold);
 
 signals:
     // A member logged in (after the tables waiting for him have started),
@@ -141,6 +145,8 @@ private:
     std::map<int, std::unique_ptr<Member>> members_;
     std::vector<std::unique_ptr<Table>> tables_;
     int nextGameNumber_ = 100001;
+    bool summariesHeld_ = false;
+    std::vector<std::pair<int, QString>> heldSummaries_;  // connection, message
 };
 
 }  // namespace kv::practice
