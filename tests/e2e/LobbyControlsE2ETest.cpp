@@ -6,7 +6,10 @@
 // invisibly. Every step presses the real widgets.
 #include "TableE2E.h"
 #include "support/MessageBoxRecorder.h"
+#include "app/client/ClientLobby.h"
+#include "app/client/ClientMenus.h"
 #include "lobby/ui/F9.h"
+#include "lobby/ui/PaymentDialog.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "protocol/Codecs.h"
 #include "session/ui/Form2.h"
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace {
 
@@ -23,6 +27,17 @@ using kvtest::rightClickRow;
 using kvtest::rowOf;
 
 kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
+
+// A desktop without a notification area.
+struct NoNotificationArea final : kv::TrayIcon {
+    using TrayIcon::TrayIcon;
+    bool available() const override { return false; }
+
+protected:
+    void addIcon(const QString&, const QString&) override {}
+    void removeIcon() override {}
+    void showBalloon(const QString&, const QString&, int) override {}
+};
 
 class LobbyControlsE2E : public TableE2EBase {
 protected:
@@ -53,6 +68,24 @@ protected:
         QAction* friendship = lobby->listPopups().action(from.client->menus.frmMenu.mnPrijatelj);
         ASSERT_NE(friendship, nullptr);
         ASSERT_TRUE(chooseItem(friendship)) << from.name.toStdString();
+    }
+    // "Izvršena uplata" of the member's menu on his own row opens the
+    // payment report over the lobby; its "Izlaz" closes it.
+    void reportPayment(Member& m)
+    {
+        kv::F9* lobby = lobbyOf(m);
+        QTableView* list = lobby->playersGrid();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(list, m.name) >= 0; })) << trace();
+        rightClickRow(list, rowOf(list, m.name));
+        QAction* payment = lobby->listPopups().action(m.client->menus.frmMenu.MIzvUplata);
+        ASSERT_NE(payment, nullptr);
+        EXPECT_EQ(payment->text(), QStringLiteral("Izvršena uplata"));
+        ASSERT_TRUE(chooseItem(payment)) << m.name.toStdString() << ": Izvršena uplata is not on offer";
+        kv::ClientMenus& menus = m.client->lobby().clientMenus();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return menus.paymentDialog() && menus.paymentDialog()->isVisible(); }));
+        EXPECT_FALSE(lobby->isEnabled());
+        kvtest::click(menus.paymentDialog()->exitButton());
+        EXPECT_TRUE(lobby->isEnabled());
     }
     // The question on a member's panel, once it shows `text`.
     static bool asks(const Member& m, const QString& text, const QString& key)
@@ -143,7 +176,9 @@ TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)
     o.dataFolder = folder;
     o.programFolder = kvtest::assetsDir();
     o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-    o.tray = [&nevena](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, nevena.balloons); };
+    // Her desktop has no notification area: a minimised lobby stays on the
+    // task bar.
+    o.tray = [](kv::TrayIconClicks& clicks) { return std::make_unique<NoNotificationArea>(clicks); };
     o.urlOpener = std::make_unique<NoBrowser>();
     o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
     o.pauseScale = 0;
@@ -180,4 +215,27 @@ TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)
     EXPECT_TRUE(anas->chatInput()->isEnabled());
     EXPECT_TRUE(anas->smileyButton()->isEnabled());
     EXPECT_LT(rowOf(anas->playersGrid(), nevena.name), 0);
+
+    // Her own row offers her payment report as every member's does.
+    ASSERT_NO_FATAL_FAILURE(reportPayment(nevena));
+
+    // Nevena minimises her lobby with its "_" and brings it back from the
+    // task bar: she is still invisible, without a chat input.
+    kvtest::click(lobby->minimizeButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isMinimized(); })) << trace();
+    ASSERT_TRUE(lobby->isVisible());
+    lobby->showNormal();  // the task bar's entry, as the window manager restores it
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->isMinimized(); })) << trace();
+    kvtest::spinEventsFor(100);
+    EXPECT_FALSE(lobby->chatInput()->isEnabled());
+    EXPECT_FALSE(nevena.client->F9().Text1.Enabled);
+}
+
+// Every member reports his payment from his own row of the players list,
+// whether seen by all or invisible.
+TEST_F(LobbyControlsE2E, TheOwnRowOffersThePaymentReport)
+{
+    Member& ana = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2121));
+    ASSERT_NO_FATAL_FAILURE(reportPayment(ana));
 }
