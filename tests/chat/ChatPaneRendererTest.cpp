@@ -108,10 +108,10 @@ TEST(ChatPaneRenderer, HoverShowsTheAddressAndAClickOpensTheLinkUnderTheMouse)
     // Records the links the pane asks to open.
     struct Opened final : kv::ChatPaneMouse {
         QStringList links;
-        void OpenLink(const kv::ChatPaneView&, const QString& address) override { links << address; }
-        void PaneTouched(const kv::ChatPaneView&) override {}
-        void PaneRightClicked(const kv::ChatPaneView&, QPoint) override {}
-        bool PaneDoubleClicked(const kv::ChatPaneView&) override { return false; }
+        void OpenLink(const QWidget&, const QString& address) override { links << address; }
+        void PaneTouched(const QWidget&) override {}
+        void PaneRightClicked(const QWidget&, QPoint) override {}
+        bool PaneDoubleClicked(const QWidget&) override { return false; }
     } mouseOn;
     QStringList& opened = mouseOn.links;
     new kv::ChatPaneLinks(pane, mouseOn);
