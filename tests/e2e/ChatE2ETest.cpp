@@ -48,6 +48,25 @@ protected:
         ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*pera); }));
     }
 
+    // The member's lobby once it shows the welcome; null fails the test.
+    kv::F9* welcomedLobby(kv::Client& c)
+    {
+        EXPECT_TRUE(kvtest::waitUntil([&] { return inLobby(c); })) << trace();
+        kv::F9* lobby = c.accountView.existingLobbyWindow();
+        EXPECT_TRUE(lobby && kvtest::waitUntil([&] {
+            return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("Dobrodošli"));
+        })) << trace();
+        return lobby;
+    }
+    // "Zapamti tekst" of the chat menu, opened on the club chat pane.
+    static void saveExcerpt(kv::Client& c)
+    {
+        kvtest::clickAt(c.accountView.existingLobbyWindow()->chatPane(0)->viewport(), QPointF(20, 20), Qt::RightButton);
+        QMenu* menu = c.chat().chatMenu();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return menu && menu->isVisible(); }));
+        ASSERT_TRUE(kvtest::choose(menu, QStringLiteral("Zapamti tekst")));
+        menu->hide();
+    }
     // The welcome has shown the member's lobby.
     static bool inLobby(const kv::Client& c)
     {
@@ -180,19 +199,12 @@ TEST_F(ChatE2ETest, AnExcerptThatCannotBeWrittenIsReported)
 {
     kvtest::ScratchDir anaDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
-    kv::F9* lobby = ana->accountView.existingLobbyWindow();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("Dobrodošli")); }))
-        << trace();
+    kv::F9* lobby = welcomedLobby(*ana);
+    ASSERT_NE(lobby, nullptr);
     // A folder where the excerpt's file would go: the file cannot be made.
     ASSERT_TRUE(QDir(anaDir.path()).mkdir(QStringLiteral("ChatPoruke1.txt")));
 
-    QWidget* pane = lobby->chatPane(0)->viewport();
-    kvtest::clickAt(pane, QPointF(20, 20), Qt::RightButton);
-    QMenu* menu = ana->chat().chatMenu();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return menu && menu->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(menu, QStringLiteral("Zapamti tekst")));
-    menu->hide();
+    ASSERT_NO_FATAL_FAILURE(saveExcerpt(*ana));
     const auto panes = [&] { return lobby->chatPane(0)->toPlainText() + QLatin1Char('\n') + lobby->chatPane(1)->toPlainText(); };
     const QString told = QStringLiteral("Server: tekst nije zapamćen: datoteka ChatPoruke1.txt ne može da se upiše!");
     ASSERT_TRUE(kvtest::waitUntil([&] { return panes().contains(told); })) << panes().toStdString();
@@ -206,25 +218,16 @@ TEST_F(ChatE2ETest, ASecondExcerptKeepsTheFirst)
 {
     kvtest::ScratchDir anaDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
-    kv::F9* lobby = ana->accountView.existingLobbyWindow();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("Dobrodošli")); }))
-        << trace();
+    kv::F9* lobby = welcomedLobby(*ana);
+    ASSERT_NE(lobby, nullptr);
     const QString excerpt = anaDir.file(QStringLiteral("ChatPoruke1.txt"));
-    const auto save = [&] {
-        kvtest::clickAt(lobby->chatPane(0)->viewport(), QPointF(20, 20), Qt::RightButton);
-        QMenu* menu = ana->chat().chatMenu();
-        ASSERT_TRUE(kvtest::waitUntil([&] { return menu && menu->isVisible(); }));
-        ASSERT_TRUE(kvtest::choose(menu, QStringLiteral("Zapamti tekst")));
-        menu->hide();
-    };
     const auto read = [](const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const QString told = QStringLiteral("Server: zapamtili ste tekst u fajlu: ") + QDir::toNativeSeparators(excerpt);
 
-    ASSERT_NO_FATAL_FAILURE(save());
+    ASSERT_NO_FATAL_FAILURE(saveExcerpt(*ana));
     // What pane 1 reads (without the break chances of the long path).
     const auto personal = [&] { return kv::ChatPanePlainText(*lobby->chatPane(1)); };
     ASSERT_TRUE(kvtest::waitUntil([&] { return personal().contains(told); })) << personal().toStdString();
@@ -239,7 +242,7 @@ TEST_F(ChatE2ETest, ASecondExcerptKeepsTheFirst)
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("druga poruka")); }))
         << trace();
 
-    ASSERT_NO_FATAL_FAILURE(save());
+    ASSERT_NO_FATAL_FAILURE(saveExcerpt(*ana));
     ASSERT_TRUE(kvtest::waitUntil([&] { return personal().count(told) == 2; })) << personal().toStdString();
     EXPECT_EQ(read(anaDir.file(QStringLiteral("ChatPoruke1-20260307-210509.txt"))), first);
     const QByteArray second = read(excerpt);
