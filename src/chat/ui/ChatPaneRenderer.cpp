@@ -187,6 +187,10 @@ bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
             mouse_.PaneRightClicked(pane_, mouse->globalPosition().toPoint());
             return true;
         }
+    } else if (event->type() == QEvent::ContextMenu) {
+        // The window's own menu came with the right button's press; the
+        // pane's stock menu would open over it and take the next click.
+        return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || hasSelection())
