@@ -173,7 +173,7 @@ public:
     bool InfoPanelShown() const override { return false; }
     void MoveLobbyCaretToEnd(int) override {}
     void SetLobbyPaneFont(int, const QString&) override {}
-    bool ShowOptionsStored(const QString&) override { return false; }
+    void ShowOptionsStored(const QString&) override {}
     void ShowComplaintOutcome(const QString&) override {}
     void ShowPlayerStatistics(const QString&) override {}
     void ShowInterruptedAndComplainedGames(const QString&) override {}

@@ -42,6 +42,9 @@
 #   statistics-club.png, statistics-card-other.png, statistics-last-ten-games.png
 #                                          the club's statistics and another member's card in columns,
 #                                          the member's last ten games
+#   statistics-card-opened.png             another member's card as the session's first report
+#   statistics-card-opened-1024x768.png, statistics-card-opened-1600x1000.png
+#                                          the same on a small and a large screen (the whole screen)
 #   table-menu.png, table-options-menu.png the table's menu and its options menu
 #   options-dialog.png, payment-dialog.png the options and payment dialogs (the options' check
 #                                          boxes ticked, each showing its tick)
@@ -114,6 +117,11 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR
   "$build/tests/test_e2e" --gtest_filter='JudgingE2E.*'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='StatisticsE2ETest.*'
+for screen in 1024x768 1600x1000; do
+  xvfb-run -a -s "-screen 0 ${screen}x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+    KV_SCREENSHOT_SCREEN="$screen" "$build/tests/test_e2e" \
+    --gtest_filter='StatisticsE2ETest.AnotherMembersCardOpensAtItsFirstLine'
+done
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \
   "$build/tests/test_table" --gtest_filter=TablePopupMenus.Screenshot
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHOTS="$out" \

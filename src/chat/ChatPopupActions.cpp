@@ -37,6 +37,29 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+// An excerpt saved before is not overwritten: it moves aside to
+// "<name>-yyyymmdd-HHmmss.txt" after the time it was last written ("-2",
+// "-3", ... after that when such a file is there). False when it stays in
+// the way (a folder of that name, a rename that fails).
+bool moveAside(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    if (!info.isFile())
+        return false;
+    const QString stem = info.completeBaseName() + QLatin1Char('-')
+                         + info.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = QStringLiteral(".txt");
+    QString target = info.dir().filePath(stem + suffix);
+    for (int n = 2; QFileInfo::exists(target); ++n) {
+        if (n > 1000)
+            return false;
+        target = info.dir().filePath(stem + QStringLiteral("-%1").arg(n) + suffix);
+    }
+    return QFile::rename(path, target);
+}
+
 bool separator(const MenuItemState& item) { return item.Caption == QStringLiteral("-"); }
 
 }  // namespace
@@ -134,7 +157,7 @@ void ChatPopupActions::mnZapamtiTekst_Click()
     const QString file = path(table ? QStringLiteral("ChatPoruke2.txt") : QStringLiteral("ChatPoruke1.txt"));
     QByteArray bytes = encodeCp1250(text);
     bytes += encodeCp1250(kCrLf + QStringLiteral("%1").arg(ChatExcerptSum(bytes), 9, 10, QLatin1Char('0')));
-    if (!writeWhole(file, bytes)) {
+    if (!moveAside(file) || !writeWhole(file, bytes)) {
         // The archive stays for the next try.
         const QString name = QFileInfo(file).fileName();
         if (table) {

@@ -88,10 +88,9 @@ void ClubDispatch::PlayerLoginInfo(const QString& b)
 void ClubDispatch::OptionsStored(const QString&)
 {
     s.OptionsStatus = QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'");
-    // A late answer, after the dialog was closed, goes to the chat: opening
-    // the dialog again would leave the lobby waiting for its "Izlaz".
-    if (!view_.ShowOptionsStored(s.OptionsStatus))
-        serverLine(QStringLiteral("Vaš izbor je zapamćen!"));
+    // A late answer, after "Izlaz", waits in the dialog, loaded hidden; the
+    // member sees it when he opens the options again.
+    view_.ShowOptionsStored(s.OptionsStatus);
 }
 
 // --- the login mailbox ---------------------------------------------------------

@@ -63,9 +63,9 @@ public:
     virtual void SetLobbyPaneFont(int pane, const QString& family) = 0;
 
     // Reports and lists of other subsystems, handed the body as it came.
-    // The server's "Aq": shown in the options dialog when it is open; false
-    // when no dialog is open to show it.
-    virtual bool ShowOptionsStored(const QString& status) = 0;
+    // The server's "Aq": the options dialog's status line shows `status`; a
+    // dialog that is not loaded is loaded for it, hidden (nothing is shown).
+    virtual void ShowOptionsStored(const QString& status) = 0;
 
     virtual void ShowComplaintOutcome(const QString& text) = 0;
     virtual void ShowPlayerStatistics(const QString& text) = 0;

@@ -100,7 +100,8 @@ void LobbyWindowModel::Form_Resize(bool minimized, int innerHeight, bool visible
         if (!s.IsSpectating)
             host_.SaljiS(Chr(1) + QStringLiteral("0"));
     } else {
-        if (visible && !lobby_.Text1.Enabled) {
+        // An invisible member has no chat input (his own entry took it).
+        if (visible && !lobby_.Text1.Enabled && s.MyStatus != 7) {
             lobby_.Text1.Enabled = true;
             view_.FocusChatInput();
         }

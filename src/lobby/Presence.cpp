@@ -70,6 +70,8 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
                                                   "bi drugi igrači znali kakav ste igrač, popunite masku Alati->Opcije"),
                                    2, false, false, 10, 0);
         }
+        // The payment report is the member's own, whatever his state.
+        frmMenu_.MIzvUplata.Enabled = true;
         session.UserName = name;
         session.MyStatus = digitAt(stateDigit, 1) & 0xFF;
         s.MyCategory = category;

@@ -8,6 +8,7 @@
 #include "state/Globals.h"
 #include "session/LoginDialog.h"
 #include "session/LoginDialogState.h"
+#include "session/PasswordDialogs.h"
 #include "protocol/MessageSink.h"
 #include "protocol/ProtocolConstants.h"
 #include "session/ServerDispatcher.h"
@@ -79,7 +80,7 @@ void AccountAnswers::accountSettled(const QString& text, bool tickRemember)
 void AccountAnswers::versionTooOld()
 {
     LoginDialogState& d = ctx_.Form8;
-    ctx_.state.ReconnectUnderWay = false;
+    ctx_.state.LoginAnswered();
     const QString text = QStringLiteral("Vaša verzija programa je: ") + QStringLiteral("Kvirol") + QStringLiteral(", ver.")
                          + QLatin1String(kClientVersion)
                          + QStringLiteral(". Trenutno aktuelna verzija programa je veća od vaše.  Pritisnite 'OK' za "
@@ -115,7 +116,7 @@ void AccountAnswers::alreadyRegistered(const QString& payload)
     d.CmdOK.Enabled = d.c1.Enabled = true;
     if (d.Check1.Value) {
         ctx_.writePref("KorIme", name);
-        ctx_.writePref("Lozinka", ScramblePassword(password, ctx_.keys()));
+        StorePassword(ctx_, password);
     }
     ctx_.g.session.UserName = name;
     d.Text1[0].Text = name;
@@ -167,7 +168,7 @@ void AccountAnswers::ServerBreaksGame()
 void AccountAnswers::ShowWelcome(const QString& payload)
 {
     SessionGlobals& s = ctx_.g.session;
-    ctx_.state.ReconnectUnderWay = false;
+    ctx_.state.LoginAnswered();
     if (!s.IsAtTable && !s.AwaitingReconnect)
         ctx_.handlers.Form1uF9Igrac();
     if (s.IsSpectating)

@@ -31,6 +31,8 @@ public:
     virtual void ShowPasswordDialog(PasswordDialogKind kind) = 0;
     virtual void PasswordDialogChanged(PasswordDialogKind kind) = 0;
     virtual void UnloadPasswordDialog(PasswordDialogKind kind) = 0;
+    // The club menu's password items (BrisiSifru, PromenaSifre) changed.
+    virtual void PasswordMenuChanged() = 0;
 
     // The connect loop enabled and its first tick run at once.
     virtual void RunConnectLoop() = 0;

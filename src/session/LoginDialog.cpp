@@ -4,10 +4,10 @@
 #include "session/AccountContext.h"
 #include "session/AccountRequests.h"
 #include "session/AccountView.h"
-#include "protocol/Codecs.h"
 #include "session/DialogInput.h"
 #include "state/Globals.h"
 #include "session/LoginDialogState.h"
+#include "session/PasswordDialogs.h"
 #include "protocol/MessageSink.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/SessionState.h"
@@ -93,7 +93,7 @@ void LoginDialog::finishRegistration()
     const SessionGlobals& s = ctx_.g.session;
     ctx_.writePref("KorIme", s.UserName);
     if (ctx_.Form8.Check1.Value)
-        ctx_.writePref("Lozinka", ScramblePassword(s.UserPassword, ctx_.keys()));
+        StorePassword(ctx_, s.UserPassword);
     ctx_.view.SetTableWindowEnabled(true);
     // A server may seat the new member while this message is still open:
     // the way to the lobby would hide the running game's table, with no
@@ -114,9 +114,9 @@ void LoginDialog::loginFromDialog()
     if (d.Check1.Value) {
         // A remembered password belongs to the name it was typed with.
         ctx_.writePref("KorIme", name);
-        ctx_.writePref("Lozinka", ScramblePassword(password, ctx_.keys()));
+        StorePassword(ctx_, password);
     } else {
-        ctx_.writePref("Lozinka", QString());
+        StorePassword(ctx_, QString());
     }
     ctx_.view.SetTableWindowEnabled(true);
     unload();

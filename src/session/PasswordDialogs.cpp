@@ -237,6 +237,13 @@ void PasswordDialogLogic::UpdatePasswordMenu()
     menu.PromenaSifre.Enabled = remembered;
 }
 
+void StorePassword(AccountContext& ctx, const QString& password)
+{
+    ctx.writePref("Lozinka", password.isEmpty() ? QString() : ScramblePassword(password, ctx.keys()));
+    PasswordDialogLogic(ctx).UpdatePasswordMenu();
+    ctx.accountView.PasswordMenuChanged();
+}
+
 void PasswordDialogLogic::HandlePasswordChangeReply(const QString& payload)
 {
     PasswordDialogState& d = ctx_.dialogs.Form10;

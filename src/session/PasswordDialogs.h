@@ -48,4 +48,8 @@ private:
     AccountContext& ctx_;
 };
 
+// [Pref] "Lozinka" := the scrambled password, or "" for an empty one; the
+// club menu's password items follow what is now stored.
+void StorePassword(AccountContext& ctx, const QString& password);
+
 }  // namespace kv

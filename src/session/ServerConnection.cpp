@@ -43,8 +43,10 @@ ServerConnection::ServerConnection(Globals& g, SessionState& state, std::functio
 
     timerServer_.setInterval(kConnectTickMs);
     timerSaljiPod_.setInterval(kHoldTickMs);
+    timerLoginWatch_.setInterval(kLoginWatchTickMs);
     connect(&timerServer_, &QTimer::timeout, this, [this] { TimerServer_Timer(); });
     connect(&timerSaljiPod_, &QTimer::timeout, this, [this] { TimerSaljiPod_Timer(); });
+    connect(&timerLoginWatch_, &QTimer::timeout, this, [this] { TimerLoginWatch_Timer(); });
 }
 
 ServerConnection::~ServerConnection()
@@ -62,6 +64,7 @@ void ServerConnection::setManualTimers(bool manual)
     manualTimers_ = manual;
     enableTimerServer(timerServerEnabled_);
     enableTimerSaljiPod(timerSaljiPodEnabled_);
+    enableTimerLoginWatch(timerLoginWatchEnabled_);
 }
 
 void ServerConnection::enableTimerServer(bool on)
@@ -84,6 +87,15 @@ void ServerConnection::enableTimerSaljiPod(bool on)
     } else {
         timerSaljiPod_.stop();
     }
+}
+
+void ServerConnection::enableTimerLoginWatch(bool on)
+{
+    timerLoginWatchEnabled_ = on;
+    if (on && !manualTimers_)
+        timerLoginWatch_.start();  // a new connection counts from its start
+    else
+        timerLoginWatch_.stop();
 }
 
 Settings ServerConnection::settings() const { return Settings(dataFolder_ ? dataFolder_() : QString()); }
@@ -125,6 +137,7 @@ void ServerConnection::EndConnectionAttempt()
     view_.ShowStatusCode(38);
     view_.SetConnectDots(false, QString());
     enableTimerServer(false);
+    enableTimerLoginWatch(false);
 }
 
 void ServerConnection::EndFailedConnection()
@@ -274,6 +287,21 @@ void ServerConnection::WsServer_Connect()
     // this one.
     framer_.clear();
     g_.session.IsConnected = true;
+    // The login's answer is owed from now on, also to a "!" start: a server
+    // that stays silent must not keep the member waiting for ever.
+    state_.LoginAnswerAwaited = true;
+    g_.lobby.ServerSilenceTicks = 0;
+    enableTimerLoginWatch(true);
+}
+
+void ServerConnection::TimerLoginWatch_Timer()
+{
+    if (!state_.LoginAnswerAwaited || !g_.session.IsConnected) {
+        enableTimerLoginWatch(false);
+        return;
+    }
+    if (++g_.lobby.ServerSilenceTicks > kLoginWatchSilentTicks)
+        EndFailedConnection();
 }
 
 void ServerConnection::WsServer_Close()

@@ -29,6 +29,10 @@ public:
     static constexpr int kHoldTickMs = 30;
     static constexpr int kConnectTicksMax = 12;
     static constexpr quint16 kLocalPort = 10000;
+    // The watch of the login: ticks of 5 s from the connection until the
+    // login's answer; the tenth tick without a received batch gives up.
+    static constexpr int kLoginWatchTickMs = 5000;
+    static constexpr int kLoginWatchSilentTicks = 9;
 
     // Without a socket the real TCP socket is used.
     // `dataFolder` names the folder of the settings file at the time of use.
@@ -50,6 +54,8 @@ public:
     // With manual timers the two timers only keep their enabled state and a
     // test calls TimerServer_Timer / TimerSaljiPod_Timer itself.
     void setManualTimers(bool manual);
+    // The length of a tick of the login's watch (tests shorten it).
+    void setLoginWatchInterval(int ms) { timerLoginWatch_.setInterval(ms); }
 
     // MessageSink.
     void SaljiS(const QString& text) override;
@@ -70,6 +76,11 @@ public:
     void StartConnectLoop();
     void TimerServer_Timer();
     void TimerSaljiPod_Timer();
+    // One tick of the login's watch: a server that accepted the connection
+    // and stays silent, without answering the login, for ten ticks ends the
+    // attempt as a failed connection ends. Any received batch starts the
+    // count again (ServerSilenceTicks, which the dispatcher zeroes).
+    void TimerLoginWatch_Timer();
     void HandleConnectionLost();
 
     void WsServer_Connect();
@@ -86,6 +97,7 @@ public:
 
     bool timerServerEnabled() const { return timerServerEnabled_; }
     bool timerSaljiPodEnabled() const { return timerSaljiPodEnabled_; }
+    bool timerLoginWatchEnabled() const { return timerLoginWatchEnabled_; }
     const MessageFramer& receiveBuffer() const { return framer_; }
     // Where the last first tick connected to.
     const QString& remoteHost() const { return remoteHost_; }
@@ -94,6 +106,7 @@ public:
 private:
     void enableTimerServer(bool on);
     void enableTimerSaljiPod(bool on);
+    void enableTimerLoginWatch(bool on);
     void connectedTick();
     void handOver();
     QString readPref(const SettingKey& key) const;
@@ -111,9 +124,11 @@ private:
     MessageFramer framer_;
     QTimer timerServer_;
     QTimer timerSaljiPod_;
+    QTimer timerLoginWatch_;
     bool manualTimers_ = false;
     bool timerServerEnabled_ = false;
     bool timerSaljiPodEnabled_ = false;
+    bool timerLoginWatchEnabled_ = false;
     bool dispatching_ = false;
     bool waiting_ = false;
     const bool& holdDefault() const;

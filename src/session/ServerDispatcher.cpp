@@ -186,7 +186,7 @@ void ServerDispatcher::AccountInfo(const QString& p)
     g_.session.UserName = Mid(p, 3);
 }
 
-void ServerDispatcher::loginAnswered() { state_.ReconnectUnderWay = false; }
+void ServerDispatcher::loginAnswered() { state_.LoginAnswered(); }
 
 bool ServerDispatcher::endRefusedWithoutDialog(const QString& text)
 {

@@ -130,7 +130,8 @@ private:
 
     // The login dialog is loaded (not shown) by any reference to it.
     LoginDialogState& dialog();
-    // The server has answered the login: a reconnect is no longer under way.
+    // The server has answered the login: a reconnect is no longer under way,
+    // and the silence watch of the login ends.
     void loginAnswered();
     // A refusal that allows no further login ("2", "a") while the login
     // dialog is not on the screen (the login came from the connect loop, or

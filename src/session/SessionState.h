@@ -23,6 +23,17 @@ struct SessionState {
     // login ends the client as a failed connection does. AwaitingReconnect,
     // the table's wait for a player to come back, never holds a loss back.
     bool ReconnectUnderWay = false;
+    // From the connection until the server answers the login (a welcome, a
+    // refusal, the login dialog's request): the connection watches the
+    // server's silence meanwhile.
+    bool LoginAnswerAwaited = false;
+    // The server has answered the login: no reconnect is under way any more
+    // and the silence watch of the login ends.
+    void LoginAnswered()
+    {
+        ReconnectUnderWay = false;
+        LoginAnswerAwaited = false;
+    }
     // Ticks of the connect loop since it was (re)started.
     int ConnectTicks = 0;
     // Where the game server listens (configuration; the start argument "!"

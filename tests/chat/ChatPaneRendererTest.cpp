@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QTextEdit>
 #include <QImage>
 #include <QScrollBar>
 #include <QMouseEvent>
@@ -108,10 +110,10 @@ TEST(ChatPaneRenderer, HoverShowsTheAddressAndAClickOpensTheLinkUnderTheMouse)
     // Records the links the pane asks to open.
     struct Opened final : kv::ChatPaneMouse {
         QStringList links;
-        void OpenLink(const kv::ChatPaneView&, const QString& address) override { links << address; }
-        void PaneTouched(const kv::ChatPaneView&) override {}
-        void PaneRightClicked(const kv::ChatPaneView&, QPoint) override {}
-        bool PaneDoubleClicked(const kv::ChatPaneView&) override { return false; }
+        void OpenLink(const QWidget&, const QString& address) override { links << address; }
+        void PaneTouched(const QWidget&) override {}
+        void PaneRightClicked(const QWidget&, QPoint) override {}
+        bool PaneDoubleClicked(const QWidget&) override { return false; }
     } mouseOn;
     QStringList& opened = mouseOn.links;
     new kv::ChatPaneLinks(pane, mouseOn);
@@ -150,6 +152,48 @@ TEST(ChatPaneRenderer, HoverShowsTheAddressAndAClickOpensTheLinkUnderTheMouse)
         mouse(view, QEvent::MouseButtonRelease, off);
     }
     EXPECT_EQ(opened.size(), 2);
+}
+
+// The right button on a pane (a chat pane or the lobby's info pane) opens
+// the window's menu alone: the context-menu event the window system sends
+// after the press must not open the pane's stock menu over it, which would
+// take the member's next click.
+TEST(ChatPaneRenderer, TheRightButtonOpensTheWindowsMenuAlone)
+{
+    struct RightClicks final : kv::ChatPaneMouse {
+        int count = 0;
+        void OpenLink(const QWidget&, const QString&) override {}
+        void PaneTouched(const QWidget&) override {}
+        void PaneRightClicked(const QWidget&, QPoint) override { ++count; }
+        bool PaneDoubleClicked(const QWidget&) override { return false; }
+    };
+    kv::ChatPaneView chat;
+    QTextEdit info;
+    for (QAbstractScrollArea* pane : {static_cast<QAbstractScrollArea*>(&chat), static_cast<QAbstractScrollArea*>(&info)}) {
+        RightClicks clicks;
+        if (pane == &chat)
+            new kv::ChatPaneLinks(chat, clicks);
+        else
+            new kv::ChatPaneLinks(info, clicks);
+        pane->resize(300, 120);
+        pane->show();
+        QApplication::processEvents();
+        QWidget* view = pane->viewport();
+        const QPoint at(20, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+        QCoreApplication::sendEvent(view, &menu);
+        QApplication::processEvents();
+        QWidget* stock = QApplication::activePopupWidget();
+        if (stock)
+            stock->close();
+        EXPECT_EQ(clicks.count, 1) << pane->metaObject()->className();
+        EXPECT_EQ(stock, nullptr) << pane->metaObject()->className() << " opened its stock menu";
+        pane->hide();
+        qDeleteAll(pane->findChildren<kv::ChatPaneLinks*>(Qt::FindDirectChildrenOnly));
+    }
 }
 
 TEST(ChatPaneRenderer, SmileyPicturesAreDrawnInTheLine)

@@ -146,10 +146,26 @@ TEST(ChatPopupActions, SavedExcerptsCarryTheArchiveTheDateThePanesAndTheirSum)
     // The notice names the whole folder.
     EXPECT_EQ(r.view.lines.back(), "T Zapamtili ste tekst u fajlu: " + r.dir.file(QStringLiteral("ChatPoruke2.txt")));
 
-    // Saved again: the date and the chat once more, nothing of the first save.
+    // Saved again: the date and the chat once more, nothing of the first
+    // save, which moved aside under the time it was written; a third save
+    // from the same second moves the second one beside it.
+    const QByteArray first = r.file("ChatPoruke2.txt");
+    const QDateTime written(QDate(2026, 3, 7), QTime(21, 5, 9));
+    const auto stamp = [&](const char* name) {
+        QFile f(r.dir.file(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(written, QFileDevice::FileModificationTime));
+    };
+    stamp("ChatPoruke2.txt");
     r.actions.mnZapamtiTekst_Click();
-    expectSummed(r.file("ChatPoruke2.txt"),
-                 kv::encodeCp1250(QStringLiteral("\r\n07.03.2026 21:05\r\nAna: ćao\r\nJa: zdravo")));
+    const QByteArray second = kv::encodeCp1250(QStringLiteral("\r\n07.03.2026 21:05\r\nAna: ćao\r\nJa: zdravo"));
+    expectSummed(r.file("ChatPoruke2.txt"), second);
+    EXPECT_EQ(r.file("ChatPoruke2-20260307-210509.txt"), first);
+    EXPECT_EQ(r.view.lines.back(), "T Zapamtili ste tekst u fajlu: " + r.dir.file(QStringLiteral("ChatPoruke2.txt")));
+    stamp("ChatPoruke2.txt");
+    r.actions.mnZapamtiTekst_Click();
+    EXPECT_EQ(r.file("ChatPoruke2-20260307-210509.txt"), first);
+    expectSummed(r.file("ChatPoruke2-20260307-210509-2.txt"), second);
 
     r.view.panes[kv::ChatPaneId::Lobby0] = QStringLiteral("javno");
     r.view.panes[kv::ChatPaneId::Lobby1] = QStringLiteral("lično");

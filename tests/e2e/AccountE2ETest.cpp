@@ -5,6 +5,7 @@
 #include "ClientE2EFixture.h"
 #include "app/client/Client.h"
 #include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -73,6 +75,19 @@ TEST_F(AccountE2ETest, RegisterThroughTheDialogQuitAndComeBackWithTheRememberedP
         // The remembered password sits in a file of the user's alone.
         EXPECT_EQ(QFile::permissions(folder + QStringLiteral("/Pref.ini")) & 0x0077, 0);
         EXPECT_EQ(QFile::permissions(folder) & 0x0077, 0);
+
+        // The club menu " Alati " offers what a remembered password allows:
+        // to forget it and to change it.
+        kv::F9* lobby = client->accountView.existingLobbyWindow();
+        QLabel* tools = lobby->menuLabel(4);
+        ASSERT_EQ(tools->text(), QStringLiteral(" Alati "));
+        click(tools);
+        QMenu* menu = lobby->menus().menu(kv::LobbyMenu::Zevak1);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return menu->isVisible(); }));
+        EXPECT_EQ(lobby->menus().BrisiSifru()->text(), QStringLiteral("Obriši lozinku..."));
+        EXPECT_TRUE(lobby->menus().BrisiSifru()->isEnabled());
+        EXPECT_TRUE(lobby->menus().PromenaSifre()->isEnabled());
+        menu->close();
 
         client->SaveAndQuit();
         EXPECT_EQ(ends, 1);

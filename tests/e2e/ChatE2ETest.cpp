@@ -6,18 +6,24 @@
 #include "PracticeClubFixture.h"
 #include "app/client/Client.h"
 #include "app/client/ClientChat.h"
+#include "app/client/ClientReports.h"
+#include "reports/ui/ReportPanesView.h"
+#include "chat/ui/ChatPaneRenderer.h"
 #include "lobby/ui/F9.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +48,25 @@ protected:
         ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*pera); }));
     }
 
+    // The member's lobby once it shows the welcome; null fails the test.
+    kv::F9* welcomedLobby(kv::Client& c)
+    {
+        EXPECT_TRUE(kvtest::waitUntil([&] { return inLobby(c); })) << trace();
+        kv::F9* lobby = c.accountView.existingLobbyWindow();
+        EXPECT_TRUE(lobby && kvtest::waitUntil([&] {
+            return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("Dobrodošli"));
+        })) << trace();
+        return lobby;
+    }
+    // "Zapamti tekst" of the chat menu, opened on the club chat pane.
+    static void saveExcerpt(kv::Client& c)
+    {
+        kvtest::clickAt(c.accountView.existingLobbyWindow()->chatPane(0)->viewport(), QPointF(20, 20), Qt::RightButton);
+        QMenu* menu = c.chat().chatMenu();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return menu && menu->isVisible(); }));
+        ASSERT_TRUE(kvtest::choose(menu, QStringLiteral("Zapamti tekst")));
+        menu->hide();
+    }
     // The welcome has shown the member's lobby.
     static bool inLobby(const kv::Client& c)
     {
@@ -174,23 +199,105 @@ TEST_F(ChatE2ETest, AnExcerptThatCannotBeWrittenIsReported)
 {
     kvtest::ScratchDir anaDir;
     auto ana = login(QStringLiteral("Ana"), anaDir);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
-    kv::F9* lobby = ana->accountView.existingLobbyWindow();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("Dobrodošli")); }))
-        << trace();
+    kv::F9* lobby = welcomedLobby(*ana);
+    ASSERT_NE(lobby, nullptr);
     // A folder where the excerpt's file would go: the file cannot be made.
     ASSERT_TRUE(QDir(anaDir.path()).mkdir(QStringLiteral("ChatPoruke1.txt")));
 
-    QWidget* pane = lobby->chatPane(0)->viewport();
-    kvtest::clickAt(pane, QPointF(20, 20), Qt::RightButton);
-    QMenu* menu = ana->chat().chatMenu();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return menu && menu->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(menu, QStringLiteral("Zapamti tekst")));
-    menu->hide();
+    ASSERT_NO_FATAL_FAILURE(saveExcerpt(*ana));
     const auto panes = [&] { return lobby->chatPane(0)->toPlainText() + QLatin1Char('\n') + lobby->chatPane(1)->toPlainText(); };
     const QString told = QStringLiteral("Server: tekst nije zapamćen: datoteka ChatPoruke1.txt ne može da se upiše!");
     ASSERT_TRUE(kvtest::waitUntil([&] { return panes().contains(told); })) << panes().toStdString();
     EXPECT_FALSE(panes().contains(QStringLiteral("zapamtili ste tekst")));
+}
+
+// "Zapamti tekst" a second time keeps the first excerpt: it moves aside
+// under the time it was written, and the new one takes the name the member
+// is told.
+TEST_F(ChatE2ETest, ASecondExcerptKeepsTheFirst)
+{
+    kvtest::ScratchDir anaDir;
+    auto ana = login(QStringLiteral("Ana"), anaDir);
+    kv::F9* lobby = welcomedLobby(*ana);
+    ASSERT_NE(lobby, nullptr);
+    const QString excerpt = anaDir.file(QStringLiteral("ChatPoruke1.txt"));
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString told = QStringLiteral("Server: zapamtili ste tekst u fajlu: ") + QDir::toNativeSeparators(excerpt);
+
+    ASSERT_NO_FATAL_FAILURE(saveExcerpt(*ana));
+    // What pane 1 reads (without the break chances of the long path).
+    const auto personal = [&] { return kv::ChatPanePlainText(*lobby->chatPane(1)); };
+    ASSERT_TRUE(kvtest::waitUntil([&] { return personal().contains(told); })) << personal().toStdString();
+    const QByteArray first = read(excerpt);
+    ASSERT_TRUE(first.contains("Dobrodo"));  // the welcome (the file is in Windows-1250)
+    {
+        QFile f(excerpt);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 3, 7), QTime(21, 5, 9)), QFileDevice::FileModificationTime));
+    }
+    enter(*ana, QStringLiteral("druga poruka"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->chatPane(0)->toPlainText().contains(QStringLiteral("druga poruka")); }))
+        << trace();
+
+    ASSERT_NO_FATAL_FAILURE(saveExcerpt(*ana));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return personal().count(told) == 2; })) << personal().toStdString();
+    EXPECT_EQ(read(anaDir.file(QStringLiteral("ChatPoruke1-20260307-210509.txt"))), first);
+    const QByteArray second = read(excerpt);
+    EXPECT_TRUE(second.contains("druga poruka"));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(QDir(anaDir.path()).entryList({QStringLiteral("ChatPoruke1*")}, QDir::Files).size(), 2);
+}
+
+// The lobby's info pane has the chat panes' links: an off-line message
+// about a complaint is read there, its address shows the hand and its target
+// under the pointer, and a click on it opens that address.
+TEST_F(ChatE2ETest, ALinkInTheInfoPaneOpensWhereItIsClicked)
+{
+    kvtest::ScratchDir anaDir, peraDir;
+    auto ana = login(QStringLiteral("Ana"), anaDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(*ana); })) << trace();
+    // Pera is not on line: the server keeps Ana's message for him.
+    enter(*ana, QStringLiteral("/Pera/Reklamiran razgovor, vidi www.klub.rs i kraj"));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return !server->received().filter(QStringLiteral("/Pera/Reklamiran razgovor")).isEmpty();
+    })) << trace();
+
+    auto pera = login(QStringLiteral("Pera"), peraDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->reports().panesView() != nullptr; })) << trace();
+    QTextEdit* info = pera->reports().panesView()->infoPane();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return info->isVisible() && info->toPlainText().contains(QStringLiteral("klub.rs")); }))
+        << trace();
+    kvtest::spinEventsFor(50);  // laid out
+    const QString text = info->toPlainText();
+    const auto pointAt = [&](const QString& word) {
+        QTextCursor c(info->document());
+        c.setPosition(int(text.indexOf(word)) + 2);
+        return QPointF(info->cursorRect(c).center());
+    };
+    const auto move = [&](QPointF at) {
+        QMouseEvent e(QEvent::MouseMove, at, info->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(info->viewport(), &e);
+    };
+    QWidget* view = info->viewport();
+    move(pointAt(QStringLiteral("klub.rs")));
+    EXPECT_EQ(view->toolTip(), QStringLiteral("http://www.klub.rs"));
+    EXPECT_EQ(view->cursor().shape(), Qt::PointingHandCursor);
+    move(pointAt(QStringLiteral("razgovor")));
+    EXPECT_TRUE(view->toolTip().isEmpty());
+    EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+    // A click beside the link opens nothing; on it, the link.
+    kvtest::clickAt(view, pointAt(QStringLiteral("kraj")));
+    EXPECT_TRUE(opened.isEmpty());
+    kvtest::clickAt(view, pointAt(QStringLiteral("klub.rs")));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("http://www.klub.rs")});
+    // Its right button is not the chat panes' menu.
+    kvtest::clickAt(view, pointAt(QStringLiteral("razgovor")), Qt::RightButton);
+    kvtest::spinEventsFor(50);
+    QMenu* menu = pera->chat().chatMenu();
+    EXPECT_FALSE(menu && menu->isVisible());
 }
 
 }  // namespace

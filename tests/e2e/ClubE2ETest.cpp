@@ -1,16 +1,24 @@
 // Two members in the practice club: each sees the other arrive, they chat to
 // all and privately, and one leaves while the other watches.
 #include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
+#include "app/client/ClientMenus.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyMenus.h"
+#include "lobby/ui/OptionsDialog.h"
 #include "E2EInput.h"
 #include "LobbyE2E.h"
 #include "PracticeClubFixture.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
+#include "shell/ui/PictureButton.h"
 #include "support/TestSupport.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -80,6 +88,66 @@ TEST_F(ClubE2ETest, TwoMembersSeeEachOtherChatAndOneLeaves)
     ASSERT_TRUE(paneShows(*ana, QStringLiteral("<< Pera"))) << trace();
     EXPECT_LT(ana->F9().Grid1.find(QStringLiteral("Pera")), 0);
     EXPECT_EQ(ana->F9().Label1[2].Caption, QStringLiteral("1"));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's confirmation of the options ("Aq") goes to the options
+// dialog's status line and nowhere else: shown in the dialog while it is
+// open; once the member has left it with "Izlaz" the dialog is loaded again
+// for it, hidden, and shows it when the member opens the options again.
+TEST_F(ClubE2ETest, TheOptionsConfirmationGoesToTheDialogEvenWhenItCameAfterIzlaz)
+{
+    kvtest::ScratchDir peraDir;
+    auto pera = login(QStringLiteral("Pera"), peraDir);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pera->F9().Grid1.find(QStringLiteral("Pera")) >= 0; })) << trace();
+    kv::F9* lobby = pera->accountView.existingLobbyWindow();
+    kv::ClientMenus& menus = pera->lobby().clientMenus();
+    const auto openOptions = [&] {
+        kvtest::click(lobby->menuLabel(4));
+        QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
+        return kvtest::waitUntil([&] { return tools->isVisible(); }) && kvtest::choose(tools, QStringLiteral("Opcije..."));
+    };
+    const QString stored = QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'");
+
+    // Open: the answer reaches the open dialog.
+    ASSERT_TRUE(openOptions());
+    kv::OptionsDialog* dialog = menus.optionsDialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    kvtest::click(dialog->Option2(1));  // "Ženskom rodu"
+    kvtest::click(dialog->okButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return dialog->Status()->text() == stored; })) << trace();
+    kvtest::click(dialog->exitButton());
+    ASSERT_EQ(menus.optionsDialog(), nullptr);
+    EXPECT_TRUE(lobby->isEnabled());
+
+    // "Izlaz" at once after OK: the answer comes to a closed dialog.
+    ASSERT_TRUE(openOptions());
+    dialog = menus.optionsDialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    kvtest::click(dialog->Option2(0));  // "Muškom rodu"
+    kvtest::click(dialog->okButton());
+    kvtest::click(dialog->exitButton());
+    ASSERT_EQ(menus.optionsDialog(), nullptr);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return menus.optionsDialog() != nullptr; })) << trace();
+    dialog = menus.optionsDialog();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Status()->text(), stored);
+    EXPECT_TRUE(lobby->isEnabled());
+    kvtest::spinEventsFor(100);
+    EXPECT_FALSE(pane(*pera).contains(QStringLiteral("Vaš izbor"))) << pane(*pera).toStdString();
+
+    // The member opens the options: the dialog shows the confirmation.
+    ASSERT_TRUE(openOptions());
+    ASSERT_EQ(menus.optionsDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->Status()->text(), stored);
+    EXPECT_FALSE(lobby->isEnabled());
+    EXPECT_TRUE(dialog->Option2(0)->isChecked());
+    kvtest::click(dialog->exitButton());
+    EXPECT_TRUE(lobby->isEnabled());
 }
 
 }  // namespace

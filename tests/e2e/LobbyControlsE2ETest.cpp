@@ -10,7 +10,10 @@
 #include "reports/ui/LeagueCupMenuView.h"
 #include "reports/ui/ReportPanesView.h"
 #include "support/MessageBoxRecorder.h"
+#include "app/client/ClientLobby.h"
+#include "app/client/ClientMenus.h"
 #include "lobby/ui/F9.h"
+#include "lobby/ui/PaymentDialog.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "protocol/Codecs.h"
 #include "session/ui/Form2.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -29,6 +33,17 @@ using kvtest::rightClickRow;
 using kvtest::rowOf;
 
 kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
+
+// A desktop without a notification area.
+struct NoNotificationArea final : kv::TrayIcon {
+    using TrayIcon::TrayIcon;
+    bool available() const override { return false; }
+
+protected:
+    void addIcon(const QString&, const QString&) override {}
+    void removeIcon() override {}
+    void showBalloon(const QString&, const QString&, int) override {}
+};
 
 class LobbyControlsE2E : public TableE2EBase {
 protected:
@@ -60,9 +75,28 @@ protected:
         ASSERT_NE(friendship, nullptr);
         ASSERT_TRUE(chooseItem(friendship)) << from.name.toStdString();
     }
+    // "Izvršena uplata" of the member's menu on his own row opens the
+    // payment report over the lobby; its "Izlaz" closes it.
+    void reportPayment(Member& m)
+    {
+        kv::F9* lobby = lobbyOf(m);
+        QTableView* list = lobby->playersGrid();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(list, m.name) >= 0; })) << trace();
+        rightClickRow(list, rowOf(list, m.name));
+        QAction* payment = lobby->listPopups().action(m.client->menus.frmMenu.MIzvUplata);
+        ASSERT_NE(payment, nullptr);
+        EXPECT_EQ(payment->text(), QStringLiteral("Izvršena uplata"));
+        ASSERT_TRUE(chooseItem(payment)) << m.name.toStdString() << ": Izvršena uplata is not on offer";
+        kv::ClientMenus& menus = m.client->lobby().clientMenus();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return menus.paymentDialog() && menus.paymentDialog()->isVisible(); }));
+        EXPECT_FALSE(lobby->isEnabled());
+        kvtest::click(menus.paymentDialog()->exitButton());
+        EXPECT_TRUE(lobby->isEnabled());
+    }
     // A member with remembered credentials who ticks "nevidljiv" on the
-    // start window and presses its OK; he ends in the lobby.
-    void startInvisibly(Member& m, const QString& name, std::uint64_t seed)
+    // start window and presses its OK; he ends in the lobby. Without a
+    // `notificationArea` his desktop has no tray.
+    void startInvisibly(Member& m, const QString& name, std::uint64_t seed, bool notificationArea = true)
     {
         m.name = name;
         server->accounts().add({m.name, kPassword, QStringLiteral("0"), QString()});
@@ -75,7 +109,11 @@ protected:
         o.dataFolder = folder;
         o.programFolder = kvtest::assetsDir();
         o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-        o.tray = [&m](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, m.balloons); };
+        o.tray = [&m, notificationArea](kv::TrayIconClicks& clicks) -> std::unique_ptr<kv::TrayIcon> {
+            if (!notificationArea)
+                return std::make_unique<NoNotificationArea>(clicks);
+            return std::make_unique<NoTray>(clicks, m.balloons);
+        };
         o.urlOpener = std::make_unique<NoBrowser>();
         o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
         o.pauseScale = 0;
@@ -232,7 +270,9 @@ TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)
     Member& ana = players[1];
     ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2111));
     Member nevena;
-    ASSERT_NO_FATAL_FAILURE(startInvisibly(nevena, QStringLiteral("Nevena"), 2112));
+    // Her desktop has no notification area: a minimised lobby stays on the
+    // task bar.
+    ASSERT_NO_FATAL_FAILURE(startInvisibly(nevena, QStringLiteral("Nevena"), 2112, /*notificationArea=*/false));
 
     // Her own entry says she is invisible: the input, its smiley button and
     // the chat target are off, and the busy item offers to become visible.
@@ -249,6 +289,29 @@ TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)
     EXPECT_TRUE(anas->chatInput()->isEnabled());
     EXPECT_TRUE(anas->smileyButton()->isEnabled());
     EXPECT_LT(rowOf(anas->playersGrid(), nevena.name), 0);
+
+    // Her own row offers her payment report as every member's does.
+    ASSERT_NO_FATAL_FAILURE(reportPayment(nevena));
+
+    // Nevena minimises her lobby with its "_" and brings it back from the
+    // task bar: she is still invisible, without a chat input.
+    kvtest::click(lobby->minimizeButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isMinimized(); })) << trace();
+    ASSERT_TRUE(lobby->isVisible());
+    lobby->showNormal();  // the task bar's entry, as the window manager restores it
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->isMinimized(); })) << trace();
+    kvtest::spinEventsFor(100);
+    EXPECT_FALSE(lobby->chatInput()->isEnabled());
+    EXPECT_FALSE(nevena.client->F9().Text1.Enabled);
+}
+
+// Every member reports his payment from his own row of the players list,
+// whether seen by all or invisible.
+TEST_F(LobbyControlsE2E, TheOwnRowOffersThePaymentReport)
+{
+    Member& ana = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2121));
+    ASSERT_NO_FATAL_FAILURE(reportPayment(ana));
 }
 
 TEST_F(LobbyControlsE2E, AnInvisibleMemberWhoBecomesVisibleIsShownToAllAndOnlyThenSeatedWithPartners)

@@ -2,6 +2,7 @@
 // A practice server with the club's side on, on a free loopback port, with
 // members who all use the password "tajna12"; its log is kept.
 #include "app/client/Client.h"
+#include "platform/UrlOpener.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
@@ -15,6 +16,19 @@
 #include <memory>
 
 namespace kvtest {
+
+// The member's browser: the addresses it was asked to open.
+struct RecordingBrowser final : kv::UrlOpener {
+    explicit RecordingBrowser(QStringList* opened) : opened_(opened) {}
+    bool openUrl(const QString& address) override
+    {
+        *opened_ << address;
+        return true;
+    }
+
+private:
+    QStringList* opened_;
+};
 
 class PracticeClubFixture : public ::testing::Test {
 protected:
@@ -43,6 +57,7 @@ protected:
         o.programFolder = assetsDir();
         o.endProgram = std::move(endProgram);
         o.messageBoxes = std::make_unique<MessageBoxRecorder>();
+        o.urlOpener = std::make_unique<RecordingBrowser>(&opened);
         o.pauseScale = 0;
         auto client = std::make_unique<kv::Client>(std::move(o));
         if (prepare)
@@ -54,6 +69,7 @@ protected:
 
     std::unique_ptr<kv::practice::PracticeServer> server;
     QStringList log;
+    QStringList opened;  // what the clients asked the browser to open
 };
 
 }  // namespace kvtest

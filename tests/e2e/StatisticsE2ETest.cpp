@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
+#include <QGuiApplication>
 #include <QTableWidget>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -114,13 +116,22 @@ protected:
         QCoreApplication::sendEvent(input, &enter);
     }
 
+    // The lobby window into KV_SCREENSHOT_DIR; with KV_SCREENSHOT_SCREEN set
+    // (the screen's size, "1024x768"), the whole screen, that name added.
     void shoot(kv::Client& c, const QString& name)
     {
         const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
         kvtest::waitUntil([] { return false; }, 300);  // let the window paint
-        lobby(c)->grab().save(dir + QLatin1Char('/') + name);
+        const QString screen = qEnvironmentVariable("KV_SCREENSHOT_SCREEN");
+        if (screen.isEmpty()) {
+            lobby(c)->grab().save(dir + QLatin1Char('/') + name);
+            return;
+        }
+        QString sized = name;
+        sized.insert(sized.lastIndexOf(QLatin1Char('.')), QLatin1Char('-') + screen);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + sized);
     }
 };
 
@@ -220,6 +231,31 @@ TEST_F(StatisticsE2ETest, TheCardsFiguresStandInColumnsInsideThePane)
         << trace();
     expectColumns(16, 2);
     shoot(*client, QStringLiteral("statistics-card-other.png"));
+}
+
+// Another member's card, the first report of the session, opens at its first
+// line with the name and the rating in view: the pane's caret stands there
+// too, so that nothing that shows the caret (the pane's first showing, its
+// window coming back) scrolls the card to its end. The info pane ends where
+// the upper chat pane ends.
+TEST_F(StatisticsE2ETest, AnotherMembersCardOpensAtItsFirstLine)
+{
+    std::unique_ptr<kv::Client> client;
+    kv::ReportPanesView* panes = nullptr;
+    ASSERT_NO_FATAL_FAILURE(peraWelcomed(client, panes));
+    QTextEdit* pane = panes->infoPane();
+    enter(*client, QStringLiteral("ST/Mika/"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return pane->isVisible() && pane->toPlainText().contains(QStringLiteral("Nerešene")); }))
+        << trace();
+    kvtest::spinEventsFor(100);
+    QScrollBar* bar = pane->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);  // longer than the pane
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(pane->textCursor().position(), 0);
+    const QRect chat = lobby(*client)->chatPane(0)->geometry();
+    EXPECT_EQ(pane->geometry().right(), chat.right());
+    EXPECT_LE(pane->geometry().bottom(), chat.bottom());
+    shoot(*client, QStringLiteral("statistics-card-opened.png"));
 }
 
 }  // namespace

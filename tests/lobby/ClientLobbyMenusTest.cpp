@@ -164,17 +164,20 @@ TEST(ClientLobbyMenus, LateDialogAnswersGoToTheLobbyChatAndLeaveTheBusyMarkAlone
     EXPECT_TRUE(c.sent.isEmpty());
     EXPECT_TRUE(c.lobby->isEnabled());
 
-    // The options dialog's "Aq" likewise.
+    // The options dialog's "Aq" goes to its status line, in a dialog loaded
+    // hidden for it after "Izlaz"; never into the chat.
     itemOf(c.lobby->menus().menu(LobbyMenu::Zevak1), QStringLiteral("Opcije..."))->trigger();
     OptionsDialog* options = c.client->lobby().clientMenus().optionsDialog();
     ASSERT_NE(options, nullptr);
     c.receive(QStringLiteral("Aq"));
     EXPECT_EQ(options->Status()->text(), QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'"));
-    EXPECT_FALSE(c.pane0().contains(QStringLiteral("Vaš izbor")));
     kvtest::click(options->exitButton());
     c.receive(QStringLiteral("Aq"));
-    EXPECT_TRUE(c.pane0().contains(QStringLiteral("Server: Vaš izbor je zapamćen!")));
-    EXPECT_EQ(c.client->lobby().clientMenus().optionsDialog(), nullptr);
+    options = c.client->lobby().clientMenus().optionsDialog();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_EQ(options->Status()->text(), QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'"));
+    EXPECT_FALSE(c.pane0().contains(QStringLiteral("Vaš izbor")));
     EXPECT_TRUE(c.lobby->isEnabled());
 }
 

@@ -284,15 +284,9 @@ TEST(ClubResponseTimes, AnswersWithoutAPendingQueryAreIgnored)
     EXPECT_TRUE(r.view.tableLines.isEmpty());
 }
 
-TEST(ClubOptionsStored, ALateAnswerGoesToTheChatAndAnOpenDialogShowsIt)
+TEST(ClubOptionsStored, TheAnswerGoesToTheOptionsDialogAndWritesNoChatLine)
 {
     ClubRig r;
-    r.A(QStringLiteral("q"));
-    ASSERT_EQ(r.view.lines.size(), 1);
-    EXPECT_EQ(r.view.lines[0].text, QStringLiteral("Server: Vaš izbor je zapamćen!"));
-    EXPECT_EQ(r.view.lines[0].pane, 0);
-    r.view.clear();
-    r.view.optionsOpen = true;
     r.A(QStringLiteral("q"));
     EXPECT_TRUE(r.view.lines.isEmpty());
     EXPECT_EQ(r.view.optionsStatus, QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'"));

@@ -110,6 +110,13 @@ TEST(LobbyResize, MinimisingReportsAwayAndRestoringReportsBackAfterTheFirstResiz
     EXPECT_EQ(r.host.sent, QStringList({away(), back()}));
     EXPECT_TRUE(r.lobby.Text1.Enabled);
     EXPECT_TRUE(r.view.calls.contains("FocusChatInput"));
+
+    // An invisible member's input stays off when the lobby comes back.
+    r.g.session.MyStatus = 7;
+    r.lobby.Text1.Enabled = false;
+    r.model.Form_Resize(true, 0, true);
+    r.model.Form_Resize(false, 735, true);
+    EXPECT_FALSE(r.lobby.Text1.Enabled);
 }
 
 TEST(LobbyResize, SpectatorsGamesAndShowsHoldThePresenceReports)

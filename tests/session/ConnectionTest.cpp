@@ -7,6 +7,7 @@
 #include "state/Globals.h"
 #include "session/LoginDialogState.h"
 #include "session/ServerConnection.h"
+#include "session/ServerSession.h"
 #include "session/SessionState.h"
 #include "session/Settings.h"
 #include "support/TestSupport.h"
@@ -526,6 +527,64 @@ TEST_F(ConnectionTest, LossAfterARefusalDoesNotReconnect)
     handlers.calls.clear();
     socket->onClose();
     EXPECT_EQ(handlers.calls, (QStringList{"Form1uF9Kibic()", "ClearLobbyLists()"}));
+}
+
+// The watch of the login, with the real dispatcher: from the connection on,
+// ten ticks without a received batch end the attempt as a failed connection
+// does; a batch starts the count again; the login's answer ends the watch;
+// the connection of a reconnect is watched again.
+TEST(LoginWatch, TenSilentTicksEndTheAttemptUntilTheLoginIsAnswered)
+{
+    kvtest::ScratchDir dir;
+    kv::Globals g;
+    kvtest::RecordingSessionView view;
+    kvtest::RecordingHandlers handlers;
+    auto s = std::make_unique<kvtest::FakeSocket>();
+    kvtest::FakeSocket* socket = s.get();
+    kv::ServerSession session(g, [&] { return dir.path(); }, view, handlers, std::move(s));
+    kv::ServerConnection& conn = session.connection();
+    conn.setManualTimers(true);
+    conn.setMachineIdProvider([] { return QStringLiteral("1234567890"); });
+    session.state.ServerAddress = QStringLiteral("server.example");
+    const auto receive = [&](const QString& text) { socket->onData(kv::encodeCp1250(text + E())); };
+    const auto ticks = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            conn.TimerLoginWatch_Timer();
+    };
+    const QStringList failed{QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...")};
+
+    conn.StartServerConnection();
+    EXPECT_FALSE(conn.timerLoginWatchEnabled());  // not before the connection
+    socket->onConnect();
+    EXPECT_TRUE(conn.timerLoginWatchEnabled());
+    conn.TimerServer_Timer();  // "O": no credentials stored
+    ticks(9);
+    receive(QStringLiteral("M"));  // a keep-alive: the server is there
+    ticks(9);
+    EXPECT_TRUE(view.messageBoxes.isEmpty());
+    EXPECT_TRUE(g.session.IsConnected);
+    // The login dialog's request answers the first contact: the watch ends.
+    receive(QStringLiteral("R"));
+    ticks(1);
+    EXPECT_FALSE(conn.timerLoginWatchEnabled());
+    ticks(20);
+    EXPECT_TRUE(view.messageBoxes.isEmpty());
+    EXPECT_EQ(view.quits, 0);
+
+    // The connection is lost and made again: the new login is watched, and
+    // its tenth silent tick gives up.
+    socket->onClose();
+    ASSERT_EQ(socket->connects.size(), 2);
+    socket->onConnect();
+    EXPECT_TRUE(conn.timerLoginWatchEnabled());
+    ticks(9);
+    EXPECT_TRUE(view.messageBoxes.isEmpty());
+    ticks(1);
+    EXPECT_EQ(view.messageBoxes, failed);
+    EXPECT_EQ(view.quits, 1);
+    EXPECT_FALSE(g.session.IsConnected);
+    EXPECT_TRUE(socket->closed);
+    EXPECT_FALSE(conn.timerLoginWatchEnabled());
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ public:
     int repaints = 0;
     double timer = 0;
     qint64 monotonicMs = 0;
-    bool optionsOpen = false;
     bool infoShown = false;  // the info pane, opened and closed through the view
     QString optionsStatus;
     QString timeOfDay = QStringLiteral("14:05:33");
@@ -47,11 +46,7 @@ public:
     void ShowTrayBalloon(const QString& text) override { balloons << text; }
     double Timer() const override { return timer; }
     qint64 MonotonicMs() const override { return monotonicMs; }
-    bool ShowOptionsStored(const QString& status) override
-    {
-        optionsStatus = status;
-        return optionsOpen;
-    }
+    void ShowOptionsStored(const QString& status) override { optionsStatus = status; }
     QString TimeOfDay() const override { return timeOfDay; }
     bool TableVisible() const override { return tableVisible; }
     bool TableMinimized() const override { return tableMinimized; }

@@ -168,10 +168,12 @@ public:
     void ShowPasswordDialog(kv::PasswordDialogKind) override { ++passwordShows; }
     void PasswordDialogChanged(kv::PasswordDialogKind) override { ++passwordChanges; }
     void UnloadPasswordDialog(kv::PasswordDialogKind) override { ++passwordUnloads; }
+    void PasswordMenuChanged() override { ++passwordMenuChanges; }
     void RunConnectLoop() override { ++connectLoops; }
     void SetPaymentReportStatus(const QString& text) override { paymentStatus = text; }
 
     QStringList sounds, balloons, urls;
+    int passwordMenuChanges = 0;
     bool lobbyMinimized = false;
     bool lobbyEnabled = true;
     int loginRepaints = 0, loginUnloads = 0, passwordShows = 0, passwordChanges = 0, passwordUnloads = 0,

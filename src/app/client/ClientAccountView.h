@@ -31,6 +31,7 @@ public:
     void ShowPasswordDialog(PasswordDialogKind kind) override;
     void PasswordDialogChanged(PasswordDialogKind kind) override;
     void UnloadPasswordDialog(PasswordDialogKind kind) override;
+    void PasswordMenuChanged() override { renderPasswordMenu(); }
     void RunConnectLoop() override;
     // Into the payment dialog while it is open, else into the lobby chat.
     void SetPaymentReportStatus(const QString& text) override;

@@ -70,7 +70,7 @@ void ClientClubView::SetLobbyPaneFont(int pane, const QString& family)
         client_.reportPanes.SetInfoFont(family);
 }
 
-bool ClientClubView::ShowOptionsStored(const QString&) { return client_.lobby().clientMenus().showOptionsStored(); }
+void ClientClubView::ShowOptionsStored(const QString&) { client_.lobby().clientMenus().showOptionsStored(); }
 
 bool ClientClubView::TableVisible() const
 {

@@ -35,7 +35,7 @@ public:
     double Timer() const override;
     QString TimeOfDay() const override;
     qint64 MonotonicMs() const override;
-    bool ShowOptionsStored(const QString& status) override;
+    void ShowOptionsStored(const QString& status) override;
     bool TableVisible() const override;
     bool TableMinimized() const override;
     bool LobbyVisible() const override;

@@ -146,9 +146,18 @@ void ClientMenus::wireListPopups(F9& window)
 
 void ClientMenus::showOptions()
 {
-    if (options_)
+    // A dialog loaded by a late answer is shown as that answer left it.
+    if (options_ && options_->isVisible())
         return;
     F9* lobby = client_.lobby().existingWindow();
+    OptionsDialog* dialog = options_ ? options_.data() : loadOptions(lobby);
+    dialog->show();
+    if (lobby)
+        lobby->setEnabled(false);
+}
+
+OptionsDialog* ClientMenus::loadOptions(QWidget* owner)
+{
     const SessionGlobals& s = client_.g.session;
     const ClubState& club = client_.clubView.club().s;
     optionsModel_ = std::make_unique<OptionsDialogModel>(
@@ -156,11 +165,9 @@ void ClientMenus::showOptions()
                       s.PlayWithCategories},
         s.MyStatus, club.MyCategory, static_cast<OptionsEffectsPort&>(*this));
     auto* dialog = new OptionsDialog(client_.g, client_.frmMenuPictures(), *optionsModel_, *this);
-    dialog->setOwner(lobby);
+    dialog->setOwner(owner);
     options_ = dialog;
-    dialog->show();
-    if (lobby)
-        lobby->setEnabled(false);
+    return dialog;
 }
 
 void ClientMenus::WriteIniValue(const QString& key, const QString& value)
@@ -231,13 +238,14 @@ void ClientMenus::showPayment()
     }
 }
 
-bool ClientMenus::showOptionsStored()
+void ClientMenus::showOptionsStored()
 {
+    // A dialog closed before the answer came is loaded again, hidden, with
+    // the answer in its status line; the lobby stays enabled.
     if (!options_ || !optionsModel_)
-        return false;
+        loadOptions(client_.lobby().existingWindow());
     optionsModel_->optionsStored();
     options_->render();
-    return true;
 }
 
 bool ClientMenus::showPaymentAnswer(const QString& status)

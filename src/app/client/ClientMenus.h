@@ -39,9 +39,11 @@ public:
     // "Izvršena uplata": the payment report over the lobby, which stays
     // disabled until "Izlaz".
     void showPayment();
-    // The server's "Aq" and "0B"/"0M": shown in their dialog while it is
-    // open; false when it is not (the caller writes them to the chat).
-    bool showOptionsStored();
+    // The server's "Aq": the options dialog's status line, in a dialog
+    // loaded hidden for it when none is loaded.
+    void showOptionsStored();
+    // The server's "0B"/"0M": shown in the payment dialog while it is open;
+    // false when it is not (the caller writes them to the chat).
     bool showPaymentAnswer(const QString& status);
     // LobbyDialogClient
     void OptionsApplied(const OptionsValues& values) override;
@@ -68,6 +70,8 @@ private:
     void SaljiS(const QString& request) override;
 
     void wireHelp(F9& window);
+    // The options dialog made from the globals, not shown.
+    OptionsDialog* loadOptions(QWidget* owner);
     void wireListPopups(F9& window);
     // A response-time query from the lobby's member menus.
     void askResponseTime(ResponseTimeQuery& query, const QString& request);

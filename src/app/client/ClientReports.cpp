@@ -39,6 +39,7 @@ void ClientReports::attachLobby(F9& lobby)
                                                    client_.g.window.DpiScale,
                                                    std::array<QPixmap, 2>{pictures.Slika(0), pictures.Slika(2)});
     panesView_->place(lobby.chatPane(0)->geometry());
+    lobby.takeInfoPaneLinks(*panesView_->infoPane());
     menuView_ = std::make_unique<LeagueCupMenuView>(client_.menus.frmMenu1, items, menu, &lobby);
     render();
 }

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace kv {
@@ -136,10 +137,31 @@ QString ChatPanePlainText(const ChatPaneView& pane)
 }
 
 ChatPaneLinks::ChatPaneLinks(ChatPaneView& pane, ChatPaneMouse& mouse)
-    : QObject(&pane), pane_(pane), viewport_(pane.viewport()), mouse_(mouse)
+    : ChatPaneLinks(pane, pane.viewport(), &pane, nullptr, mouse)
+{
+}
+
+ChatPaneLinks::ChatPaneLinks(QTextEdit& pane, ChatPaneMouse& mouse)
+    : ChatPaneLinks(pane, pane.viewport(), nullptr, &pane, mouse)
+{
+}
+
+ChatPaneLinks::ChatPaneLinks(QWidget& pane, QWidget* viewport, ChatPaneView* plain, QTextEdit* rich,
+                             ChatPaneMouse& mouse)
+    : QObject(&pane), pane_(pane), plain_(plain), rich_(rich), viewport_(viewport), mouse_(mouse)
 {
     viewport_->setMouseTracking(true);
     viewport_->installEventFilter(this);
+}
+
+QString ChatPaneLinks::anchorAt(QPoint viewportPoint) const
+{
+    return plain_ ? plain_->anchorAt(viewportPoint) : rich_->anchorAt(viewportPoint);
+}
+
+bool ChatPaneLinks::hasSelection() const
+{
+    return plain_ ? plain_->textCursor().hasSelection() : rich_->textCursor().hasSelection();
 }
 
 bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
@@ -148,15 +170,15 @@ bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::MouseMove) {
         // While text is selected the pointer stays as it is.
-        if (pane_.textCursor().hasSelection())
+        if (hasSelection())
             return false;
-        const QString href = pane_.anchorAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QString href = anchorAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (!href.isEmpty()) {
-            pane_.viewport()->setCursor(Qt::PointingHandCursor);
-            pane_.viewport()->setToolTip(href);
+            viewport_->setCursor(Qt::PointingHandCursor);
+            viewport_->setToolTip(href);
         } else {
-            pane_.viewport()->setCursor(Qt::ArrowCursor);
-            pane_.viewport()->setToolTip(QString());
+            viewport_->setCursor(Qt::ArrowCursor);
+            viewport_->setToolTip(QString());
         }
         mouse_.PaneTouched(pane_);
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -165,11 +187,15 @@ bool ChatPaneLinks::eventFilter(QObject* watched, QEvent* event)
             mouse_.PaneRightClicked(pane_, mouse->globalPosition().toPoint());
             return true;
         }
+    } else if (event->type() == QEvent::ContextMenu) {
+        // The window's own menu came with the right button's press; the
+        // pane's stock menu would open over it and take the next click.
+        return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || pane_.textCursor().hasSelection())
+        if (mouse->button() != Qt::LeftButton || hasSelection())
             return false;
-        const QString href = pane_.anchorAt(mouse->position().toPoint());
+        const QString href = anchorAt(mouse->position().toPoint());
         if (!href.isEmpty() && openable(href))
             mouse_.OpenLink(pane_, href);
         mouse_.PaneTouched(pane_);

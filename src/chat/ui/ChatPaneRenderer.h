@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QString>
 
+class QTextEdit;
 
 namespace kv {
 
@@ -45,35 +46,44 @@ void AddTableChatLineTo(ChatPaneView& pane, const QString& text, bool bold, cons
 // break chances of long words (for the archive and the saved files).
 QString ChatPanePlainText(const ChatPaneView& pane);
 
-// What the window that shows a chat pane does with the mouse on it.
+// What the window that shows a text pane with links (a chat pane, the
+// lobby's info pane) does with the mouse on it; `pane` tells which pane.
 class ChatPaneMouse {
 public:
     virtual ~ChatPaneMouse() = default;
     // A click (without a selection) on an http or https link of the pane.
-    virtual void OpenLink(const ChatPaneView& pane, const QString& address) = 0;
+    virtual void OpenLink(const QWidget& pane, const QString& address) = 0;
     // A mouse move (without a selection) or a click: the window's chat input
     // takes the focus back.
-    virtual void PaneTouched(const ChatPaneView& pane) = 0;
+    virtual void PaneTouched(const QWidget& pane) = 0;
     // The right button pressed on the pane (the global position).
-    virtual void PaneRightClicked(const ChatPaneView& pane, QPoint global) = 0;
+    virtual void PaneRightClicked(const QWidget& pane, QPoint global) = 0;
     // A double click on the pane (after the click has opened a link under
     // it): true when the window took it, false leaves it to the pane (which
     // selects the word).
-    virtual bool PaneDoubleClicked(const ChatPaneView& pane) = 0;
+    virtual bool PaneDoubleClicked(const QWidget& pane) = 0;
 };
 
-// The mouse over a chat pane's links: the hand pointer and the address as
+// The mouse over a pane's links: the hand pointer and the address as
 // tooltip while over a link, and a click (without a selection) opens the link
-// under the mouse; the rest of the mouse on the pane goes to `mouse`.
+// under the mouse; the rest of the mouse on the pane goes to `mouse`. For a
+// chat pane and for a rich-text pane (the lobby's info pane) alike.
 class ChatPaneLinks final : public QObject {
     Q_OBJECT
 public:
     ChatPaneLinks(ChatPaneView& pane, ChatPaneMouse& mouse);
+    ChatPaneLinks(QTextEdit& pane, ChatPaneMouse& mouse);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ChatPaneView& pane_;
+    ChatPaneLinks(QWidget& pane, QWidget* viewport, ChatPaneView* plain, QTextEdit* rich, ChatPaneMouse& mouse);
+    QString anchorAt(QPoint viewportPoint) const;
+    bool hasSelection() const;
+
+    QWidget& pane_;
+    ChatPaneView* plain_;
+    QTextEdit* rich_;
     // Kept from the start: while the pane is being destroyed its viewport
     // still sends events, and the pane can no longer be asked for it.
     QWidget* viewport_;

@@ -460,21 +460,25 @@ void F9::appendLobbyChatLine(const LobbyChatLine& line)
 
 // --- ChatPaneMouse: the mouse on the chat panes ---------------------------------
 
-void F9::OpenLink(const ChatPaneView&, const QString& address) { host_.OpenUrl(address); }
+void F9::OpenLink(const QWidget&, const QString& address) { host_.OpenUrl(address); }
 
-void F9::PaneTouched(const ChatPaneView&)
+void F9::PaneTouched(const QWidget&)
 {
     if (Text1_->isEnabled())
         Text1_->setFocus();
 }
 
-void F9::PaneRightClicked(const ChatPaneView& pane, QPoint global)
+void F9::PaneRightClicked(const QWidget& pane, QPoint global)
 {
-    client_.LobbyPaneRightClick(&pane == Rt1_[1] ? 1 : 0, global);
+    // The chat pop-up menu belongs to the two chat panes, not to the info pane.
+    if (&pane == Rt1_[0] || &pane == Rt1_[1])
+        client_.LobbyPaneRightClick(&pane == Rt1_[1] ? 1 : 0, global);
 }
 
 // The lobby's panes keep a double click: it selects the word under it.
-bool F9::PaneDoubleClicked(const ChatPaneView&) { return false; }
+bool F9::PaneDoubleClicked(const QWidget&) { return false; }
+
+void F9::takeInfoPaneLinks(QTextEdit& infoPane) { new ChatPaneLinks(infoPane, *this); }
 
 void F9::writePendingLines() const
 {

@@ -25,6 +25,7 @@ class QLineEdit;
 class QMenu;
 class QScrollBar;
 class QTableView;
+class QTextEdit;
 class QTimer;
 
 namespace kv {
@@ -103,6 +104,9 @@ public:
     void popupMenu(LobbyMenu menu, int xTwips, int yTwips);
     // Clears and hides the info pane.
     void closeInfoPanel();
+    // The info pane (the report panes' `Rt1(2)`) gets the chat panes' links:
+    // the hand and the address over a link, a click opens it.
+    void takeInfoPaneLinks(QTextEdit& infoPane);
     // The full lobby (skin P2 under the lobby's outline) or the narrow panel
     // beside a table (skin p4 under the panel's outline).
     void setPanelShape(bool panel);
@@ -253,10 +257,10 @@ private:
     QScrollBar* HScroll2_ = nullptr;
     std::array<ChatPaneView*, 2> Rt1_{};
     // ChatPaneMouse (both chat panes).
-    void OpenLink(const ChatPaneView& pane, const QString& address) override;
-    void PaneTouched(const ChatPaneView& pane) override;
-    void PaneRightClicked(const ChatPaneView& pane, QPoint global) override;
-    bool PaneDoubleClicked(const ChatPaneView& pane) override;
+    void OpenLink(const QWidget& pane, const QString& address) override;
+    void PaneTouched(const QWidget& pane) override;
+    void PaneRightClicked(const QWidget& pane, QPoint global) override;
+    bool PaneDoubleClicked(const QWidget& pane) override;
     // The lines given to each chat pane and not yet written, and the turn
     // that writes them.
     mutable std::array<QList<LobbyChatLine>, 2> pendingLines_;

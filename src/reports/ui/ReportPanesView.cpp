@@ -195,11 +195,14 @@ void ReportPanesView::setChartWidget(QWidget* chart)
 void ReportPanesView::place(const QRect& chatPane0)
 {
     // The design puts the upper chat pane at 180, 810 twips; the panes keep
-    // their places relative to it, and the info pane ends where it ends.
+    // their places relative to it, and the info pane ends where it ends, to
+    // the right (both at 11265 twips in the design) and below.
     const QPoint shift = chatPane0.topLeft() - QPoint(px(180), px(810));
     for (QWidget* w : {static_cast<QWidget*>(Rt1_2_), Picture10_, Picture2_, Picture5_})
         w->move(w->pos() + shift);
     Rt1_2_->setFixedHeight(qMax(px(405), chatPane0.bottom() - Rt1_2_->y()));
+    Rt1_2_->setFixedWidth(qMax(px(405), chatPane0.x() + chatPane0.width() - Rt1_2_->x()));
+    columns_ = InfoPaneColumns(scale_, Rt1_2_->width() / 2.0);
 }
 
 void ReportPanesView::render()
@@ -284,15 +287,28 @@ void ReportPanesView::renderInfo()
         cursor.endEditBlock();
         columns_.apply(*doc);
     }
-    QScrollBar* bar = Rt1_2_->verticalScrollBar();
-    bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());
-    if (info.Visible && !Rt1_2_->isVisibleTo(Rt1_2_->parentWidget())) {
+    const bool opens = info.Visible && !Rt1_2_->isVisibleTo(Rt1_2_->parentWidget());
+    if (opens) {
         // A pane that opens lies on top of the others.
         Rt1_2_->raise();
         Picture10_->raise();
     }
     Rt1_2_->setVisible(info.Visible);
     Picture10_->setVisible(info.Visible);
+    // What the member scrolled to or selected stays until the text or its
+    // caret changes.
+    if (!opens && doc->revision() == drawnRevision_ && info.SelStart == drawnSelStart_)
+        return;
+    drawnRevision_ = doc->revision();
+    drawnSelStart_ = info.SelStart;
+    // The caret is where the report left it (its first line or the end of
+    // the text), and the pane shows it: the pane's own caret would otherwise
+    // follow the inserted lines to the end, where showing the pane scrolls.
+    QTextCursor caret = Rt1_2_->textCursor();
+    caret.movePosition(info.SelStart == 0 ? QTextCursor::Start : QTextCursor::End);
+    Rt1_2_->setTextCursor(caret);
+    QScrollBar* bar = Rt1_2_->verticalScrollBar();
+    bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());
 }
 
 QTextCharFormat ReportPanesView::charFormat(const ReportLine& l) const

@@ -102,6 +102,9 @@ private:
     // What the info pane's drawing followed of the model's cuts and emptyings.
     qint64 drawnCut_ = 0;
     qint64 drawnEmptied_ = -1;
+    // The info pane's text and caret as they were when its caret was last set.
+    int drawnRevision_ = -1;
+    int drawnSelStart_ = -1;
     // The grid as last drawn: its columns, and each row (sharing its cells
     // with the model's row until the model writes to it).
     int drawnCols_ = -1;

@@ -196,10 +196,10 @@ private:
     void buildTitleButtons();
     void buildChat();
     // ChatPaneMouse (the chat pane).
-    void OpenLink(const ChatPaneView& pane, const QString& address) override;
-    void PaneTouched(const ChatPaneView& pane) override;
-    void PaneRightClicked(const ChatPaneView& pane, QPoint global) override;
-    bool PaneDoubleClicked(const ChatPaneView& pane) override;
+    void OpenLink(const QWidget& pane, const QString& address) override;
+    void PaneTouched(const QWidget& pane) override;
+    void PaneRightClicked(const QWidget& pane, QPoint global) override;
+    bool PaneDoubleClicked(const QWidget& pane) override;
     // PaletteMouse (the smiley and sound palettes and their buttons).
     bool PaletteButtonAccepts(const PaletteButton& button) override;
     void PaletteButtonPressed(const PaletteButton& button) override;

@@ -81,17 +81,17 @@ void Form1::buildChat()
 
 // --- ChatPaneMouse: the mouse on the chat pane -----------------------------------
 
-void Form1::OpenLink(const ChatPaneView&, const QString& address) { port_.OpenUrl(address); }
+void Form1::OpenLink(const QWidget&, const QString& address) { port_.OpenUrl(address); }
 
-void Form1::PaneTouched(const ChatPaneView&)
+void Form1::PaneTouched(const QWidget&)
 {
     if (Text1_->isEnabled())
         Text1_->setFocus();
 }
 
-void Form1::PaneRightClicked(const ChatPaneView&, QPoint global) { port_.ChatPaneRightClick(global); }
+void Form1::PaneRightClicked(const QWidget&, QPoint global) { port_.ChatPaneRightClick(global); }
 
-bool Form1::PaneDoubleClicked(const ChatPaneView&)
+bool Form1::PaneDoubleClicked(const QWidget&)
 {
     // The pane's text goes to the archive; the pictures are not kept.
     port_.ArchiveTableChat(ChatPanePlainText(*Text2_));
