@@ -93,6 +93,7 @@ void LobbyWindowModel::Form_Resize(bool minimized, int innerHeight, bool visible
     if (minimized && host_.TrayAvailable()) {
         view_.HideWindow();
         lobby_.Visible = false;
+        g_.window.LobbyInTray = true;
     }
     if (innerHeight == 0) {
         if (frmMenu_.mnZauzetost.Checked)

@@ -1,6 +1,7 @@
 // Test entry point: a headless application object, a fixed locale, and a
 // private data folder so that no test ever touches the user's own files.
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -23,6 +24,20 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale::c());
     QTemporaryDir dataDir;
+    // KV_TEST_SCREEN=WIDTHxHEIGHT: the offscreen platform's one screen has
+    // that size (by default it is 800 × 800).
+    const QList<QByteArray> screen = qgetenv("KV_TEST_SCREEN").split('x');
+    if (screen.size() == 2 && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = dataDir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("{\"screens\": [{\"name\": \"Screen\", \"x\": 0, \"y\": 0, \"width\": " + screen[0].trimmed()
+                       + ", \"height\": " + screen[1].trimmed()
+                       + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        }
+    }
     qputenv("KVIROL_DATA_DIR", dataDir.path().toLocal8Bit());
     int result = 0;
     {

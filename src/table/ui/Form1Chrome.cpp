@@ -351,9 +351,25 @@ bool Form1::eventFilter(QObject* watched, QEvent* e)
 void Form1::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange)
-        return;
-    const bool minimised = isMinimized();
+    if (e->type() == QEvent::WindowStateChange)
+        minimisedStateChanged();
+}
+
+void Form1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Shown again, by the notification area or by the program itself: out
+    // of the tray. (The window system's own show, sent when a window stops
+    // being minimised, comes also to a hidden window.)
+    if (!e->spontaneous() && g_.window.TableInTray) {
+        g_.window.TableInTray = false;
+        minimisedStateChanged();
+    }
+}
+
+void Form1::minimisedStateChanged()
+{
+    const bool minimised = isMinimized() || g_.window.TableInTray;
     if (minimised == wasMinimised_)
         return;
     wasMinimised_ = minimised;
@@ -361,8 +377,10 @@ void Form1::changeEvent(QEvent* e)
     // brings it back. Without one it stays where the user can find it.
     if (minimised && port_.TrayAvailable())
         QMetaObject::invokeMethod(this, [this] {
-            if (isMinimized())
+            if (isMinimized() && isVisible()) {
+                g_.window.TableInTray = true;
                 hide();
+            }
         }, Qt::QueuedConnection);
     gameEnd_.Form_Resize(minimised);
     render();
