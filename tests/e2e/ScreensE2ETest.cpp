@@ -1,6 +1,6 @@
 // Every window within a member's reach, on the screen the test runs on
-// (ctest runs these on a 1024 × 768 and a 1600 × 1000 screen, and on the
-// offscreen platform's 800 × 800): places saved on a bigger screen come back
+// (ctest runs these on a 1600 × 1000 and a 1024 × 768 screen): places saved
+// on a bigger screen come back
 // inside, the table and the lobby panel stand side by side where they fit and
 // the panel over the table where they do not, the table menu's tick says
 // whether the panel is shown, and what the windows' own minimise hid into the

@@ -24,9 +24,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale::c());
     QTemporaryDir dataDir;
-    // KV_TEST_SCREEN=WIDTHxHEIGHT: the offscreen platform's one screen has
-    // that size (by default it is 800 × 800).
-    const QList<QByteArray> screen = qgetenv("KV_TEST_SCREEN").split('x');
+    // The offscreen platform's one screen is a desktop's 1600 × 1000, or
+    // the size KV_TEST_SCREEN=WIDTHxHEIGHT names.
+    const QByteArray size = qgetenv("KV_TEST_SCREEN");
+    const QList<QByteArray> screen = (size.isEmpty() ? QByteArray("1600x1000") : size).split('x');
     if (screen.size() == 2 && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         const QString config = dataDir.filePath(QStringLiteral("screen.json"));
         QFile file(config);
