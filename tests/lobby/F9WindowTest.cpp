@@ -375,6 +375,9 @@ TEST(F9Window, TheMembersListTellsItsViewOnlyTheRowsAMessageChanged)
     };
     const PlayersList& list = r.client->F9().Grid1;
     for (const Case& c : cases) {
+        // What the case before left to paint (a removed row's layout) is
+        // painted first.
+        kvtest::spinEventsFor(50);
         told.clear();
         painted.region = QRegion();
         receive(QString::fromUtf8(c.message));
