@@ -46,6 +46,9 @@
 #   payment-dialog-sent.png                the payment dialog with a report sent, its fields locked
 #   about-box.png, photo-window.png        the about box and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
+#   table-chat-commands.png                the table chat after a bule proposal typed as a command
+#   table-bule-question-again.png          a second bule question on the panel, under its
+#                                          proposal's line written again
 #   lobby-smiley-palette.png, lobby-sound-palette.png, table-smiley-palette.png, table-sound-palette.png
 #                                          the smiley and sound palettes open in the lobby and at the table
 #   lobby-lists-partner.png                the members list with a partner chosen for a proposal
