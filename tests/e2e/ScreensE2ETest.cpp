@@ -12,6 +12,7 @@
 #include "protocol/Codecs.h"
 #include "session/ui/Form2.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -258,6 +259,56 @@ TEST_F(ScreensE2E, WhatTheWindowsOwnMinimiseHidComesBackFromTheTray)
     ASSERT_TRUE(kvtest::waitUntil([&] { return table->isVisible(); }));
     kvtest::spinEventsFor(50);
     EXPECT_FALSE(lobby->isVisible());
+}
+
+// Where the screen is too narrow for both side by side, the panel stands
+// over the table, where the member can click it, and stays there as the
+// table comes up over the other windows: at the member's turn (the table
+// brings itself forward) and at his press on the table (the window manager
+// raises a pressed window). The stacking is the window system's: ctest runs
+// this under Xvfb too (ScreensE2E.xcb_on_1024x768); the offscreen platform
+// keeps none.
+TEST_F(ScreensE2E, ThePanelStaysOverTheTableWithinTheMembersReach)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the offscreen platform keeps no stacking of windows";
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Ema"), 65));
+    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
+    kv::Form1* table = m.table();
+    const auto region = [](const QWidget* w) {
+        return (w->mask().isEmpty() ? QRegion(w->rect()) : w->mask()).translated(w->pos());
+    };
+    // A point of the panel, over the table where the two overlap.
+    const QRegion both = region(lobby) & region(table);
+    const bool over = !both.isEmpty();
+    QRect largest;
+    for (const QRect& r : over ? both : region(lobby))
+        if (r.width() * r.height() > largest.width() * largest.height())
+            largest = r;
+    const QPoint at = largest.center();
+    // The window a click there reaches, as the window system finds it.
+    const auto panelOnTop = [&] {
+        const QWidget* w = QApplication::widgetAt(at);
+        return w && w->window() == lobby;
+    };
+    EXPECT_TRUE(kvtest::waitUntil(panelOnTop)) << "docked";
+
+    ASSERT_TRUE(kvtest::waitUntil([&] { return m.engine().Moze == kv::TurnLight::MyTurn; }, 20000)) << trace();
+    EXPECT_TRUE(kvtest::waitUntil(panelOnTop)) << "at the member's turn";
+
+    for (int round = 1; round <= 2; ++round) {
+        // What the window manager does as the member presses on the table.
+        table->raise();
+        if (over) {
+            ASSERT_TRUE(kvtest::waitUntil([&] { return !panelOnTop(); })) << "the table did not come up";
+        }
+        clickAt(table, QPointF(450, 30));
+        EXPECT_TRUE(kvtest::waitUntil(panelOnTop)) << "after a press on the table " << round;
+    }
+    screenshot(QStringLiteral("table-with-panel-over-it"));
 }
 
 TEST_F(ScreensE2E, TheLobbysOwnMinimiseHidesItIntoTheTrayAndItsMenuBringsItBack)

@@ -63,6 +63,8 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     void setChatInputEnabled(bool e) override { chatEnabled = e; }
     void focusChatInputIfVisible() override { ++focused; }
     void resetSoundPicker() override { ++soundPickerReset; }
+    void raise() override { ++raised; }
+    int raised = 0;
 };
 
 // Loads as the real window's port does: its design size (6000 × 930)
@@ -336,6 +338,31 @@ TEST(TableLobbySwitch, ThePanelsTickFollowsThePanel)
     r.sw->DockLobbyPanel();
     EXPECT_TRUE(r.lobby.visible);
     EXPECT_TRUE(r.engine->frmMenu.IgraciPartije.Checked);
+}
+
+// The table coming up over the other windows brings the docked panel up
+// over it again; a panel minimised or hidden, and the full lobby, stay.
+TEST(TableLobbySwitch, ARaisedTableBringsItsDockedPanelOverIt)
+{
+    struct Case {
+        const char* what;
+        bool panel, visible, minimized;
+        int raised;
+    };
+    const Case cases[] = {
+        {"the panel in view", true, true, false, 1},
+        {"the panel minimised", true, true, true, 0},
+        {"the panel hidden by the option", true, false, false, 0},
+        {"the full lobby", false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SwitchRig r;
+        r.lobby.panel = c.panel;
+        r.lobby.visible = c.visible;
+        r.lobby.minimized = c.minimized;
+        r.sw->TableRaised();
+        EXPECT_EQ(r.lobby.raised, c.raised) << c.what;
+    }
 }
 
 // On a low screen the server-messages window stands over the table's top

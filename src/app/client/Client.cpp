@@ -168,6 +168,8 @@ void Client::showTableWindow()
     QWidget* w = tableWindow();
     w->show();
     w->raise();
+    if (tableModels_)
+        tableModels_->lobbySwitch->TableRaised();
     // The table window's start-up adds the tray icon once per run.
     if (!serverStarted_) {
         serverStarted_ = true;

@@ -49,6 +49,8 @@ void Client::TableWindowEvents::MinimiseLobby()
 
 void Client::TableWindowEvents::TableWindowMoved() { client_.tableModels().lobbySwitch->TableMoved(); }
 
+void Client::TableWindowEvents::TableWindowRaised() { client_.tableModels().lobbySwitch->TableRaised(); }
+
 bool Client::TableWindowEvents::TrayAvailable() { return client_.tray_ && client_.tray_->available(); }
 
 void Client::TableWindowEvents::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size,

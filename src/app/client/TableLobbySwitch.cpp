@@ -112,6 +112,12 @@ void TableLobbySwitch::TableMoved()
         placeTableAndPanel(QPoint(table_.left(), table_.top()), table_.screenArea(), false);
 }
 
+void TableLobbySwitch::TableRaised()
+{
+    if (lobby_.isPanel() && lobby_.isVisible() && lobby_.isNormal())
+        lobby_.raise();
+}
+
 void TableLobbySwitch::placeTableAndPanel(QPoint table, const QRect& area, bool moveTable)
 {
     QPoint panel;

@@ -51,6 +51,8 @@ public:
     virtual bool isPanel() const = 0;
     // The drawn part of the narrow panel, whatever shape the window has now.
     virtual QRect panelDrawnPart() const = 0;
+    // Brings the window up over the other windows.
+    virtual void raise() = 0;
     // The report pane Rt1(2) emptied and hidden with its frame Picture10,
     // when it is shown.
     virtual void closeReportPane() = 0;
@@ -110,6 +112,12 @@ public:
     // The table window moved (the member dragged it, or the program placed
     // it): the server-messages window and the docked panel go along.
     void TableMoved();
+    // The table window came up over the other windows (it brought itself
+    // forward, or the member clicked or activated it): the panel docked
+    // beside it comes up over it again, so that on a screen too narrow for
+    // both side by side the panel stays over the table, where the member can
+    // reach it.
+    void TableRaised();
 
     // Fixed offsets, twips (times DpiScale).
     static constexpr int kPanelOffset = 2950;

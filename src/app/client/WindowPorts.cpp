@@ -92,6 +92,12 @@ void F9LobbyPort::show()
         l->showLobby();
 }
 
+void F9LobbyPort::raise()
+{
+    if (F9* l = lobby_())
+        l->raise();
+}
+
 void F9LobbyPort::setPanelShape(bool panel)
 {
     panel_ = panel;

@@ -85,6 +85,7 @@ public:
     void setPanelShape(bool panel) override;
     bool isPanel() const override { return panel_; }
     QRect panelDrawnPart() const override;
+    void raise() override;
     void closeReportPane() override;
     void hideQuestionPanel() override;
     QString label2() const override;

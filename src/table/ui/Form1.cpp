@@ -759,6 +759,7 @@ void Form1::BringToFront()
 {
     raise();
     activateWindow();
+    port_.TableWindowRaised();
 }
 
 void Form1::AddTableChatLine(const QString& text, bool bold)

@@ -340,11 +340,19 @@ bool Form1::tableKey(QKeyEvent* e)
 
 bool Form1::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && (w == this || isAncestorOf(w)) && tableKey(static_cast<QKeyEvent*>(e)))
-            return true;
-    }
+    const QEvent::Type type = e->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, e);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return QWidget::eventFilter(watched, e);
+    // The window manager raises a window the member presses on. (A press
+    // passed on to the widget's parents comes here again: raising the panel
+    // twice does no harm.)
+    if (type == QEvent::MouseButtonPress)
+        port_.TableWindowRaised();
+    else if (tableKey(static_cast<QKeyEvent*>(e)))
+        return true;
     return QWidget::eventFilter(watched, e);
 }
 
@@ -353,6 +361,9 @@ void Form1::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange)
         minimisedStateChanged();
+    // The member switched to the table: the window manager raised it.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        port_.TableWindowRaised();
 }
 
 void Form1::showEvent(QShowEvent* e)
