@@ -71,6 +71,11 @@
 #                                          screen (the whole screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
+#   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png
+#                                          a member's game with the practice partners at its end,
+#                                          and the club after its last "OK" (the whole screen, on a
+#                                          1024 × 768 and a 1600 × 1000 screen)
+#   friends-table-new-friend.png           the friends' table listing a friendship just agreed on
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -129,4 +134,10 @@ xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DI
   "$build/tests/test_e2e" --gtest_filter='ScreensE2E.*'
 xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='FirstGameE2E.*'
+for screen in 1024x768 1600x1000; do
+  xvfb-run -a -s "-screen 0 ${screen}x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+    "$build/tests/test_e2e" --gtest_filter='PartnersGameE2E.*'
+done
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='LobbyControlsE2E.TheFriendsTable*'
 echo "wrote the pictures into $out"
