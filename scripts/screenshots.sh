@@ -69,6 +69,9 @@
 #                                          screen, beside it on the large one), the full lobby and
 #                                          the start window, placed from places saved on a bigger
 #                                          screen (the whole screen)
+#   table-pressed-with-panel-1024x768.png, table-pressed-with-panel-1600x1000.png
+#                                          the same after the member's presses on the table: the
+#                                          panel still in front (the whole screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
 #   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png

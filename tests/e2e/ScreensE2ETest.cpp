@@ -207,7 +207,8 @@ TEST_F(ScreensE2E, TheFirstTableAfterTheRegistrationShowsItsPanel)
 // its players the member is back. Back in the lobby, the lobby's own "_"
 // hides it into the tray, and the tray menu's "Otvori Kvirol" brings it
 // back. The window system no longer counting the hidden windows as
-// minimised changes none of it.
+// minimised, or reporting a window normal as it is minimised, changes none
+// of it.
 TEST_F(ScreensE2E, WhatTheWindowsOwnMinimiseHidComesBackFromTheTray)
 {
     Member& m = players[1];
@@ -220,6 +221,10 @@ TEST_F(ScreensE2E, WhatTheWindowsOwnMinimiseHidComesBackFromTheTray)
 
     for (int round = 1; round <= 2; ++round) {
         m.press(table->minimiseButton());
+        // The second time a window manager's late report of the last
+        // restore crosses the minimise.
+        if (round == 2)
+            table->setWindowState(table->windowState() & ~Qt::WindowMinimized);
         ASSERT_TRUE(kvtest::waitUntil([&] { return !table->isVisible() && seatEvents(m, 0) == round; })) << trace();
         EXPECT_FALSE(lobby->isVisible() && !lobby->isMinimized()) << "the panel stayed on the screen";
         windowSystemWithdraws(table);
@@ -308,7 +313,7 @@ TEST_F(ScreensE2E, ThePanelStaysOverTheTableWithinTheMembersReach)
         clickAt(table, QPointF(450, 30));
         EXPECT_TRUE(kvtest::waitUntil(panelOnTop)) << "after a press on the table " << round;
     }
-    screenshot(QStringLiteral("table-with-panel-over-it"));
+    screenshot(QStringLiteral("table-pressed-with-panel"));
 }
 
 TEST_F(ScreensE2E, TheLobbysOwnMinimiseHidesItIntoTheTrayAndItsMenuBringsItBack)

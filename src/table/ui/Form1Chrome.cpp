@@ -298,7 +298,17 @@ void Form1::HideQuestion() { PKrajP_->render(); }
 
 void Form1::minimiseTable()
 {
-    showMinimized();
+    // With a notification area the table goes straight into it. Asked of
+    // the window system, the minimise is answered later, and an answer
+    // crossing it (a window manager still reporting the last restore) left
+    // the table minimised where the icon could not bring it back.
+    if (port_.TrayAvailable()) {
+        g_.window.TableInTray = true;
+        hide();
+        minimisedStateChanged();
+    } else {
+        showMinimized();
+    }
     port_.MinimiseLobby();
 }
 
