@@ -718,7 +718,15 @@ void F9::LoadLobbySkinPictures()
     render();
 }
 
-void F9::HideWindow() { hide(); }
+void F9::HideWindow()
+{
+    // Hidden into the notification area the window counts as minimised in
+    // the model only: the window system keeps no minimised state of it.
+    // (Shown again from that state, a hidden window stayed off the screen
+    // under a window manager.)
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    hide();
+}
 
 void F9::MinimizeWindow() { setWindowState(windowState() | Qt::WindowMinimized); }
 
