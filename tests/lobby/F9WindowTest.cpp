@@ -140,7 +140,7 @@ TEST(F9Window, TitleButtonsMinimiseAndClose)
     mouse(w.minimizeButton(), QEvent::MouseMove, Qt::NoButton);
     EXPECT_EQ(w.model().FMinFace, LobbyWindowModel::kMinHover);
     click(w.minimizeButton());
-    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(r.client->lobbyWindowMinimised());  // counted minimised while in the tray
     EXPECT_FALSE(w.isVisible());  // off the task bar, into the tray
     EXPECT_FALSE(r.client->F9().Visible);
 
