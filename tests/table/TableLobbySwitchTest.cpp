@@ -96,6 +96,21 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
         start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random, *this);
         sw = std::make_unique<kv::TableLobbySwitch>(g, *engine, *start, *settings, sink, table, lobby, messages, *this);
     }
+    // Twips of a length in pixels at 96 dpi.
+    static int t(int px) { return px * 15; }
+    static QRect t(QRect px) { return QRect(t(px.x()), t(px.y()), t(px.width()), t(px.height())); }
+    // The windows of their real sizes and outlines: the table, and the lobby
+    // whole and as the panel.
+    void realWindows()
+    {
+        table.w = t(944);
+        table.h = t(735);
+        table.drawn = t(QRect(1, 1, 942, 732));
+        lobby.w = t(1159);
+        lobby.h = t(735);
+        lobby.drawn = t(QRect(1, 1, 1157, 733));
+        lobby.panelDrawn = t(QRect(751, 1, 407, 733));
+    }
     // TableLobbySwitchPort, recorded.
     void ObrisiGrid2(const QString& game) override { removed << game; }
     void ClosePhotoWindows() override { ++photosClosed; }
@@ -264,16 +279,9 @@ TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
     };
     for (const Case& c : cases) {
         SwitchRig r;
-        const auto t = [](int px) { return px * 15; };
-        const auto tr = [&t](QRect px) { return QRect(t(px.x()), t(px.y()), t(px.width()), t(px.height())); };
-        r.table.w = t(944);
-        r.table.h = t(735);
-        r.table.drawn = tr({1, 1, 942, 732});
-        r.lobby.w = t(1159);
-        r.lobby.h = t(735);
-        r.lobby.drawn = tr({1, 1, 1157, 733});
-        r.lobby.panelDrawn = tr({751, 1, 407, 733});
-        r.table.area = r.lobby.area = tr(c.area);
+        const auto t = [](auto px) { return SwitchRig::t(px); };
+        r.realWindows();
+        r.table.area = r.lobby.area = t(c.area);
         r.lobby.l = t(c.lobby.x());
         r.lobby.t = t(c.lobby.y());
         r.sw->PrepareTableView();
@@ -290,19 +298,17 @@ TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
         r.sw->Form1uF9Igrac();
         const QRect lobbyDrawn = r.lobby.drawn.translated(r.lobby.l, r.lobby.t);
         EXPECT_LE(lobbyDrawn.right(), r.table.area.right()) << c.what;
-        if (lobbyDrawn.width() <= r.table.area.width())
+        if (lobbyDrawn.width() <= r.table.area.width()) {
             EXPECT_TRUE(r.table.area.contains(lobbyDrawn)) << c.what;
+        }
     }
 }
 
 TEST(TableLobbySwitch, ADraggedTableTakesThePanelAlongInsideTheScreen)
 {
     SwitchRig r;
-    const auto t = [](int px) { return px * 15; };
-    r.table.w = t(944);
-    r.table.h = t(735);
-    r.table.drawn = QRect(t(1), t(1), t(942), t(732));
-    r.lobby.panelDrawn = QRect(t(751), t(1), t(407), t(733));
+    const auto t = [](int px) { return SwitchRig::t(px); };
+    r.realWindows();
     r.table.area = QRect(0, 0, t(1600), t(1000));
     r.table.visible = true;
     r.sw->DockLobbyPanel();
@@ -370,10 +376,8 @@ TEST(TableLobbySwitch, ARaisedTableBringsItsDockedPanelOverIt)
 TEST(TableLobbySwitch, TheMessagesWindowAndTheTableStayOnALowScreen)
 {
     SwitchRig r;
-    const auto t = [](int px) { return px * 15; };
-    r.table.w = t(944);
-    r.table.h = t(735);
-    r.table.drawn = QRect(t(1), t(1), t(942), t(732));
+    const auto t = [](int px) { return SwitchRig::t(px); };
+    r.realWindows();
     r.table.area = QRect(0, 0, t(1024), t(768));
     r.sw->ShowServerMessagesAboveTable();
     EXPECT_EQ(r.table.t, t(768 - 733));
