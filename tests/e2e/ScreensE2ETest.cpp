@@ -109,16 +109,12 @@ protected:
         return n;
     }
 
-    // With KV_SCREENSHOT_DIR set, the whole screen as a member sees it.
+    // With KV_SCREENSHOT_DIR set, the whole screen as a member sees it,
+    // named with the screen's size.
     static void screenshot(const QString& name)
     {
-        const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        kvtest::spinEventsFor(700);
         const QRect a = QGuiApplication::primaryScreen()->geometry();
-        QGuiApplication::primaryScreen()->grabWindow(0).save(
-            dir + QLatin1Char('/') + name + QStringLiteral("-%1x%2.png").arg(a.width()).arg(a.height()));
+        screenshotOfScreen(name + QStringLiteral("-%1x%2").arg(a.width()).arg(a.height()));
     }
 };
 
