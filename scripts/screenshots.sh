@@ -74,6 +74,15 @@
 #   table-beside-lobby-1024x768.png, table-beside-lobby-1600x1000.png
 #                                          the table and the lobby panel beside it (in the panel's
 #                                          skin p4) on a small and a large screen (the whole screen)
+#   table-with-panel-1024x768.png, table-with-panel-1600x1000.png, lobby-1024x768.png,
+#   lobby-1600x1000.png, start-window-1024x768.png, start-window-1600x1000.png
+#                                          the table with the lobby panel (over it on the small
+#                                          screen, beside it on the large one), the full lobby and
+#                                          the start window, placed from places saved on a bigger
+#                                          screen (the whole screen)
+#   table-pressed-with-panel-1024x768.png, table-pressed-with-panel-1600x1000.png
+#                                          the same after the member's presses on the table: the
+#                                          panel still in front (the whole screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
 #   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png
@@ -139,7 +148,9 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHO
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_table" --gtest_filter=TableWindowButtons.EveryButtonSetStandsClearOfTheOtherControls
 xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
-  "$build/tests/test_e2e" --gtest_filter='FirstGameE2E.TheTableAndItsLobbyPanel*'
+  "$build/tests/test_e2e" --gtest_filter='ScreensE2E.*'
+xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='ScreensE2E.*'
 xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='FirstGameE2E.*'
 for screen in 1024x768 1600x1000; do

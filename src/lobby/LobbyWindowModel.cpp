@@ -91,6 +91,7 @@ void LobbyWindowModel::Form_Resize(bool minimized, int innerHeight, bool visible
     // A minimised lobby leaves the task bar only where the notification-area
     // icon can bring it back; without one it stays where the member finds it.
     if (minimized && host_.TrayAvailable()) {
+        g_.window.LobbyInTray = true;
         view_.HideWindow();
         lobby_.Visible = false;
     }

@@ -113,6 +113,11 @@ struct WindowGlobals {
     int RegionDataSize = 0;
     // Month names 1..12 (January first), read by the table window's start-up.
     std::array<QString, 13> MonthNames;
+    // The windows their own minimise hid into the notification area. The
+    // window system no longer counts a hidden window as minimised; these
+    // do, until they are shown again.
+    bool TableInTray = false;
+    bool LobbyInTray = false;
 };
 
 struct Globals {

@@ -198,7 +198,7 @@ TEST_F(TableLobbyE2E, AnOwnGameFinishedWhileTheLobbyIsMinimisedShowsABalloon)
     kv::F9* lobby = lobbyOf(ana);
     QLabel* minimise = lobby->minimizeButton();
     kvtest::clickAt(minimise, QPointF(7, 9));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isMinimized(); }));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->isVisible() && ana.client->lobbyWindowMinimised(); }));
 
     const QString figures = kv::PackDigitPairs(QStringLiteral("000000"));
     ASSERT_TRUE(server->sendTo(QStringLiteral("Ana"), QStringLiteral("H") + summary(QStringLiteral("000321"), kNames, figures + "0")));

@@ -140,7 +140,7 @@ TEST(F9Window, TitleButtonsMinimiseAndClose)
     mouse(w.minimizeButton(), QEvent::MouseMove, Qt::NoButton);
     EXPECT_EQ(w.model().FMinFace, LobbyWindowModel::kMinHover);
     click(w.minimizeButton());
-    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(r.client->lobbyWindowMinimised());  // counted minimised while in the tray
     EXPECT_FALSE(w.isVisible());  // off the task bar, into the tray
     EXPECT_FALSE(r.client->F9().Visible);
 
@@ -375,6 +375,9 @@ TEST(F9Window, TheMembersListTellsItsViewOnlyTheRowsAMessageChanged)
     };
     const PlayersList& list = r.client->F9().Grid1;
     for (const Case& c : cases) {
+        // What the case before left to paint (a removed row's layout) is
+        // painted first.
+        kvtest::spinEventsFor(50);
         told.clear();
         painted.region = QRegion();
         receive(QString::fromUtf8(c.message));

@@ -1,6 +1,7 @@
 // Test entry point: a headless application object, a fixed locale, and a
 // private data folder so that no test ever touches the user's own files.
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -23,6 +24,21 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QLocale::setDefault(QLocale::c());
     QTemporaryDir dataDir;
+    // The offscreen platform's one screen is a desktop's 1600 × 1000, or
+    // the size KV_TEST_SCREEN=WIDTHxHEIGHT names.
+    const QByteArray size = qgetenv("KV_TEST_SCREEN");
+    const QList<QByteArray> screen = (size.isEmpty() ? QByteArray("1600x1000") : size).split('x');
+    if (screen.size() == 2 && qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString config = dataDir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write("{\"screens\": [{\"name\": \"Screen\", \"x\": 0, \"y\": 0, \"width\": " + screen[0].trimmed()
+                       + ", \"height\": " + screen[1].trimmed()
+                       + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        }
+    }
     qputenv("KVIROL_DATA_DIR", dataDir.path().toLocal8Bit());
     int result = 0;
     {

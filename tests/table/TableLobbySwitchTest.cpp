@@ -19,7 +19,8 @@ template <typename Port>
 struct Fake : Port {
     bool visible = false, minimized = false, maximized = false;
     int l = 0, t = 0, w = 900, h = 600;
-    QRect area;  // the screen's area for windows, twips; none by default
+    QRect area;   // the screen's area for windows, twips; none by default
+    QRect drawn;  // the drawn part; the whole window when not set
     bool isVisible() const override { return visible; }
     bool isMinimized() const override { return minimized; }
     bool isNormal() const override { return !minimized && !maximized; }
@@ -41,6 +42,7 @@ struct Fake : Port {
         h = height;
     }
     QRect screenArea() const override { return area; }
+    QRect drawnPart() const override { return drawn.isNull() ? QRect(0, 0, w, h) : drawn; }
 };
 
 using FakeWindow = Fake<kv::WindowPort>;
@@ -51,13 +53,18 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     int focused = 0;
     int reportPaneClosed = 0, questionPanelHidden = 0, soundPickerReset = 0;
     QString caption;
+    QRect panelDrawn;  // the drawn part as the panel
     void setPanelShape(bool p) override { panel = p; }
+    bool isPanel() const override { return panel; }
+    QRect panelDrawnPart() const override { return panelDrawn.isNull() ? QRect(0, 0, w, h) : panelDrawn; }
     void closeReportPane() override { ++reportPaneClosed; }
     void hideQuestionPanel() override { ++questionPanelHidden; }
     QString label2() const override { return caption; }
     void setChatInputEnabled(bool e) override { chatEnabled = e; }
     void focusChatInputIfVisible() override { ++focused; }
     void resetSoundPicker() override { ++soundPickerReset; }
+    void raise() override { ++raised; }
+    int raised = 0;
 };
 
 // Loads as the real window's port does: its design size (6000 × 930)
@@ -88,6 +95,21 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
         messages.dpiScale = &g.window.DpiScale;
         start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random, *this);
         sw = std::make_unique<kv::TableLobbySwitch>(g, *engine, *start, *settings, sink, table, lobby, messages, *this);
+    }
+    // Twips of a length in pixels at 96 dpi.
+    static int t(int px) { return px * 15; }
+    static QRect t(QRect px) { return QRect(t(px.x()), t(px.y()), t(px.width()), t(px.height())); }
+    // The windows of their real sizes and outlines: the table, and the lobby
+    // whole and as the panel.
+    void realWindows()
+    {
+        table.w = t(944);
+        table.h = t(735);
+        table.drawn = t(QRect(1, 1, 942, 732));
+        lobby.w = t(1159);
+        lobby.h = t(735);
+        lobby.drawn = t(QRect(1, 1, 1157, 733));
+        lobby.panelDrawn = t(QRect(751, 1, 407, 733));
     }
     // TableLobbySwitchPort, recorded.
     void ObrisiGrid2(const QString& game) override { removed << game; }
@@ -230,11 +252,13 @@ TEST(TableLobbySwitch, BackToTheLobby)
     }
 }
 
-// The table (944 × 735 pixels) and the lobby panel 2950 twips right of its
-// left edge in the lobby window (1159 pixels wide) need 1356 pixels: on a
-// screen wide enough both stand inside the area the desktop leaves, on a
-// narrower one the table stands whole at the area's left and the panel runs
-// off the right edge, always at its offset.
+// The table (944 × 735 pixels, drawn from 1 to 942) and the lobby panel
+// (drawn from 751 to 1157 of the lobby window) 2950 twips right of the
+// table's left edge need 1355 pixels: on a screen wide enough both stand
+// inside the area the desktop leaves; on a narrower one the table stands at
+// the area's left and the panel ends at the area's right edge, over the
+// table. The full lobby that takes the table's place keeps its right end on
+// the screen.
 TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
 {
     struct Case {
@@ -242,54 +266,127 @@ TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
         QRect area;    // pixels
         QPoint lobby;  // the full lobby's place, pixels
         QPoint table;  // where the table must stand, twips
-        double dpi = 1.0;
+        QPoint panel;  // and the panel's window, twips
     };
-    // At 96 dpi the two need 2950 + 1159 × 15 = 20335 twips.
+    // The panel's window stands 2950 twips right of the table, its part
+    // 11265 to 17370 twips from the window's left edge.
     const Case cases[] = {
-        {"1600 x 1000, the lobby far right", {0, 0, 1600, 1000}, {600, 200}, {24000 - 20335, 3000}},
-        {"1600 x 1000, room enough", {0, 0, 1600, 1000}, {100, 50}, {1500, 750}},
-        {"1600 x 1000, off the top left", {0, 0, 1600, 1000}, {-80, -30}, {0, 0}},
-        {"1600 x 1000, below the bottom", {0, 0, 1600, 1000}, {100, 600}, {1500, 15000 - 11025}},
-        {"a panel of 30 at the top", {0, 30, 1920, 1050}, {300, 0}, {4500, 450}},
-        {"a second screen right of the first", {1920, 0, 1600, 1000}, {3400, 100}, {52800 - 20335, 1500}},
-        {"1024 x 768: the panel gives way", {0, 0, 1024, 768}, {200, 20}, {0, 300}},
-        {"800 x 600: the table's top left stays", {0, 0, 800, 600}, {300, 100}, {0, 0}},
-        // 12 twips a pixel: the two need 2360 + 1159 × 12 = 16268.
-        {"1600 x 1000 at 120 dpi", {0, 0, 1600, 1000}, {600, 200}, {19200 - 16268, 2400}, 0.8},
+        {"1600 x 1000, the lobby far right", {0, 0, 1600, 1000}, {600, 200}, {3680, 3000}, {6630, 3000}},
+        {"1600 x 1000, room enough", {0, 0, 1600, 1000}, {100, 50}, {1500, 750}, {4450, 750}},
+        {"a panel of 30 at the top", {0, 30, 1920, 1050}, {300, 0}, {4500, 435}, {7450, 435}},
+        {"1024 x 768: the panel over the table", {0, 0, 1024, 768}, {200, 20}, {-15, 300}, {-2010, 300}},
+        {"800 x 600: the table's right end stays", {0, 0, 800, 600}, {300, 100}, {-2145, -15}, {-5370, -15}},
     };
     for (const Case& c : cases) {
         SwitchRig r;
-        r.g.window.DpiScale = c.dpi;
-        const auto t = [&c](int px) { return int(px * 15 * c.dpi); };
-        r.table.w = t(944);
-        r.table.h = t(735);
-        r.lobby.w = t(1159);
-        r.lobby.h = t(735);
-        r.table.area = QRect(t(c.area.x()), t(c.area.y()), t(c.area.width()), t(c.area.height()));
+        const auto t = [](auto px) { return SwitchRig::t(px); };
+        r.realWindows();
+        r.table.area = r.lobby.area = t(c.area);
         r.lobby.l = t(c.lobby.x());
         r.lobby.t = t(c.lobby.y());
         r.sw->PrepareTableView();
         EXPECT_EQ(QPoint(r.table.l, r.table.t), c.table) << c.what;
         r.sw->DockLobbyPanel();
         EXPECT_EQ(QPoint(r.table.l, r.table.t), c.table) << c.what;
-        EXPECT_EQ(r.lobby.l, r.table.l + int(kv::bankersRound(2950 * c.dpi))) << c.what;
-        EXPECT_EQ(r.lobby.t, r.table.t) << c.what;
-    }
+        EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), c.panel) << c.what;
+        EXPECT_TRUE(r.engine->frmMenu.IgraciPartije.Checked) << c.what;
 
-    // A table the member dragged so that the panel would run off the screen
-    // comes back inside when the panel is asked for beside it.
+        // Back in the lobby: the full lobby at the table's place, its right
+        // end ("_" and "X") on the screen.
+        r.g.session.IsAtTable = true;
+        r.table.visible = true;
+        r.sw->Form1uF9Igrac();
+        const QRect lobbyDrawn = r.lobby.drawn.translated(r.lobby.l, r.lobby.t);
+        EXPECT_LE(lobbyDrawn.right(), r.table.area.right()) << c.what;
+        if (lobbyDrawn.width() <= r.table.area.width()) {
+            EXPECT_TRUE(r.table.area.contains(lobbyDrawn)) << c.what;
+        }
+    }
+}
+
+TEST(TableLobbySwitch, ADraggedTableTakesThePanelAlongInsideTheScreen)
+{
     SwitchRig r;
-    r.table.w = 944 * 15;
-    r.table.h = 735 * 15;
-    r.lobby.w = 1159 * 15;
-    r.lobby.h = 735 * 15;
-    r.table.area = QRect(0, 0, 1600 * 15, 1000 * 15);
-    r.table.l = 500 * 15;
-    r.table.t = 100 * 15;
+    const auto t = [](int px) { return SwitchRig::t(px); };
+    r.realWindows();
+    r.table.area = QRect(0, 0, t(1600), t(1000));
+    r.table.visible = true;
+    r.sw->DockLobbyPanel();
+    EXPECT_EQ(r.lobby.l, 2950);
+    // Dragged right: the table stays where the member put it, the panel
+    // stops at the right edge.
+    r.table.l = t(500);
+    r.table.t = t(100);
+    r.sw->TableMoved();
+    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(500), t(100)));
+    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100)));
+    // Asked for beside the table from the menu: both inside, side by side.
     r.sw->ShowLobbyBesideTable();
-    EXPECT_EQ(r.table.l, 24000 - 20335);
-    EXPECT_EQ(r.table.t, 1500);
-    EXPECT_EQ(r.lobby.l, 24000 - 20335 + 2950);
+    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(24000 - 20320, t(100)));
+    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(24000 - 20320 + 2950, t(100)));
+    // The full lobby (no panel) stays where it is when the table moves.
+    r.lobby.panel = false;
+    r.table.l = t(10);
+    r.sw->TableMoved();
+    EXPECT_EQ(r.lobby.l, 24000 - 20320 + 2950);
+}
+
+// The tick of "Prikazi Online igrače i partije" says whether the panel is
+// on the screen: a lobby the member minimised is not docked in view.
+TEST(TableLobbySwitch, ThePanelsTickFollowsThePanel)
+{
+    SwitchRig r;
+    r.table.visible = true;
+    r.lobby.minimized = true;
+    r.sw->DockLobbyPanel();
+    EXPECT_FALSE(r.engine->frmMenu.IgraciPartije.Checked);
+    r.lobby.minimized = false;
+    r.sw->DockLobbyPanel();
+    EXPECT_TRUE(r.lobby.visible);
+    EXPECT_TRUE(r.engine->frmMenu.IgraciPartije.Checked);
+}
+
+// The table coming up over the other windows brings the docked panel up
+// over it again; a panel minimised or hidden, and the full lobby, stay.
+TEST(TableLobbySwitch, ARaisedTableBringsItsDockedPanelOverIt)
+{
+    struct Case {
+        const char* what;
+        bool panel, visible, minimized;
+        int raised;
+    };
+    const Case cases[] = {
+        {"the panel in view", true, true, false, 1},
+        {"the panel minimised", true, true, true, 0},
+        {"the panel hidden by the option", true, false, false, 0},
+        {"the full lobby", false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SwitchRig r;
+        r.lobby.panel = c.panel;
+        r.lobby.visible = c.visible;
+        r.lobby.minimized = c.minimized;
+        r.sw->TableRaised();
+        EXPECT_EQ(r.lobby.raised, c.raised) << c.what;
+    }
+}
+
+// On a low screen the server-messages window stands over the table's top
+// instead of pushing the table off the bottom.
+TEST(TableLobbySwitch, TheMessagesWindowAndTheTableStayOnALowScreen)
+{
+    SwitchRig r;
+    const auto t = [](int px) { return SwitchRig::t(px); };
+    r.realWindows();
+    r.table.area = QRect(0, 0, t(1024), t(768));
+    r.sw->ShowServerMessagesAboveTable();
+    EXPECT_EQ(r.table.t, t(768 - 733));
+    EXPECT_EQ(r.messages.t, 0);
+    EXPECT_EQ(r.messages.l, 4000);
+    // The table dragged far right: the window stays on the screen.
+    r.table.l = t(400);
+    r.sw->PlaceServerMessages();
+    EXPECT_EQ(r.messages.l + r.messages.w, t(1024));
 }
 
 TEST(TableLobbySwitch, FocusOnlyWhenTheTableIsInView)

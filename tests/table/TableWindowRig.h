@@ -25,6 +25,7 @@ public:
     void TableMenuItemChosen(const QString& item) override { chosen << item; }
     void MinimiseLobby() override { ++lobbyMinimised; }
     void TableWindowMoved() override { ++moved; }
+    void TableWindowRaised() override { ++raised; }
     bool TrayAvailable() override { return tray; }
     void AddLobbyChatLine(const QString& text, int, bool, bool, int, int pane) override
     {
@@ -46,6 +47,7 @@ public:
     int waited = 0;  // ms the table's pauses waited
     int lobbyMinimised = 0;
     int moved = 0;
+    int raised = 0;
     bool tray = true;
     bool serverMessagesShown = false;
     QStringList chosen;

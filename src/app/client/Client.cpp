@@ -146,11 +146,30 @@ QWidget* Client::tableWindow()
 
 QWidget* Client::existingTableWindow() const { return tableWindow_.data(); }
 
+bool Client::tableWindowMinimised() const
+{
+    return tableWindow_ && (tableWindow_->isMinimized() || g.window.TableInTray);
+}
+
+void Client::LobbyShownOrHidden()
+{
+    if (tableModels_)
+        tableModels_->lobbySwitch->TickPanelItem();
+}
+
+bool Client::lobbyWindowMinimised() const
+{
+    const QWidget* w = lobby_window_->existingWindow();
+    return w && (w->isMinimized() || g.window.LobbyInTray);
+}
+
 void Client::showTableWindow()
 {
     QWidget* w = tableWindow();
     w->show();
     w->raise();
+    if (tableModels_)
+        tableModels_->lobbySwitch->TableRaised();
     // The table window's start-up adds the tray icon once per run.
     if (!serverStarted_) {
         serverStarted_ = true;

@@ -155,6 +155,14 @@ public:
     QWidget* tableWindow();
     // The table window when it was created, else nullptr.
     QWidget* existingTableWindow() const;
+    // Whether the table window or the lobby window is minimised: by the
+    // window system, or hidden into the notification area by its own
+    // minimise (the window system counts a hidden window as not minimised).
+    bool tableWindowMinimised() const;
+    bool lobbyWindowMinimised() const;
+    // The lobby window was shown, hidden, minimised or restored: the table
+    // menu's tick for the panel beside the table follows.
+    void LobbyShownOrHidden();
     void showTableWindow() override;
     // The table window's models: the hand engine's control states and the
     // table session's start-up state.

@@ -62,8 +62,7 @@ bool ClientAccountView::OpenUrl(const QString& address) { return client_.openUrl
 
 bool ClientAccountView::IsLobbyMinimized() const
 {
-    const F9* lobby = existingLobbyWindow();
-    return lobby && lobby->isMinimized();
+    return client_.lobbyWindowMinimised();
 }
 
 void ClientAccountView::SetLobbyWindowEnabled(bool enabled)
@@ -195,7 +194,7 @@ void ClientSessionView::SetTableWindowEnabled(bool enabled)
 bool ClientSessionView::IsTableWindowShown() const
 {
     const QWidget* w = client_.existingTableWindow();
-    return w && (w->isVisible() || w->isMinimized());
+    return w && (w->isVisible() || client_.tableWindowMinimised());
 }
 
 void ClientSessionView::ShowLoginDialog() { client_.accountView.showLoginDialog(); }

@@ -80,8 +80,7 @@ bool ClientClubView::TableVisible() const
 
 bool ClientClubView::TableMinimized() const
 {
-    const QWidget* w = client_.existingTableWindow();
-    return w && w->isMinimized();
+    return client_.tableWindowMinimised();
 }
 
 bool ClientClubView::LobbyVisible() const
@@ -92,8 +91,7 @@ bool ClientClubView::LobbyVisible() const
 
 bool ClientClubView::LobbyMinimized() const
 {
-    const QWidget* w = client_.accountView.existingLobbyWindow();
-    return w && w->isMinimized();
+    return client_.lobbyWindowMinimised();
 }
 
 bool ClientClubView::TipsEnabled() const { return client_.server.state.TipsEnabled; }

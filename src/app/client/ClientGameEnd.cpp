@@ -26,7 +26,7 @@ void Client::wireGameEnd(TableModels& m)
 
 bool Client::TableModels::EndPort::TableWindowHidden() const
 {
-    return !c.tableWindow_ || (c.tableWindow_->isHidden() && !c.tableWindow_->isMinimized());
+    return !c.tableWindow_ || (c.tableWindow_->isHidden() && !c.tableWindowMinimised());
 }
 
 void Client::TableModels::EndPort::StartServerConnection() { c.StartServerConnection(); }

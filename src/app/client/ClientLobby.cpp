@@ -24,6 +24,29 @@
 
 namespace kv {
 
+namespace {
+
+// Tells the client, once the event has done its work, that the lobby window
+// was shown, hidden, minimised or restored.
+class LobbyVisibilityWatch final : public QObject {
+public:
+    explicit LobbyVisibilityWatch(Client& client) : client_(client) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const QEvent::Type type = e->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
+            QMetaObject::invokeMethod(this, [this] { client_.LobbyShownOrHidden(); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    Client& client_;
+};
+
+}  // namespace
+
 ClientLobby::ClientLobby(Client& client) : client_(client)
 {
     frame_.setSingleShot(true);
@@ -38,8 +61,8 @@ void ClientLobby::RestoreFromTray()
     QWidget* table = client_.existingTableWindow();
     F9* lobby = window_.data();
     const TrayRestore r = LobbyMenuActions::mnOtvori(
-        {table && table->isVisible() && !table->isMinimized(), table && table->isMinimized(),
-         lobby && lobby->isVisible() && !lobby->isMinimized(), lobby && lobby->isMinimized()});
+        {table && table->isVisible() && !table->isMinimized(), client_.tableWindowMinimised(),
+         lobby && lobby->isVisible() && !lobby->isMinimized(), client_.lobbyWindowMinimised()});
     if (r.restoreTable)
         table->showNormal();
     else if (r.showTable)
@@ -87,6 +110,8 @@ F9* ClientLobby::window()
     clientMenus().wireLobby(*window_);
     client_.chat().wireLobby(*window_);
     window_->load();
+    visibilityWatch_ = std::make_unique<LobbyVisibilityWatch>(client_);
+    window_->installEventFilter(visibilityWatch_.get());
     client_.reports().attachLobby(*window_);
     if (ReportPanesView* panes = client_.reports().panesView())
         AttachStatistics(client_, *panes, menus);

@@ -87,6 +87,8 @@ private:
 
     QPointer<F9> window_;
     QTimer frame_;
+    // Watches the window's showing, hiding and minimising for the client.
+    std::unique_ptr<QObject> visibilityWatch_;
     std::unique_ptr<ClientMenus> menus_;
     std::unique_ptr<ClientTrayMenu> trayMenu_;
 };

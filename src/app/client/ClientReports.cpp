@@ -83,7 +83,7 @@ void ClientReports::appendLobbyChatLine(const LobbyChatLine& line)
 bool ClientReports::TableShownOrMinimized() const
 {
     const QWidget* w = client_.existingTableWindow();
-    return w && (w->isVisible() || w->isMinimized());
+    return w && (w->isVisible() || client_.tableWindowMinimised());
 }
 
 void ClientReports::AddTableChatLine(const QString& text, bool bold)

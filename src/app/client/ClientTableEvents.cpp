@@ -30,7 +30,7 @@ void Client::TableModels::EventsPort::DockLobbyPanel() { m.lobbySwitch->DockLobb
 
 bool Client::TableModels::EventsPort::TableWindowMinimized() const
 {
-    return c.tableWindow_ && c.tableWindow_->isMinimized();
+    return c.tableWindowMinimised();
 }
 
 bool Client::TableModels::EventsPort::LobbyMinimized() const { return c.clubView.LobbyMinimized(); }

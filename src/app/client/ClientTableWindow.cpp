@@ -47,19 +47,9 @@ void Client::TableWindowEvents::MinimiseLobby()
         lobby->showMinimized();
 }
 
-void Client::TableWindowEvents::TableWindowMoved()
-{
-    TableModels& m = client_.tableModels();
-    const double dpi = client_.g.window.DpiScale;
-    const int left = m.tablePort->left();
-    const int top = m.tablePort->top();
-    if (m.form3->isLoaded() && m.form3->isVisible())
-        m.lobbySwitch->PlaceServerMessages();
-    // The full lobby (the table hidden, or about to take the lobby's place)
-    // stays where it is.
-    if (m.lobbyPort->isPanel() && m.lobbyPort->isVisible() && m.lobbyPort->isNormal())
-        m.lobbyPort->move(left + int(TableLobbySwitch::kPanelOffset * dpi), top);
-}
+void Client::TableWindowEvents::TableWindowMoved() { client_.tableModels().lobbySwitch->TableMoved(); }
+
+void Client::TableWindowEvents::TableWindowRaised() { client_.tableModels().lobbySwitch->TableRaised(); }
 
 bool Client::TableWindowEvents::TrayAvailable() { return client_.tray_ && client_.tray_->available(); }
 

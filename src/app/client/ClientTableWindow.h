@@ -14,6 +14,7 @@ public:
     void TableMenuItemChosen(const QString& item) override;
     void MinimiseLobby() override;
     void TableWindowMoved() override;
+    void TableWindowRaised() override;
     bool TrayAvailable() override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
     bool ServerMessagesLine(const QString& text) override;

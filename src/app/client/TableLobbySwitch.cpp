@@ -5,6 +5,7 @@
 #include "protocol/MessageSink.h"
 #include "state/Globals.h"
 #include "session/Settings.h"
+#include "shell/ScreenPlacement.h"
 #include "shell/ServerMessagesLog.h"
 #include "table/TableStart.h"
 
@@ -22,15 +23,20 @@ TableLobbySwitch::TableLobbySwitch(Globals& g, TableEngine& table, TableStart& s
 
 int TableLobbySwitch::scaled(int twips) const { return int(bankersRound(twips * g_.window.DpiScale)); }
 
+QPoint TableLobbySwitch::panelOffset() const { return QPoint(scaled(kPanelOffset), 0); }
+
 void TableLobbySwitch::PrepareTableView()
 {
     if (!lobby_.isNormal()) {
         lobby_.showNormal();
         lobby_.show();
     }
+    // The table takes the lobby's place, on the lobby's screen, with room
+    // for the panel beside it where the screen has it.
     if (table_.isNormal()) {
-        table_.move(lobby_.left(), lobby_.top());
-        keepTableAndPanelOnScreen();
+        const TableAndPanel p = PlaceTableAndPanel(QPoint(lobby_.left(), lobby_.top()), table_.drawnPart(),
+                                                   lobby_.panelDrawnPart(), panelOffset(), lobby_.screenArea());
+        table_.move(p.table.x(), p.table.y());
     }
     lobby_.closeReportPane();
     lobby_.hideQuestionPanel();
@@ -58,12 +64,20 @@ void TableLobbySwitch::ShowServerMessagesAboveTable()
 
 void TableLobbySwitch::PlaceServerMessages(bool makeRoom)
 {
+    const QRect area = table_.screenArea();
     const int top = table_.top();
-    const ServerMessagesLog::Placement p = ServerMessagesLog::place(
+    ServerMessagesLog::Placement p = ServerMessagesLog::place(
         table_.left(), top, makeRoom ? form3_.height() : std::min(top, form3_.height()), 15.0 * g_.window.DpiScale);
-    if (p.tableTop != top)
-        table_.move(table_.left(), p.tableTop);
-    form3_.move(p.window.x(), p.window.y());
+    if (p.tableTop != top) {
+        // Pushed down only as far as the table stays on the screen; on a low
+        // screen the window then stands over the table's top.
+        const int tableTop = KeepOnScreen(QPoint(table_.left(), p.tableTop), table_.drawnPart(), area).y();
+        p.window.ry() += tableTop - p.tableTop;
+        if (tableTop != top)
+            table_.move(table_.left(), tableTop);
+    }
+    const QPoint at = KeepOnScreen(p.window, form3_.drawnPart(), area);
+    form3_.move(at.x(), at.y());
 }
 
 void TableLobbySwitch::CloseServerMessages()
@@ -75,41 +89,52 @@ void TableLobbySwitch::CloseServerMessages()
 void TableLobbySwitch::DockLobbyPanel()
 {
     lobby_.setPanelShape(true);
-    if (lobby_.isNormal()) {
-        if (table_.isNormal())
-            keepTableAndPanelOnScreen();
-        lobby_.move(table_.left() + scaled(kPanelOffset), table_.top());
-    }
+    if (lobby_.isNormal())
+        placeTableAndPanel(QPoint(table_.left(), table_.top()), table_.screenArea(), table_.isNormal());
     lobby_.show();
-    t_.frmMenu.IgraciPartije.Checked = true;
+    TickPanelItem();
 }
 
 void TableLobbySwitch::ShowLobbyBesideTable()
 {
     lobby_.show();
     lobby_.showNormal();
-    if (table_.isNormal())
-        keepTableAndPanelOnScreen();
-    lobby_.move(table_.left() + scaled(kPanelOffset), table_.top());
+    placeTableAndPanel(QPoint(table_.left(), table_.top()), table_.screenArea(), table_.isNormal());
 }
 
-void TableLobbySwitch::keepTableAndPanelOnScreen()
+void TableLobbySwitch::TableMoved()
 {
-    const QRect area = table_.screenArea();
-    if (area.isEmpty())
-        return;
-    const int pairWidth = std::max(table_.width(), scaled(kPanelOffset) + lobby_.width());
-    const int pairHeight = std::max(table_.height(), lobby_.height());
-    // The first place from `at` on where `size` ends inside the area, but
-    // never before the area's start.
-    const auto fit = [](int at, int size, int start, int length) {
-        return std::max(start, std::min(at, start + length - size));
-    };
-    const int left = pairWidth <= area.width() ? fit(table_.left(), pairWidth, area.left(), area.width())
-                                               : area.left();
-    const int top = fit(table_.top(), pairHeight, area.top(), area.height());
-    if (left != table_.left() || top != table_.top())
-        table_.move(left, top);
+    if (form3_.isLoaded() && form3_.isVisible())
+        PlaceServerMessages();
+    // The full lobby (the table hidden, or about to take the lobby's place)
+    // stays where it is.
+    if (lobby_.isPanel() && lobby_.isVisible() && lobby_.isNormal())
+        placeTableAndPanel(QPoint(table_.left(), table_.top()), table_.screenArea(), false);
+}
+
+void TableLobbySwitch::TableRaised()
+{
+    if (lobby_.isPanel() && lobby_.isVisible() && lobby_.isNormal())
+        lobby_.raise();
+}
+
+void TableLobbySwitch::placeTableAndPanel(QPoint table, const QRect& area, bool moveTable)
+{
+    QPoint panel;
+    if (moveTable) {
+        const TableAndPanel p = PlaceTableAndPanel(table, table_.drawnPart(), lobby_.panelDrawnPart(), panelOffset(), area);
+        if (p.table != QPoint(table_.left(), table_.top()))
+            table_.move(p.table.x(), p.table.y());
+        panel = p.panel;
+    } else {
+        panel = PlacePanelBesideTable(table, lobby_.panelDrawnPart(), panelOffset(), area);
+    }
+    lobby_.move(panel.x(), panel.y());
+}
+
+void TableLobbySwitch::TickPanelItem()
+{
+    t_.frmMenu.IgraciPartije.Checked = lobby_.isPanel() && lobby_.isVisible() && lobby_.isNormal();
 }
 
 void TableLobbySwitch::Form1uF9Igrac()
@@ -155,7 +180,9 @@ void TableLobbySwitch::Form1uF9()
         table_.show();
     }
     if (lobby_.isNormal()) {
-        lobby_.move(table_.left(), table_.top());
+        // The full lobby takes the table's place, on the table's screen.
+        const QPoint at = KeepOnScreen(QPoint(table_.left(), table_.top()), lobby_.drawnPart(), table_.screenArea());
+        lobby_.move(at.x(), at.y());
         lobby_.show();
     } else if (!s.IsSpectating) {
         sink_.SaljiS(QString(Chr(1)) + QStringLiteral("0"));

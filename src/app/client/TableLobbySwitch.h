@@ -4,6 +4,7 @@
 // way back the lobby gets its full shape at the table's place and the table
 // session's state is cleared. The windows are reached through small ports,
 // so the lobby window only has to implement LobbyPort, and tests use fakes.
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -35,6 +36,9 @@ public:
     // The area the desktop leaves to windows on the screen the window
     // stands on (its panels left out); empty when there is no screen.
     virtual QRect screenArea() const = 0;
+    // The window's drawn part (its outline's bounds, or the whole window),
+    // relative to its top left.
+    virtual QRect drawnPart() const = 0;
 };
 
 // What the switch asks of the lobby window besides placing it.
@@ -43,6 +47,12 @@ public:
     // The full window (skin P2, 576-byte outline) or the narrow panel beside
     // a table (skin p4, 416-byte outline).
     virtual void setPanelShape(bool panel) = 0;
+    // Whether the window has the narrow panel's shape.
+    virtual bool isPanel() const = 0;
+    // The drawn part of the narrow panel, whatever shape the window has now.
+    virtual QRect panelDrawnPart() const = 0;
+    // Brings the window up over the other windows.
+    virtual void raise() = 0;
     // The report pane Rt1(2) emptied and hidden with its frame Picture10,
     // when it is shown.
     virtual void closeReportPane() = 0;
@@ -96,18 +106,30 @@ public:
     void CloseServerMessages();
     // The lobby beside the table (the option "Prikazi Online igrače i partije").
     void ShowLobbyBesideTable();
+    // The table menu's tick "Prikazi Online igrače i partije" follows
+    // whether the panel is on the screen.
+    void TickPanelItem();
+    // The table window moved (the member dragged it, or the program placed
+    // it): the server-messages window and the docked panel go along.
+    void TableMoved();
+    // The table window came up over the other windows (it brought itself
+    // forward, or the member clicked or activated it): the panel docked
+    // beside it comes up over it again, so that on a screen too narrow for
+    // both side by side the panel stays over the table, where the member can
+    // reach it.
+    void TableRaised();
 
     // Fixed offsets, twips (times DpiScale).
     static constexpr int kPanelOffset = 2950;
 
 private:
     int scaled(int twips) const;
-    // Moves the table window so that it and the lobby panel beside it stand
-    // inside the screen's area. Where the two are wider than the area, the
-    // table stands at the area's left, whole where it fits, and the panel, at
-    // its fixed offset, runs off the right edge; a table taller than the area
-    // keeps its top in it.
-    void keepTableAndPanelOnScreen();
+    // The panel's window relative to the table's top left when docked.
+    QPoint panelOffset() const;
+    // The lobby beside the table asked at `table`, both inside the area
+    // (shell/ScreenPlacement.h); `moveTable` false leaves the table where it
+    // is and places the lobby only.
+    void placeTableAndPanel(QPoint table, const QRect& area, bool moveTable);
 
     Globals& g_;
     TableEngine& t_;

@@ -12,6 +12,7 @@
 #include "session/ui/Form2.h"
 #include "table/TableSession.h"
 #include "table/ui/Form1.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QTimer>
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ void Client::TableModels::EnginePort::LoadPhotoWindow(int seat, const QString& p
 void Client::TableModels::EnginePort::PlaceTableWindow(int left, int top)
 {
     if (QWidget* w = c.tableWindow_.data())
-        w->move(left / 15, top / 15);
+        MoveOnScreen(*w, QPoint(left / 15, top / 15));
 }
 
 void Client::TableModels::EnginePort::KrajPartije1() { m.gameEnd->KrajPartije1(); }

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "shell/Outlines.h"
 #include "shell/ui/DpiScaling.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,16 +14,20 @@
 namespace kv {
 
 int WidgetWindowPort::twips(int px) const { return int(bankersRound(px * 15.0 * dpiScale_)); }
+QRect WidgetWindowPort::twips(const QRect& px) const
+{
+    return QRect(twips(px.x()), twips(px.y()), twips(px.width()), twips(px.height()));
+}
 int WidgetWindowPort::pixels(int t) const
 {
     return int(bankersRound(t / (15.0 * (dpiScale_ > 0 ? dpiScale_ : 1.0))));
 }
 
 bool WidgetWindowPort::isVisible() const { return w() && w()->isVisible(); }
-bool WidgetWindowPort::isMinimized() const { return w() && w()->isMinimized(); }
+bool WidgetWindowPort::isMinimized() const { return w() && (w()->isMinimized() || (inTray_ && *inTray_)); }
 bool WidgetWindowPort::isNormal() const
 {
-    return !w() || !(w()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+    return !w() || !(isMinimized() || w()->isMaximized());
 }
 void WidgetWindowPort::showNormal()
 {
@@ -58,23 +63,26 @@ QRect WidgetWindowPort::screenArea() const
 {
     // The screen under the window's middle; before the window has one, the
     // screen it will show on.
-    const QScreen* screen = nullptr;
-    if (w()) {
-        screen = QGuiApplication::screenAt(w()->geometry().center());
-        if (!screen)
-            screen = w()->screen();
-    }
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QRect();
-    const QRect a = screen->availableGeometry();
-    return QRect(twips(a.x()), twips(a.y()), twips(a.width()), twips(a.height()));
+    const QRect a = ScreenAreaAt(w(), w() ? w()->geometry().center() : QPoint());
+    return a.isEmpty() ? QRect() : twips(a);
 }
 
-F9LobbyPort::F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale)
-    : ForwardingPort(port_), lobby_(std::move(lobby)), port_([this] { return static_cast<QWidget*>(lobby_()); }, dpiScale)
+QRect WidgetWindowPort::drawnPart() const { return w() ? twips(DrawnPart(*w())) : QRect(); }
+
+F9LobbyPort::F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale, const bool& inTray)
+    : ForwardingPort(port_), lobby_(std::move(lobby)), dpiScale_(dpiScale),
+      port_([this] { return static_cast<QWidget*>(lobby_()); }, dpiScale, &inTray)
 {
+}
+
+QRect F9LobbyPort::panelDrawnPart() const
+{
+    QByteArray outline;
+    buildOutline(Outline::LobbyPanel, outline);
+    RegionRect b;
+    regionRects(outline, &b);
+    const auto twips = [this](int px) { return int(bankersRound(px * 15.0 * dpiScale_)); };
+    return QRect(twips(b.left), twips(b.top), twips(b.right - b.left), twips(b.bottom - b.top));
 }
 
 // The lobby's own showing: its first one is the window's first resize.
@@ -82,6 +90,12 @@ void F9LobbyPort::show()
 {
     if (F9* l = lobby_())
         l->showLobby();
+}
+
+void F9LobbyPort::raise()
+{
+    if (F9* l = lobby_())
+        l->raise();
 }
 
 void F9LobbyPort::setPanelShape(bool panel)

@@ -19,8 +19,11 @@ class F9;
 
 class WidgetWindowPort : public WindowPort {
 public:
-    WidgetWindowPort(std::function<QWidget*()> widget, const double& dpiScale)
-        : widget_(std::move(widget)), dpiScale_(dpiScale)
+    // `inTray`: the flag that tells when the window's own minimise hid it
+    // into the notification area (it then counts as minimised); none for a
+    // window that never goes there.
+    WidgetWindowPort(std::function<QWidget*()> widget, const double& dpiScale, const bool* inTray = nullptr)
+        : widget_(std::move(widget)), dpiScale_(dpiScale), inTray_(inTray)
     {
     }
     bool isVisible() const override;
@@ -36,15 +39,18 @@ public:
     void move(int left, int top) override;
     void resize(int width, int height) override;
     QRect screenArea() const override;
+    QRect drawnPart() const override;
 
 protected:
     QWidget* w() const { return widget_(); }
     int twips(int px) const;
+    QRect twips(const QRect& px) const;
     int pixels(int twips) const;
 
 private:
     std::function<QWidget*()> widget_;
     const double& dpiScale_;
+    const bool* inTray_;
 };
 
 // A port of another kind that places its window through a plain port.
@@ -65,6 +71,7 @@ public:
     void move(int left, int top) override { to_.move(left, top); }
     void resize(int width, int height) override { to_.resize(width, height); }
     QRect screenArea() const override { return to_.screenArea(); }
+    QRect drawnPart() const override { return to_.drawnPart(); }
 
 private:
     WindowPort& to_;
@@ -73,9 +80,12 @@ private:
 // The lobby window as the switch moves and shapes it.
 class F9LobbyPort final : public ForwardingPort<LobbyPort> {
 public:
-    F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale);
+    F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale, const bool& inTray);
     void show() override;
     void setPanelShape(bool panel) override;
+    bool isPanel() const override { return panel_; }
+    QRect panelDrawnPart() const override;
+    void raise() override;
     void closeReportPane() override;
     void hideQuestionPanel() override;
     QString label2() const override;
@@ -83,11 +93,9 @@ public:
     void focusChatInputIfVisible() override;
     void resetSoundPicker() override;
 
-    // Whether the lobby is shown as the narrow panel beside a table.
-    bool isPanel() const { return panel_; }
-
 private:
     std::function<F9*()> lobby_;
+    const double& dpiScale_;
     WidgetWindowPort port_;
     bool panel_ = false;
 };

@@ -16,6 +16,7 @@
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/SkinPictures.h"
 #include "shell/ui/WindowOutline.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -413,8 +414,9 @@ void F9::buildNoticePanel()
 void F9::load()
 {
     model_.Form_Load();
-    move(int(bankersRound(lobby_.Left / (15.0 * g_.window.DpiScale))),
-         int(bankersRound(lobby_.Top / (15.0 * g_.window.DpiScale))));
+    // A place saved on a bigger screen comes back inside this one.
+    MoveOnScreen(*this, QPoint(int(bankersRound(lobby_.Left / (15.0 * g_.window.DpiScale))),
+                               int(bankersRound(lobby_.Top / (15.0 * g_.window.DpiScale)))));
     render();
 }
 
@@ -592,7 +594,9 @@ void F9::StartWindowDrag()
 void F9::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && shownOnce_ && !closing_)
+    // While hidden in the notification area the window stays minimised,
+    // whatever the window system reports of a hidden window.
+    if (e->type() == QEvent::WindowStateChange && shownOnce_ && !closing_ && !g_.window.LobbyInTray)
         resized();
 }
 
@@ -625,6 +629,14 @@ void F9::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     lobby_.Visible = true;
     storePosition();
+    // Back from the notification area: the window's restore. (The window
+    // system's own show, sent when a window stops being minimised, comes
+    // also to a hidden window.)
+    if (!e->spontaneous() && g_.window.LobbyInTray) {
+        g_.window.LobbyInTray = false;
+        if (shownOnce_ && !closing_ && !(windowState() & Qt::WindowMinimized))
+            resized();
+    }
 }
 
 void F9::hideEvent(QHideEvent* e)
@@ -724,7 +736,15 @@ const QPixmap& F9::skin(bool panel)
     return skins_[i];
 }
 
-void F9::HideWindow() { hide(); }
+void F9::HideWindow()
+{
+    // Hidden into the notification area the window counts as minimised in
+    // the model only: the window system keeps no minimised state of it.
+    // (Shown again from that state, a hidden window stayed off the screen
+    // under a window manager.)
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    hide();
+}
 
 void F9::MinimizeWindow() { setWindowState(windowState() | Qt::WindowMinimized); }
 

@@ -6,6 +6,7 @@
 #include "shell/ui/SkinPictures.h"
 #include "shell/ui/TickCheckBox.h"
 #include "shell/ui/WindowOutline.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -190,7 +191,7 @@ void Form2::load(const QString& commandLine)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) // the design position: the middle of the screen
-        move(screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
+        MoveOnScreen(*this, screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
     model_.Form_Load(folder_, screen ? screen->logicalDotsPerInchX() : 96.0, commandLine);
 }
 
@@ -207,7 +208,8 @@ void Form2::scaleControls(double DpiScale)
 void Form2::moveWindow(int topTwips, int leftTwips)
 {
     const double tpp = model_.TwipsPerPixel;
-    move(static_cast<int>(leftTwips / tpp), static_cast<int>(topTwips / tpp));
+    // A place saved on a bigger screen comes back inside this one.
+    MoveOnScreen(*this, QPoint(static_cast<int>(leftTwips / tpp), static_cast<int>(topTwips / tpp)));
 }
 
 void Form2::showAndRepaint()

@@ -5,6 +5,7 @@
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/SkinPictures.h"
 #include "shell/ui/WindowOutline.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -89,7 +90,7 @@ void SmallDialog::showEvent(QShowEvent* e)
     if (!placed_) {
         placed_ = true;
         const QRect o = owner_->window()->frameGeometry();
-        move(o.center() - QPoint(width() / 2, height() / 2));
+        MoveOnScreen(*this, o.center() - QPoint(width() / 2, height() / 2));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "table/ui/TablePopupMenus.h"
 #include "table/ui/TableTimerDriver.h"
 #include "table/ui/TalonFlipPainter.h"
+#include "shell/ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -354,7 +355,8 @@ void Form1::applyRegion(const QByteArray& regionData) { setMask(regionFromData(r
 
 void Form1::showAtStartPlace()
 {
-    move(startPlace());
+    // A place saved on a bigger screen comes back inside this one.
+    MoveOnScreen(*this, startPlace());
     render();
     show();
 }
@@ -757,6 +759,7 @@ void Form1::BringToFront()
 {
     raise();
     activateWindow();
+    port_.TableWindowRaised();
 }
 
 void Form1::AddTableChatLine(const QString& text, bool bold)

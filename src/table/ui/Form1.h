@@ -186,6 +186,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -325,6 +326,9 @@ private:
     QPoint dragFrom_;
     bool dragStarted_ = false;
     bool wasMinimised_ = false;
+    // The window's resize handler, run when the window becomes minimised or
+    // comes back; a window hidden into the notification area stays minimised.
+    void minimisedStateChanged();
     QuestionPanel* PKrajP_ = nullptr;
     std::array<ClickLabel*, 3> Label5_{};
     std::array<QMenu*, 3> menus_{};

@@ -298,7 +298,17 @@ void Form1::HideQuestion() { PKrajP_->render(); }
 
 void Form1::minimiseTable()
 {
-    showMinimized();
+    // With a notification area the table goes straight into it. Asked of
+    // the window system, the minimise is answered later, and an answer
+    // crossing it (a window manager still reporting the last restore) left
+    // the table minimised where the icon could not bring it back.
+    if (port_.TrayAvailable()) {
+        g_.window.TableInTray = true;
+        hide();
+        minimisedStateChanged();
+    } else {
+        showMinimized();
+    }
     port_.MinimiseLobby();
 }
 
@@ -340,20 +350,47 @@ bool Form1::tableKey(QKeyEvent* e)
 
 bool Form1::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (w && (w == this || isAncestorOf(w)) && tableKey(static_cast<QKeyEvent*>(e)))
-            return true;
-    }
+    const QEvent::Type type = e->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, e);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return QWidget::eventFilter(watched, e);
+    // The window manager raises a window the member presses on. (A press
+    // passed on to the widget's parents comes here again: raising the panel
+    // twice does no harm.)
+    if (type == QEvent::MouseButtonPress)
+        port_.TableWindowRaised();
+    else if (tableKey(static_cast<QKeyEvent*>(e)))
+        return true;
     return QWidget::eventFilter(watched, e);
 }
 
 void Form1::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange)
-        return;
-    const bool minimised = isMinimized();
+    if (e->type() == QEvent::WindowStateChange)
+        minimisedStateChanged();
+    // The member switched to the table: the window manager raised it.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        port_.TableWindowRaised();
+}
+
+void Form1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Shown again, by the notification area or by the program itself: out
+    // of the tray. (The window system's own show, sent when a window stops
+    // being minimised, comes also to a hidden window.)
+    if (!e->spontaneous() && g_.window.TableInTray) {
+        g_.window.TableInTray = false;
+        minimisedStateChanged();
+    }
+}
+
+void Form1::minimisedStateChanged()
+{
+    const bool minimised = isMinimized() || g_.window.TableInTray;
     if (minimised == wasMinimised_)
         return;
     wasMinimised_ = minimised;
@@ -361,8 +398,10 @@ void Form1::changeEvent(QEvent* e)
     // brings it back. Without one it stays where the user can find it.
     if (minimised && port_.TrayAvailable())
         QMetaObject::invokeMethod(this, [this] {
-            if (isMinimized())
+            if (isMinimized() && isVisible()) {
+                g_.window.TableInTray = true;
                 hide();
+            }
         }, Qt::QueuedConnection);
     gameEnd_.Form_Resize(minimised);
     render();

@@ -1,5 +1,7 @@
 #include "table/ui/PhotoWindow.h"
 
+#include "shell/ui/WindowPlacement.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -50,7 +52,7 @@ void PhotoWindow::finished(bool ok, const QByteArray& data)
 
 void PhotoWindow::place(int tableLeft, int seatLabelLeft)
 {
-    move(tableLeft + seatLabelLeft, window_ == 1 ? 0 : y());
+    MoveOnScreen(*this, QPoint(tableLeft + seatLabelLeft, window_ == 1 ? 0 : y()));
 }
 
 void PhotoWindow::mousePressEvent(QMouseEvent* e)

@@ -25,6 +25,11 @@ public:
     // it): the lobby standing beside it as its panel and the server-messages
     // window above it follow.
     virtual void TableWindowMoved() = 0;
+    // The table window came up over the other windows: it brought itself
+    // forward, or the member clicked it or switched to it (the window
+    // manager raises such a window). The lobby's panel beside it comes up
+    // over it again.
+    virtual void TableWindowRaised() = 0;
     // Whether the desktop has a notification area: without one a minimised
     // table window stays in the task bar, or it could never come back.
     virtual bool TrayAvailable() = 0;

@@ -1,0 +1,25 @@
+#pragma once
+// Top-level windows placed through one rule (shell/ScreenPlacement.h): their
+// drawn part inside the desktop's area for windows, on the screen they are
+// placed on.
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace kv {
+
+// The part of a top-level window that is drawn: its mask's bounds, or the
+// whole window when it has no mask; relative to its top left, pixels.
+QRect DrawnPart(const QWidget& window);
+
+// The area the desktop leaves to windows (its panels left out) on the screen
+// under `at` (global pixels), else on the window's own screen or the
+// primary one; empty without a screen. `window` may be null.
+QRect ScreenAreaAt(const QWidget* window, QPoint at);
+
+// Moves the window to `at`, or to the place nearest to it where its drawn
+// part stands inside the area of the screen it is placed on.
+void MoveOnScreen(QWidget& window, QPoint at);
+
+}  // namespace kv
