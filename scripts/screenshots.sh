@@ -46,6 +46,9 @@
 #   payment-dialog-sent.png                the payment dialog with a report sent, its fields locked
 #   about-box.png, photo-window.png        the about box and a player's photo
 #   lobby-chat.png, table-chat.png         chat panes with coloured lines, smileys and links
+#   table-chat-commands.png                the table chat after a bule proposal typed as a command
+#   table-bule-question-again.png          a second bule question on the panel, under its
+#                                          proposal's line written again
 #   lobby-smiley-palette.png, lobby-sound-palette.png, table-smiley-palette.png, table-sound-palette.png
 #                                          the smiley and sound palettes open in the lobby and at the table
 #   lobby-lists-partner.png                the members list with a partner chosen for a proposal
@@ -65,6 +68,11 @@
 #                                          large screen (the whole screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
+#   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png
+#                                          a member's game with the practice partners at its end,
+#                                          and the club after its last "OK" (the whole screen, on a
+#                                          1024 × 768 and a 1600 × 1000 screen)
+#   friends-table-new-friend.png           the friends' table listing a friendship just agreed on
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail
 if [ $# -lt 1 ]; then
@@ -121,4 +129,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR
   "$build/tests/test_e2e" --gtest_filter='FirstGameE2E.TheTableAndItsLobbyPanel*'
 xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='FirstGameE2E.*'
+for screen in 1024x768 1600x1000; do
+  xvfb-run -a -s "-screen 0 ${screen}x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+    "$build/tests/test_e2e" --gtest_filter='PartnersGameE2E.*'
+done
+xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+  "$build/tests/test_e2e" --gtest_filter='LobbyControlsE2E.TheFriendsTable*'
 echo "wrote the pictures into $out"

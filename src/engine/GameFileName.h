@@ -23,4 +23,15 @@ struct GameFileParts {
 // The parts of a game file's name; what the name lacks reads empty (0 for the seat).
 GameFileParts ParseGameFileName(const QString& fileName);
 
+// The folder of the game files in a data folder.
+QString GameFilesFolder(const QString& dataFolder);
+
+// Whether `fileName` is the name of the file of game `gameId` that the
+// player at `seat` writes.
+bool IsGameFileOf(const QString& fileName, const QString& gameId, int seat);
+
+// The name of the one file in the data folder's game files that is game
+// `gameId`'s at `seat`; empty when there is none, or more than one.
+QString OnlyGameFileOf(const QString& dataFolder, const QString& gameId, int seat);
+
 }  // namespace kv

@@ -11,7 +11,6 @@
 #include "protocol/MessageSink.h"
 #include "protocol/ReportCompression.h"
 
-#include <QDir>
 #include <QUrl>
 
 namespace kv {
@@ -99,7 +98,7 @@ void TableEngine::CompleteTable(bool again)
                                        + QLatin1Char('-') + name10(FileSafeName(names[3])));
 
     if (!g_.window.DataFolder.isEmpty())
-        makePrivateFolder(QDir(g_.window.DataFolder).filePath(QStringLiteral("Partije")));
+        makePrivateFolder(GameFilesFolder(g_.window.DataFolder));
 
     if (g_.table.HandNumber > 0) {
         frmMenu.mnPrethodneRuke.Enabled = true;

@@ -407,21 +407,32 @@ public:
     TextBoxState Text11;                 // its log box
 
     // The bule changes proposed and not yet settled, by the proposer's seat.
-    // Each is settled by the other two seats' answers alone, so proposals two
-    // seats make at the same moment are asked and settled one by one, alike
-    // on every client, whatever order their messages take.
+    // Each is settled by the other two seats' answers alone, and an answer
+    // names its proposal by the proposer's seat and ordinal, so proposals two
+    // seats make at the same moment, or one seat makes again after a refusal,
+    // are asked and settled one by one, alike on every client, whatever order
+    // their messages take.
     struct BuleProposal {
         bool pending = false;
         bool adding = true;
         int ProposedBuleChange = 0;      // always positive; `adding` gives the direction
+        QString amountText;              // the amount as the proposal wrote it
         int BuleProposalAgreements = 0;
         unsigned agreeSeats = 0;         // bit s: seat s agreed
-        int arrival = 0;                 // order among the proposals seen
+        int ordinal = -1;                // the proposer's count mod 10; -1 unknown (a spectator's)
     };
     std::array<BuleProposal, 4> BuleProposals{};
     // The proposers whose proposal this user has still to answer, oldest first.
     QList<int> BuleQuestions;
-    int BuleProposalsSeen = 0;
+    // Per seat, the ordinal (mod 10) of its last proposal since the game's
+    // start; every client counts each seat's proposals, the proposer its own.
+    std::array<int, 4> BuleProposalOrdinal{};
+    // A spectator has not seen the proposals made before it came: per seat,
+    // whether it has learnt the count from an answer (a player always knows).
+    std::array<bool, 4> BuleOrdinalKnown{};
+    // The proposer whose line the relay handler has just written: its question
+    // needs no second line.
+    int BuleLineJustWritten = 0;
     int UndoAgreements = 0;
     int GameRecordFlag = 0;
     // Seats counted per agreement counter (bit s for seat s). A seat counts
@@ -594,8 +605,17 @@ protected:
     // The bule changes: a proposal seen (the own one too), an answer counted,
     // one settled (applied or refused), and the panel's question for the
     // oldest proposal of each direction still to be answered here.
-    void TakeBuleProposal(int proposer, bool adding, int amount);
-    int BuleProposalAnswered(const QString& payload, int answerer, bool adding) const;
+    void TakeBuleProposal(int proposer, bool adding, const QString& amount);
+    // The proposer whose open proposal an answer names; kBuleAnswerIgnored for
+    // a settled or unknown one, kBuleAnswerRejected for an answer without
+    // the ordinal that cannot be told apart.
+    static constexpr int kBuleAnswerIgnored = 0;
+    static constexpr int kBuleAnswerRejected = -1;
+    int BuleProposalAnswered(const QString& payload, int answerer, bool adding);
+    void WriteBuleProposalLine(int proposer);
+    // A bule question coming up on the panel after it waited: its proposal's
+    // line is written again, so the member sees which proposal it asks about.
+    void RepeatBuleProposalLine(const QString& caption);
     void CountBuleAgreement(int proposer, int seat);
     void ApplyBuleChange(int proposer);
     void SettleBuleProposal(int proposer);

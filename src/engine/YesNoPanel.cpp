@@ -23,6 +23,7 @@ void TableEngine::AskQuestion(const QString& caption)
             PendingQuestions.append(caption);
         return;
     }
+    RepeatBuleProposalLine(caption);
     Frame1.Caption = caption;
     PKrajP.Visible = true;
     view_->ShowQuestion(caption);

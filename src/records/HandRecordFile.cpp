@@ -1,7 +1,7 @@
 #include "records/HandRecordFile.h"
 
+#include "engine/GameFileName.h"
 #include "platform/DataFolder.h"
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +9,7 @@
 
 namespace kv {
 
-QString HandRecordFolder(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("Partije")); }
+QString HandRecordFolder(const QString& dataFolder) { return GameFilesFolder(dataFolder); }
 
 int HandRecordCount(const QString& path)
 {

@@ -106,12 +106,8 @@ void ReplayModel::PrikaziPrethodneRuke(int n)
         drawCallsAndResults(r.Dealer, UnpackDigitPairs(r.CallCodes), UnpackDigitPairs(r.Results));
         // 10
         drawReport(r.Report);
-        // 11: above 2 a self-penalty of seat (v - 2), else the seat that took the fall.
-        const int v = ValInt(lblIzvestaj[6].Caption);
-        if (v > 2 && v - 2 <= 3)
-            t_.Igrac3[v - 2].Caption += QStringLiteral(" je kaznio sebe");
-        else if (v >= 1 && v <= 2)
-            t_.Igrac3[v].Caption += QStringLiteral(" preuzima pad");
+        // 11
+        markFallMove(ValInt(lblIzvestaj[6].Caption));
         // 12 to 14
         drawCards(r.Deal, r.Discard, r.Tricks, g_.settings.CardSortOrder == 0);
         // 15: the totals of seats 3, 1, 2, three each.
@@ -123,6 +119,26 @@ void ReplayModel::PrikaziPrethodneRuke(int n)
     t_.Frame3.Visible = true;
     // 17
     updateComplaintKey();
+}
+
+void ReplayModel::markFallMove(int mark)
+{
+    // The mark is the seat that took the fall over, or the seat plus 2 that
+    // penalised himself. "3" is both seat 3's take-over and seat 1's
+    // self-penalty: a seat penalises himself only in a hand nobody fell in,
+    // and a fall is taken over only in a hand somebody fell in, so the
+    // hand's outcome line tells them apart.
+    int seat = 0;
+    bool penalty = false;
+    if (mark == 3) {
+        penalty = lblIzvestaj[5].Caption == QStringLiteral("Svi su prošli");
+        seat = penalty ? 1 : 3;
+    } else if (mark >= 1 && mark <= 5) {
+        penalty = mark > 3;
+        seat = penalty ? mark - 2 : mark;
+    }
+    if (seat)
+        t_.Igrac3[seat].Caption += penalty ? QStringLiteral(" je kaznio sebe") : QStringLiteral(" preuzima pad");
 }
 
 void ReplayModel::drawCallsAndResults(const QString& dealer, const QString& callDigits, const QString& resultDigits)

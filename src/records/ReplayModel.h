@@ -71,6 +71,9 @@ private:
     // Pieces of a hand's drawing shared by the replay and the judge's view.
     void drawCallsAndResults(const QString& dealer, const QString& callDigits, const QString& resultDigits);
     void drawReport(const QString& compressed);
+    // Appends the take-over or self-penalty the fall mark stands for to its
+    // seat's name.
+    void markFallMove(int mark);
     void drawCards(const QString& deal, const QString& discard, const QString& tricks, bool dealtOrder);
     void updateComplaintKey();
 

@@ -1,5 +1,6 @@
 // The player's branch of the table restore: counters, refe and score sheet,
 // then the hand section, down to the cards on the table.
+#include "engine/GameFileName.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
@@ -181,6 +182,26 @@ void RestoreReportLines(TableEngine& t)
         t.Izvestaj[i].Caption = i < lines.size() - 1 ? lines[i] : QString();
 }
 
+// The file the resumed game goes on writing. A game keeps the file it
+// began with: the name this client already holds, or, after a restart, the
+// one file of this game and seat among the saved games. The bule in a name
+// built from the sheet's heading differs after a bule change (which rewrites
+// the heading), so building it again would split the game into two files.
+// Only a game with no file yet gets a new name.
+QString ResumedGameFileName(TableEngine& t)
+{
+    const Globals& g = t.globals();
+    const QString& game = g.session.CurrentGameId;
+    const int me = g.session.MySeat;
+    if (IsGameFileOf(t.ReviewFileName, game, me))
+        return t.ReviewFileName;
+    const QString existing = OnlyGameFileOf(g.window.DataFolder, game, me);
+    if (!existing.isEmpty())
+        return existing;
+    return QStringLiteral("Part") + game + QLatin1Char('-') + QString(32, QLatin1Char(' ')) + QLatin1Char('-')
+           + Mid(g.table.ScoreSheet, 18, 3) + QLatin1Char('-') + QString::number(me % 10);
+}
+
 }  // namespace
 
 void HandsFromDealtDeck(TableEngine& t)
@@ -224,9 +245,7 @@ RestoreResult RestoreResumed(TableEngine& t)
         t.SnapshotMark.clear();
     }
     BuleFromLastRow(t);
-    t.ReviewFileName = QStringLiteral("Part") + g.session.CurrentGameId + QLatin1Char('-')
-                       + QString(32, QLatin1Char(' ')) + QLatin1Char('-') + Mid(tg.ScoreSheet, 18, 3)
-                       + QLatin1Char('-') + QString::number(g.session.MySeat % 10);
+    t.ReviewFileName = ResumedGameFileName(t);
     if (t.SnapshotMark.isEmpty())
         return RestoreResult::CountersOnly;
 

@@ -34,16 +34,6 @@ protected:
         return g.session.IsAtTable && m.engine().Phase >= 2 && !g.table.PlayerNames[1].isEmpty()
                && !g.table.PlayerNames[2].isEmpty() && !g.table.PlayerNames[3].isEmpty() && m.table()->isVisible();
     }
-    // With KV_SCREENSHOT_DIR set, the whole screen as a member sees it.
-    static void screenshotOfScreen(const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
-        QScreen* screen = QGuiApplication::primaryScreen();
-        if (dir.isEmpty() || !screen)
-            return;
-        kvtest::spinEventsFor(700);
-        screen->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
 };
 
 TEST_F(FirstGameE2E, TheRegistrationMessageLeavesTheFirstGameAtTheTable)

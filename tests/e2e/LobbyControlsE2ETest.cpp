@@ -1,10 +1,14 @@
 // The lobby's controls that the club's messages set, seen in the lobby
 // window of real clients over loopback: a friendship proposal asked and
 // answered on the yes/no panel (a question that replaces another is the one
-// shown and answered; friends already are told so; a refusal is told back),
-// and the chat input of a member who logged in
-// invisibly. Every step presses the real widgets.
+// shown and answered; friends already are told so; a refusal is told back)
+// and the friends table it fills, the chat input of a member who logged in
+// invisibly, his "Postani vidljiv" and the credits he then gives. Every step
+// presses the real widgets.
 #include "TableE2E.h"
+#include "app/client/ClientReports.h"
+#include "reports/ui/LeagueCupMenuView.h"
+#include "reports/ui/ReportPanesView.h"
 #include "support/MessageBoxRecorder.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListPopups.h"
@@ -14,6 +18,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
 
 namespace {
 
@@ -53,6 +59,100 @@ protected:
         QAction* friendship = lobby->listPopups().action(from.client->menus.frmMenu.mnPrijatelj);
         ASSERT_NE(friendship, nullptr);
         ASSERT_TRUE(chooseItem(friendship)) << from.name.toStdString();
+    }
+    // A member with remembered credentials who ticks "nevidljiv" on the
+    // start window and presses its OK; he ends in the lobby.
+    void startInvisibly(Member& m, const QString& name, std::uint64_t seed)
+    {
+        m.name = name;
+        server->accounts().add({m.name, kPassword, QStringLiteral("0"), QString()});
+        const QString folder = m.dir.file(QStringLiteral("Kvirol"));
+        kv::prepareDataFolder(folder, kvtest::assetsDir());
+        kv::Settings settings(folder);
+        settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), m.name);
+        settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(kPassword));
+        kv::ClientOptions o;
+        o.dataFolder = folder;
+        o.programFolder = kvtest::assetsDir();
+        o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
+        o.tray = [&m](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, m.balloons); };
+        o.urlOpener = std::make_unique<NoBrowser>();
+        o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
+        o.pauseScale = 0;
+        o.random = std::make_unique<kv::SeededRandom>(seed);
+        o.endProgram = [] {};
+        m.client = std::make_unique<kv::Client>(std::move(o));
+        m.client->server.connection().setMachineIdProvider([seed] { return QString::number(3000000000ull + seed); });
+        kv::Form2* start = m.client->showStartWindow(QString());
+        auto* invisible = start->findChild<QCheckBox*>();
+        ASSERT_NE(invisible, nullptr);
+        EXPECT_EQ(invisible->text(), QStringLiteral("nevidljiv"));
+        kvtest::clickAt(invisible, QPointF(8, invisible->height() / 2.0));
+        ASSERT_TRUE(invisible->isChecked());
+        kv::PictureButton* ok = nullptr;
+        for (auto* b : start->findChildren<kv::PictureButton*>())
+            if (b->caption()->text() == QStringLiteral("OK"))
+                ok = b;
+        ASSERT_NE(ok, nullptr);
+        kvtest::click(ok);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.lobbyText().contains(QStringLiteral("Dobrodošli")); })) << trace();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.g().session.MyStatus == 7; })) << trace();
+    }
+    // " Alati " of the lobby's menu bar, then the item `caption`.
+    static bool chooseTool(const Member& m, const QString& caption)
+    {
+        kv::F9* lobby = lobbyOf(m);
+        kvtest::click(lobby->menuLabel(4));
+        QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
+        return kvtest::waitUntil([&] { return tools->isVisible(); }, 3000) && kvtest::choose(tools, caption);
+    }
+    // A gift of `amount` credits from the member menu on `to`'s row:
+    // "Pokloni kredite", the amount, and "Da" on the lobby's panel.
+    void giveCredits(Member& from, const QString& to, int amount)
+    {
+        kv::F9* lobby = lobbyOf(from);
+        rightClickRow(lobby->playersGrid(), rowOf(lobby->playersGrid(), to));
+        QAction* gifts = lobby->listPopups().action(from.client->menus.frmMenu.mnPokloniKredite);
+        ASSERT_NE(gifts, nullptr);
+        ASSERT_TRUE(gifts->isEnabled()) << "the gifts are not on offer";
+        QMenu* popup = lobby->listPopups().menu(kv::LobbyPopup::Grid1_On);
+        ASSERT_TRUE(popup && popup->isVisible());
+        kvtest::clickAt(popup, popup->actionGeometry(gifts).center());
+        ASSERT_TRUE(kvtest::waitUntil([&] { return gifts->menu()->isVisible(); }, 3000));
+        ASSERT_TRUE(kvtest::choose(gifts->menu(), QString::number(amount)));
+        popup->hide();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->yesNoPanel()->isVisible(); })) << trace();
+        EXPECT_EQ(lobby->questionKey()->text(), QStringLiteral("Poklanjate:"));
+        kvtest::click(lobby->yesButton());
+    }
+    // The rows of the friends table of this month a member opens from the
+    // friends submenu of " Takmičenja ", each as "name games supe"; with a
+    // `picture` name the lobby showing it is drawn (KV_SCREENSHOT_DIR).
+    QStringList friendsTable(Member& m, const QString& picture = QString())
+    {
+        kv::F9* lobby = lobbyOf(m);
+        kv::ClientReports& reports = m.client->reports();
+        kvtest::click(lobby->menuLabel(1));
+        if (!kvtest::waitUntil([&] { return reports.menuView()->menu()->isVisible(); }, 3000))
+            return {QStringLiteral("no menu")};
+        const int asked = int(sentBy(QStringLiteral("C0")).size());
+        reports.menuView()->action("mnPrijateljiTabela(0)")->trigger();
+        reports.menuView()->menu()->hide();
+        QTableWidget* grid = reports.panesView()->grid();
+        if (!kvtest::waitUntil([&] {
+                return int(sentBy(QStringLiteral("C0")).size()) > asked && reports.panesView()->gridPane()->isVisible()
+                       && reports.panesView()->gridTitle()->text() == QStringLiteral("Tabela prijatelja - tekući mesec");
+            }))
+            return {QStringLiteral("no table")};
+        kvtest::spinEventsFor(100);
+        QStringList rows;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            rows << grid->item(r, 1)->text().trimmed() + QLatin1Char(' ') + grid->item(r, 2)->text().trimmed()
+                        + QLatin1Char(' ') + grid->item(r, 3)->text().trimmed();
+        if (!picture.isEmpty())
+            screenshot(lobby, picture);
+        kvtest::click(reports.panesView()->gridCloseButton());
+        return rows;
     }
     // The question on a member's panel, once it shows `text`.
     static bool asks(const Member& m, const QString& text, const QString& key)
@@ -132,38 +232,7 @@ TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)
     Member& ana = players[1];
     ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2111));
     Member nevena;
-    nevena.name = QStringLiteral("Nevena");
-    server->accounts().add({nevena.name, kPassword, QStringLiteral("0"), QString()});
-    const QString folder = nevena.dir.file(QStringLiteral("Kvirol"));
-    kv::prepareDataFolder(folder, kvtest::assetsDir());
-    kv::Settings settings(folder);
-    settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), nevena.name);
-    settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(kPassword));
-    kv::ClientOptions o;
-    o.dataFolder = folder;
-    o.programFolder = kvtest::assetsDir();
-    o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-    o.tray = [&nevena](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, nevena.balloons); };
-    o.urlOpener = std::make_unique<NoBrowser>();
-    o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
-    o.pauseScale = 0;
-    o.random = std::make_unique<kv::SeededRandom>(2112);
-    o.endProgram = [] {};
-    nevena.client = std::make_unique<kv::Client>(std::move(o));
-    nevena.client->server.connection().setMachineIdProvider([] { return QStringLiteral("3000002112"); });
-    kv::Form2* start = nevena.client->showStartWindow(QString());
-    auto* invisible = start->findChild<QCheckBox*>();
-    ASSERT_NE(invisible, nullptr);
-    EXPECT_EQ(invisible->text(), QStringLiteral("nevidljiv"));
-    kvtest::clickAt(invisible, QPointF(8, invisible->height() / 2.0));
-    ASSERT_TRUE(invisible->isChecked());
-    kv::PictureButton* ok = nullptr;
-    for (auto* b : start->findChildren<kv::PictureButton*>())
-        if (b->caption()->text() == QStringLiteral("OK"))
-            ok = b;
-    ASSERT_NE(ok, nullptr);
-    kvtest::click(ok);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.lobbyText().contains(QStringLiteral("Dobrodošli")); })) << trace();
+    ASSERT_NO_FATAL_FAILURE(startInvisibly(nevena, QStringLiteral("Nevena"), 2112));
 
     // Her own entry says she is invisible: the input, its smiley button and
     // the chat target are off, and the busy item offers to become visible.
@@ -180,4 +249,89 @@ TEST_F(LobbyControlsE2E, AMemberWhoLoggedInInvisiblyCannotWriteInTheLobby)
     EXPECT_TRUE(anas->chatInput()->isEnabled());
     EXPECT_TRUE(anas->smileyButton()->isEnabled());
     EXPECT_LT(rowOf(anas->playersGrid(), nevena.name), 0);
+}
+
+TEST_F(LobbyControlsE2E, AnInvisibleMemberWhoBecomesVisibleIsShownToAllAndOnlyThenSeatedWithPartners)
+{
+    Member& ana = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2121));
+    // From now on every member who shows himself is seated with partners.
+    server->options().partners = true;
+    Member nevena;
+    ASSERT_NO_FATAL_FAILURE(startInvisibly(nevena, QStringLiteral("Nevena"), 2122));
+    kv::F9* lobby = lobbyOf(nevena);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->chatInput()->isEnabled(); })) << trace();
+    // Invisible: nobody lists her and no game starts for her.
+    kvtest::spinEventsFor(300);
+    EXPECT_EQ(server->tables().tableOf(nevena.name), 0);
+    EXPECT_FALSE(nevena.g().session.IsAtTable);
+    EXPECT_LT(rowOf(lobbyOf(ana)->playersGrid(), nevena.name), 0);
+
+    ASSERT_TRUE(chooseTool(nevena, QStringLiteral("Postani vidljiv"))) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !sentBy(QStringLiteral("<1>R")).isEmpty(); })) << trace();
+    // Her own entry comes back visible, the item is the busy mark again, and
+    // Ana lists her.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.g().session.MyStatus == 3; })) << trace();
+    EXPECT_EQ(lobby->menus().mnZauzetost()->text(), QStringLiteral("Zauzetost"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(lobbyOf(ana)->playersGrid(), nevena.name) >= 0; })) << trace();
+    // Now the partners seat her: her game starts.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.g().session.IsAtTable && nevena.table()->isVisible(); }, 20000))
+        << trace();
+    EXPECT_GT(server->tables().tableOf(nevena.name), 0);
+    EXPECT_EQ(server->tables().tables().size(), 1);
+}
+
+TEST_F(LobbyControlsE2E, AGiftOfCreditsIsMadeWhileTheGiversCreditsCoverIt)
+{
+    Member& ana = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2131));
+    Member nevena;
+    ASSERT_NO_FATAL_FAILURE(startInvisibly(nevena, QStringLiteral("Nevena"), 2132));
+    // Visible, she may write in the lobby, and the gifts are on offer.
+    ASSERT_TRUE(chooseTool(nevena, QStringLiteral("Postani vidljiv"))) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyOf(nevena)->chatInput()->isEnabled(); })) << trace();
+    EXPECT_TRUE(lobbyOf(nevena)->smileyButton()->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(meet(nevena, ana));
+    const int start = kv::practice::PracticeHistory::kStartCredits;
+
+    ASSERT_NO_FATAL_FAILURE(giveCredits(nevena, QStringLiteral("Ana"), 5));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return nevena.lobbyText().contains(QStringLiteral("Server: Igraču Ana ste uspešno poklonili  5 kredit(a)!"));
+    })) << trace();
+    EXPECT_EQ(server->history().credits(QStringLiteral("Nevena")), start - 5);
+    EXPECT_EQ(server->history().credits(QStringLiteral("Ana")), start + 5);
+
+    // Ten more than the five left: refused, and nothing moves.
+    ASSERT_NO_FATAL_FAILURE(giveCredits(nevena, QStringLiteral("Ana"), 10));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return nevena.lobbyText().contains(QStringLiteral("Server: ne možete pokloniti kredite, nemate dovoljno!"));
+    })) << trace();
+    EXPECT_EQ(server->history().credits(QStringLiteral("Nevena")), start - 5);
+    EXPECT_EQ(server->history().credits(QStringLiteral("Ana")), start + 5);
+}
+
+TEST_F(LobbyControlsE2E, TheFriendsTableListsTheFriendshipsTheMembersAgreedOn)
+{
+    server->options().season = true;  // the friends submenu is on " Takmičenja "
+    Member& mira = players[1];
+    Member& vuk = players[2];
+    ASSERT_NO_FATAL_FAILURE(join(mira, QStringLiteral("Mira"), 2141));
+    ASSERT_NO_FATAL_FAILURE(join(vuk, QStringLiteral("Vuk"), 2142));
+    ASSERT_NO_FATAL_FAILURE(meet(mira, vuk));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobbyOf(mira)->menuLabel(1)->isVisible(); })) << trace();
+    // No friends yet, and none made up for members of her own.
+    EXPECT_EQ(friendsTable(mira), QStringList());
+
+    ASSERT_NO_FATAL_FAILURE(proposeFriendship(mira, QStringLiteral("Vuk")));
+    kvtest::click(lobbyOf(mira)->yesButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return asks(vuk, QStringLiteral("Igrač Mira predlaže da budete prijatelji!"), QStringLiteral("Pristajete:"));
+    })) << trace();
+    kvtest::click(lobbyOf(vuk)->yesButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->friends().groupOf(QStringLiteral("Mira")).size() == 2; }))
+        << trace();
+
+    // Each finds the other, a new friend with no games and no supe.
+    EXPECT_EQ(friendsTable(mira, QStringLiteral("friends-table-new-friend")), QStringList{QStringLiteral("Vuk 0 0")});
+    EXPECT_EQ(friendsTable(vuk), QStringList{QStringLiteral("Mira 0 0")});
 }

@@ -7,19 +7,31 @@
 // runs out and the server breaks the game off. Meanwhile a fourth member
 // finds the game in his tables list and watches it once it is resumed; a
 // resume record none of the three can rebuild the game from sends them all
-// back to the club.
+// back to the club. A member who watches when a player's client is gone is
+// sent back to the club at once; a game whose bule were changed before the
+// resume keeps every hand in one saved game.
 #include "TableE2E.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "protocol/Codecs.h"
+#include "records/HandRecordFile.h"
+#include "records/ReplayModel.h"
+#include "records/ui/ReplayFrame.h"
+#include "records/ui/ReviewFrame.h"
 #include "table/GameRecord.h"
 #include "table/TableEvents.h"
+#include "table/ui/QuestionPanel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
+#include <QTableWidget>
 
 namespace {
 
@@ -29,6 +41,9 @@ class LostConnectionE2E : public TableE2EBase {
 public:
     // The three join and are seated; the first hand is dealt.
     void startGame();
+    // The game starts, and Dule joins the club and sees it in his tables
+    // list, which is returned (null on a failure).
+    QTableView* startGameSeenByDule(Member& dule);
     // A new client on the member's data folder, started as the member would
     // (the start window's OK), logged in with the stored name and password.
     void restart(Member& m, std::uint64_t seed);
@@ -46,6 +61,19 @@ void LostConnectionE2E::startGame()
                 return false;
         return true;
     }, 15000)) << trace();
+}
+
+QTableView* LostConnectionE2E::startGameSeenByDule(Member& dule)
+{
+    startGame();
+    if (HasFatalFailure())
+        return nullptr;
+    join(dule, QStringLiteral("Dule"), 2004);
+    if (HasFatalFailure())
+        return nullptr;
+    const int game = server->tables().tables().last();
+    QTableView* tables = dule.client->accountView.existingLobbyWindow()->tablesGrid();
+    return kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; }) ? tables : nullptr;
 }
 
 void LostConnectionE2E::restart(Member& m, std::uint64_t seed)
@@ -289,13 +317,11 @@ TEST_F(LostConnectionE2E, TheCountdownRunsOutAndTheServerBreaksTheGameOff)
 
 TEST_F(LostConnectionE2E, AGameThatWaitsForAPlayerStaysListedAndIsWatchedOnceResumed)
 {
-    ASSERT_NO_FATAL_FAILURE(startGame());
     Member dule;
-    ASSERT_NO_FATAL_FAILURE(join(dule, QStringLiteral("Dule"), 2004));
+    QTableView* tables = startGameSeenByDule(dule);
+    ASSERT_TRUE(tables) << trace();
     const int game = server->tables().tables().last();
     kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
-    QTableView* tables = lobby->tablesGrid();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
 
     // Ceca's client is gone: the two wait for her, and Dule's lists drop
     // her but keep her game.
@@ -328,6 +354,187 @@ TEST_F(LostConnectionE2E, AGameThatWaitsForAPlayerStaysListedAndIsWatchedOnceRes
     EXPECT_TRUE(kvtest::waitUntil([&] { return difference(players[1], dule, false).isEmpty(); }))
         << difference(players[1], dule, false).toStdString();
     EXPECT_EQ(dule.g().table.PlayerNames, players[1].g().table.PlayerNames);
+}
+
+// The mark of `name` in the member's list of players ("k" while watching).
+QString playerMark(const Member& m, const QString& name)
+{
+    QTableView* players = m.client->accountView.existingLobbyWindow()->playersGrid();
+    const int row = kvtest::rowOf(players, name);
+    return row < 0 ? QStringLiteral("<not listed>") : kvtest::cell(players, row, 4);
+}
+
+// Dule watches the game when Ceca's client is killed: his table says so and
+// he is back in the club within seconds, long before the players' countdown
+// ends, and no list marks him as watching any more.
+TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
+{
+    Member dule;
+    QTableView* tables = startGameSeenByDule(dule);
+    ASSERT_TRUE(tables) << trace();
+    const int game = server->tables().tables().last();
+    kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
+    kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 2);
+    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
+    std::mt19937 rng(29);
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        return server->tables().tableState(game).watching.contains(QStringLiteral("Dule"))
+               && !dule.engine().TimerKibic1.Enabled;
+    }, 90000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return playerMark(dule, QStringLiteral("Dule")) == QStringLiteral("k")
+               && playerMark(players[1], QStringLiteral("Dule")) == QStringLiteral("k");
+    })) << trace();
+    ASSERT_TRUE(dule.table()->isVisible());
+
+    players[3].client.reset();
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return dule.table()->chatPane()->toPlainText().contains(
+            QStringLiteral("Server: Prekid konekcije igrača Ceca! Vraćate se u klub..."));
+    })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return !dule.g().session.IsSpectating && !dule.table()->isVisible() && lobby->isVisible();
+    })) << trace();
+    EXPECT_TRUE(players[1].engine().timerOdbrojava.Enabled) << "the countdown ended first";
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return playerMark(dule, QStringLiteral("Dule")).isEmpty() && playerMark(players[1], QStringLiteral("Dule")).isEmpty();
+    })) << playerMark(dule, QStringLiteral("Dule")).toStdString() << trace();
+    EXPECT_FALSE(server->tables().tableState(game).spectators.contains(QStringLiteral("Dule")));
+}
+
+// The member's saved games, opened from a start window on his data folder
+// ("Pregled partija"): game `game` is listed once, and stepping through it
+// shows each of its `hands` hands with three hands of ten cards, the last one
+// dealt as `lastDeal`.
+void reviewEveryHand(const QString& folder, int game, int hands, const QString& lastDeal)
+{
+    kv::ClientOptions o;
+    o.dataFolder = folder;
+    o.programFolder = kvtest::assetsDir();
+    o.urlOpener = std::make_unique<NoBrowser>();
+    o.endProgram = [] {};
+    kv::Client client(std::move(o));
+    kv::Form2* start = client.showStartWindow(QString());
+    for (QRadioButton* b : start->findChildren<QRadioButton*>())
+        if (b->text() == QStringLiteral("Pregled partija"))
+            kvtest::clickWidget(b);
+    for (kv::PictureButton* b : start->findChildren<kv::PictureButton*>())
+        if (b->caption()->text() == QStringLiteral("OK"))
+            kvtest::clickWidget(b);
+    ASSERT_EQ(client.g.session.ReviewMode, 1);
+    QWidget* table = client.existingTableWindow();
+    ASSERT_NE(table, nullptr);
+    auto* list = table->findChild<kv::ReviewFrame*>();
+    auto* replay = table->findChild<kv::ReplayFrame*>();
+    ASSERT_TRUE(list && replay);
+    QTableWidget* grid = list->grid();
+    const QString number = QStringLiteral("%1").arg(game, 6, 10, QLatin1Char('0'));
+    int row = -1;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->item(r, 0)->text() != number)
+            continue;
+        EXPECT_EQ(row, -1) << "the game is listed twice";
+        row = r;
+    }
+    ASSERT_GE(row, 0);
+    kvtest::clickWidget(grid->viewport(), grid->visualItemRect(grid->item(row, 1)).center());
+    kvtest::clickWidget(list->cmdPregled());
+    const kv::ReplayModel& view = replay->model();
+    ASSERT_EQ(view.lblRuka[1].Caption, QStringLiteral("(%1)").arg(hands));
+    const auto cardAt = [&view](int seat, int i) { return view.Grid4[seat].cell(0, i).Picture; };
+    for (int n = 1; n <= hands; ++n) {
+        SCOPED_TRACE(n);
+        kvtest::clickWidget(replay->stepButton(1));
+        ASSERT_EQ(view.lblRuka[0].Caption, QString::number(n));
+        QSet<int> cards;
+        for (int seat = 1; seat <= 3; ++seat)
+            for (int i = 0; i < 10; ++i)
+                if (cardAt(seat, i) >= 0 && cardAt(seat, i) < 32)
+                    cards.insert(cardAt(seat, i));
+        EXPECT_EQ(cards.size(), 30) << "the hand's cards are not a deal";
+    }
+    for (int seat = 1; seat <= 3; ++seat)
+        for (int i = 0; i < 10; ++i) {
+            int code = kv::Asc(lastDeal[10 * (seat - 1) + i]);
+            if (code > 83)
+                code -= kv::kPlayedOffset;
+            EXPECT_EQ(cardAt(seat, i), code - kv::kFirstCard) << seat << "/" << i;
+        }
+}
+
+// The bule are changed ("DB/20/", which both others agree to) and later the
+// game is resumed after Ceca's client was killed: each member's hands of the
+// game, from before the change and the resume and after them, stay in one
+// file, reviewed later as one game with every hand.
+TEST_F(LostConnectionE2E, AGameWithABuleChangeAndAResumeIsSavedAsOneGame)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const int game = server->tables().tables().last();
+    QLineEdit* input = players[1].table()->chatInput();
+    ASSERT_TRUE(input->isEnabled());
+    type(input, QStringLiteral("DB/20/"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(input, &enter);
+    for (int s = 2; s <= 3; ++s) {
+        kv::QuestionPanel* question = players[s].table()->questionPanel();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
+        players[s].press(question->yesButton());
+    }
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        for (int s = 1; s <= 3; ++s)
+            if (kv::Mid(players[s].g().table.ScoreSheet, 18, 3) != QStringLiteral("120"))
+                return false;
+        return true;
+    })) << trace();
+
+    // Into the card play of a hand after at least one recorded hand.
+    std::mt19937 rng(23);
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        const kv::TableEngine& e = players[1].engine();
+        return players[1].g().table.HandNumber >= 1 && e.Phase == 16 && e.TricksPlayed >= 1 && !e.TimerFlip.Enabled;
+    })) << trace();
+    for (int s = 2; s <= 3; ++s) {
+        const QString d = settledDifference(players[1], players[s], true);
+        ASSERT_TRUE(d.isEmpty()) << d.toStdString();
+    }
+    const int before = players[1].g().table.HandNumber;
+
+    // Ceca's client is killed and started again; the game is resumed.
+    players[3].client.reset();
+    for (int s = 1; s <= 2; ++s)
+        ASSERT_TRUE(kvtest::waitUntil([&] { return waiting(players[s], QStringLiteral("Ceca")); })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); })) << trace();
+    ASSERT_NO_FATAL_FAILURE(restart(players[3], 2003));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return resumed(players) && players[3].engine().Phase == 16; }, 20000))
+        << trace();
+
+    // The hand is played to its end and recorded at the three tables.
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        for (int s = 1; s <= 3; ++s)
+            if (!offersHandEnd(players[s]) || players[s].g().table.HandNumber != before + 1)
+                return false;
+        return true;
+    })) << trace();
+    QString lastDeal[4];
+    QString folders[4];
+    for (int s = 1; s <= 3; ++s) {
+        lastDeal[s] = players[s].engine().DealRecord;
+        folders[s] = players[s].dir.file(QStringLiteral("Kvirol"));
+        const QStringList files = QDir(kv::HandRecordFolder(folders[s]))
+                                      .entryList({QStringLiteral("Part%1*").arg(game, 6, 10, QLatin1Char('0'))},
+                                                 QDir::Files);
+        ASSERT_EQ(files.size(), 1) << players[s].name.toStdString() << ": " << files.join(", ").toStdString();
+        EXPECT_EQ(kv::Mid(files[0], 45, 3), QStringLiteral("100")) << "the name the game began with";
+        EXPECT_EQ(kv::HandRecordCount(kv::HandRecordFolder(folders[s]) + QLatin1Char('/') + files[0]), before + 1);
+    }
+    for (int s = 1; s <= 3; ++s)
+        players[s].client.reset();
+    // Ana's client held the game's name through the resume; Ceca's new one
+    // found her file.
+    for (int s : {1, 3}) {
+        SCOPED_TRACE(players[s].name.toStdString());
+        reviewEveryHand(folders[s], game, before + 1, lastDeal[s]);
+    }
 }
 
 TEST_F(LostConnectionE2E, AResumeRecordNoneCanRebuildTheGameFromSendsAllThreeBackToTheClub)

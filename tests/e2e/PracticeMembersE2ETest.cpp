@@ -1,10 +1,15 @@
 // What a member meets of the practice server's members, through real
 // clients and their dialogs: a member registered before the server
-// restarted is still known, a member who types his own name and password
-// into the first-start dialog is let in, and three members register from
-// three clients on one computer, as the README's lobby recipe has them.
+// restarted is still known, and so is the self-rating he chose in his
+// options; a member who types his own name and password into the
+// first-start dialog is let in, and three members register from three
+// clients on one computer, as the README's lobby recipe has them.
 #include "ClientE2EFixture.h"
 #include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
+#include "app/client/ClientMenus.h"
+#include "lobby/ui/LobbyMenus.h"
+#include "lobby/ui/OptionsDialog.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListModel.h"
 #include "session/Settings.h"
@@ -17,8 +22,12 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -115,6 +124,53 @@ TEST_F(PracticeMembersE2ETest, AMemberRegisteredBeforeTheServerRestartedLogsInWi
     EXPECT_EQ(again->accountView.loginDialog(), nullptr);
     EXPECT_EQ(again->g.session.UserName, "Ana");
     EXPECT_FALSE(lobbyText(*again).contains(QStringLiteral("Pogrešno")));
+}
+
+// " Alati ", then "Opcije...": the options dialog of the member's lobby.
+kv::OptionsDialog* openOptions(kv::Client& c)
+{
+    kv::F9* lobby = c.accountView.existingLobbyWindow();
+    kvtest::click(lobby->menuLabel(4));
+    QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
+    if (!kvtest::waitUntil([&] { return tools->isVisible(); }, 3000) || !kvtest::choose(tools, QStringLiteral("Opcije...")))
+        return nullptr;
+    kv::OptionsDialog* dialog = nullptr;
+    kvtest::waitUntil([&] { return (dialog = c.lobby().clientMenus().optionsDialog()) && dialog->isVisible(); });
+    return dialog;
+}
+
+TEST_F(PracticeMembersE2ETest, TheSelfRatingChosenInTheOptionsComesBackAfterTheServerRestarted)
+{
+    ASSERT_NO_FATAL_FAILURE(restartServer());
+    {
+        auto client = startClient();
+        ASSERT_NO_FATAL_FAILURE(registerThroughTheDialog(*client, QStringLiteral("Ana"), QStringLiteral("tajna34")));
+        kv::OptionsDialog* options = openOptions(*client);
+        ASSERT_NE(options, nullptr) << trace();
+        EXPECT_TRUE(options->Ocena(0)->isChecked());  // "Želim da ostanem neocenjen"
+        kvtest::clickAt(options->Ocena(3), QPointF(8, options->Ocena(3)->height() / 2.0));
+        ASSERT_TRUE(options->Ocena(3)->isChecked());
+        click(options->okButton());
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return options->Status()->text() == QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'");
+        })) << trace();
+        click(options->exitButton());
+        client->SaveAndQuit();
+    }
+    // The members file keeps it beside the member.
+    QFile file(membersFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("\t3\n"))) << membersFile.toStdString();
+    ASSERT_NO_FATAL_FAILURE(restartServer());
+
+    // His own entry brings it back, and the options show it.
+    auto again = startClient();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*again); })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return again->clubView.club().s.SelfRating == QStringLiteral("3"); })) << trace();
+    kv::OptionsDialog* options = openOptions(*again);
+    ASSERT_NE(options, nullptr) << trace();
+    EXPECT_TRUE(options->Ocena(3)->isChecked());
+    EXPECT_FALSE(options->okButton()->isEnabled());
 }
 
 TEST_F(PracticeMembersE2ETest, AMemberNewToThisComputerEntersWithHisOwnNameAndPassword)

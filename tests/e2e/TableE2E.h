@@ -25,9 +25,11 @@
 #include "table/ui/Form1.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -308,6 +310,17 @@ inline void screenshot(QWidget* w, const QString& name)
         return;
     kvtest::spinEventsFor(700);  // the slides end, the waiting dots tick
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// With KV_SCREENSHOT_DIR set, the whole screen as a member sees it goes to a PNG.
+inline void screenshotOfScreen(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (dir.isEmpty() || !screen)
+        return;
+    kvtest::spinEventsFor(700);
+    screen->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 // What every table must hold alike after a hand; the first difference.

@@ -1,11 +1,14 @@
 // Proposals to add or remove bule for every player: one proposal agreed or
-// refused, and two proposals made at the same moment by two seats, delivered
-// and answered in every order on three clients wired through the relay.
+// refused, the answers' forms, proposals that cross or follow a refusal while
+// an answer is on its way, a peer that answers with its seat only, and
+// spectators let in late, on clients wired through the relay; and the line a
+// waiting question brings back when it comes up.
 #include "EngineFixture.h"
 #include "RelayHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace kvtest;
@@ -53,6 +56,78 @@ QString openOn(const RelayHarness::Client& c)
     return {};
 }
 
+// A spectator's client beside the three: let in with the sheet the players
+// hold at that moment, it gets every table message sent from then on, in the
+// server's order.
+struct Watcher {
+    Watcher(RelayHarness& h, int watched) : h(h), random(99)
+    {
+        const kv::Globals& w = h.clients[watched].g;
+        g.session.MySeat = 3 + watched;
+        g.session.IsSpectating = true;
+        g.session.CurrentGameId = w.session.CurrentGameId;
+        g.lobby.SpectatorViewSeat = QString::number(watched);
+        g.table.PlayerNames = w.table.PlayerNames;
+        g.table.ScoreSheet = w.table.ScoreSheet;
+        g.table.SeatBule = w.table.SeatBule;
+        engine = std::make_unique<kv::TableEngine>(g, sink, view, port, h.clock, random);
+        for (int s = 1; s <= 3; ++s)
+            engine->Igrac1[s].Caption = g.table.PlayerNames[s];
+        next = h.sent.size();
+    }
+    void catchUp()
+    {
+        while (next < h.sent.size())
+            engine->HandleTableRelayMessage(h.sent[next++]);
+    }
+
+    RelayHarness& h;
+    kv::Globals g;
+    RecordingSink sink;
+    RecordingTableView view;
+    RecordingEnginePort port;
+    kv::SeededRandom random;
+    std::unique_ptr<kv::TableEngine> engine;
+    qsizetype next = 0;
+};
+
+void newGames(RelayHarness& h)
+{
+    for (int s = 1; s <= 3; ++s)
+        newGame(h.clients[s].g, 150);
+}
+
+// The first way in which a table differs from seat 1's sheet and bule.
+std::string sheetDiffers(const RelayHarness& h, const kv::Globals& g)
+{
+    const kv::Globals& a = h.clients[1].g;
+    if (g.table.SeatBule != a.table.SeatBule)
+        return QStringLiteral("SeatBule %1 %2 %3, seat 1 has %4 %5 %6")
+            .arg(g.table.SeatBule[1]).arg(g.table.SeatBule[2]).arg(g.table.SeatBule[3])
+            .arg(a.table.SeatBule[1]).arg(a.table.SeatBule[2]).arg(a.table.SeatBule[3])
+            .toStdString();
+    if (g.table.ScoreSheet != a.table.ScoreSheet)
+        return "ScoreSheet";
+    return {};
+}
+
+// Each client's member answers what his panel shows while there is anything.
+void answerAll(RelayHarness& h, const std::function<bool(int seat, int proposer)>& agrees)
+{
+    for (int round = 0; round < 10; ++round) {
+        h.pump();
+        for (int s = 1; s <= 3; ++s) {
+            kv::TableEngine& e = *h.clients[s].engine;
+            if (!e.PKrajP.Visible)
+                continue;
+            const int proposer = e.BuleQuestionFor(e.Frame1.Caption == QStringLiteral("Slažem se:  "));
+            agrees(s, proposer) ? e.cmdDa_MouseUp() : e.cmdNe_MouseUp();
+        }
+    }
+}
+
+int countOf(const QStringList& lines, const QString& line) { return int(lines.count(line)); }
+
 }  // namespace
 
 TEST(BuleChange, AgreedOnAllThreeClientsAndReportedBySeatOne)
@@ -99,6 +174,58 @@ TEST(BuleChange, AgreedOnAllThreeClientsAndReportedBySeatOne)
     }
 }
 
+TEST(BuleChange, AnAnswerCountsOnlyForTheOpenProposalItNames)
+{
+    // Seat 2's proposal of 10 bule more is open here (seat 3), its first;
+    // with `ownOpen` this user's own proposal is open too. Seat 1 answers.
+    struct Case {
+        const char* what;
+        QString answer;
+        bool ownOpen;
+        int agreements;  // seat 2's proposal afterwards
+        bool pending;
+        bool rejected;   // reported to the server as a relay that does not fit
+    };
+    const Case cases[] = {
+        {"agreement naming it", bule(2, 1, "21"), false, 1, true, false},
+        {"refusal naming it", bule(3, 1, "21"), false, 0, false, false},
+        {"another ordinal of the seat", bule(2, 1, "22"), false, 0, true, false},
+        {"refusal of another ordinal", bule(3, 1, "20"), false, 0, true, false},
+        {"a seat without a proposal", bule(2, 1, "31"), false, 0, true, false},
+        {"the other kind", bule(12, 1, "21"), false, 0, true, false},
+        {"the proposer itself", bule(2, 2, "21"), false, 0, true, false},
+        {"seat without ordinal", bule(2, 1, "2"), false, 1, true, false},
+        {"seat without ordinal, not open", bule(2, 1, "3"), false, 0, true, true},
+        {"seat without ordinal, two open", bule(2, 1, "2"), true, 1, true, false},
+        {"no seat, one open", bule(2, 1), false, 1, true, false},
+        {"no seat, refusal", bule(3, 1), false, 0, false, false},
+        {"no seat, two open", bule(2, 1), true, 0, true, true},
+        {"no seat, two open, refusal", bule(3, 1), true, 0, true, true},
+        {"no seat, the other kind", bule(12, 1), false, 0, true, true},
+        {"not a seat", bule(2, 1, "x1"), false, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        EngineRig rig(3);
+        auto& e = rig.e();
+        newGame(rig.g, 150);
+        if (c.ownOpen)
+            e.ProposeBuleChange(false, 4);
+        e.HandleTableRelayMessage(bule(1, 2, "10"));
+        const int lines = rig.view.chat.size(), sounds = rig.view.sounds.size();
+        e.HandleTableRelayMessage(c.answer);
+        EXPECT_EQ(e.BuleProposals[2].BuleProposalAgreements, c.agreements) << c.what;
+        EXPECT_EQ(e.BuleProposals[2].pending, c.pending) << c.what;
+        EXPECT_EQ(rig.sink.errors, c.rejected ? QStringList{"7 3 000042 35 proposal"} : QStringList{}) << c.what;
+        // An answer that settles nothing shows nothing.
+        const bool counts = c.agreements > 0 || !c.pending;
+        EXPECT_EQ(rig.view.chat.size(), lines + (counts ? 1 : 0)) << c.what;
+        EXPECT_EQ(rig.view.sounds.size(), sounds + (counts ? 1 : 0)) << c.what;
+        EXPECT_EQ(e.PKrajP.Visible, c.pending) << c.what;
+        EXPECT_EQ(e.BuleProposals[3].pending, c.ownOpen) << c.what;
+        EXPECT_EQ(rig.g.table.SeatBule[1], -150) << c.what;
+    }
+}
+
 TEST(BuleChange, ARefusalSettlesTheProposalAndUnknownStepsDoNothing)
 {
     EngineRig rig(3);
@@ -106,23 +233,22 @@ TEST(BuleChange, ARefusalSettlesTheProposalAndUnknownStepsDoNothing)
     newGame(rig.g, 150);
     e.HandleTableRelayMessage(bule(1, 2, "10"));
     EXPECT_EQ(e.BuleProposals[2].ProposedBuleChange, 10);
-    // An answer without the proposer's seat is taken for the proposal it can answer.
-    e.HandleTableRelayMessage(bule(2, 1));
-    e.HandleTableRelayMessage(bule(2, 1));  // the same seat once only
+    e.HandleTableRelayMessage(bule(2, 1, "21"));
+    e.HandleTableRelayMessage(bule(2, 1, "21"));  // the same seat once only
     EXPECT_EQ(e.BuleProposals[2].BuleProposalAgreements, 1);
-    e.HandleTableRelayMessage(bule(3, 1, "2"));
+    e.HandleTableRelayMessage(bule(3, 1, "21"));
     EXPECT_EQ(rig.view.chat.last(), "Ana se NE slaže sa dodavanjem bula!");
     EXPECT_FALSE(e.BuleProposals[2].pending);
     EXPECT_FALSE(e.PKrajP.Visible);
     // An answer to a proposal that is settled counts for nothing.
-    e.HandleTableRelayMessage(bule(2, 1, "2"));
+    e.HandleTableRelayMessage(bule(2, 1, "21"));
     EXPECT_EQ(rig.g.table.SeatBule[1], -150);
     EXPECT_EQ(e.BuleProposals[2].BuleProposalAgreements, 0);
 
-    // The own "Ne" on a removal names the proposer.
+    // The own "Ne" on a removal names the proposer and his second proposal.
     e.HandleTableRelayMessage(bule(10, 2, "4"));
     e.cmdNe_MouseUp();
-    EXPECT_EQ(rig.sink.table.last(), bule(13, 3, "2"));
+    EXPECT_EQ(rig.sink.table.last(), bule(13, 3, "22"));
     EXPECT_FALSE(e.BuleProposals[2].pending);
 
     const int sounds = rig.view.sounds.size();
@@ -130,16 +256,24 @@ TEST(BuleChange, ARefusalSettlesTheProposalAndUnknownStepsDoNothing)
     e.HandleTableRelayMessage(QStringLiteral("#"));
     EXPECT_EQ(rig.view.sounds.size(), sounds);
 
-    // A spectator sees the proposal without the panel and applies it.
+    // A spectator sees the proposal without the panel, learns the proposer's
+    // count from the first answer to it and applies the change.
     EngineRig spectator;
     spectator.makeSpectator(1);
     newGame(spectator.g, 150);
-    spectator.e().HandleTableRelayMessage(bule(1, 2, "10"));
+    auto& w = spectator.e();
+    w.HandleTableRelayMessage(bule(1, 2, "10"));
     EXPECT_TRUE(spectator.view.questions.isEmpty());
-    spectator.e().HandleTableRelayMessage(bule(2, 1, "2"));
-    spectator.e().HandleTableRelayMessage(bule(2, 3, "2"));
+    EXPECT_EQ(w.BuleProposals[2].ordinal, -1);
+    w.HandleTableRelayMessage(bule(2, 1, "27"));
+    w.HandleTableRelayMessage(bule(2, 3, "26"));  // not the proposal it holds
+    EXPECT_EQ(w.BuleProposals[2].BuleProposalAgreements, 1);
+    w.HandleTableRelayMessage(bule(2, 3, "27"));
     EXPECT_EQ(spectator.g.table.SeatBule[2], -160);
     EXPECT_TRUE(spectator.sink.requests.isEmpty());
+    // It counts on from there.
+    w.HandleTableRelayMessage(bule(1, 2, "4"));
+    EXPECT_EQ(w.BuleProposals[2].ordinal, 8);
 }
 
 TEST(BuleChange, TwoProposalsAtOnceAreAskedAndSettledOneByOneInTheIssuesOrder)
@@ -286,7 +420,7 @@ TEST(BuleChange, AThirdSeatsAnswerBeforeTheSecondProposalReachesItCountsForTheFi
         propose(h, 2, true, 4);
         ASSERT_TRUE(h.stepClient(3));  // seat 1's proposal
         yes ? h.clients[3].engine->cmdDa_MouseUp() : h.clients[3].engine->cmdNe_MouseUp();
-        EXPECT_EQ(h.sent.last(), bule(yes ? 2 : 3, 3, "1"));
+        EXPECT_EQ(h.sent.last(), bule(yes ? 2 : 3, 3, "11"));
         h.pump();
         // Seats 1 and 2 agree to each other's (seat 2's question is gone
         // after a refusal); seat 3 agrees to seat 2's.
@@ -301,4 +435,227 @@ TEST(BuleChange, AThirdSeatsAnswerBeforeTheSecondProposalReachesItCountsForTheFi
             EXPECT_EQ(openOn(h.clients[s]), QString()) << yes << s;
         }
     }
+}
+
+TEST(BuleChange, AnAnswerStillOnItsWayWhenTheProposerProposesAgainCountsForNeitherProposal)
+{
+    // Ana proposes 10 more bule; Boris refuses; Ana, told so, proposes 4
+    // more; Ceca's answer to the first, given before Boris's refusal reached
+    // her, reaches the others only after the second proposal. It must not
+    // settle the second anywhere; Boris and Ceca then agree to the second.
+    for (bool cecaAgreed : {true, false}) {
+        RelayHarness h(1, 1, Chr(5));
+        newGames(h);
+        Watcher early(h, 1);
+        propose(h, 1, true, 10);
+        ASSERT_TRUE(h.stepClient(2));
+        h.clients[2].engine->cmdNe_MouseUp();
+        ASSERT_TRUE(h.stepClient(3));  // Ceca is asked about the first
+        ASSERT_TRUE(h.stepClient(1));  // Ana reads the refusal
+        EXPECT_FALSE(h.clients[1].engine->OwnBuleProposalPending());
+        propose(h, 1, true, 4);
+        cecaAgreed ? h.clients[3].engine->cmdDa_MouseUp() : h.clients[3].engine->cmdNe_MouseUp();
+        EXPECT_EQ(h.sent.last(), bule(cecaAgreed ? 2 : 3, 3, "11"));
+        h.pump();
+        // Ana's second is still open everywhere, and Ceca's late answer
+        // showed no line where the second was open.
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_TRUE(h.clients[s].engine->BuleProposals[1].pending) << cecaAgreed << s;
+        const QString cecaSays = cecaAgreed ? "Ceca se slaže sa dodavanjem bula!" : "Ceca se NE slaže sa dodavanjem bula!";
+        EXPECT_EQ(countOf(h.clients[1].view.chat, cecaSays), 0) << cecaAgreed;
+        EXPECT_EQ(countOf(h.clients[2].view.chat, cecaSays), 0) << cecaAgreed;
+        answerAll(h, [](int, int) { return true; });
+        early.catchUp();
+        for (int s = 1; s <= 3; ++s) {
+            EXPECT_EQ(h.clients[s].g.table.SeatBule[1], -154) << cecaAgreed << s;
+            EXPECT_EQ(sheetDiffers(h, h.clients[s].g), "") << cecaAgreed << s;
+            EXPECT_EQ(openOn(h.clients[s]), QString()) << cecaAgreed << s;
+        }
+        EXPECT_EQ(sheetDiffers(h, early.g), "") << cecaAgreed;
+        EXPECT_EQ(h.clients[1].link->requests, QStringList{report(true, 4)}) << cecaAgreed;
+    }
+}
+
+TEST(BuleChange, APeerThatAnswersWithItsSeatOnlyCountsWhereItCannotBeTakenForAnother)
+{
+    // Ceca's client answers as the table's first clients did: "#", the step
+    // and her seat. Alone, her answer is understood by every client.
+    {
+        RelayHarness h(1, 1, Chr(5));
+        newGames(h);
+        Watcher vera(h, 1);
+        propose(h, 1, true, 10);
+        h.pump();
+        h.post(3, bule(2, 3));
+        h.clients[2].engine->cmdDa_MouseUp();
+        h.pump();
+        vera.catchUp();
+        EXPECT_EQ(h.clients[1].g.table.SeatBule[1], -160);
+        EXPECT_EQ(sheetDiffers(h, h.clients[2].g), "");
+        EXPECT_EQ(sheetDiffers(h, vera.g), "");
+        EXPECT_EQ(h.clients[1].link->requests, QStringList{report(true, 10)});
+    }
+    // With Ana's and Boris's proposals both open it names neither: every
+    // client reports it and shows nothing; the three-character answers of
+    // our earlier clients name the proposal and settle both alike.
+    {
+        RelayHarness h(1, 1, Chr(5));
+        newGames(h);
+        Watcher vera(h, 2);
+        propose(h, 1, true, 10);
+        propose(h, 2, false, 6);
+        h.pump();
+        h.post(3, bule(2, 3));
+        h.pump();
+        vera.catchUp();
+        EXPECT_EQ(h.clients[1].link->errors, QStringList{"7 1 000042 35 proposal"});
+        EXPECT_EQ(h.clients[2].link->errors, QStringList{"7 2 000042 35 proposal"});
+        EXPECT_EQ(vera.sink.errors, QStringList{"7 5 000042 35 proposal"});
+        EXPECT_FALSE(h.clients[1].view.chat.contains("Ceca se slaže sa dodavanjem bula!"));
+        EXPECT_FALSE(vera.view.chat.contains("Ceca se slaže sa dodavanjem bula!"));
+        h.clients[1].engine->cmdDa_MouseUp();
+        h.clients[2].engine->cmdDa_MouseUp();
+        h.pump();
+        vera.catchUp();
+        for (int s = 1; s <= 2; ++s)
+            EXPECT_EQ(h.clients[s].g.table.SeatBule[1], -150) << s;
+        h.post(3, bule(2, 3, "1"));
+        h.post(3, bule(13, 3, "2"));
+        h.pump();
+        vera.catchUp();
+        EXPECT_EQ(h.clients[1].g.table.SeatBule[1], -160);
+        EXPECT_EQ(sheetDiffers(h, h.clients[2].g), "");
+        EXPECT_EQ(sheetDiffers(h, vera.g), "");
+        EXPECT_EQ(openOn(h.clients[1]), QString());
+        EXPECT_EQ(openOn(h.clients[2]), QString());
+        EXPECT_EQ(h.clients[1].link->requests, QStringList{report(true, 10)});
+    }
+}
+
+TEST(BuleChange, SpectatorsLetInAfterEachSeatsFirstProposalKeepThePlayersSheet)
+{
+    // Each seat makes a first proposal, settled before a spectator comes in
+    // (one before any, one after each seat's). Then the three seats propose
+    // at once; the members answer in random interleavings. Every spectator
+    // learns each seat's count from the answers and ends with the players'
+    // sheet; seat 1 reports exactly the changes applied.
+    struct First {
+        int seat;
+        bool adding;
+        int amount;
+        bool agreed;
+    };
+    const First firsts[] = {{1, true, 10, true}, {2, false, 6, false}, {3, true, 4, true}};
+    const bool addings[4] = {false, true, true, false};
+    const int amounts[4] = {0, 2, 8, 4};
+    int runs = 0;
+    for (int plan = 0; plan < 64; plan += 5) {
+        for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            RelayHarness h(1, 1, Chr(5));
+            newGames(h);
+            std::vector<std::unique_ptr<Watcher>> watchers;
+            watchers.push_back(std::make_unique<Watcher>(h, 1));
+            for (const First& f : firsts) {
+                propose(h, f.seat, f.adding, f.amount);
+                answerAll(h, [&](int, int) { return f.agreed; });
+                watchers.push_back(std::make_unique<Watcher>(h, f.seat));
+            }
+            const int before = h.clients[1].g.table.SeatBule[1];
+            ASSERT_EQ(before, -150 - 10 - 4);
+            for (int s = 1; s <= 3; ++s)
+                propose(h, s, addings[s], amounts[s]);
+            // Bit (seat - 1) * 2 + k: whether `seat` agrees to the k-th other seat's.
+            auto agrees = [plan](int seat, int proposer) {
+                if (proposer < 1 || proposer == seat)
+                    return false;
+                const int k = (proposer - seat + 3) % 3 - 1;
+                return ((plan >> ((seat - 1) * 2 + k)) & 1) != 0;
+            };
+            std::mt19937 rng(seed);
+            for (int steps = 0; steps < 120; ++steps) {
+                const int s = std::uniform_int_distribution<int>(1, 3)(rng);
+                kv::TableEngine& e = *h.clients[s].engine;
+                if (e.PKrajP.Visible && (h.clients[s].inbox.empty() || rng() % 2 == 0)) {
+                    const int proposer = e.BuleQuestionFor(e.Frame1.Caption == QStringLiteral("Slažem se:  "));
+                    agrees(s, proposer) ? e.cmdDa_MouseUp() : e.cmdNe_MouseUp();
+                } else {
+                    h.stepClient(s);
+                }
+            }
+            answerAll(h, agrees);
+            int delta = 0;
+            QStringList want;
+            for (int p = 1; p <= 3; ++p) {
+                const int a = p % 3 + 1, b = a % 3 + 1;
+                if (agrees(a, p) && agrees(b, p)) {
+                    delta += addings[p] ? amounts[p] : -amounts[p];
+                    want << report(addings[p], amounts[p]);
+                }
+            }
+            const std::string what = "plan " + std::to_string(plan) + " seed " + std::to_string(seed);
+            EXPECT_EQ(h.clients[1].g.table.SeatBule[2], before - delta) << what;
+            for (int s = 1; s <= 3; ++s) {
+                EXPECT_EQ(sheetDiffers(h, h.clients[s].g), "") << what << " client " << s;
+                EXPECT_EQ(openOn(h.clients[s]), QString()) << what << " client " << s;
+            }
+            for (auto& w : watchers) {
+                w->catchUp();
+                EXPECT_EQ(sheetDiffers(h, w->g), "") << what << " spectator " << (&w - &watchers[0]);
+                EXPECT_TRUE(w->view.questions.isEmpty());
+                EXPECT_TRUE(w->sink.errors.isEmpty()) << what;
+            }
+            QStringList reports = h.clients[1].link->requests.mid(2);  // after the firsts' two
+            reports.sort();
+            want.sort();
+            EXPECT_EQ(reports, want) << what;
+            ++runs;
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(runs, 13 * 6);
+}
+
+TEST(BuleChange, AQuestionThatWaitedWritesItsProposalsLineAgainBeforeThePanelShowsIt)
+{
+    // Ana's and Boris's proposals reach Ceca together: the panel asks about
+    // Ana's at once, under its line; Boris's line is written again when his
+    // question comes up after her answer, however alike the two questions.
+    for (bool borisAdds : {true, false}) {
+        RelayHarness h(1, 1, Chr(5));
+        newGames(h);
+        propose(h, 1, true, 10);
+        propose(h, 2, borisAdds, 4);
+        h.pump();
+        const QString ana = "Igrač Ana želi da se igračima DODA po 10 bula!";
+        const QString boris = QStringLiteral("Igrač Boris želi da se igračima ") + (borisAdds ? "DODA" : "ODUZME")
+                              + " po 4 bula!";
+        auto& ceca = h.clients[3];
+        ASSERT_EQ(ceca.view.questions, QStringList{"Slažem se:  "});
+        EXPECT_EQ(ceca.view.lineBeforeQuestion, QStringList{ana});
+        EXPECT_EQ(countOf(ceca.view.chat, boris), 1);
+        ceca.engine->cmdDa_MouseUp();
+        ASSERT_EQ(ceca.view.questions.size(), 2) << borisAdds;
+        EXPECT_EQ(ceca.view.questions.last(), borisAdds ? "Slažem se:  " : "Slažem se:   ");
+        EXPECT_EQ(ceca.view.lineBeforeQuestion.last(), boris) << borisAdds;
+        EXPECT_TRUE(ceca.view.chatBold.last());
+        EXPECT_EQ(countOf(ceca.view.chat, boris), 2) << borisAdds;
+        EXPECT_EQ(countOf(ceca.view.chat, ana), 1) << borisAdds;
+        ceca.engine->cmdDa_MouseUp();
+        EXPECT_EQ(countOf(ceca.view.chat, boris), 2) << borisAdds;
+        // Ana and Boris were asked once each, right under the other's line.
+        EXPECT_EQ(h.clients[1].view.lineBeforeQuestion, QStringList{boris});
+        EXPECT_EQ(h.clients[2].view.lineBeforeQuestion, QStringList{ana});
+    }
+    // A bule question that waited behind another question is written again too.
+    EngineRig rig(3);
+    auto& e = rig.e();
+    e.HandleTableRelayMessage(QString(Chr(17)) + "1");
+    e.HandleTableRelayMessage(bule(10, 2, "6"));
+    const QString boris = "Igrač Boris želi da se igračima ODUZME po 6 bula!";
+    EXPECT_EQ(rig.view.questions, QStringList{"Prihvatate završetak:"});
+    e.cmdNe_MouseUp();
+    EXPECT_EQ(rig.view.questions.last(), "Slažem se:   ");
+    EXPECT_EQ(rig.view.lineBeforeQuestion.last(), boris);
+    EXPECT_EQ(countOf(rig.view.chat, boris), 2);
 }

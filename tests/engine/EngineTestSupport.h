@@ -28,7 +28,11 @@ public:
     }
     void FocusChatInput() override { ++chatFocus; }
     void ShowPopupMenu(kv::SeatMenu menu) override { menus.push_back(menu); }
-    void ShowQuestion(const QString& caption) override { questions << caption; }
+    void ShowQuestion(const QString& caption) override
+    {
+        questions << caption;
+        lineBeforeQuestion << (chat.isEmpty() ? QString() : chat.last());
+    }
     void HideQuestion() override { ++questionsHidden; }
     bool IsTableWindowInView() const override { return inView; }
     void AddLobbyChatLine(const QString& text, int, bool, bool, int, int) override { lobby << text; }
@@ -45,6 +49,7 @@ public:
     QStringList chat;
     QList<bool> chatBold;
     QStringList questions;
+    QStringList lineBeforeQuestion;  // the last chat line when each question was shown
     int questionsHidden = 0;
     bool inView = true;
     QStringList lobby;

@@ -157,9 +157,10 @@ TEST(YesNoPanel, AnswersChosenByTheQuestionEnding)
         {"Prihvatate završetak:", msg(18, "2"), msg(20, "2"), {}},
         {"Prihvatate brisanje:", "b2", "c2", {}},
         {"Slažem se: ", "!", msg(34, "2"), {}},
-        // A bule change's answer names the proposer's seat after its own.
-        {"Slažem se:  ", bule(2, 2) + "1", bule(3, 2) + "1", bule(1, 1, "4")},
-        {"Slažem se:   ", bule(12, 2) + "3", bule(13, 2) + "3", bule(10, 3, "4")},
+        // A bule change's answer names the proposer's seat after its own,
+        // then the proposer's ordinal (his first proposal here).
+        {"Slažem se:  ", bule(2, 2) + "11", bule(3, 2) + "11", bule(1, 1, "4")},
+        {"Slažem se:   ", bule(12, 2) + "31", bule(13, 2) + "31", bule(10, 3, "4")},
         {"Sigurni ste:", msg(32, "2"), {}, {}},
         {"Prekid suđenja:", {}, {}, {}},
         {"Nešto drugo", {}, {}, {}},

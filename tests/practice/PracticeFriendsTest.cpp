@@ -2,9 +2,11 @@
 // proposed to only when the two may become friends, and is otherwise
 // refused with the reason (friends already, two groups, a full group); an
 // acceptance makes or grows a group, a refusal is told back, a removal takes
-// a friend out without an answer.
+// a friend out without an answer. The friends table ("D") lists the group.
 #include "PracticeSupport.h"
+#include "platform/Text.h"
 #include "practice-server/lib/PracticeServer.h"
+#include "protocol/Codecs.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,38 @@ TEST_F(PracticeFriendsTest, GroupsGrowToSixAndNoFurther)
     EXPECT_TRUE(answers(*m["Fica"], before).isEmpty());
     befriend(QStringLiteral("Iva"), QStringLiteral("Gaga"));
     EXPECT_EQ(server->friends().groupOf(QStringLiteral("Iva")).size(), 6);
+}
+
+TEST_F(PracticeFriendsTest, TheFriendsTableListsTheGroupAndMadeUpRowsOnlyForTheMadeUpMembers)
+{
+    const auto table = [&](const QString& who, const QString& month) {
+        RawMember& r = *m[who];
+        const int from = int(r.all().size());
+        r.send(QStringLiteral("C") + month);
+        const int at = r.waitForKind(QStringLiteral("D"), from);
+        return at < 0 ? QStringLiteral("(none)") : r.all().at(at).mid(1);
+    };
+    const auto row = [](const char* name) {
+        return QStringLiteral("000") + kv::padRight(QString::fromLatin1(name), 10) + kv::PackDigitPairs(QStringLiteral("000000"));
+    };
+    // Before any friendship: Dule, of no made-up club, has an empty table;
+    // Ana, one of the made-up members, its made-up rows.
+    EXPECT_EQ(table(QStringLiteral("Dule"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(table(QStringLiteral("Dule"), QStringLiteral("1")), QStringLiteral("1"));
+    const QString madeUp = table(QStringLiteral("Ana"), QStringLiteral("0"));
+    EXPECT_EQ(madeUp.size(), 1 + 3 * 16);
+
+    befriend(QStringLiteral("Dule"), QStringLiteral("Eva"));
+    befriend(QStringLiteral("Dule"), QStringLiteral("Ana"));
+    // Each lists the others of the group, new friends with no games and no
+    // supe; the month before knew none of them.
+    EXPECT_EQ(table(QStringLiteral("Dule"), QStringLiteral("0")), QStringLiteral("0") + row("Eva") + row("Ana"));
+    EXPECT_EQ(table(QStringLiteral("Ana"), QStringLiteral("0")), QStringLiteral("0") + row("Dule") + row("Eva"));
+    EXPECT_EQ(table(QStringLiteral("Eva"), QStringLiteral("1")), QStringLiteral("1"));
+    // A friend removed is no longer listed.
+    m["Dule"]->send(Chr(1) + QStringLiteral("M4Eva"));
+    sync();
+    EXPECT_EQ(table(QStringLiteral("Dule"), QStringLiteral("0")), QStringLiteral("0") + row("Ana"));
 }
 
 TEST_F(PracticeFriendsTest, RequestsThatNameNobodyAreDropped)

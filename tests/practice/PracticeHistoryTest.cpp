@@ -2,8 +2,10 @@
 // ones he finished here first, the latest first, then the made-up club's),
 // and after each finished game it tells every player his rating before and
 // after, and in a game for credit his supa balance with the credits given or
-// taken for each whole 100 supe.
+// taken for each whole 100 supe. A gift of credits moves them while the
+// giver has them.
 #include "PracticeSupport.h"
+#include "platform/Text.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "practice-server/lib/PracticeStatistics.h"
 #include "protocol/Codecs.h"
@@ -151,6 +153,37 @@ TEST_F(PracticeHistoryTest, AGameForCreditSettlesEachWhole100SupeInCredits)
     // Bora's 525 over his -40 give four credits, 85 supe left.
     EXPECT_EQ(server->history().credits(QStringLiteral("Bora")), 14);
     EXPECT_EQ(server->history().supe(QStringLiteral("Bora")), 85);
+}
+
+TEST_F(PracticeHistoryTest, AGiftMovesTheCreditsTheGiverHasAndMalformedGiftsAreDropped)
+{
+    RawMember& ana = *p[0];
+    const auto gift = [](const char* to, const char* amount) {
+        return Chr(1) + QStringLiteral("B") + kv::padRight(QString::fromLatin1(to), 10) + QString::fromLatin1(amount);
+    };
+    const auto answers = [&](int from) {
+        QStringList out;
+        for (int i = from; i < ana.all().size(); ++i)
+            if (ana.all().at(i).startsWith(Chr(204)))
+                out << ana.all().at(i).mid(1);
+        return out;
+    };
+    const int from = int(ana.all().size());
+    // Gifts that name no amount, nobody or herself, or carry more: no answer.
+    for (const QString& bad : {Chr(1) + QStringLiteral("B"), Chr(1) + QStringLiteral("BBora"), gift("Bora", "5"),
+                               gift("Bora", "0x"), gift("Bora", "00"), gift("Bora", "-1"), gift("Nema", "05"),
+                               gift("Ana", "05"), gift("Bora", "051"), gift("", "05")})
+        ana.send(bad);
+    // Four of her ten: done; seven of the six left: refused; six: done.
+    ana.send(gift("Bora", "04"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return answers(from).size() == 1; }));
+    ana.send(gift("Bora", "07"));
+    ana.send(gift("Bora", "06"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return answers(from).size() == 3; }));
+    EXPECT_EQ(answers(from), QStringList({"1", "0", "1"}));
+    EXPECT_EQ(server->history().credits(QStringLiteral("Ana")), 0);
+    EXPECT_EQ(server->history().credits(QStringLiteral("Bora")), 2 * PracticeHistory::kStartCredits);
+    EXPECT_EQ(server->history().credits(QStringLiteral("Ceca")), PracticeHistory::kStartCredits);
 }
 
 TEST_F(PracticeHistoryTest, AnInterimReportEndsNoGame)

@@ -99,8 +99,17 @@ TEST_F(PracticePartnersTest, AMemberAndTwoPartnersPlayWholeHandsThroughTheServer
         const std::array<int, 4> n = readyReports(game);
         return n[1] >= hands && n[2] >= hands && n[3] >= hands;
     };
-    ASSERT_TRUE(kvtest::waitUntil([&] { return allConfirmed(4); }, 20000))
+    // Cards are played, not only passes: hands go on until one had a trick.
+    const auto cardsPlayed = [&] {
+        int cards = 0;
+        for (const RelayEntry& e : server->relayLog(game))
+            cards += e.text.startsWith(Chr(7)) ? 1 : 0;
+        return cards;
+    };
+    ASSERT_TRUE(kvtest::waitUntil([&] { return allConfirmed(4) && cardsPlayed() > 0; }, 60000))
         << readyReports(game)[1] << " " << readyReports(game)[2] << " " << readyReports(game)[3];
+    const int hands = readyReports(game)[1];
+    ASSERT_TRUE(kvtest::waitUntil([&] { return allConfirmed(hands); }));
 
     // Every seat played from the same sheet and the same hands.
     const kv::Globals* seats[3] = {&ana.globals(), &partners[0]->globals(), &partners[1]->globals()};
@@ -108,11 +117,6 @@ TEST_F(PracticePartnersTest, AMemberAndTwoPartnersPlayWholeHandsThroughTheServer
         return seats[0]->table.ScoreSheet == seats[1]->table.ScoreSheet
                && seats[0]->table.ScoreSheet == seats[2]->table.ScoreSheet;
     }));
-    // Cards were played, not only passes: some hand had a trick.
-    int cards = 0;
-    for (const RelayEntry& e : server->relayLog(game))
-        cards += e.text.startsWith(Chr(7)) ? 1 : 0;
-    EXPECT_GT(cards, 0);
     EXPECT_GE(ana.handsConfirmed(), 4);
     // Nothing a seat sent was refused by another seat's engine as not fitting.
     for (const QString& line : server->received())

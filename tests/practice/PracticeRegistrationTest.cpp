@@ -295,15 +295,20 @@ TEST(PracticeMembersFileTest, AMembersFileThatCannotBeReadOrWrittenIsToldAndMalf
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("# a comment\nAna\ttajna34\t0\t1111111111\nBezlozinke\nPredugackoime\tx\nBojan\ttajna56\t0\t12345678901\n");
+        f.write("# a comment\nAna\ttajna34\t0\t1111111111\nBezlozinke\nPredugackoime\tx\nBojan\ttajna56\t0\t12345678901\n"
+                "Dule\ttajna\t0\t\t3\nCeca\ttajna\t0\t\t7\nEva\ttajna\t0\t\t1\tx\n");
     }
     kv::practice::PracticeAccounts read;
     QStringList problems;
     EXPECT_TRUE(read.keepIn(file, &problems));
-    EXPECT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems.size(), 5) << problems.join('\n').toStdString();
     ASSERT_NE(read.find(QStringLiteral("Ana")), nullptr);
     EXPECT_EQ(read.find(QStringLiteral("Ana"))->machineId, "1111111111");
-    EXPECT_EQ(read.size(), 1);
+    EXPECT_EQ(read.find(QStringLiteral("Ana"))->selfRating, "0");
+    // The self-rating column: a digit 0 to 4.
+    ASSERT_NE(read.find(QStringLiteral("Dule")), nullptr);
+    EXPECT_EQ(read.find(QStringLiteral("Dule"))->selfRating, "3");
+    EXPECT_EQ(read.size(), 2);
 
     // Where nothing can be written the member is kept in memory and the log says so.
     QStringList log;

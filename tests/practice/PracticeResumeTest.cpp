@@ -49,6 +49,20 @@ protected:
             ASSERT_GE(p[i]->waitFor([](const QString& m) { return m == Chr(20) + QStringLiteral("3Ceca"); }), 0);
     }
 
+    // Ana sends her record for Ceca, Ceca logs in again and the three get
+    // the resumed start; their "T" make the table ready again.
+    void resumeWithCeca()
+    {
+        p[0]->send(QStringLiteral("w1") + Record(3));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); }));
+        p[2] = login("Ceca");
+        for (int i = 0; i < 3; ++i)
+            ASSERT_GE(p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; }), 0) << i;
+        for (int i = 0; i < 3; ++i)
+            p[i]->send(QStringLiteral("T%1").arg(i + 1));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    }
+
     // A full record as the clients write it: seat digit, counters (pause
     // totals 1, 22, 333), refe marks, the sheet, the hand section.
     static QString Record(int seat)
@@ -112,20 +126,49 @@ TEST_F(PracticeResumeTest, AGameThatWaitsForAPlayerStaysListedAndAfterItResumes)
     EXPECT_EQ(dule->all().at(welcome).section(kv::ListSeparator(), 4).left(30),
               QStringLiteral("Ana       Bora      Ceca      "));
 
-    p[0]->send(QStringLiteral("w1") + Record(3));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); }));
-    p[2] = login("Ceca");
-    for (int i = 0; i < 3; ++i)
-        ASSERT_GE(p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; }), 0) << i;
-    for (int i = 0; i < 3; ++i)
-        p[i]->send(QStringLiteral("T%1").arg(i + 1));
-    EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).ready; }));
+    ASSERT_NO_FATAL_FAILURE(resumeWithCeca());
     EXPECT_EQ(dule->count(QString(Chr(210)) + id), 0);
     EXPECT_EQ(server->lobby().runningGames(), QList<int>{game});
     // A player who leaves the resumed game ends it in the lists.
     p[0]->send(QStringLiteral("A"));
     EXPECT_GE(dule->waitForKind(QString(Chr(210)) + id), 0);
     EXPECT_TRUE(server->lobby().runningGames().isEmpty());
+}
+
+// Every member hears of a seated player's lost connection ("s"); the table's
+// spectator, who leaves on it, is let go and loses his watching mark; so is
+// a spectator who leaves after the game has left the lists.
+TEST_F(PracticeResumeTest, SpectatorsHearOfALostPlayerAndLoseTheirMarkWhenTheyLeave)
+{
+    const QString id = kv::PackDigitPairs(QStringLiteral("123456"));
+    auto dule = login("Dule");
+    const auto watch = [&](int seat) {
+        dule->send(QStringLiteral("D123456") + QString::number(seat));
+        ASSERT_GE(dule->waitFor([](const QString& m) { return m == "L"; }, int(dule->all().size())), 0);
+        p[seat - 1]->send(QStringLiteral("e") + QString::number(seat) + QStringLiteral("1234561summary"));
+        ASSERT_GE(dule->waitFor([](const QString& m) { return m == "f1summary"; }, int(dule->all().size())), 0);
+        dule->send(QStringLiteral("E%1").arg(seat));
+        ASSERT_GE(dule->waitFor([&](const QString& m) { return m == "AI" + id + "Dule"; }, int(dule->all().size())), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(watch(1));
+
+    loseCeca();
+    ASSERT_GE(dule->waitFor([](const QString& m) { return m == "sCeca"; }), 0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GE(p[i]->waitFor([](const QString& m) { return m == "sCeca"; }), 0) << i;
+    dule->send(QStringLiteral("F"));
+    EXPECT_GE(dule->waitFor([](const QString& m) { return m == "AgDule"; }), 0);
+    EXPECT_GE(dule->waitFor([&](const QString& m) { return m == "AJ" + id + "Dule"; }), 0);
+
+    // Ceca is back and Dule watches again; Ana leaves the game, which leaves
+    // the lists; then Dule goes too.
+    ASSERT_NO_FATAL_FAILURE(resumeWithCeca());
+    ASSERT_NO_FATAL_FAILURE(watch(2));
+    p[0]->send(QStringLiteral("A"));
+    ASSERT_GE(dule->waitForKind(QString(Chr(210)) + id), 0);
+    const int before = int(dule->all().size());
+    dule->send(QStringLiteral("F"));
+    EXPECT_GE(dule->waitFor([&](const QString& m) { return m == "AJ" + id + "Dule"; }, before), 0);
 }
 
 TEST_F(PracticeResumeTest, CountdownReportBreaksTheGameOffForEveryMember)

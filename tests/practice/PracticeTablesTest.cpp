@@ -1,5 +1,6 @@
 // The practice server as a table server, seen by members on raw sockets:
-// game start, table ready, the relay, the spectator's entry and exit.
+// game start (held for a member on line invisibly until he shows himself),
+// table ready, the relay, the spectator's entry and exit.
 #include "PracticeSupport.h"
 #include "practice-server/lib/PracticeProtocol.h"
 #include "practice-server/lib/PracticeServer.h"
@@ -103,6 +104,37 @@ TEST_F(PracticeTablesTest, EachPlayerGetsItsGameStartAndTheTableReadyAfterTheThi
     ceca->send("T3");  // a late repeat sends no second "V"
     kvtest::spinEventsFor(100);
     EXPECT_EQ(ana->count("V"), 1);
+}
+
+TEST_F(PracticeTablesTest, NoGameStartsForAMemberOnLineInvisiblyUntilHeBecomesVisible)
+{
+    auto ana = login("Ana");
+    auto bora = login("Bora");
+    auto ceca = login("Ceca", true);
+    game = server->seatTable({"Ana", "Bora", "Ceca"}, 100, 3);
+    ASSERT_GT(game, 0);
+    // Ana's own request to become visible, while she is: nothing.
+    const int anaFrom = int(ana->all().size());
+    ana->send(Chr(1) + QStringLiteral("R"));
+    kvtest::spinEventsFor(100);
+    EXPECT_FALSE(server->tables().tableState(game).started);
+    EXPECT_EQ(ceca->count("Y"), 0);
+
+    ceca->send(Chr(1) + QStringLiteral("R"));
+    // Her own entry, visible, to her and to every member; then the game.
+    for (RawMember* m : {ceca.get(), ana.get(), bora.get()}) {
+        const int e = m->waitFor([](const QString& x) { return x == QStringLiteral("E3-00Ceca"); });
+        ASSERT_GE(e, 0) << m->name().toStdString();
+        EXPECT_GE(m->waitForKind("Y", e), 0) << m->name().toStdString();
+    }
+    EXPECT_TRUE(server->tables().tableState(game).started);
+    // A second request is not answered again.
+    ceca->send(Chr(1) + QStringLiteral("R"));
+    ana->send(Chr(1) + QStringLiteral("H"));
+    ASSERT_GE(ana->waitForKind(Chr(204) + QStringLiteral("7"), anaFrom), 0);
+    kvtest::spinEventsFor(50);
+    EXPECT_EQ(ana->count("E3-00Ceca"), 1);
+    EXPECT_EQ(ana->count("E3-00Ana"), 1);  // her own entry at login only
 }
 
 TEST_F(PracticeTablesTest, SeatingRefusesWhatCannotBeATable)

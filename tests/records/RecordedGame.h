@@ -24,6 +24,7 @@ struct EngineHand {
     int value = 0;
     QString scores;
     QString fallMark;
+    QString fallForm;  // the caption of the fall item: "Preuzmi pad" or "Kazni sebe"
     bool rewritten = false;
 };
 
@@ -62,6 +63,7 @@ struct RecordedGame {
                 x.value = e.HandValue;
                 x.scores = e.PackedSeatResults;
                 x.fallMark = e.Izvestaj[6].Caption;
+                x.fallForm = e.frmMenu.mnPreuzmiPad.Caption;
                 x.rewritten = rewrite;
                 hands[s][c.g.table.HandNumber] = x;
             };

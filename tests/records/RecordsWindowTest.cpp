@@ -1,7 +1,8 @@
 // The records' parts of the real table window: the F8 key and its tool key
 // open the previous-hands frame, its buttons step, the complaint key shows
-// when the model offers it; and (not a check) the pictures of the review and
-// the replay for scripts/screenshots.sh.
+// when the model offers it, and neither key acts while the table counts down
+// for a lost player; and (not a check) the pictures of the review and the
+// replay for scripts/screenshots.sh.
 #include "RecordsRig.h"
 
 #include "records/ui/RecordsWindowParts.h"
@@ -25,9 +26,9 @@ using kvtest::RecordsRig;
 namespace {
 
 
-void key(QWidget* w, int k)
+void key(QWidget* w, int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, k, modifiers);
     QCoreApplication::sendEvent(w, &press);
 }
 
@@ -113,6 +114,48 @@ TEST(RecordsWindow, F8AndItsToolKeyShowTheLastHandAndTheButtonsStep)
     key(r.window.get(), Qt::Key_F8);
     EXPECT_FALSE(r.replayFrame()->isVisible());
     EXPECT_FALSE(r.parts->previousHandsKey()->isEnabled());
+}
+
+// While the table counts down for a lost player the key F8, plain or with
+// Shift, and the tool keys "F8" and "R" open nothing; a disabled "R" opens
+// nothing either.
+TEST(RecordsWindow, F8AndRActOnlyWhileNoCountdownRuns)
+{
+    WindowRig r;
+    r.window->show();
+    // The last hand was looked at (the complaint key is on offer) and the
+    // view closed again.
+    key(r.window.get(), Qt::Key_F8);
+    ASSERT_TRUE(r.replayFrame()->isVisible());
+    key(r.window.get(), Qt::Key_F8);
+    ASSERT_FALSE(r.replayFrame()->isVisible());
+    ASSERT_TRUE(r.parts->complaintKey()->isVisible());
+
+    // Ceca's line is lost: the countdown runs.
+    r.models->events.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ceca"));
+    ASSERT_TRUE(r.engine->timerOdbrojava.Enabled);
+    r.window->render();
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        key(r.window.get(), Qt::Key_F8, modifiers);
+        EXPECT_FALSE(r.replayFrame()->isVisible()) << modifiers.toInt();
+    }
+    kvtest::clickWidget(r.parts->previousHandsKey());
+    EXPECT_FALSE(r.replayFrame()->isVisible());
+    EXPECT_FALSE(r.engine->frmMenu.mnPrethodneRuke.Checked);
+    kvtest::clickWidget(r.parts->complaintKey());
+    EXPECT_EQ(r.windowPort.complaintDialogs, 0);
+
+    // With the countdown over, a disabled "R" still opens nothing.
+    r.engine->timerOdbrojava.Enabled = false;
+    r.engine->PicF[3].Enabled = false;
+    r.window->render();
+    ASSERT_FALSE(r.parts->complaintKey()->isEnabled());
+    kvtest::clickWidget(r.parts->complaintKey());
+    EXPECT_EQ(r.windowPort.complaintDialogs, 0);
+    r.engine->PicF[3].Enabled = true;
+    r.window->render();
+    kvtest::clickWidget(r.parts->complaintKey());
+    EXPECT_EQ(r.windowPort.complaintDialogs, 1);
 }
 
 // The keys F8 and R share the bottom row with the call buttons, the side keys

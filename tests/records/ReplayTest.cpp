@@ -2,6 +2,7 @@
 // calls, results, tricks with their leader and winner, hands, talon and
 // discard, the score totals, the fall marks, stepping, and what a complaint
 // about the last hand carries.
+#include "RecordedGame.h"
 #include "RecordsRig.h"
 
 #include "protocol/Codecs.h"
@@ -113,38 +114,89 @@ TEST(Replay, APassedHandHasNoTricksAndADiscardOnlyWhenThereWasOne)
 
 TEST(Replay, FallMarksNameWhoTookTheFallOrPenalisedHimself)
 {
-    // A record whose fall mark is `mark`, written as the table writes it.
-    const auto withMark = [](RecordsRig& r, const QString& mark) {
+    // A record whose outcome line is `outcome` and whose fall mark is
+    // `mark`, written as the table writes them.
+    const auto withMark = [](RecordsRig& r, const QString& outcome, const QString& mark) {
         auto rec = kv::ReadHandRecord(r.replay->GameFilePath(), 5);
-        rec->Report = kv::CompressReportText(QString(6, kv::ListSeparator()) + mark + kv::ListSeparator(),
+        rec->Report = kv::CompressReportText(QString(5, kv::ListSeparator()) + outcome + kv::ListSeparator() + mark
+                                                 + kv::ListSeparator(),
                                              {"Ana", "Boris", "Ceca"}, 0);
         kv::WriteHandRecord(r.replay->GameFilePath(), 5, *rec);
     };
     const struct {
         const char* mark;  // empty: the fixture's own
+        const char* outcome;
         const QString file;
         int hand;
         int seat;
         const char* caption;
     } cases[] = {
-        {"", kGame125, 10, 2, "Boris je kaznio sebe"},
-        {"", kGame121, 7, 2, "Boris je kaznio sebe"},
-        // "3" reads as seat 1's self-penalty, as the judge's view reads it.
-        {"", kGame125, 15, 1, "Ana je kaznio sebe"},
-        {"1", kGame125, 5, 1, "Ana preuzima pad"},
-        {"2", kGame125, 5, 2, "Boris preuzima pad"},
-        {"5", kGame125, 5, 3, "Ceca je kaznio sebe"},
-        {"0", kGame125, 5, 0, ""},
+        {"", "", kGame125, 10, 2, "Boris je kaznio sebe"},
+        {"", "", kGame121, 7, 2, "Boris je kaznio sebe"},
+        // "3" in a hand nobody fell in: seat 1 penalised himself.
+        {"", "", kGame125, 15, 1, "Ana je kaznio sebe"},
+        {"3", "Svi su prošli", kGame125, 5, 1, "Ana je kaznio sebe"},
+        // "3" in a hand somebody fell in: seat 3 took the fall over.
+        {"3", "Boris je pao", kGame125, 5, 3, "Ceca preuzima pad"},
+        {"3", "Boris i Ceca su pali", kGame125, 5, 3, "Ceca preuzima pad"},
+        {"1", "Boris je pao", kGame125, 5, 1, "Ana preuzima pad"},
+        {"2", "Ceca je pao", kGame125, 5, 2, "Boris preuzima pad"},
+        {"4", "Svi su prošli", kGame125, 5, 2, "Boris je kaznio sebe"},
+        {"5", "Svi su prošli", kGame125, 5, 3, "Ceca je kaznio sebe"},
+        {"0", "Svi su prošli", kGame125, 5, 0, ""},
+        {"6", "Svi su prošli", kGame125, 5, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         ReplayRig r(c.file);
         if (*c.mark)
-            withMark(r, c.mark);
+            withMark(r, QString::fromUtf8(c.outcome), c.mark);
         r.v().PrikaziPrethodneRuke(c.hand);
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(r.engine->Igrac3[s].Caption, s == c.seat ? QString(c.caption) : r.g.table.PlayerNames[s]);
     }
+}
+
+// Seeded games with falls taken over and self-penalties, each client writing
+// its records: every such hand replays with the seat that moved the fall
+// and how, "3" (seat 3's take-over or seat 1's self-penalty) among them.
+TEST(Replay, EveryMovedFallOfPlayedGamesReplaysAsItWasMade)
+{
+    int seat3TookOver = 0, seat1PenalisedHimself = 0, moved = 0;
+    for (std::uint32_t seed = 1; seed <= 40 && (seat3TookOver == 0 || seat1PenalisedHimself == 0); ++seed) {
+        SCOPED_TRACE(seed);
+        kvtest::ScratchDir dir;
+        kvtest::RecordedGame game(seed, {QString(), dir.path(), dir.path(), dir.path()}, QStringLiteral("000042"), 6, 1);
+        const kvtest::SeededGameResult result = game.play();
+        ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+        for (int s = 1; s <= 3; ++s) {
+            auto& client = game.h.clients[s];
+            client.engine->SeatRotation = s == 1 ? QStringLiteral("312") : s == 2 ? QStringLiteral("123")
+                                                                                   : QStringLiteral("231");
+            for (const auto& [n, x] : game.hands[s]) {
+                const int mark = x.fallMark.toInt();
+                if (mark == 0)
+                    continue;
+                SCOPED_TRACE(n);
+                const bool takeOver = x.fallForm == QLatin1String("Preuzmi pad");
+                const int mover = takeOver ? mark : mark - 2;
+                ASSERT_TRUE(mover >= 1 && mover <= 3) << x.fallForm.toStdString() << " " << mark;
+                if (mark == 3)
+                    ++(takeOver ? seat3TookOver : seat1PenalisedHimself);
+                ++moved;
+                game.replay[s]->PrikaziPrethodneRuke(n);
+                const auto& names = client.g.table.PlayerNames;
+                for (int k = 1; k <= 3; ++k)
+                    EXPECT_EQ(client.engine->Igrac3[k].Caption,
+                              k != mover ? names[k]
+                                         : names[k] + (takeOver ? QStringLiteral(" preuzima pad")
+                                                                : QStringLiteral(" je kaznio sebe")));
+            }
+        }
+    }
+    EXPECT_GT(seat3TookOver, 0);
+    EXPECT_GT(seat1PenalisedHimself, 0);
+    EXPECT_GT(moved, 6);
 }
 
 TEST(Replay, TheLastHandAfterItEndedOffersAComplaint)

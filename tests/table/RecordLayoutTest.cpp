@@ -254,6 +254,59 @@ TEST(RecordLayout, ResumeRecordWithoutHandSectionRestoresCountersRefeAndSheetOnl
     EXPECT_EQ(back->Phase, 9);  // nothing of the hand is touched
 }
 
+// A game whose bule were changed (its heading now says 120) resumes: it goes
+// on in the file it began with ("-100-"), whether this client still holds
+// the name or was restarted and finds the one file of the game and seat.
+TEST(RecordLayout, AResumedGameKeepsTheFileItBeganWith)
+{
+    const QString names = QStringLiteral("Ana       -Boris     -Ceca      ");
+    const QString began = QStringLiteral("Part123456-") + names + QStringLiteral("-100-2");
+    const QString fromHeading = QStringLiteral("Part123456-") + QString(32, QLatin1Char(' ')) + QStringLiteral("-120-2");
+    struct Case {
+        const char* what;
+        QString held;        // ReviewFileName before the resume
+        QStringList files;   // the saved games' files
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the client holds the game's name", began, {}, began},
+        {"held, beside another file of the game", began, {QStringLiteral("Part123456-") + names + QStringLiteral("-120-2")}, began},
+        {"restarted: the one file of the game and seat", QString(),
+         {began, QStringLiteral("Part123456-") + names + QStringLiteral("-100-1"),
+          QStringLiteral("Part654321-") + names + QStringLiteral("-100-2")},
+         began},
+        {"the name held is another game's (a review)", QStringLiteral("Part000007-") + names + QStringLiteral("-100-2"),
+         {began}, began},
+        {"the name held is another seat's", QStringLiteral("Part123456-") + names + QStringLiteral("-100-1"),
+         {began}, began},
+        {"no file of the game: a new name", QString(), {QStringLiteral("Part123456-") + names + QStringLiteral("-100-3")},
+         fromHeading},
+        {"two files of the game and seat: no guess", QString(),
+         {began, QStringLiteral("Part123456-") + names + QStringLiteral("-110-2")}, fromHeading},
+        {"a file name of another shape", QString(), {began + QStringLiteral(".bak")}, fromHeading},
+    };
+    RecordRig r(1);
+    midHand(r);
+    QString heading(36, QLatin1Char('0'));
+    heading.replace(16, 4, QStringLiteral("1120"));
+    r.g.table.ScoreSheet = heading + heading;
+    const QString record = kv::BuildGameRecord(*r, 0).mid(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordRig back(2);
+        QDir(back.data.path()).mkpath(QStringLiteral("Partije"));
+        for (const QString& f : c.files) {
+            QFile file(back.data.path() + QStringLiteral("/Partije/") + f);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(145, '1'));
+        }
+        back->ReviewFileName = c.held;
+        back->SnapshotText = record;
+        ASSERT_EQ(kv::RestoreTableSnapshot(*back), kv::RestoreResult::Resumed);
+        EXPECT_EQ(back->ReviewFileName, c.expected);
+    }
+}
+
 TEST(RecordLayout, MalformedResumeRecordsChangeNothingAndAreReported)
 {
     RecordRig r(1);

@@ -29,8 +29,9 @@ int main(int argc, char** argv)
                                          QStringLiteral("FILE"));
     const QCommandLineOption membersOpt(QStringLiteral("members"),
                                         QStringLiteral("Members file of the server's own: the members registered "
-                                                       "here and the passwords changed here are kept in it and read "
-                                                       "again at the next start (without it they are forgotten)."),
+                                                       "here and the passwords and self-ratings changed here are kept "
+                                                       "in it and read again at the next start (without it they are "
+                                                       "forgotten)."),
                                         QStringLiteral("FILE"));
     const QCommandLineOption perComputerOpt(QStringLiteral("members-per-computer"),
                                             QStringLiteral("Members one computer may register (default 100; the "
@@ -57,9 +58,9 @@ int main(int argc, char** argv)
     const QCommandLineOption refeOpt(QStringLiteral("refe"), QStringLiteral("Refe of the games started here, 0..9 (default 3)."),
                                      QStringLiteral("N"), QStringLiteral("3"));
     const QCommandLineOption partnersOpt(QStringLiteral("partners"),
-                                         QStringLiteral("Seat every member who logs in (and has no seat) with two "
-                                                        "practice partners of the server, so one person can play a "
-                                                        "whole game alone."));
+                                         QStringLiteral("Seat every member who logs in visibly, or becomes "
+                                                        "visible, (and has no seat) with two practice partners of "
+                                                        "the server, so one person can play a whole game alone."));
     const QCommandLineOption partnerDelayOpt(QStringLiteral("partner-delay"),
                                              QStringLiteral("Milliseconds a practice partner waits before each move "
                                                             "(default 700)."),

@@ -61,8 +61,8 @@ Form4* Client::complaintDialog() const { return complaintDialog_.data(); }
 
 void Client::openComplaintDialog()
 {
-    // Not while the table counts down for a lost player; one dialog at a time.
-    if (tableEngine().timerOdbrojava.Enabled || complaintDialog_)
+    // One dialog at a time.
+    if (complaintDialog_)
         return;
     TableModels& m = tableModels();
     TableEngine* engine = m.engine.get();

@@ -7,7 +7,6 @@
 #include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -33,7 +32,7 @@ QLabel* toolKey(const QString& caption, const QString& tip, QWidget* parent)
 RecordsWindowParts::RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEngine& table, TableSession& session,
                                        ReplayModel& replay, ReviewModel& review, const QString& programFolder,
                                        RecordsWindowPort& port)
-    : QObject(&tableWindow), window_(tableWindow), t_(table), replay_(replay), port_(port)
+    : QObject(&tableWindow), t_(table), replay_(replay), port_(port)
 {
     replayFrame_ = new ReplayFrame(g, table, session, replay, review, programFolder, &tableWindow);
     reviewFrame_ = new ReviewFrame(g, session, review, &tableWindow);
@@ -43,27 +42,24 @@ RecordsWindowParts::RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEn
     lblF3_ = toolKey(QStringLiteral("R"), QStringLiteral("Reklamiraj ruku sudiji"), &tableWindow);
     lblF2_->installEventFilter(this);
     lblF3_->installEventFilter(this);
-    tableWindow.installEventFilter(this);
 }
 
 bool RecordsWindowParts::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &window_ && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F8) {
-        if (t_.frmMenu.mnPrethodneRuke.Enabled) {
-            replay_.mnPrethodneRuke_Click();
-            emit changed();
-        }
-        return true;
-    }
+    // The keys act on a released left click, and not while the table counts
+    // down for a lost player; the key F8 itself is the table's (its key
+    // handler holds the same condition).
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lblF2_ && lblF2_->isEnabled()) {
-            replay_.mnPrethodneRuke_Click();
-            emit changed();
+        if (watched == lblF2_) {
+            if (lblF2_->isEnabled() && !t_.timerOdbrojava.Enabled) {
+                replay_.mnPrethodneRuke_Click();
+                emit changed();
+            }
             return true;
         }
         if (watched == lblF3_) {
-            port_.OpenComplaintDialog();
+            if (lblF3_->isEnabled() && !t_.timerOdbrojava.Enabled)
+                port_.OpenComplaintDialog();
             return true;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the records subsystem adds to the game table window: the
-// previous-hands frame, the saved-games frame, the F8 key and the tool keys
-// "F8" (previous hands) and "R" (the complaint key).
+// previous-hands frame, the saved-games frame and the tool keys "F8"
+// (previous hands) and "R" (the complaint key).
 #include <QObject>
 #include <functional>
 
@@ -55,7 +55,6 @@ protected:
 private:
     void drawKeys();
 
-    QWidget& window_;
     TableEngine& t_;
     ReplayModel& replay_;
     RecordsWindowPort& port_;

@@ -5,6 +5,11 @@
 
 namespace kv::practice {
 
+bool IsSelfRating(const QString& digit)
+{
+    return digit.size() == 1 && digit.at(0) >= QLatin1Char('0') && digit.at(0) <= QLatin1Char('4');
+}
+
 const Account* PracticeAccounts::find(const QString& name) const
 {
     const auto it = accounts_.constFind(name);
@@ -68,12 +73,15 @@ void PracticeAccounts::parseLines(const QString& text, QStringList* problems, bo
             a.judgeLevel = f.at(2).trimmed().left(1);
         a.machineId = f.value(3).trimmed();
         a.kept = kept;
+        const QString rating = f.value(4).trimmed();
+        if (!rating.isEmpty())
+            a.selfRating = rating;
         // The login carries ten characters of each; longer could never log in.
-        if (f.size() < 2 || f.size() > 4 || a.name.isEmpty() || a.name.size() > 10 || a.password.size() > 10
-            || a.machineId.size() > 10) {
+        if (f.size() < 2 || f.size() > 5 || a.name.isEmpty() || a.name.size() > 10 || a.password.size() > 10
+            || a.machineId.size() > 10 || !IsSelfRating(a.selfRating)) {
             if (problems)
-                problems->append(QStringLiteral("line %1: expected name<TAB>password[<TAB>judge level[<TAB>computer]], "
-                                                "each at most 10 characters")
+                problems->append(QStringLiteral("line %1: expected name<TAB>password[<TAB>judge level[<TAB>computer"
+                                                "[<TAB>self-rating 0..4]]], each at most 10 characters")
                                      .arg(lineNo));
             continue;
         }
@@ -102,12 +110,13 @@ bool PracticeAccounts::keep(Account account)
 
 bool PracticeAccounts::save() const
 {
-    QString text = QStringLiteral("# Members registered with the practice server, or whose password changed there:\n"
-                                  "# name<TAB>password<TAB>judge level<TAB>computer that registered the member\n");
+    QString text = QStringLiteral("# Members registered with the practice server, or changed there:\n"
+                                  "# name<TAB>password<TAB>judge level<TAB>computer that registered the member"
+                                  "<TAB>self-rating\n");
     for (const QString& name : order_) {
         const Account* a = find(name);
         if (a && a->kept)
-            text += QStringList{a->name, a->password, a->judgeLevel, a->machineId}.join(QLatin1Char('\t'))
+            text += QStringList{a->name, a->password, a->judgeLevel, a->machineId, a->selfRating}.join(QLatin1Char('\t'))
                     + QLatin1Char('\n');
     }
     // The file holds passwords: its owner's alone, and written whole or not at all.

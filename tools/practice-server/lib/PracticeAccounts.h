@@ -1,14 +1,15 @@
 #pragma once
 // The practice server's members: kept in memory, optionally read from a
 // small text file, one member a line: name, a tab, password, and optionally
-// a tab and the judge level digit and a tab and the id of the computer that
-// registered the member. Blank lines and lines starting with "#" are
-// skipped; a malformed line is reported and skipped.
+// a tab and the judge level digit, a tab and the id of the computer that
+// registered the member, and a tab and the member's self-rating digit (0 to
+// 4, as he chose it in his options). Blank lines and lines starting with "#"
+// are skipped; a malformed line is reported and skipped.
 //
-// The members registered here, and every password changed here, are also
-// written to the members file (same layout) when one is named, so they
-// outlive a restart of the server: a client that remembers its member finds
-// him again.
+// The members registered here, and every password or self-rating changed
+// here, are also written to the members file (same layout) when one is
+// named, so they outlive a restart of the server: a client that remembers
+// its member finds him again, rated as he rated himself.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,11 @@ struct Account {
     QString judgeLevel = QStringLiteral("0");
     QString machineId = {};  // the computer that registered it; empty for the file's members
     bool kept = false;       // registered or changed here: written to the members file
+    QString selfRating = QStringLiteral("0");  // "0" (not rated) to "4"
 };
+
+// Whether the text is a self-rating digit, "0" to "4".
+bool IsSelfRating(const QString& digit);
 
 class PracticeAccounts {
 public:

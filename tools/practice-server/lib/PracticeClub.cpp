@@ -15,7 +15,13 @@ QString chatPrefix() { return QStringLiteral("A0") + kState; }
 
 }  // namespace
 
-QString PracticeClub::presenceBody(const QString& name) { return kState + QStringLiteral("-00") + name; }
+QString PracticeClub::presenceBody(const QString& name) const
+{
+    QString rating = hooks_.selfRating ? hooks_.selfRating(name) : QString();
+    if (rating.size() != 1 || !rating.at(0).isDigit())
+        rating = QStringLiteral("0");
+    return kState + QStringLiteral("-") + rating + QStringLiteral("0") + name;
+}
 
 bool PracticeClub::online(const QString& name) const
 {
@@ -57,6 +63,17 @@ void PracticeClub::memberArrived(const QString& name, bool invisible)
         send(name, QStringLiteral("AL ") + padRight(s.from, 10) + padRight(s.when, 20) + s.text);
     if (!reminder.isEmpty())
         send(name, QStringLiteral("o") + reminder);
+}
+
+bool PracticeClub::becomeVisible(const QString& name)
+{
+    if (!invisible_.remove(name)) {
+        log(QStringLiteral("    %1 is visible already").arg(name));
+        return false;
+    }
+    send(name, QStringLiteral("E") + presenceBody(name));
+    toOthers(name, QStringLiteral("E") + presenceBody(name));
+    return true;
 }
 
 void PracticeClub::memberLeft(const QString& name, bool closedByMember)

@@ -2,7 +2,8 @@
 // The club's side of the practice server outside a table: who is on line
 // (every member's arrival and departure to all, the own entry to the member
 // himself; a member logged in invisibly is told his own entry with state 7
-// and is not shown to the others), chat to all and to one, off-line
+// and is not shown to the others until he asks to become visible, when his
+// visible entry goes to him and to all), chat to all and to one, off-line
 // messages, invitations to a game and their answers forwarded, the answers
 // the member services give on request, the daily reminder after each login,
 // and uploads of game records accepted and logged. It trusts nothing it receives.
@@ -27,6 +28,8 @@ public:
         // Whether an account of this name exists.
         std::function<bool(const QString& name)> accountExists;
         std::function<void(const QString& line)> log;
+        // The self-rating digit a member chose ("0" when none).
+        std::function<QString(const QString& name)> selfRating;
     };
     explicit PracticeClub(Hooks hooks) : hooks_(std::move(hooks)) {}
 
@@ -45,10 +48,14 @@ public:
     void memberLeft(const QString& name, bool closedByMember);
     // A message from a member; true when it belonged to the club.
     bool onMessage(const QString& from, const QString& message);
+    // A member who logged in invisibly becomes visible: his own entry, with
+    // the state of a visible member, to him and to every member. False (and
+    // nothing sent) when he is not invisible.
+    bool becomeVisible(const QString& name);
 
-    // The presence entry "E"/"K" body of a member: state, category, rating,
-    // mark flag and name.
-    static QString presenceBody(const QString& name);
+    // The presence entry "E"/"K" body of a member: state, category, his
+    // self-rating, mark flag and name.
+    QString presenceBody(const QString& name) const;
     // Whether a member logged in invisibly (the others' lists leave him out).
     bool isInvisible(const QString& name) const { return invisible_.contains(name); }
 

@@ -76,10 +76,39 @@ void PracticeHistory::log(const QString& line) const
 
 bool PracticeHistory::handle(const QString& from, const QString& message)
 {
-    if (message != Chr(1) + QStringLiteral("a"))
-        return false;
-    send(from, Chr(204) + QStringLiteral("X") + lastTenGames(from));
-    return true;
+    if (message == Chr(1) + QStringLiteral("a")) {
+        send(from, Chr(204) + QStringLiteral("X") + lastTenGames(from));
+        return true;
+    }
+    if (message.startsWith(Chr(1) + QStringLiteral("B"))) {
+        gift(from, message.mid(2));
+        return true;
+    }
+    return false;
+}
+
+void PracticeHistory::gift(const QString& from, const QString& body)
+{
+    // name10 + two digits; anything else names no gift.
+    const QString target = body.left(10).trimmed();
+    const QString amountText = body.mid(10);
+    const bool digits = amountText.size() == 2 && amountText.at(0).isDigit() && amountText.at(1).isDigit()
+                        && amountText.at(0).unicode() < 128 && amountText.at(1).unicode() < 128;
+    const int amount = digits ? amountText.toInt() : 0;
+    if (body.size() != 12 || amount <= 0 || target.isEmpty() || target == from || !hooks_.accountExists
+        || !hooks_.accountExists(target)) {
+        log(QStringLiteral("    malformed gift from %1, ignored").arg(from));
+        return;
+    }
+    if (credits(from) < amount) {
+        log(QStringLiteral("    %1 has %2 credits, cannot give %3").arg(from).arg(credits(from)).arg(amount));
+        send(from, Chr(204) + QStringLiteral("0"));
+        return;
+    }
+    credits_[from] = credits(from) - amount;
+    credits_[target] = credits(target) + amount;
+    log(QStringLiteral("    %1 gives %2 credits to %3").arg(from).arg(amount).arg(target));
+    send(from, Chr(204) + QStringLiteral("1"));
 }
 
 QString PracticeHistory::lastTenGames(const QString& member) const

@@ -8,6 +8,9 @@
 // credit his supa balance with the server, with the credits it gave ("1") or
 // took ("2", "3" when he ends in debt) for every whole 100 supe ("0" when
 // none). A game is finished when seat 1 sends the final score report.
+// A member's gift of credits to another (Chr(1) "B" + name10 + amount as two
+// digits) moves them when his credits cover it and is answered Chr(204) "1"
+// (done), else Chr(204) "0" (not enough credits).
 #include "PracticeTables.h"
 
 #include <QMap>
@@ -23,6 +26,8 @@ public:
         // Sends a message to a member; false when he is not on line.
         std::function<bool(const QString& name, const QString& message)> sendTo;
         std::function<void(const QString& line)> log;
+        // Whether an account of this name exists.
+        std::function<bool(const QString& name)> accountExists;
     };
     // Credits a member has before his first game for credit here.
     static constexpr int kStartCredits = 10;
@@ -40,6 +45,7 @@ public:
     int supe(const QString& member) const { return supe_.value(member, 0); }
 
 private:
+    void gift(const QString& from, const QString& body);
     void gameReported(int gameNumber, int seat, const QString& report);
     void tellAfterGame(const QString& player, int result, bool credit);
     void send(const QString& to, const QString& message);

@@ -1,6 +1,5 @@
 #include "PracticeLobby.h"
 
-#include "PracticeClub.h"
 #include "PracticeProtocol.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
@@ -41,6 +40,12 @@ void PracticeLobby::toAll(const QString& message)
     if (hooks_.members)
         for (const QString& m : hooks_.members())
             send(m, message);
+}
+
+void PracticeLobby::backOnTheList(const QString& name)
+{
+    if (hooks_.presence)
+        toAll(QStringLiteral("K") + hooks_.presence(name));
 }
 
 void PracticeLobby::log(const QString& line) const
@@ -223,7 +228,7 @@ bool PracticeLobby::leave(const QString& from)
         // Both are back on the members list.
         for (const QString& n : t.names)
             if (!n.isEmpty() && online(n))
-                toAll(QStringLiteral("K") + PracticeClub::presenceBody(n));
+                backOnTheList(n);
         return true;
     }
     return false;
@@ -247,7 +252,7 @@ void PracticeLobby::memberLeft(const QString& name)
             closeTable(key);
             for (const QString& n : copy.names)
                 if (!n.isEmpty() && n != name && online(n))
-                    toAll(QStringLiteral("K") + PracticeClub::presenceBody(n));
+                    backOnTheList(n);
         }
     }
 }
@@ -311,10 +316,13 @@ void PracticeLobby::gameLeft(int number)
 
 void PracticeLobby::spectator(int number, const QString& name, bool arrives)
 {
+    // A spectator who leaves loses his watching mark even when the game has
+    // left the lists already.
     const auto it = games_.find(number);
-    if (it == games_.end())
+    if (it != games_.end())
+        it->spectators = std::max(0, it->spectators + (arrives ? 1 : -1));
+    else if (arrives)
         return;
-    it->spectators = std::max(0, it->spectators + (arrives ? 1 : -1));
     toAll((arrives ? QStringLiteral("AI") : QStringLiteral("AJ")) + PackDigitPairs(digits(number, 6)) + name);
 }
 

@@ -30,6 +30,8 @@ public:
         std::function<void(const QString& line)> log;
         // The game waits for a player who lost his connection: it stays listed.
         std::function<bool(int gameNumber)> waitsForPlayer;
+        // A member's presence entry body ("K" puts him back on the list).
+        std::function<QString(const QString& name)> presence;
     };
     PracticeLobby(PracticeTables& tables, Hooks hooks);
 
@@ -83,6 +85,8 @@ private:
     bool seated(const QString& name) const;
     bool online(const QString& name) const;
     void toAll(const QString& message);
+    // A member back on the members list of every member ("K").
+    void backOnTheList(const QString& name);
     void send(const QString& to, const QString& message);
     void log(const QString& line) const;
     static GameTerms termsOf(const QString& terms);

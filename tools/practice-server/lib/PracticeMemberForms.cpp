@@ -12,8 +12,12 @@ bool PracticeMemberForms::handle(const QString& name, const QString& message)
         const bool valid = code.size() == 4 && code[0] >= QLatin1Char('0') && code[0] <= QLatin1Char('5')
                            && code[1] >= QLatin1Char('0') && code[1] <= QLatin1Char('1') && code[2] >= QLatin1Char('0')
                            && code[2] <= QLatin1Char('4') && code[3] >= QLatin1Char('0') && code[3] <= QLatin1Char('2');
-        if (valid)
+        if (valid) {
+            // The code: credit choice, message gender, self-rating, categories.
+            if (keepSelfRating_)
+                keepSelfRating_(name, code.mid(2, 1));
             sendTo_(name, QStringLiteral("Aq"));
+        }
         return true;
     }
     if (message.startsWith(QLatin1Char('c'))) {

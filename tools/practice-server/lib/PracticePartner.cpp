@@ -1,5 +1,6 @@
 #include "PracticePartner.h"
 
+#include "PartnerPolicy.h"
 #include "PracticeServer.h"
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
@@ -9,7 +10,6 @@
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <algorithm>
-#include <cmath>
 
 namespace kv::practice {
 
@@ -356,67 +356,22 @@ void PracticePartner::scheduleAct()
         actTimer_.start(options_.moveDelayMs);
 }
 
-void PracticePartner::press(int index)
-{
-    // Each press is a new click: the button's debounce has long passed.
-    clock_.setTimer(std::fmod(clock_.Timer() + 1.0, 86400.0));
-    engine_->L_MouseDown(index);
-    engine_->L_MouseUp(index);
-}
-
-bool PracticePartner::discardTwo()
-{
-    TableEngine& e = *engine_;
-    for (int i = 1; i <= 12 && e.DiscardSelected() < 2; ++i) {
-        const int before = e.DiscardSelected();
-        e.P_MouseUp(i);
-        if (e.DiscardSelected() < before)
-            e.P_MouseUp(i);  // it was chosen already: choose it again
-        if (e.DiscardSelected() == before && before == 0 && i == 12)
-            return false;
-    }
-    return e.DiscardSelected() == 2;
-}
-
 void PracticePartner::act()
 {
     if (!engine_ || engine_->TimerFlip.Enabled || engine_->IsHoldingIncoming() || idleActs_ >= kMaxIdleActs)
         return;
     TableEngine& e = *engine_;
-    const int me = globals_.session.MySeat;
     ++idleActs_;
-
+    // Yes to every proposal.
     if (e.PKrajP.Visible) {
         e.cmdDa_MouseUp();
         afterEngineStep();
         return;
     }
-    if (e.Phase == 16 && e.SeatToAct == me && !e.CardSent) {
-        for (int i = 1; i <= 10; ++i) {
-            if (e.IsCardPlayable(i)) {
-                e.P_MouseUp(i);
-                afterEngineStep();
-                return;
-            }
-        }
-    }
-    if (e.Phase == 4 && e.ActionMode() == 3 && e.SeatToAct == me && !e.L[0].Enabled) {
-        if (discardTwo())
-            scheduleAct();
+    const PartnerMove move = PartnerPolicy::Decide(e);
+    if (move.kind == PartnerMove::Kind::None)
         return;
-    }
-    std::vector<int> live;
-    for (int i = 0; i <= 5; ++i)
-        if (e.L[i].Enabled)
-            live.push_back(i);
-    if (live.empty())
-        return;
-    // Any live button is a legal call; passing two times in three keeps the
-    // auctions short.
-    int index = live.at(random_->below(std::uint32_t(live.size())).value_or(0));
-    if (live.size() > 1 && live.front() == 0 && random_->below(3).value_or(0) != 0)
-        index = 0;
-    press(index);
+    PartnerPolicy::Apply(e, move, clock_);
     afterEngineStep();
 }
 
@@ -425,6 +380,7 @@ void PracticePartner::act()
 PracticePartners::PracticePartners(PracticeServer& server, QObject* parent) : QObject(parent), server_(server)
 {
     connect(&server_.tables(), &PracticeTables::memberArrived, this, &PracticePartners::onMemberArrived);
+    connect(&server_.tables(), &PracticeTables::memberVisible, this, &PracticePartners::onMemberArrived);
     connect(&server_.tables(), &PracticeTables::playerLeft, this, &PracticePartners::onPlayerLeft);
 }
 
@@ -487,7 +443,9 @@ QList<const PracticePartner*> PracticePartners::partnersOf(int gameNumber) const
 
 void PracticePartners::onMemberArrived(const QString& name)
 {
-    if (!server_.options().partners || isPartner(name) || server_.tables().tableOf(name) != 0)
+    // A member on line invisibly is not seated until he becomes visible.
+    if (!server_.options().partners || isPartner(name) || server_.tables().tableOf(name) != 0
+        || server_.tables().isInvisible(name))
         return;
     seatWithPartners({name}, server_.options().partnerBule, server_.options().partnerRefe);
 }

@@ -2,10 +2,10 @@
 // Practice partners: headless players of the practice server. A partner is a
 // client of its own on a loopback socket: it logs in like a member, takes the
 // seat the server's "Y" gives it, answers "T", announces itself at "V", and
-// plays with the project's hand engine: a legal call when its buttons are
-// live, the first legal card when it is its turn, two cards away after the
-// talon, "OK" after each hand, yes to every proposal. It never trusts what it
-// receives: a message it does not expect is ignored.
+// plays with the project's hand engine by the partners' policy
+// (PartnerPolicy.h): cautious calls, a declared suit of sure tricks, plain
+// card play, "OK" after each hand, and yes to every proposal. It never
+// trusts what it receives: a message it does not expect is ignored.
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "platform/Clock.h"
@@ -31,7 +31,8 @@ class PracticeServer;
 struct PartnerOptions {
     // Milliseconds a partner waits before each move (0: at once).
     int moveDelayMs = 0;
-    // Seed of the partners' choices and shuffles; 0 takes the system's source.
+    // Seed of the partners' shuffles and draws (key, first dealer); 0 takes
+    // the system's source.
     quint64 seed = 0;
 };
 
@@ -77,8 +78,6 @@ private:
     void afterEngineStep();
     void scheduleAct();
     void act();
-    bool discardTwo();
-    void press(int index);
     void sendRaw(const QString& message);
 
     QString name_;
@@ -103,8 +102,9 @@ private:
 };
 
 // The partners of a practice server: seats members with partners on request
-// (and, with the server's `partners` option, every member who logs in), and
-// lets a table's partners go when its last member has left.
+// (and, with the server's `partners` option, every member who logs in
+// visibly or becomes visible), and lets a table's partners go when its last
+// member has left.
 class PracticePartners final : public QObject {
     Q_OBJECT
 public:

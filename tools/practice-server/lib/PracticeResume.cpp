@@ -110,6 +110,8 @@ void PracticeResume::connectionLost(const QString& name)
     for (int i = 0; i < 3; ++i)
         if (i != seat - 1 && !s.players.at(i).isEmpty())
             sendTo_(s.players.at(i), QString(Chr(20)) + QString::number(seat) + name);
+    // Every member hears of it: the table's spectators leave on it.
+    sendToAll_(QStringLiteral("s") + name);
     log(QStringLiteral("game %1 waits for %2 (seat %3)").arg(sixDigits(number), name).arg(seat));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Games that outlive a lost connection, on the practice server: a seated
 // player whose connection is lost is announced to the other two (Chr(20)),
-// who send their game records ("w1") and count down; when he logs in again
+// and to every member ("s", on which the table's spectators leave); the two
+// send their game records ("w1") and count down; when he logs in again
 // the game is resumed from the latest record with a resumed "Y" to all three;
 // when a waiting client reports the countdown's end (Chr(8)) the game is
 // broken off ("O" to every member). It also takes the pending record "S" of a

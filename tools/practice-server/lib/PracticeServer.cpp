@@ -39,7 +39,11 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
              },
              [this](const QString& name, const QString& message) { return sendTo(name, message); },
              [this](const QString& name) { return accounts_.find(name) != nullptr; },
-             [this](const QString& line) { log(line); }}),
+             [this](const QString& line) { log(line); },
+             [this](const QString& name) {
+                 const Account* a = accounts_.find(name);
+                 return a ? a->selfRating : QStringLiteral("0");
+             }}),
       season_([this](const QString& name, const QString& message) { return sendTo(name, message); }),
       server_(new QTcpServer(this))
 {
@@ -73,7 +77,8 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         [this](const QString& line) { log(line); },
         [] { return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); }});
     forms_ = std::make_unique<PracticeMemberForms>(
-        [this](const QString& name, const QString& message) { return sendTo(name, message); });
+        [this](const QString& name, const QString& message) { return sendTo(name, message); },
+        [this](const QString& name, const QString& rating) { keepSelfRating(name, rating); });
     lobby_ = std::make_unique<PracticeLobby>(
         *tables_, PracticeLobby::Hooks{[this] {
                                            QStringList names;
@@ -87,7 +92,8 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                                            return tables_->seatTable(names, terms);
                                        },
                                        [this](const QString& line) { log(line); },
-                                       [this](int game) { return resume_->waitsForPlayer(game); }});
+                                       [this](int game) { return resume_->waitsForPlayer(game); },
+                                       [this](const QString& name) { return club_.presenceBody(name); }});
     chat_ = std::make_unique<PracticeChatCommands>(PracticeChatCommands::Hooks{
         [this](const QString& name, const QString& message) { return sendTo(name, message); },
         [this](const QString& name) { return accounts_.find(name) != nullptr; },
@@ -100,7 +106,9 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         [this](const QString& line) { log(line); }});
     history_ = std::make_unique<PracticeHistory>(
         *tables_, PracticeHistory::Hooks{[this](const QString& name, const QString& message) { return sendTo(name, message); },
-                                         [this](const QString& line) { log(line); }});
+                                         [this](const QString& line) { log(line); },
+                                         [this](const QString& name) { return accounts_.find(name) != nullptr; }});
+    statistics_.friendsOf = [this](const QString& member) { return friends_->groupOf(member); };
 }
 
 PracticeServer::~PracticeServer()
@@ -188,6 +196,8 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
         onPasswordChange(c, message);
     } else if (message == Chr(1) + QStringLiteral("0")) {
         onReturnToLobby(c);
+    } else if (message == Chr(1) + QStringLiteral("R") && !c->name.isEmpty()) {
+        onBecomeVisible(c);
     } else if (options_.club && !c->name.isEmpty() && lobby_->onMessage(c->name, message)) {
     } else if (options_.club && !c->name.isEmpty() && friends_->handle(c->name, message)) {
     } else if (options_.club && !c->name.isEmpty() && chat_->handle(c->name, message)) {
@@ -343,6 +353,29 @@ void PracticeServer::onReturnToLobby(ClientConnection* c)
         welcome(c, *account, QStringLiteral("3"));
 }
 
+void PracticeServer::onBecomeVisible(ClientConnection* c)
+{
+    if (!c->invisible) {
+        log(QStringLiteral("#%1    visible already").arg(c->id));
+        return;
+    }
+    c->invisible = false;
+    if (options_.club)
+        club_.becomeVisible(c->name);
+    // Last: a table waiting for him starts, or the partners seat him.
+    tables_->memberBecameVisible(c->id);
+}
+
+void PracticeServer::keepSelfRating(const QString& name, const QString& rating)
+{
+    const Account* account = accounts_.find(name);
+    if (!account || !IsSelfRating(rating) || account->selfRating == rating)
+        return;
+    Account updated = *account;
+    updated.selfRating = rating;
+    keep(updated);
+}
+
 void PracticeServer::onPasswordChange(ClientConnection* c, const QString& message)
 {
     const ParsedPasswordChange p = ParsePasswordChangeRequest(message);
@@ -388,6 +421,8 @@ QString PracticeServer::membersList(const QString& except) const
             continue;
         MemberRecord m;
         m.name = c->name;
+        if (const Account* a = accounts_.find(c->name))
+            m.rating = a->selfRating;
         list += OnlinePlayerRecord(m);
     }
     return list;

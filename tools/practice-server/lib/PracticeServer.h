@@ -144,6 +144,10 @@ private:
                               const QString& machineId);
     void keep(const Account& account);
     void onPasswordChange(ClientConnection* c, const QString& message);
+    // "Postani vidljiv": a member on line invisibly shows himself.
+    void onBecomeVisible(ClientConnection* c);
+    // The self-rating a member chose in his options, kept with his account.
+    void keepSelfRating(const QString& name, const QString& rating);
     void onReturnToLobby(ClientConnection* c);
     void welcome(ClientConnection* c, const Account& account, const QString& kind);
     void onPingTick();

@@ -96,7 +96,7 @@ bool PracticeStatistics::handle(const QString& from, const QString& message)
     } else if (kind == Chr(1) && rest == QLatin1String("A")) {
         answer(Chr(204) + QStringLiteral("2") + gifts(from));
     } else if (kind == QLatin1Char('C') && (rest == QLatin1String("0") || rest == QLatin1String("1"))) {
-        answer(QStringLiteral("D") + friends(rest == QLatin1String("0")));
+        answer(QStringLiteral("D") + friends(from, rest == QLatin1String("0")));
     } else if (kind == QLatin1Char('C') && rest == QLatin1String("2")) {
         answer(QStringLiteral("w") + friendsGames());
     } else {
@@ -254,12 +254,30 @@ QString PracticeStatistics::gifts(const QString&) const
            Chr(10) + name10(QStringLiteral("Olga")) + QStringLiteral("02");
 }
 
-QString PracticeStatistics::friends(bool current) const
+bool PracticeStatistics::isMadeUpMember(const QString& name)
+{
+    return std::any_of(std::begin(kMembers), std::end(kMembers),
+                       [&](const Member& m) { return QString::fromUtf8(m.name) == name; });
+}
+
+QString PracticeStatistics::friends(const QString& member, bool current) const
 {
     auto row = [](int games, const QString& n, int supe) {
         return digits(games, 3) + name10(n) + PackDigitPairs((supe < 0 ? QStringLiteral("1") : QStringLiteral("0")) +
                                                              digits(std::abs(supe), 5));
     };
+    // Friends made here are this month's, and have played nothing together yet.
+    const QStringList group = friendsOf ? friendsOf(member) : QStringList();
+    if (!group.isEmpty()) {
+        QString out = current ? QStringLiteral("0") : QStringLiteral("1");
+        if (current)
+            for (const QString& f : group)
+                if (f != member)
+                    out += row(0, f, 0);
+        return out;
+    }
+    if (!isMadeUpMember(member))
+        return current ? QStringLiteral("0") : QStringLiteral("1");
     if (current)
         return QStringLiteral("0") + row(7, QStringLiteral("Boris"), 150) + row(12, QStringLiteral("Ceca"), -25) +
                row(3, QStringLiteral("Dragan"), 0);

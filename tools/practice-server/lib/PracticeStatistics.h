@@ -4,7 +4,10 @@
 // club opened (5 April 2014), fifteen rated members with statistics cards,
 // duels, interrupted and complained games, credits, gifts and friends. The
 // same figures feed the charts, the top-15 lists and the club's statistics,
-// so the reports agree with each other. It trusts nothing it receives.
+// so the reports agree with each other. The friends table of a member with
+// friends on the practice server lists them (a new friend with no games and
+// no supe); the made-up rows are only the made-up members'. It trusts
+// nothing it receives.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -19,6 +22,9 @@ public:
 
     // Today's date (tests fix it).
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // The members of a member's group of friends, himself included; empty
+    // when he has none.
+    std::function<QStringList(const QString& member)> friendsOf = [](const QString&) { return QStringList(); };
 
     // A request of a logged-in member; true when it was answered here.
     bool handle(const QString& from, const QString& message);
@@ -29,6 +35,8 @@ public:
     static QDate opening() { return QDate(2014, 4, 5); }
     // The current rating a member's statistics card shows.
     static int cardRating(const QString& name);
+    // Whether the name is one of the made-up club's members.
+    static bool isMadeUpMember(const QString& name);
 
 private:
     QString dayChart(bool games, int days) const;
@@ -41,7 +49,7 @@ private:
     QString club() const;
     QString debts(const QString& name) const;
     QString gifts(const QString& name) const;
-    QString friends(bool current) const;
+    QString friends(const QString& member, bool current) const;
     QString friendsGames() const;
     QString lastLoggedOut() const;
 

@@ -152,6 +152,26 @@ void PracticeTables::memberLoggedIn(int connection, const QString& name, bool in
     emit memberArrived(name);
 }
 
+void PracticeTables::memberBecameVisible(int connection)
+{
+    Member* m = member(connection);
+    if (!m || !m->invisible)
+        return;
+    m->invisible = false;
+    for (const auto& t : tables_)
+        if (!t->started)
+            tryStart(*t);
+    emit memberVisible(m->name);
+}
+
+bool PracticeTables::isInvisible(const QString& name) const
+{
+    for (const auto& [id, m] : members_)
+        if (m->name == name)
+            return m->invisible;
+    return false;
+}
+
 void PracticeTables::memberGone(int connection)
 {
     int seat = 0;
@@ -221,7 +241,7 @@ void PracticeTables::tryStart(Table& t)
     int connections[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
         const Member* m = memberNamed(t.names[i]);
-        if (!m)
+        if (!m || m->invisible)
             return;
         connections[i] = m->connection;
     }

@@ -55,8 +55,14 @@ public:
     ~PracticeTables() override;
 
     // A member logged in (`invisible`: the spectator notices to the players
-    // are the quiet "." and ","). Tables waiting for this member may start.
+    // are the quiet "." and ","). Tables waiting for this member may start,
+    // unless he came invisibly: no new game names a member who is invisible.
     void memberLoggedIn(int connection, const QString& name, bool invisible);
+    // A member who logged in invisibly became visible: the tables waiting for
+    // him may start.
+    void memberBecameVisible(int connection);
+    // Whether the member `name` is on line invisibly.
+    bool isInvisible(const QString& name) const;
     // The connection is gone: it leaves its seat or its place as spectator.
     void memberGone(int connection);
     // A message of a logged-in member. True when it was a table message
@@ -64,7 +70,8 @@ public:
     bool handle(int connection, const QString& message);
 
     // Seats the three named members (seats 1..3) at a new table and starts
-    // the game as soon as all three are logged in (at once if they are).
+    // the game as soon as all three are logged in and visible (at once if
+    // they are).
     // Returns the table's game number, 0 when the names are not three
     // distinct non-empty names or one of them already has a seat.
     int seatTable(const QStringList& names, const GameTerms& terms = {});
@@ -91,8 +98,10 @@ public:
     GameTerms terms(int gameNumber) const;
 
 signals:
-    // A member logged in (after the tables waiting for him have started).
+    // A member logged in (after the tables waiting for him have started),
+    // and a member who logged in invisibly became visible.
     void memberArrived(const QString& name);
+    void memberVisible(const QString& name);
     void gameStarted(int gameNumber);
     void tableReady(int gameNumber);
     void relayed(int gameNumber, const kv::practice::RelayEntry& entry);
