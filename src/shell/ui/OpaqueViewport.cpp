@@ -8,7 +8,7 @@
 
 namespace kv {
 
-OpaqueViewport::OpaqueViewport(QAbstractScrollArea& area) : QObject(&area), area_(area)
+OpaqueViewport::OpaqueViewport(QAbstractScrollArea& area) : QObject(&area), area_(area), areaObject_(&area)
 {
     area.installEventFilter(this);
     area.viewport()->installEventFilter(this);
@@ -35,13 +35,16 @@ QRegion cornersCut(QSize size)
 
 bool OpaqueViewport::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget* viewport = area_.viewport();
-    if (watched == viewport && event->type() == QEvent::Resize) {
+    // The area is reached only for the events below: while it is destroyed
+    // (this helper is its child) it sends others, and is no scroll area by
+    // then.
+    if (event->type() == QEvent::Resize && watched != areaObject_) {
+        auto* viewport = static_cast<QWidget*>(watched);
         if (viewport->autoFillBackground())
             viewport->setMask(cornersCut(static_cast<QResizeEvent*>(event)->size()));
         return false;
     }
-    if (watched == &area_ && !delivering_
+    if (watched == areaObject_ && !delivering_
         && (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange
             || event->type() == QEvent::PaletteChange)) {
         // The area handles it first: a style sheet's polish turns the

@@ -31,6 +31,9 @@ private:
     void apply();
 
     QAbstractScrollArea& area_;
+    // The area as the events name it: compared without a cast, which would
+    // be undefined once its destruction has left it a plain widget.
+    QObject* const areaObject_;
     bool delivering_ = false;
 };
 
