@@ -6,6 +6,7 @@
 // the framing, the dispatcher, the client's handlers, its models and widgets.
 #include "../fuzz/NullEnds.h"
 #include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
 #include "lobby/LobbyModel.h"
 #include "lobby/ui/F9.h"
 #include "platform/ServerSocket.h"
@@ -22,13 +23,23 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace kvbench {
+
+// The processor time of the whole process, every thread.
+inline double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // The server's end of the connection: what the client writes is kept, what
 // the benchmark feeds arrives as the socket's reads.
@@ -49,19 +60,46 @@ public:
     bool write(const QByteArray& bytes) override
     {
         written.append(bytes);
+        if (keepAliveAnsweredAt < 0 && bytes.startsWith('K')) {
+            keepAliveAnsweredAt = processCpuSeconds();
+            keepAliveAnsweredWall = std::chrono::steady_clock::now();
+        }
         return true;
     }
-    // Nothing arrives while a pause waits: the benchmark feeds between turns.
-    void waitForData(int ms) override { QThread::msleep(ulong(qMax(ms, 0))); }
+    // A wait reads what has arrived (arrive()); with nothing there it waits
+    // its time out, as nothing else comes while the benchmark's thread waits.
+    void waitForData(int ms) override
+    {
+        if (!arrived_.isEmpty())
+            feed(std::exchange(arrived_, {}));
+        else
+            QThread::msleep(ulong(qMax(ms, 0)));
+    }
+    // One read of the socket.
     void feed(const QByteArray& bytes)
     {
         if (onData)
             onData(bytes);
     }
+    // Bytes that reach the socket while the client is busy: read by the
+    // client's next wait for data, or else as the event loop's next read.
+    void arrive(const QByteArray& bytes)
+    {
+        arrived_ += bytes;
+        QMetaObject::invokeMethod(qApp, [this] {
+            if (!arrived_.isEmpty())
+                feed(std::exchange(arrived_, {}));
+        }, Qt::QueuedConnection);
+    }
     QByteArray written;
+    // The process's processor time when the client last answered a
+    // keep-alive, from the moment it is set to -1.
+    double keepAliveAnsweredAt = -1;
+    std::chrono::steady_clock::time_point keepAliveAnsweredWall;
 
 private:
     bool closed_ = true;
+    QByteArray arrived_;
 };
 
 class QuietTray final : public kv::TrayIcon {
@@ -124,12 +162,6 @@ inline QString arrival(const QString& name) { return QStringLiteral("E3-00") + n
 inline QString quietArrival(const QString& name) { return QStringLiteral("K3-00") + name; }
 inline QString departure(const QString& name) { return QStringLiteral("F31") + name; }
 
-inline double processCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 
 // The given share of sorted samples (0.9: the 90th percentile).
@@ -193,11 +225,14 @@ public:
             socket_->written.clear();
     }
 
-    // One turn of the event loop, as the screen's next frame: whatever the
-    // handlers left to draw is drawn and painted.
-    static void frame()
+    // The screen's next frame: the event loop runs until the windows have
+    // drawn what the handlers left them (a window draws at most once a
+    // refresh, so this may wait for the refresh) and painted it.
+    void frame()
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        while (client_->lobby().frame().pending() || client_->tableFrame().pending())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }

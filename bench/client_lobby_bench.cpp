@@ -1,15 +1,17 @@
 // The lobby's traffic through a whole client (offscreen, its lobby window
 // shown): every message is fed through the client's socket, framed,
 // dispatched and handled by the client's own handlers, models and widgets.
-// Each benchmark is one of the lobby's speed goals, timed (in processor time
-// of the client's thread) without the repaint
-// (the message alone; the frame after it is drawn untimed) and with it (the
-// message and the next frame: render and paint), and says in its label
-// whether the goal is met. The chat panes take the lines a message brings on
-// the frame after it, so a chat line's layout counts with the repaint.
+// Each benchmark is one of the lobby's speed goals, timed in processor time
+// of the whole process (every thread: Qt's own threads work for the frames
+// too), and says in its label whether the goal is met. A message is timed
+// alone (its frame drawn untimed after it) and with the frame it causes
+// (render and paint); the chat panes take the lines a message brings on the
+// frame after it, so a chat line's layout counts with the frame.
 #include "ClientRig.h"
+#include "protocol/MessageFramer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,17 +24,16 @@ namespace {
 using kvbench::ClientRig;
 using kvbench::framed;
 
-// The processor time of the client's thread: the machine the benchmarks run
+// The processor time of the whole process: the machine the benchmarks run
 // on may be busy, and waiting for a core is no cost of the client's.
 struct Clock {
     using time_point = double;
-    static double now()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-    }
+    static double now() { return kvbench::processCpuSeconds(); }
 };
+
+// What a message with its frame may cost: the ten-minute stream's share of
+// a core (5 %) over its thirty messages a second.
+constexpr double kFrameBudgetUs = 0.05 * 1e6 / 30;
 
 // One client per benchmark, kept over the benchmark's runs (the library runs
 // a benchmark several times to find its iteration count) and ended before
@@ -60,32 +61,49 @@ double seconds(Clock::time_point from) { return Clock::now() - from; }
 
 // Puts the goal on the benchmark: a counter and a label saying whether the
 // mean `value` met it (`below`: the goal is an upper bound).
-void report(benchmark::State& st, double value, double goal, bool below, const char* unit)
+// `what` names the case.
+void report(benchmark::State& st, double value, double goal, bool below, const char* unit,
+            const std::string& what = {})
 {
     const bool met = below ? value < goal : value >= goal;
     st.counters["goal"] = goal;
     st.counters["measured"] = value;
-    st.SetLabel(std::string(below ? "goal < " : "goal >= ") + std::to_string(int(goal)) + " " + unit + ": "
-                + (met ? "met" : "MISSED"));
+    st.SetLabel((what.empty() ? std::string() : what + ", ") + (below ? "goal < " : "goal >= ")
+                + std::to_string(int(goal)) + " " + unit + ": " + (met ? "met" : "MISSED"));
 }
 
-// The welcome with 500 members, 60 tables and 150 games: the first of a
-// client (a new client logged in, untimed, for each iteration; the first
-// iteration of the process is also the first of the process), and a later
-// one on the same client.
+// A measure reported without a goal (a stress size, beyond what the club
+// sends).
+void reportOnly(benchmark::State& st, double value, const char* unit, const std::string& what)
+{
+    st.counters["measured"] = value;
+    st.SetLabel(what + ", a stress size: no goal (" + unit + ")");
+}
+
+double mean(const std::vector<double>& v)
+{
+    double sum = 0;
+    for (double x : v)
+        sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
+}
+
+// The welcome with 500 members, 60 tables and 150 games, applied and painted:
+// the lobby window, built hidden while the client connects, shows with the
+// welcome, and its first paint counts. A new client logged in (untimed) for
+// each iteration; the first iteration of the process is also the first of
+// the process (the fonts' and styles' first use).
 void BM_FirstWelcome(benchmark::State& st)
 {
-    const bool repaint = st.range(0) != 0;
     const QByteArray welcome = framed(kvbench::welcomeMessage(QString::fromLatin1(ClientRig::kOwn)));
     static double processFirstMs = -1;
     std::vector<double> ms;
     for (auto _ : st) {
         auto rig = std::make_unique<ClientRig>(false);
-        ClientRig::frame();
+        rig->frame();
         const auto start = Clock::now();
         rig->feed(welcome);
-        if (repaint)
-            ClientRig::frame();
+        rig->frame();
         const double s = seconds(start);
         st.SetIterationTime(s);
         ms.push_back(s * 1e3);
@@ -95,18 +113,17 @@ void BM_FirstWelcome(benchmark::State& st)
             st.SkipWithError("the welcome did not show the lobby with its members");
         rig.reset();
     }
-    double sum = 0;
-    for (double v : ms)
-        sum += v;
     st.counters["process_first_ms"] = processFirstMs;
-    report(st, ms.empty() ? 0 : sum / double(ms.size()), 16, true, "ms");
+    report(st, mean(ms), 16, true, "ms");
 }
-BENCHMARK(BM_FirstWelcome)->ArgName("repaint")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstWelcome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Times each message alone (`repaint` false; the frame after it is drawn
-// untimed) or with the frame after it.
+// untimed) against `goalUs`, or with the frame after it against
+// `frameGoalUs`.
 template <class NextMessage>
-void perMessage(benchmark::State& st, ClientRig& rig, bool repaint, double goalUs, NextMessage next)
+void perMessage(benchmark::State& st, ClientRig& rig, bool repaint, double goalUs, double frameGoalUs,
+                NextMessage next)
 {
     std::vector<double> us;
     for (auto _ : st) {
@@ -114,19 +131,16 @@ void perMessage(benchmark::State& st, ClientRig& rig, bool repaint, double goalU
         const auto start = Clock::now();
         rig.feed(bytes);
         if (repaint)
-            ClientRig::frame();
+            rig.frame();
         const double s = seconds(start);
         st.SetIterationTime(s);
         us.push_back(s * 1e6);
         if (!repaint)
-            ClientRig::frame();
+            rig.frame();
     }
-    double sum = 0;
-    for (double v : us)
-        sum += v;
     st.counters["p50_us"] = kvbench::percentile(us, 0.5);
     st.counters["p90_us"] = kvbench::percentile(us, 0.9);
-    report(st, us.empty() ? 0 : sum / double(us.size()), goalUs, true, "us");
+    report(st, mean(us), repaint ? frameGoalUs : goalUs, true, "us");
     if (!rig.lobbyShown())
         st.SkipWithError("the lobby window is not shown");
 }
@@ -140,7 +154,7 @@ void BM_PresenceUpdate(benchmark::State& st)
     // Each client's cycle goes on where its last run stopped.
     static std::map<long, int> next;
     int& i = next[st.range(0)];
-    perMessage(st, rig, st.range(0) != 0, 50, [&] {
+    perMessage(st, rig, st.range(0) != 0, 50, kFrameBudgetUs, [&] {
         const QString name = kvbench::numbered("Novi", (i / 4) % 50);
         switch (i++ % 4) {
         case 0: return kvbench::arrival(name);
@@ -161,11 +175,11 @@ void BM_LobbyChatLineAtBound(benchmark::State& st)
         // More lines than the pane keeps.
         for (int i = 0; i < 600; ++i) {
             r.feed(framed(kvbench::chatMessage(i)));
-            ClientRig::frame();
+            r.frame();
         }
     });
     int i = 0;
-    perMessage(st, rig, st.range(0) != 0, 200, [&] { return kvbench::chatMessage(i++); });
+    perMessage(st, rig, st.range(0) != 0, 200, kFrameBudgetUs, [&] { return kvbench::chatMessage(i++); });
 }
 BENCHMARK(BM_LobbyChatLineAtBound)->ArgName("repaint")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -215,13 +229,13 @@ void BM_LobbyStream(benchmark::State& st)
         for (const QByteArray& read : s.reads) {
             rig.feed(read);
             if (repaint)
-                ClientRig::frame();
+                rig.frame();
         }
         const double t = seconds(start);
         st.SetIterationTime(t);
         total += t;
         if (!repaint)
-            ClientRig::frame();
+            rig.frame();
     }
     st.SetItemsProcessed(st.iterations() * s.messages);
     st.counters["reads"] = double(s.reads.size());
@@ -252,7 +266,7 @@ void BM_TenMinuteStreamCpuShare(benchmark::State& st)
             default: m = kvbench::departure(name); break;
             }
             rig.feed(framed(m));
-            ClientRig::frame();
+            rig.frame();
         }
         const double used = kvbench::processCpuSeconds() - before;
         st.SetIterationTime(used);
@@ -270,11 +284,133 @@ BENCHMARK(BM_TenMinuteStreamCpuShare)->UseManualTime()->Unit(benchmark::kMillise
 void BM_LaterWelcome(benchmark::State& st)
 {
     ClientRig& rig = rigFor("BM_LaterWelcome", st.range(0));
-    perMessage(st, rig, st.range(0) != 0, 16000, [] {
+    perMessage(st, rig, st.range(0) != 0, 16000, 16000, [] {
         return kvbench::welcomeMessage(QString::fromLatin1(ClientRig::kOwn));
     });
 }
 BENCHMARK(BM_LaterWelcome)->ArgName("repaint")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- reports and the keep-alive ----------------------------------------------
+
+// A report message filled with `record` up to the size cap of a message.
+QString filledToCap(const QString& head, const QString& record)
+{
+    const qsizetype cap = kv::kMaxIncomingMessage - 16;
+    QString m = head;
+    while (m.size() + record.size() <= cap)
+        m += record;
+    return m;
+}
+
+// A member's interrupted games as the club sends them ("AN": the name, the
+// 53-character records of the interrupted games, Chr(254), then each
+// complained game followed by Chr(254)), about `bytes` long.
+QString interruptedGames(qsizetype bytes)
+{
+    const QChar sep = kv::ListSeparator();
+    QString m = QStringLiteral("AN") + kv::padRight(QString::fromLatin1(ClientRig::kOwn), 10);
+    QString complained;
+    for (int i = 0; i < 8; ++i)
+        complained += kv::PackDigitPairs(QStringLiteral("%1").arg(200000 + i, 6, 10, QLatin1Char('0')))
+                      + QStringLiteral("261201") + kv::padRight(kvbench::numbered("Zalba", i), 10) + QStringLiteral("1")
+                      + QStringLiteral("Odbijeno: igra je odigrana po pravilima.") + sep;
+    for (int i = 0; m.size() + 53 + 1 + complained.size() <= bytes; ++i) {
+        m += kv::PackDigitPairs(QStringLiteral("%1").arg(100000 + i, 6, 10, QLatin1Char('0')));
+        for (const char* p : {"Ig", "Ih", "Ii"})
+            m += kv::padRight(kvbench::numbered(p, i % 300), 10);
+        m += QStringLiteral("261201") + kv::PackDigitPairs(QStringLiteral("0050"));
+        m += kv::EncodeInt16(12) + kv::EncodeInt16(-40) + kv::EncodeInt16(28);
+        m += QStringLiteral("1") + QString::number(i % 4) + QStringLiteral("x");
+    }
+    return m + sep + complained;
+}
+
+// The reports of the goals: a real-sized "AN" (a real one is at most about
+// 27 KB) and, as stress sizes, each kind of report at the size cap.
+struct ReportCase {
+    const char* name;
+    QString message;
+    double goalMs;  // 0: a stress size, reported without a goal
+};
+
+const std::vector<ReportCase>& reportCases()
+{
+    static const std::vector<ReportCase> cases = [] {
+        const QString name = QStringLiteral("Pera      ");
+        return std::vector<ReportCase>{
+            {"AN 32 KB", interruptedGames(32 * 1024), 16},
+            {"AN at the cap", filledToCap(QStringLiteral("AN") + name + QStringLiteral("x"),
+                                          QStringLiteral("1") + kv::ListSeparator()), 0},
+            {"q4 at the cap", filledToCap(QStringLiteral("q4"), QStringLiteral("2612011234")), 0},
+            {"qA at the cap", filledToCap(QStringLiteral("qA"), QStringLiteral("Mika      1234")), 0},
+            {":4 at the cap", filledToCap(QStringLiteral(":4"), QStringLiteral("2612011234")), 0},
+        };
+    }();
+    return cases;
+}
+
+// A report applied and drawn: the message and every frame it causes, until
+// the window has nothing left to draw. Each iteration closes the pane first
+// (untimed), so that every report is drawn anew.
+void BM_ReportAppliedAndDrawn(benchmark::State& st)
+{
+    const ReportCase& c = reportCases()[size_t(st.range(0))];
+    ClientRig& rig = rigFor("BM_ReportAppliedAndDrawn", st.range(0));
+    const QByteArray bytes = framed(c.message);
+    std::vector<double> ms;
+    for (auto _ : st) {
+        rig.client().reportPanes.CmdSysInfo_MouseUp();
+        rig.client().reportPanes.CmdOK_MouseUp();
+        rig.client().lobby().render();
+        rig.frame();
+        const auto start = Clock::now();
+        rig.feed(bytes);
+        rig.frame();
+        const double s = seconds(start);
+        st.SetIterationTime(s);
+        ms.push_back(s * 1e3);
+    }
+    if (c.goalMs > 0)
+        report(st, mean(ms), c.goalMs, true, "ms", c.name);
+    else
+        reportOnly(st, mean(ms), "ms", c.name);
+}
+BENCHMARK(BM_ReportAppliedAndDrawn)->ArgName("report")->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A keep-alive that reaches the socket while a report is applied: the
+// processor time of the process from the report's read to the answer, and
+// the wall time beside it.
+void BM_KeepAliveWhileReportApplied(benchmark::State& st)
+{
+    const ReportCase& c = reportCases()[size_t(st.range(0))];
+    ClientRig& rig = rigFor("BM_KeepAliveWhileReportApplied", st.range(0));
+    const QByteArray bytes = framed(c.message);
+    const QByteArray keepAlive = framed(QStringLiteral("M"));
+    std::vector<double> ms, wallMs;
+    for (auto _ : st) {
+        rig.client().reportPanes.CmdSysInfo_MouseUp();
+        rig.client().reportPanes.CmdOK_MouseUp();
+        rig.client().lobby().render();
+        rig.frame();
+        rig.socket().written.clear();
+        rig.socket().keepAliveAnsweredAt = -1;
+        const auto wallStart = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
+        rig.socket().arrive(keepAlive);
+        rig.feed(bytes);
+        ClientRig::waitFor([&] { return rig.socket().keepAliveAnsweredAt >= 0; }, 60000);
+        const double s = rig.socket().keepAliveAnsweredAt - start;
+        wallMs.push_back(std::chrono::duration<double, std::milli>(rig.socket().keepAliveAnsweredWall - wallStart).count());
+        st.SetIterationTime(s);
+        ms.push_back(s * 1e3);
+        if (!rig.socket().written.contains('K'))
+            st.SkipWithError("the keep-alive was not answered");
+        rig.frame();
+    }
+    st.counters["wall_ms"] = mean(wallMs);
+    report(st, mean(ms), 100, true, "ms", c.name);
+}
+BENCHMARK(BM_KeepAliveWhileReportApplied)->ArgName("report")->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

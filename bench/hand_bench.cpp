@@ -20,7 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <deque>
+#include <string>
 #include <memory>
 #include <random>
 
@@ -246,10 +248,18 @@ public:
     static constexpr int kMaxHandsPerGame = 100;
 };
 
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void BM_WholeHandsThreeModels(benchmark::State& state)
 {
     Table table(20261214);
     long hands = 0;
+    const double start = threadCpuSeconds();
     for (auto _ : state) {
         if (!table.playHand()) {
             state.SkipWithError("a hand got stuck");
@@ -257,12 +267,18 @@ void BM_WholeHandsThreeModels(benchmark::State& state)
         }
         ++hands;
     }
+    const double used = threadCpuSeconds() - start;
     state.counters["hands/s"] = benchmark::Counter(double(hands), benchmark::Counter::kIsRate);
     state.counters["played hands/s"] = benchmark::Counter(double(table.played), benchmark::Counter::kIsRate);
     state.counters["played share"] = hands > 0 ? double(table.played) / double(hands) : 0.0;
     // Diagnostics the models sent: anything but score fields that overflowed
     // would mean the three tables went apart.
     state.counters["diagnostics"] = double(table.errors);
+    // The goal: 15,000 played hands a second of one core (the thread's
+    // processor time, so that a busy machine's waits do not count).
+    const double perSecond = used > 0 ? double(table.played) / used : 0;
+    state.SetLabel(std::string("played hands a second of one core: goal >= 15000: ")
+                   + (perSecond >= 15000 ? "met" : "MISSED"));
 }
 BENCHMARK(BM_WholeHandsThreeModels)->Unit(benchmark::kMicrosecond);
 

@@ -40,6 +40,8 @@ class NullPanesPort final : public kv::ReportPanesPort {
 public:
     void AddChatPaneLine(const QString&, int, bool, bool, int, int) override { ++chatLines; }
     void PanesChanged() override {}
+    void MessagesChangedPanes() override {}
+    void StillWriting() override {}
     void YearChosen(int, const QString&) override {}
     void ChartChanged() override {}
     int chatLines = 0;

@@ -21,10 +21,16 @@ void ReportPanes::notify()
     port_.PanesChanged();
 }
 
+void ReportPanes::wrote()
+{
+    if (++written_ % kWritesPerCheck == 0)
+        port_.StillWriting();
+}
+
 ReportPanes::Batch::~Batch()
 {
     if (--panes_.batchDepth_ == 0 && std::exchange(panes_.changedInBatch_, false))
-        panes_.port_.PanesChanged();
+        panes_.port_.MessagesChangedPanes();
 }
 
 void ReportPanes::emptyInfo()
@@ -93,6 +99,7 @@ void ReportPanes::AddLobbyChatLine(const QString& text, int colour, bool italic,
     // A written line moves the caret to the end of the text.
     info_.SelStart = -1;
     notify();
+    wrote();
 }
 
 void ReportPanes::SetInfoFont(const QString& name)
@@ -190,6 +197,7 @@ void ReportPanes::AddItem(const QString& tabText)
         row[c].text = cells[c];
     grid_.rows.append(row);
     notify();
+    wrote();
 }
 
 void ReportPanes::SetCell(int row, int col, const QString& text)

@@ -22,6 +22,14 @@ public:
     virtual void AddChatPaneLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;
     // The panes' state changed: the view renders it.
     virtual void PanesChanged() = 0;
+    // The panes' state changed while the server's messages were handled (a
+    // batch closed): the view renders it with the window's next frame.
+    virtual void MessagesChangedPanes() = 0;
+    // A report has written many lines or rows in one go: the client answers
+    // the server's keep-alives that came meanwhile, as during a pause (a
+    // report at the size cap of a message writes for a good part of a
+    // second, and the answer changes no state).
+    virtual void StillWriting() = 0;
     // The user chose a year in the chart pane's year box.
     virtual void YearChosen(int index, const QString& year) = 0;
     // The statistics' chart changed: the view redraws the chart.
@@ -118,13 +126,19 @@ public:
     void CmdOK_MouseUp();       // the grid pane: cells cleared, pane hidden
     void CmdOK1_MouseUp();      // the chart pane with its year box
 
+    // The lines and rows written between two calls of the port's
+    // StillWriting.
+    static constexpr int kWritesPerCheck = 512;
+
 private:
     void notify();
     void emptyInfo();
+    void wrote();
 
     ReportPanesPort& port_;
     int batchDepth_ = 0;
     bool changedInBatch_ = false;
+    int written_ = 0;
     qint64 infoCut_ = 0;
     qint64 infoEmptied_ = 0;
     InfoPaneState info_;

@@ -392,6 +392,10 @@ void ServerConnection::WsServer_DataArrival(const QByteArray& bytes)
     if (const MessageFramer::Dropped d = framer_.takeDropped(); d.count > 0)
         qWarning("Dropped %d message(s) from the server over %lld characters (the longest %lld)", d.count,
                  static_cast<long long>(kMaxIncomingMessage), static_cast<long long>(d.longest));
+    // The keep-alives are answered as they arrive, as during a pause: a long
+    // message ahead of them, a running handler or the talon flip's hold must
+    // not hold the answer, which changes no state.
+    answerTakenKeepAlives();
     if (!framer_.hasComplete())
         return;  // the rest of the message is still on its way
     // Received during a pause: handed over by the loop of the handler that
@@ -423,7 +427,24 @@ void ServerConnection::WaitForData(int ms)
 
 int ServerConnection::TakeWaitingKeepAlives()
 {
-    return framer_.takeCompleteOfKind(QChar(ServerDispatcher::kKeepAliveKind));
+    const int n = framer_.takeCompleteOfKind(QChar(ServerDispatcher::kKeepAliveKind));
+    if (n > 0)
+        g_.lobby.ServerSilenceTicks = 0;
+    return n;
+}
+
+void ServerConnection::answerTakenKeepAlives()
+{
+    for (int n = TakeWaitingKeepAlives(); n > 0; --n)
+        SaljiS(QString(QChar(ServerDispatcher::kKeepAliveAnswer)));
+}
+
+void ServerConnection::AnswerKeepAlivesNow()
+{
+    if (!g_.session.IsConnected)
+        return;
+    WaitForData(0);
+    answerTakenKeepAlives();
 }
 
 void ServerConnection::TimerSaljiPod_Timer()

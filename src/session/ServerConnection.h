@@ -92,8 +92,14 @@ public:
     // but the socket: what arrives is kept for after the running handler.
     void WaitForData(int ms);
     // Takes the complete keep-alives out of what was received and not yet
-    // handed over; how many.
+    // handed over; how many. A keep-alive shows the server alive.
     int TakeWaitingKeepAlives();
+    // Reads what already waits on the socket, without waiting, and answers
+    // at once every keep-alive complete in what was received: a window's
+    // frame starts with it, so that a keep-alive that came while a long
+    // message was handled is not held by that message's drawing. The other
+    // messages stay for their turn.
+    void AnswerKeepAlivesNow();
 
     bool timerServerEnabled() const { return timerServerEnabled_; }
     bool timerSaljiPodEnabled() const { return timerSaljiPodEnabled_; }
@@ -109,6 +115,7 @@ private:
     void enableTimerLoginWatch(bool on);
     void connectedTick();
     void handOver();
+    void answerTakenKeepAlives();
     QString readPref(const SettingKey& key) const;
     Settings settings() const;
 

@@ -117,6 +117,9 @@ struct LobbyClient {
     {
         client->server.dispatcher().DispatchServerMessages(message + MsgEnd());
         QCoreApplication::processEvents();
+        // The window draws on its next frame, which may wait for the
+        // screen's refresh.
+        kvtest::waitUntil([&] { return !client->lobby().frame().pending(); });
     }
     QString pane0() const { return ChatPanePlainText(*lobby->chatPane(0)); }
     FrmMenuModel& frmMenu() { return client->menus.frmMenu; }

@@ -23,12 +23,15 @@ public:
     int changes = 0;
     QStringList yearsChosen;
     int chartRedraws = 0;
+    int stillWriting = 0;
 
     void AddChatPaneLine(const QString& text, int colour, bool, bool bold, int size, int pane) override
     {
         chat.append({text, colour, bold, size, pane});
     }
     void PanesChanged() override { ++changes; }
+    void MessagesChangedPanes() override { ++changes; }
+    void StillWriting() override { ++stillWriting; }
     void YearChosen(int, const QString& year) override { yearsChosen << year; }
     void ChartChanged() override { ++chartRedraws; }
 };

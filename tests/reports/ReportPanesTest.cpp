@@ -151,6 +151,7 @@ struct ViewRig : kvtest::RecordingPanesPort {
     QWidget window;
     ReportPanesView view{panes, chart, &window, 1.0, {QPixmap(), QPixmap()}};
     void PanesChanged() override { view.render(); }
+    void MessagesChangedPanes() override { view.render(); }
     ViewRig()
     {
         window.resize(1159, 735);

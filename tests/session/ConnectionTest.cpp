@@ -588,3 +588,52 @@ TEST(LoginWatch, TenSilentTicksEndTheAttemptUntilTheLoginIsAnswered)
 }
 
 }  // namespace
+
+// The keep-alive changes no state, so it is answered as it arrives: ahead of
+// a long message that came with it, while a handler writes a long report
+// (which reads the socket now and then), and while the talon flip holds the
+// other messages. The other messages keep their order and their turn.
+TEST_F(ConnectionTest, KeepAlivesAreAnsweredAsTheyArrive)
+{
+    g.session.IsConnected = true;
+    const QString report = QStringLiteral("q4") + QStringLiteral("2612011234").repeated(500) + E();
+    QStringList answeredBefore;
+    conn->setBatchHandler([&](const QString& b) {
+        batches << b;
+        answeredBefore << QString::number(socket->requests().count(QStringLiteral("K")));
+        // A report's rows are written: the panes read what came meanwhile.
+        if (b.startsWith(QLatin1String("q4")))
+            conn->AnswerKeepAlivesNow();
+    });
+
+    // In one read behind the report.
+    receive(report + "M" + E() + "G1" + E());
+    EXPECT_EQ(batches, QStringList{report + "G1" + E()});
+    EXPECT_EQ(answeredBefore, QStringList{"1"});
+
+    // Arriving while the report is applied.
+    batches.clear();
+    answeredBefore.clear();
+    socket->arriving << kv::encodeCp1250("M" + E() + "G2" + E());
+    receive(report);
+    EXPECT_EQ(socket->requests().count(QStringLiteral("K")), 2);
+    EXPECT_EQ(batches, (QStringList{report, "G2" + E()}));
+    EXPECT_EQ(answeredBefore, (QStringList{"1", "2"}));
+
+    // Held by the talon flip: the keep-alive is answered, the rest waits.
+    batches.clear();
+    state.HoldIncoming = true;
+    receive("G3" + E() + "M" + E());
+    EXPECT_TRUE(batches.isEmpty());
+    EXPECT_EQ(socket->requests().count(QStringLiteral("K")), 3);
+    state.HoldIncoming = false;
+    conn->TimerSaljiPod_Timer();
+    EXPECT_EQ(batches, QStringList{"G3" + E()});
+
+    // No connection: nothing is read or answered.
+    g.session.IsConnected = false;
+    socket->arriving << kv::encodeCp1250("M" + E());
+    conn->AnswerKeepAlivesNow();
+    EXPECT_EQ(socket->arriving.size(), 1);
+    EXPECT_EQ(socket->requests().count(QStringLiteral("K")), 3);
+}

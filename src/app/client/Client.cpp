@@ -226,7 +226,7 @@ void Client::connectToServer(const QStringList& arguments)
     // The lobby window is built while the member waits for the server, on
     // the next turn of the event loop (after the table window's paint):
     // the welcome then only fills and shows it, as every later one does.
-    QTimer::singleShot(0, this, [this] { lobby_window_->window(); });
+    QTimer::singleShot(0, this, [this] { lobby_window_->window()->prepareFirstPaint(); });
 }
 
 }  // namespace kv

@@ -26,6 +26,7 @@
 #include "session/Settings.h"
 #include "session/StartWindow.h"
 #include "state/MenuHolder.h"
+#include "shell/ui/WindowFrame.h"
 
 #include <QObject>
 #include <QPointer>
@@ -178,10 +179,11 @@ public:
     TableLobbySwitch& lobbySwitch();
     // Shows the table model's new state, when the table window exists.
     void renderTableWindow();
-    // Shows it on the next turn of the event loop: a burst of server
-    // messages is drawn once, with the frame after it; a render in between
-    // leaves nothing pending.
+    // Shows it on the window's next frame (WindowFrame): the reads of one
+    // refresh are drawn once, a hidden window draws as it shows; a render in
+    // between leaves nothing pending.
     void scheduleTableRender();
+    const WindowFrame& tableFrame() const { return tableFrame_; }
     // "Pregled partija..." of the club menu: the saved-games review, unless
     // the user sits at a table or watches one.
     void PregledPartijaIzIgre();
@@ -252,7 +254,13 @@ private:
     std::unique_ptr<ClientChat> chat_;
     QPointer<Form2> startWindow_;
     QPointer<QWidget> tableWindow_;
-    QTimer* tableFrame_ = nullptr;
+    // The table window's frames; unseen, it keeps only its timers going.
+    void renderTableTimers();
+    WindowFrame tableFrame_{[this] {
+                                server.connection().AnswerKeepAlivesNow();
+                                renderTableWindow();
+                            },
+                            [this] { renderTableTimers(); }};
     struct TableModels;
     std::unique_ptr<TableModels> tableModels_;
     TableModels& tableModels();

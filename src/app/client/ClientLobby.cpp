@@ -47,11 +47,20 @@ private:
 
 }  // namespace
 
-ClientLobby::ClientLobby(Client& client) : client_(client)
+ClientLobby::ClientLobby(Client& client)
+    : client_(client), frame_(
+                           [this] {
+                               // A keep-alive that came while the frame's
+                               // messages were handled is not held by their
+                               // drawing.
+                               client_.server.connection().AnswerKeepAlivesNow();
+                               render();
+                           },
+                              [this] {
+                                  if (window_)
+                                      window_->binding().renderTimers();
+                              })
 {
-    frame_.setSingleShot(true);
-    frame_.setInterval(0);
-    QObject::connect(&frame_, &QTimer::timeout, [this] { render(); });
 }
 
 void ClientLobby::RestoreFromTray()
@@ -101,6 +110,7 @@ F9* ClientLobby::window()
     window_ = new F9(F9Parts{client_.g, client_.F9(), client_.menus.frmMenu, client_.settings(), *this, *this,
                              client_.frmMenuPictures(), client_.programFolder(), client_.random(), client_.clock(),
                              &client_.clubView.clicks(), &client_.clubView.proposals()});
+    frame_.watch(window_);
     window_->setTimer1Interval(timer1IntervalMs);
     PasswordDialogLogic& passwords = client_.account().passwords;
     LobbyMenus& menus = window_->menus();
@@ -141,16 +151,14 @@ void ClientLobby::show()
 
 void ClientLobby::render()
 {
-    frame_.stop();
-    if (window_)
-        window_->render();
+    frame_.drawn();
+    if (!window_)
+        return;
+    window_->render();
+    client_.reports().renderScheduled();
 }
 
-void ClientLobby::scheduleRender()
-{
-    if (window_ && !frame_.isActive())
-        frame_.start();
-}
+void ClientLobby::scheduleRender() { frame_.schedule(); }
 
 // --- LobbyWindowHost --------------------------------------------------------
 
@@ -255,7 +263,11 @@ void ClientLobby::StopInterruptionCountdownTimer()
 
 // --- LobbyWindowClient --------------------------------------------------------
 
-void ClientLobby::LobbyLineWritten(int pane) { client_.chat().actions().LobbyLineWritten(pane); }
+void ClientLobby::LobbyLineWritten(int pane)
+{
+    client_.chat().actions().LobbyLineWritten(pane);
+    scheduleRender();
+}
 void ClientLobby::LobbyPaneRightClick(int pane, QPoint global) { client_.chat().lobbyPaneRightClick(pane, global); }
 void ClientLobby::ApplyPaletteOutcome(const ChatOutcome& outcome) { client_.chat().apply(outcome); }
 

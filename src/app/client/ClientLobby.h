@@ -4,6 +4,7 @@
 // chat, the table window, menus, the exits).
 #include "lobby/LobbyWindowHost.h"
 #include "lobby/ui/F9.h"
+#include "shell/ui/WindowFrame.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -29,11 +30,12 @@ public:
     void show();
     // Draws the model's state again, when the window exists.
     void render();
-    // Draws it on the next turn of the event loop: the server's messages
-    // change the model as they come, and a burst of them that arrives in one
-    // read is drawn once, with the frame after it. A render in between draws
-    // it sooner and leaves nothing pending.
+    // Draws it on the window's next frame (WindowFrame): the server's
+    // messages change the model as they come, and the reads of one refresh
+    // are drawn once; a hidden window draws as it shows. A render in between
+    // draws it sooner and leaves nothing pending.
     void scheduleRender();
+    const WindowFrame& frame() const { return frame_; }
     // A left click on the tray icon: minimised windows come back.
     void RestoreFromTray();
     // The club and help menus' actions and dialogs.
@@ -86,7 +88,7 @@ private:
     void bindJudgingMenu();
 
     QPointer<F9> window_;
-    QTimer frame_;
+    WindowFrame frame_;
     // Watches the window's showing, hiding and minimising for the client.
     std::unique_ptr<QObject> visibilityWatch_;
     std::unique_ptr<ClientMenus> menus_;

@@ -16,6 +16,8 @@ public:
 
     void AddChatPaneLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
     void PanesChanged() override;
+    void MessagesChangedPanes() override;
+    void StillWriting() override;
     void YearChosen(int index, const QString& year) override;
     void ChartChanged() override;
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace kv {
 
@@ -44,8 +45,21 @@ void ClientReports::attachLobby(F9& lobby)
     render();
 }
 
+void ClientReports::scheduleRender()
+{
+    scheduled_ = true;
+    client_.lobby().scheduleRender();
+}
+
+void ClientReports::renderScheduled()
+{
+    if (std::exchange(scheduled_, false))
+        render();
+}
+
 void ClientReports::render()
 {
+    scheduled_ = false;
     if (menuView_)
         menuView_->refresh();
     if (panesView_)
@@ -128,6 +142,10 @@ void ClientReportPanes::PanesChanged()
     if (ReportPanesView* view = client_.reports().panesView())
         view->render();
 }
+
+void ClientReportPanes::MessagesChangedPanes() { client_.reports().scheduleRender(); }
+
+void ClientReportPanes::StillWriting() { client_.server.connection().AnswerKeepAlivesNow(); }
 
 void ClientReportPanes::YearChosen(int, const QString& year) { client_.statistics.Combo1_Click(year); }
 

@@ -45,6 +45,11 @@ public:
     // Draws the competitions menu and the report panes again, after a report
     // or a menu change.
     void render();
+    // Draws them with the lobby window's next frame: the report messages
+    // change the panes' model, the frame draws it.
+    void scheduleRender();
+    // The lobby window's frame: draws them when a message changed them.
+    void renderScheduled();
 
     // LeagueCupMenusHost
     bool TableShownOrMinimized() const override;
@@ -61,6 +66,7 @@ private:
     F9* lobby_ = nullptr;
     std::unique_ptr<ReportPanesView> panesView_;
     std::unique_ptr<LeagueCupMenuView> menuView_;
+    bool scheduled_ = false;
 };
 
 }  // namespace kv

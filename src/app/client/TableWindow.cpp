@@ -56,25 +56,18 @@ TableSession& Client::tableSession() { return *tableModels().session; }
 
 void Client::renderTableWindow()
 {
-    if (tableFrame_)
-        tableFrame_->stop();
+    tableFrame_.drawn();
     if (auto* w = qobject_cast<Form1*>(tableWindow_.data()))
         w->render();
 }
 
-void Client::scheduleTableRender()
+void Client::renderTableTimers()
 {
-    if (!tableWindow_)
-        return;
-    if (!tableFrame_) {
-        tableFrame_ = new QTimer(this);
-        tableFrame_->setSingleShot(true);
-        tableFrame_->setInterval(0);
-        connect(tableFrame_, &QTimer::timeout, this, [this] { renderTableWindow(); });
-    }
-    if (!tableFrame_->isActive())
-        tableFrame_->start();
+    if (auto* w = qobject_cast<Form1*>(tableWindow_.data()))
+        w->binding().renderTimers();
 }
+
+void Client::scheduleTableRender() { tableFrame_.schedule(); }
 
 QWidget* Client::createTableWindow()
 {
@@ -88,6 +81,7 @@ QWidget* Client::createTableWindow()
     AttachRecordsWindowParts(*w, g, *m.engine, *m.session, *m.replay, *m.review, programFolder_, *m.records);
     attachJudgingWindows(*w);
     tableWindow_ = w;
+    tableFrame_.watch(w);
     if (w->load() == int(TableSession::LoadResult::Review)) {
         m.review->OpenFromStartWindow();
         w->render();

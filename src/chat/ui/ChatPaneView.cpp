@@ -1,6 +1,8 @@
 #include "chat/ui/ChatPaneView.h"
 
 #include "shell/ChatLines.h"
+#include "shell/ui/OpaqueViewport.h"
+#include "shell/ui/PaneScrollBar.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -63,6 +65,8 @@ ChatPaneView::ChatPaneView(QWidget* parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    PaneScrollBar::install(*this);
+    OpaqueViewport::install(*this);
 }
 
 QString ChatPaneView::anchorAt(QPoint viewportPoint) const

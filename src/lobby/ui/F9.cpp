@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <utility>
 #include <QTextCursor>
+#include <QBackingStore>
 #include <QTimer>
 #include <QWindow>
 
@@ -69,7 +70,7 @@ const char* kGridStyle =
     "QTableView { background: %1; border: 1px solid #8a641f; gridline-color: #b4aa96; font-size: 11px; }";
 const char* kCaptionStyle = "color: #f3e7c4; background: transparent; font-weight: bold;";
 
-QTableView* makeGrid(QWidget* parent, const QString& background)
+LobbyListView* makeGrid(QWidget* parent, const QString& background)
 {
     auto* grid = new LobbyListView(parent);
     grid->horizontalHeader()->hide();
@@ -186,10 +187,6 @@ void F9::build()
     }
     Rt1_[0]->setGeometry(kChatPane0);
     Rt1_[1]->setGeometry(kChatPane1);
-    linesTimer_ = new QTimer(this);
-    linesTimer_->setSingleShot(true);
-    linesTimer_->setInterval(0);
-    connect(linesTimer_, &QTimer::timeout, this, [this] { writePendingLines(); });
     Label4_ = caption(this, QStringLiteral("Slanje poruke svim igračima"), kTargetCaption);
     Text1_ = new QLineEdit(this);
     Text1_->setObjectName(QStringLiteral("lobbyChatInput"));
@@ -420,16 +417,38 @@ void F9::load()
     render();
 }
 
+void F9::prepareFirstPaint()
+{
+    ensurePolished();
+    create();
+    QBackingStore* store = backingStore();
+    if (!store || isVisible())
+        return;
+    const QRect all(QPoint(0, 0), size());
+    store->resize(all.size());
+    store->beginPaint(all);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter p(device);
+        p.fillRect(all, palette().color(QPalette::Window));
+    }
+    store->endPaint();
+}
+
 void F9::showLobby()
 {
-    show();
-    raise();
     if (!shownOnce_) {
         // The window's first resize comes with its first showing.
         shownOnce_ = true;
         model_.Form_Resize(false, height(), true);
     }
+    // Drawn and laid out before it shows: its first paint is of the whole
+    // new state, and nothing changes right after it (which would paint it
+    // again).
     render();
+    Grid1_->layOutNow();
+    Grid2_->layOutNow();
+    show();
+    raise();
 }
 
 void F9::setTimer1Interval(int ms) { Timer1_->setInterval(ms); }
@@ -447,7 +466,11 @@ void F9::popupMenu(LobbyMenu menu, int xTwips, int yTwips)
     menus_->menu(menu)->popup(mapToGlobal(QPoint(px(xTwips), px(yTwips))));
 }
 
-void F9::render() { binding_.render(); }
+void F9::render()
+{
+    writePendingLines();
+    binding_.render();
+}
 
 void F9::appendLobbyChatLine(const LobbyChatLine& line)
 {
@@ -455,8 +478,6 @@ void F9::appendLobbyChatLine(const LobbyChatLine& line)
     if (line.pane != 0 && line.pane != 1)
         return;
     pendingLines_[size_t(line.pane)].append(line);
-    if (!linesTimer_->isActive())
-        linesTimer_->start();
     client_.LobbyLineWritten(line.pane);
 }
 

@@ -11,6 +11,7 @@
 #include "lobby/LobbyGridClicks.h"
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/DibSurface.h"
+#include "lobby/ui/LobbyListView.h"
 #include "shell/ui/ControlBinding.h"
 
 #include <QPixmap>
@@ -42,7 +43,8 @@ class SkinPictures;
 class LobbyWindowClient {
 public:
     virtual ~LobbyWindowClient() = default;
-    // A line was written into a chat pane (0 or 1).
+    // A line was given to a chat pane (0 or 1): it is written with the
+    // window's next render, which the client schedules.
     virtual void LobbyLineWritten(int pane) = 0;
     // The right button on chat pane 0 or 1, at a global position.
     virtual void LobbyPaneRightClick(int pane, QPoint global) = 0;
@@ -85,6 +87,12 @@ public:
     LobbyWindowModel& model() { return model_; }
     // Runs the start-up and places the window (not shown yet).
     void load();
+    // What the window's first paint would set up, done while it is hidden
+    // (the member waits for the server): its widgets' styles applied, and
+    // its paint buffer made and written once, since a fresh buffer of the
+    // window's size costs the paint that first writes it the memory's first
+    // use (page faults), more than all the rest of the paint.
+    void prepareFirstPaint();
     // Shows the window at the model's position; the first showing is the
     // window's first resize.
     void showLobby();
@@ -121,9 +129,9 @@ public:
     void resetSoundPicker();
 
     // LobbyChatPane: pane 0 the club chat, 1 the personal lines, 2 the info
-    // pane. The line is written into its pane on the next turn of the event
-    // loop, with the other lines of that turn (one layout of the pane for a
-    // burst of messages); whoever reads or changes the pane through
+    // pane. The line is written into its pane by the window's next render,
+    // with the other lines of that frame (one layout of the pane for a burst
+    // of messages); whoever reads or changes the pane through
     // chatPane() finds every line given before.
     void appendLobbyChatLine(const LobbyChatLine& line) override;
 
@@ -264,11 +272,10 @@ private:
     // The lines given to each chat pane and not yet written, and the turn
     // that writes them.
     mutable std::array<QList<LobbyChatLine>, 2> pendingLines_;
-    QTimer* linesTimer_ = nullptr;
     void writePendingLines() const;
     QLineEdit* Text1_ = nullptr;
-    QTableView* Grid1_ = nullptr;
-    QTableView* Grid2_ = nullptr;
+    LobbyListView* Grid1_ = nullptr;
+    LobbyListView* Grid2_ = nullptr;
     LobbyListModel* players_ = nullptr;
     LobbyListModel* tables_ = nullptr;
     LobbyListPopups* listPopups_ = nullptr;

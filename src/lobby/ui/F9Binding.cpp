@@ -5,6 +5,7 @@
 #include "lobby/LobbyModel.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListModel.h"
+#include "lobby/ui/LobbyListView.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "shell/ui/PictureButton.h"

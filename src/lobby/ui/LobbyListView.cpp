@@ -1,10 +1,19 @@
 #include "lobby/ui/LobbyListView.h"
 
+#include "shell/ui/OpaqueViewport.h"
+#include "shell/ui/PaneScrollBar.h"
+
 #include <QEvent>
 #include <algorithm>
 #include <utility>
 
 namespace kv {
+
+LobbyListView::LobbyListView(QWidget* parent) : QTableView(parent)
+{
+    PaneScrollBar::install(*this);
+    OpaqueViewport::install(*this);
+}
 
 void LobbyListView::rowsMovedFrom(int row)
 {

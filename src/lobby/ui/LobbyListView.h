@@ -12,9 +12,14 @@ namespace kv {
 
 class LobbyListView final : public QTableView {
 public:
-    using QTableView::QTableView;
+    // Its scroll bars draw only what changed (PaneScrollBar).
+    explicit LobbyListView(QWidget* parent = nullptr);
 
     void doItemsLayout() override;
+    // Lays out now what the view would lay out on a later turn of the event
+    // loop (the rows a hidden list received), so that its first paint is
+    // its last.
+    void layOutNow() { executeDelayedItemsLayout(); }
     void reset() override;
 
 protected:

@@ -5,6 +5,7 @@
 #include "platform/ui/FontFamilies.h"
 #include "reports/ui/StatisticsChartModule.h"
 #include "shell/ChatLines.h"
+#include "shell/ui/PaneScrollBar.h"
 #include "shell/ui/PictureButton.h"
 
 #include <QComboBox>
@@ -17,6 +18,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFormat>
+#include <QAbstractTextDocumentLayout>
+
+#include <memory>
 
 namespace kv {
 
@@ -56,6 +60,7 @@ ReportPanesView::ReportPanesView(ReportPanes& model, StatisticsChartState& chart
     Rt1_2_ = new QTextEdit(window);
     Rt1_2_->setObjectName(QStringLiteral("Rt1_2"));
     Rt1_2_->setReadOnly(true);
+    PaneScrollBar::install(*Rt1_2_);
     Rt1_2_->setGeometry(rectTw(210, 1230, 11055, 5925));
     Rt1_2_->setStyleSheet(QStringLiteral("QTextEdit { background: %1; border: none; }").arg(Background(kPaneBack)));
     Rt1_2_->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -80,6 +85,7 @@ ReportPanesView::ReportPanesView(ReportPanes& model, StatisticsChartState& chart
     Picture2_->hide();
     Grid3_ = new QTableWidget(Picture2_);
     Grid3_->setObjectName(QStringLiteral("Grid3"));
+    PaneScrollBar::install(*Grid3_);
     Grid3_->setGeometry(rectTw(60, 450, 4035, 5265));
     Grid3_->verticalHeader()->hide();
     Grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -260,9 +266,23 @@ void ReportPanesView::renderInfo()
         columns_.clear();
     }
     if (renderedLines_.size() < info.lines.size()) {
-        if (doc->isUndoRedoEnabled())
-            doc->setUndoRedoEnabled(false);  // an undo history would grow with every line
-        QTextCursor cursor(doc);
+        // A pane drawn anew takes a document of its own, filled before the
+        // pane lays it out: the pane then lays out only what it shows at
+        // once, and the rest on later turns of the event loop, so that a
+        // report of hundreds of lines is drawn within a frame. Lines added to
+        // what the pane shows go into its document.
+        std::unique_ptr<QTextDocument> fresh;
+        QTextDocument* target = doc;
+        if (renderedLines_.isEmpty()) {
+            fresh = std::make_unique<QTextDocument>();
+            fresh->setDefaultFont(doc->defaultFont());
+            fresh->setDefaultTextOption(doc->defaultTextOption());
+            fresh->setDocumentMargin(doc->documentMargin());
+            target = fresh.get();
+        }
+        if (target->isUndoRedoEnabled())
+            target->setUndoRedoEnabled(false);  // an undo history would grow with every line
+        QTextCursor cursor(target);
         cursor.movePosition(QTextCursor::End);
         cursor.beginEditBlock();
         for (qsizetype i = renderedLines_.size(); i < info.lines.size(); ++i) {
@@ -285,7 +305,19 @@ void ReportPanesView::renderInfo()
             renderedLines_.append(l);
         }
         cursor.endEditBlock();
-        columns_.apply(*doc);
+        columns_.apply(*target);
+        if (fresh) {
+            // The pane's first document is its own to delete; the ones given
+            // since are this view's.
+            const bool given = doc->parent() == Rt1_2_;
+            fresh->setParent(Rt1_2_);
+            Rt1_2_->setDocument(fresh.release());
+            if (given)
+                delete doc;
+            doc = Rt1_2_->document();
+            // A new document may count its edits up to the old one's number.
+            drawnRevision_ = -1;
+        }
     }
     const bool opens = info.Visible && !Rt1_2_->isVisibleTo(Rt1_2_->parentWidget());
     if (opens) {
@@ -308,6 +340,10 @@ void ReportPanesView::renderInfo()
     caret.movePosition(info.SelStart == 0 ? QTextCursor::Start : QTextCursor::End);
     Rt1_2_->setTextCursor(caret);
     QScrollBar* bar = Rt1_2_->verticalScrollBar();
+    if (info.SelStart != 0) {
+        // The last line in view: the pane lays out all before it first.
+        doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    }
     bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ui/ControlBinding.h"
 
+#include <QTimer>
+#include <algorithm>
 #include <set>
 
 namespace kv {
@@ -48,23 +50,39 @@ void ControlBinding::ignores(const QString& name, const QString& field, const QS
     ignored_[name + QLatin1Char('.') + field] = why;
 }
 
-void ControlBinding::render() const
+const std::vector<const ControlBinding::Drawer*>& ControlBinding::order() const
 {
     // The drawers in the order of the list, each once: found by name once,
     // not at every render.
     if (!order_) {
-        std::vector<const Drawer*> order;
+        Order order;
         std::set<const Drawer*> listed;
         for (const ControlRef& e : controls_.entries()) {
             if (!e.drawn())
                 continue;
             const auto d = drawers_.find(e.name);
-            if (d != drawers_.end() && d->second->draw && listed.insert(d->second.get()).second)
-                order.push_back(d->second.get());
+            if (d == drawers_.end() || !d->second->draw || !listed.insert(d->second.get()).second)
+                continue;
+            order.all.push_back(d->second.get());
+            const auto& shown = d->second->shownBy;
+            if (std::any_of(shown.begin(), shown.end(), [](QObject* o) { return qobject_cast<QTimer*>(o); }))
+                order.timers.push_back(d->second.get());
         }
         order_ = std::move(order);
     }
-    for (const Drawer* d : *order_)
+    return order_->all;
+}
+
+void ControlBinding::render() const
+{
+    for (const Drawer* d : order())
+        d->draw();
+}
+
+void ControlBinding::renderTimers() const
+{
+    order();
+    for (const Drawer* d : order_->timers)
         d->draw();
 }
 

@@ -44,6 +44,9 @@ public:
     void render() const;
     // Draws one control.
     void render(const QString& name) const;
+    // Draws only the controls shown by a timer: what must follow the model
+    // while the window is not shown.
+    void renderTimers() const;
 
     const ControlList& controls() const { return controls_; }
     // The widgets a control is shown on; nullptr when it has no drawer.
@@ -63,8 +66,14 @@ private:
     // Shared by the controls of one drawer.
     std::map<QString, std::shared_ptr<const Drawer>> drawers_;
     std::map<QString, QString> ignored_;  // "name.field" -> why
-    // The drawers render() runs, in order; made again after any change.
-    mutable std::optional<std::vector<const Drawer*>> order_;
+    // The drawers render() runs, in order, and those of them that drive a
+    // timer; made again after any change.
+    struct Order {
+        std::vector<const Drawer*> all;
+        std::vector<const Drawer*> timers;
+    };
+    mutable std::optional<Order> order_;
+    const std::vector<const Drawer*>& order() const;
 };
 
 }  // namespace kv
