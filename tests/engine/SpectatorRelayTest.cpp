@@ -124,30 +124,44 @@ QString sameHand(const kv::TableEngine& spectator, const kv::TableEngine& player
     return {};
 }
 
+// A game of 150 bule with its first hand dealt.
+void startGame(RelayHarness& h)
+{
+    SeededGameOptions o;
+    o.bule = 150;
+    StartSeededGame(h, o);
+    h.startFirstHand();
+    h.pump();
+}
+
+// The first hand is played to its end; seat 1's "OK" makes the summary Vera
+// takes, and the others' "OK" deal the second hand. False when stuck.
+bool playFirstHandIntoSummary(RelayHarness& h, std::mt19937& rng, Spectator& vera)
+{
+    if (!playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); }))
+        return false;
+    h.pump();
+    h.press(1, 0);
+    h.pump();
+    vera.takeSummary(1);
+    for (int s : {2, 3}) {
+        h.press(s, 0);
+        h.pump();
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(SpectatorRelay, LetInAfterTheWaitHeChecksNoMoveOfTheHandHeNeverSawDealtAndAsksForTheTableAgain)
 {
     for (std::uint32_t seed : {3u, 8u, 21u}) {
         RelayHarness h(seed, 1, Chr(5));
-        SeededGameOptions o;
-        o.bule = 150;
-        StartSeededGame(h, o);
-        h.startFirstHand();
-        h.pump();
+        startGame(h);
         std::mt19937 rng(seed);
         Spectator vera(h, 1);
-        // The first hand ends: seat 1's "OK" makes the summary Vera gets.
-        ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
-        h.pump();
-        h.press(1, 0);
-        h.pump();
-        vera.takeSummary(1);
         // She is let in only once the next hand is dealt.
-        for (int s : {2, 3}) {
-            h.press(s, 0);
-            h.pump();
-        }
+        ASSERT_TRUE(playFirstHandIntoSummary(h, rng, vera)) << seed;
         ASSERT_EQ(h.clients[1].engine->Phase, 2) << seed;
         vera.letIn();
         ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
@@ -186,23 +200,11 @@ TEST(SpectatorRelay, LetInAfterAHandsLastMoveHeLeavesTheNextHandUnseenAtItsFirst
     // the one her summary's dealer gives; she goes back to the wait.
     for (std::uint32_t seed : {3u, 8u, 21u}) {
         RelayHarness h(seed, 1, Chr(5));
-        SeededGameOptions o;
-        o.bule = 150;
-        StartSeededGame(h, o);
-        h.startFirstHand();
-        h.pump();
+        startGame(h);
         std::mt19937 rng(seed);
         Spectator vera(h, 1);
-        ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
-        h.pump();
-        h.press(1, 0);
-        h.pump();
-        vera.takeSummary(1);
+        ASSERT_TRUE(playFirstHandIntoSummary(h, rng, vera)) << seed;
         const QString summarySheet = vera.g.table.ScoreSheet;
-        for (int s : {2, 3}) {
-            h.press(s, 0);
-            h.pump();
-        }
         ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
         h.pump();
         vera.letIn();
