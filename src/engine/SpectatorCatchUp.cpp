@@ -4,9 +4,11 @@
 // saw dealt would be missing from his sheet for the rest of the game. When
 // such a move reaches him (he was let in after the players stopped waiting
 // for him) he watches the table again, by himself, and waits for the summary
-// that holds that hand. A defender taking over the fall of the scored hand
-// belongs to the hand his summary holds: it is applied to that hand, rebuilt
-// from the sheet's last rows.
+// that holds that hand. So he does when he was let in only after a whole
+// hand's moves: the first call of his first deal comes from another seat
+// than the one after his summary's dealer. A defender taking over the fall
+// of the scored hand belongs to the hand his summary holds: it is applied to
+// that hand, rebuilt from the sheet's last rows.
 #include "engine/TableEngine.h"
 
 #include "engine/NumberText.h"
@@ -57,7 +59,10 @@ void TableEngine::HandleMoveBeforeFirstDeal(QChar code, const QString& payload)
     if (is(code, relay::TakeFallDone)) {
         // The fall of a hand moves once: a second take-over (the other
         // defender's, crossing the first) is ignored, as the players do.
-        if (FallTakenOver == QLatin1String("1"))
+        // Once he knows his summary lacks a hand, a take-over is that hand's
+        // or a later one's, never his summary's: the summary he waits for
+        // holds it.
+        if (FallTakenOver == QLatin1String("1") || g_.session.Rewatch != SpectatorRewatch::None)
             return;
         const int seat = SeatOf(payload);
         if (RebuildScoredHand(seat))
@@ -79,6 +84,26 @@ void TableEngine::WatchTableAgain()
         return;
     s.Rewatch = SpectatorRewatch::Leaving;
     sink_->SaljiS(QStringLiteral("F"));
+}
+
+void TableEngine::WaitForTheMissedHand()
+{
+    // The hand just dealt is not shown: he waits, as before the deal, for
+    // the summary that holds the hand he missed.
+    Phase = 0;
+    ShowCallButtons(20, 0, false);
+    for (int i = 1; i <= 12; ++i)
+        P[i].Visible = false;
+    for (int i = 1; i <= 3; ++i) {
+        P1[i].Visible = false;
+        Igrac[i].Caption.clear();
+        Igrac1[i].FontUnderline = false;
+    }
+    ClearHandCardGrids();
+    Status.Caption = QStringLiteral("Sačekajte podatke");
+    Label4[2].Visible = true;
+    TimerKibic1.Enabled = true;
+    WatchTableAgain();
 }
 
 bool TableEngine::TakeRewatchLeaveAnswer()

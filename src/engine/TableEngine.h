@@ -654,11 +654,13 @@ protected:
     void HandleMoveBeforeFirstDeal(QChar code, const QString& payload);
     // Leaves the table ("F") to ask for it again on the answer; once.
     void WatchTableAgain();
+    // A spectator's first deal turned out not to follow his summary's hand:
+    // back to the wait, watching the table again.
+    void WaitForTheMissedHand();
     // The scored hand from the sheet's last rows, when they are exactly a hand
     // the declarer made, its defenders' falls and the totals, and `seat` is
     // one of its defenders; false (nothing changed) otherwise.
     bool RebuildScoredHand(int seat);
-    void TakeDealerBefore(int firstCaller);
     static bool ValidDeck(const QString& deck);
     bool CallPhaseAccepts() const;
     // Steps 5 to 17 of a table that has just become complete; `again` for an

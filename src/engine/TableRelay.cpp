@@ -158,12 +158,15 @@ void TableEngine::HandleBidRelay(const QString& payload)
     }
     if (UnsureOfTheDealer) {
         // A spectator's first hand: his table came with the dealer of the
-        // hand the watched player had just finished, and more hands may have
-        // been dealt before he was let in. The hand's first call comes from
-        // the seat after its dealer.
+        // hand the watched player had just finished, so the hand after it
+        // is called first by the seat his table gives. A first call from
+        // another seat means a whole hand was played while he was being let
+        // in, and his sheet lacks it.
         UnsureOfTheDealer = false;
-        if (g_.session.IsSpectating && s != SeatToAct && Phase == 2 && BiddingLap == 1)
-            TakeDealerBefore(s);
+        if (g_.session.IsSpectating && s != SeatToAct && Phase == 2 && BiddingLap == 1) {
+            WaitForTheMissedHand();
+            return;
+        }
     }
     if (s != SeatToAct) {
         RejectRelay(code, "turn");
@@ -371,6 +374,10 @@ void TableEngine::HandleNextDealRelay(const QString& payload)
         RejectRelay(Chr(relay::NextDeal), "deck");
         return;
     }
+    // A spectator who is watching his table again leaves its hands unseen
+    // until the summary that holds the hand he missed.
+    if (AwaitsFirstDeal() && g_.session.Rewatch != SpectatorRewatch::None)
+        return;
     ShowCallButtons(20, 0, false);
     if (TimerKibic1.Enabled) {
         TimerKibic1.Enabled = false;
@@ -387,15 +394,6 @@ void TableEngine::HandleNextDealRelay(const QString& payload)
         P[i].Visible = false;
     DealtDeck = deck;
     RunPhase();
-}
-
-void TableEngine::TakeDealerBefore(int firstCaller)
-{
-    DealerSeat = (firstCaller + 1) % 3 + 1;
-    PlayOrder = PlayOrderFor(DealerSeat);
-    SeatToAct = GetSeatAtOrderPos(1);
-    for (int i = 1; i <= 3; ++i)
-        Igrac1[i].FontUnderline = (i == DealerSeat);
 }
 
 void TableEngine::HandleFirstDealRelay(const QString& payload)

@@ -3,8 +3,9 @@
 // table message sent after it was let in. One let in before the next deal
 // keeps the players' sheet; one let in only after a hand was dealt without
 // it checks none of that hand's moves and watches the table again to get a
-// summary that holds it. A take-over of the fall of the summary's hand is
-// applied to that hand rebuilt from the sheet's last rows.
+// summary that holds it; so does one let in after a whole hand's moves, at
+// the first call of the hand after it. A take-over of the fall of the
+// summary's hand is applied to that hand rebuilt from the sheet's last rows.
 #include "EngineFixture.h"
 #include "RelayRig.h"
 #include "SeededGame.h"
@@ -123,30 +124,44 @@ QString sameHand(const kv::TableEngine& spectator, const kv::TableEngine& player
     return {};
 }
 
+// A game of 150 bule with its first hand dealt.
+void startGame(RelayHarness& h)
+{
+    SeededGameOptions o;
+    o.bule = 150;
+    StartSeededGame(h, o);
+    h.startFirstHand();
+    h.pump();
+}
+
+// The first hand is played to its end; seat 1's "OK" makes the summary Vera
+// takes, and the others' "OK" deal the second hand. False when stuck.
+bool playFirstHandIntoSummary(RelayHarness& h, std::mt19937& rng, Spectator& vera)
+{
+    if (!playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); }))
+        return false;
+    h.pump();
+    h.press(1, 0);
+    h.pump();
+    vera.takeSummary(1);
+    for (int s : {2, 3}) {
+        h.press(s, 0);
+        h.pump();
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(SpectatorRelay, LetInAfterTheWaitHeChecksNoMoveOfTheHandHeNeverSawDealtAndAsksForTheTableAgain)
 {
     for (std::uint32_t seed : {3u, 8u, 21u}) {
         RelayHarness h(seed, 1, Chr(5));
-        SeededGameOptions o;
-        o.bule = 150;
-        StartSeededGame(h, o);
-        h.startFirstHand();
-        h.pump();
+        startGame(h);
         std::mt19937 rng(seed);
         Spectator vera(h, 1);
-        // The first hand ends: seat 1's "OK" makes the summary Vera gets.
-        ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
-        h.pump();
-        h.press(1, 0);
-        h.pump();
-        vera.takeSummary(1);
         // She is let in only once the next hand is dealt.
-        for (int s : {2, 3}) {
-            h.press(s, 0);
-            h.pump();
-        }
+        ASSERT_TRUE(playFirstHandIntoSummary(h, rng, vera)) << seed;
         ASSERT_EQ(h.clients[1].engine->Phase, 2) << seed;
         vera.letIn();
         ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
@@ -162,21 +177,60 @@ TEST(SpectatorRelay, LetInAfterTheWaitHeChecksNoMoveOfTheHandHeNeverSawDealtAndA
         EXPECT_EQ(vera.g.session.Rewatch, kv::SpectatorRewatch::Leaving) << seed;
 
         // A deal that still reaches her (the server has not yet taken her
-        // leave) ends the wait: she follows that hand step by step, its
-        // first call naming its dealer.
+        // leave) belongs to a hand after the one she missed: she stays in the
+        // wait and leaves that hand unseen too, asking nothing more.
         confirmHand(h);
         vera.catchUp();
-        EXPECT_FALSE(vera.engine->TimerKibic1.Enabled) << seed;
         for (int i = 0; i < 4000 && !handOver(*h.clients[1].engine); ++i) {
             ASSERT_TRUE(PlaySeededMove(h, rng).isEmpty()) << seed;
             vera.catchUp();
-            const QString d = sameHand(*vera.engine, *h.clients[1].engine);
-            ASSERT_TRUE(d.isEmpty()) << seed << ": the spectator differs in " << d.toStdString() << " at move " << i;
+            ASSERT_TRUE(vera.engine->TimerKibic1.Enabled) << seed << " at move " << i;
+        }
+        EXPECT_EQ(vera.engine->Phase, 0) << seed;
+        EXPECT_TRUE(vera.sink.errors.isEmpty()) << seed << " " << vera.sink.errors.join('|').toStdString();
+        EXPECT_EQ(vera.sink.requests, QStringList{"F"}) << seed;
+    }
+}
+
+TEST(SpectatorRelay, LetInAfterAHandsLastMoveHeLeavesTheNextHandUnseenAtItsFirstCallAndAsksForTheTableAgain)
+{
+    // Vera holds the summary of hand 1 and is let in only after hand 2's
+    // last move: nothing of hand 2 reaches her. Hand 3's deal ends her wait,
+    // but its first call comes from the seat after hand 3's dealer, not from
+    // the one her summary's dealer gives; she goes back to the wait.
+    for (std::uint32_t seed : {3u, 8u, 21u}) {
+        RelayHarness h(seed, 1, Chr(5));
+        startGame(h);
+        std::mt19937 rng(seed);
+        Spectator vera(h, 1);
+        ASSERT_TRUE(playFirstHandIntoSummary(h, rng, vera)) << seed;
+        const QString summarySheet = vera.g.table.ScoreSheet;
+        ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
+        h.pump();
+        vera.letIn();
+        confirmHand(h);
+        vera.catchUp();
+        EXPECT_FALSE(vera.engine->TimerKibic1.Enabled) << seed;  // the deal came
+        ASSERT_TRUE(PlaySeededMove(h, rng).isEmpty()) << seed;  // the first call
+        vera.catchUp();
+        EXPECT_TRUE(vera.engine->TimerKibic1.Enabled) << seed;
+        EXPECT_EQ(vera.engine->Status.Caption, QStringLiteral("Sačekajte podatke")) << seed;
+        EXPECT_TRUE(vera.engine->Label4[2].Visible) << seed;
+        EXPECT_EQ(vera.engine->Phase, 0) << seed;
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_FALSE(vera.engine->P[i].Visible) << seed << " card " << i;
+        EXPECT_EQ(vera.sink.requests, QStringList{"F"}) << seed;
+        EXPECT_EQ(vera.g.session.Rewatch, kv::SpectatorRewatch::Leaving) << seed;
+        // The rest of the hand moves nothing at her table and asks nothing more.
+        for (int i = 0; i < 4000 && !handOver(*h.clients[1].engine); ++i) {
+            ASSERT_TRUE(PlaySeededMove(h, rng).isEmpty()) << seed;
+            vera.catchUp();
         }
         h.pump();
         vera.catchUp();
         EXPECT_TRUE(vera.sink.errors.isEmpty()) << seed << " " << vera.sink.errors.join('|').toStdString();
-        EXPECT_EQ(vera.g.table.Hands, h.clients[1].g.table.Hands) << seed;
+        EXPECT_EQ(vera.sink.requests, QStringList{"F"}) << seed;
+        EXPECT_EQ(vera.g.table.ScoreSheet, summarySheet) << seed;
     }
 }
 
@@ -399,4 +453,17 @@ TEST(SpectatorRelay, ATakeOverOfAHandTheSheetDoesNotEndWithMakesHimWatchAgain)
         EXPECT_EQ(vera.rig.g.table.SeatBule, player.g.table.SeatBule) << c.what;
         EXPECT_TRUE(vera.rig.view.chat.isEmpty()) << c.what;
     }
+    // A take-over reaching him after a call made him watch again belongs to
+    // the hand he missed or a later one, even where the sheet's rows fit:
+    // nothing is applied, and he asks nothing more.
+    RelayRig player(1);
+    scoreHand(player, 1, true, false);
+    WaitingSpectator vera(1);
+    vera.take(player.g);
+    vera.rig.relay(QString(Chr(4)) + "x");
+    vera.rig.relay(QString(Chr(31)) + "2");
+    EXPECT_EQ(vera.rig.sink.requests, QStringList{"F"});
+    EXPECT_EQ(vera.rig.g.table.ScoreSheet, player.g.table.ScoreSheet);
+    EXPECT_EQ(vera.rig.g.table.SeatBule, player.g.table.SeatBule);
+    EXPECT_TRUE(vera.rig.view.chat.isEmpty());
 }

@@ -6,9 +6,11 @@
 // spectator with that summary is let in at every message boundary from the
 // summary to the end of the next hand: before the next deal (he follows it,
 // and a take-over of the summary's hand reaching him is applied to it), or
-// while that hand is played (he watches the table again by himself and
-// follows from the summary that holds it). Each must end holding the players'
-// score sheet, bule, refe marks and results.
+// while that hand is played or after its last move (he watches the table
+// again by himself, at the first move or at the first call of the hand after
+// it, and follows from the summary that holds it). Each must end holding the
+// players' score sheet, bule, refe marks and results. The sheets are compared
+// at each hand's first call, once every spectator has seen who opened it.
 #include "SpectatorRig.h"
 #include "engine/SeededGame.h"
 
@@ -66,18 +68,18 @@ public:
         club.pump();
     }
 
-    // Plays until two hands after the spectated one are over (or the game
-    // ends); false with `failure` set when the table got stuck.
+    // Plays until two hands after the spectated one are over, or after the
+    // one following Vera's summary (or the game ends); false with `failure`
+    // set when the table got stuck.
     bool play()
     {
         for (int step = 0; step < 40000; ++step) {
             club.pump();
-            if (deals.size() > checkedDeals) {
-                checkedDeals = deals.size();
+            if (openedHands > checkedHands) {
+                checkedHands = openedHands;
                 checkpoint();
             }
-            const kv::TableEngine& e1 = *h.clients[1].engine;
-            if (int(deals.size()) >= spectatedHand + 2 && e1.Phase == 2)
+            if (checkedHands >= latestSummaryHand() + 3)
                 return true;
             if (gameOver())
                 return checkpoint(), true;
@@ -104,7 +106,8 @@ public:
     qsizetype summaryAt = -1;
     QString summary;
     bool creating = false;
-    qsizetype checkedDeals = 0;
+    int openedHands = 0;  // hands whose first call was made
+    int checkedHands = 0;
     // The spectators of the boundaries, each with the hands after which it
     // held the players' sheet and the first difference seen while following.
     struct Entry {
@@ -112,6 +115,9 @@ public:
         qsizetype at;
         QList<int> agreedAfter;
         QString differs;
+        // The hand his summary holds, and when it was sent (-1 before).
+        int summaryHand = 0;
+        qsizetype summaryAt = -1;
     };
     QList<Entry> entries;
     int takeOvers = 0, selfPenalties = 0, takeBacks = 0, resignations = 0, penalties = 0, buleChanges = 0;
@@ -142,6 +148,16 @@ public:
         return false;
     }
 
+    // The latest hand a spectator's first summary holds (Vera may take a
+    // later one than the others).
+    int latestSummaryHand() const
+    {
+        int latest = spectatedHand - 1;
+        for (const Entry& e : entries)
+            latest = std::max(latest, e.summaryHand);
+        return latest;
+    }
+
     // The hand being played or ended last (1 the first).
     int hand() const { return int(deals.size()); }
 
@@ -153,12 +169,21 @@ private:
             if (hand() == spectatedHand + 1)
                 creating = false;  // the spectated hand is over
         }
+        if (posted.startsWith(Chr(4)))
+            openedHands = hand();
         if (creating)
             addEntry();
     }
 
     void summarySent(int seat)
     {
+        // Vera asked on her own: she takes each summary sent while she waits
+        // to be let in.
+        for (Entry& e : entries)
+            if (e.w == vera && seat == watched && vera->at == Watcher::At::Waiting && vera->joins.isEmpty()) {
+                e.summaryHand = hand();
+                e.summaryAt = h.sent.size();
+            }
         if (seat != watched || summaryAt >= 0 || hand() != spectatedHand - 1)
             return;
         summaryAt = h.sent.size();
@@ -173,7 +198,7 @@ private:
     {
         const qsizetype at = h.sent.size();
         Watcher& w = club.addLateWatcher(QStringLiteral("K%1").arg(entries.size()), watched, summary, at);
-        entries.append({&w, at, {}, {}});
+        entries.append({&w, at, {}, {}, spectatedHand - 1, summaryAt});
     }
 
     void checkpoint()
@@ -368,24 +393,26 @@ TEST(SpectatorSheet, EverySpectatorLetInAroundAHandEndsWithThePlayersSheet)
         resignations += game.resignations;
         penalties += game.penalties;
         buleChanges += game.buleChanges;
-        if (game.summaryAt < 0)
-            continue;  // the game ended before the spectated hand
-        const int H = game.spectatedHand;
-        const qsizetype dealH = game.deals.value(H - 1, -1);
-        const qsizetype dealNext = game.deals.value(H, game.h.sent.size());
-        qsizetype lastMove = -1;
-        for (qsizetype i = dealH + 1; dealH >= 0 && i < dealNext; ++i)
-            if (isHandMove(game.h.sent[i]))
-                lastMove = i;
-        // A take-over of the summary's hand the server sent before a
-        // spectator's "E" never reaches him.
-        QList<qsizetype> takeOversBeforeDeal;
-        for (qsizetype i = game.summaryAt; dealH >= 0 && i < dealH; ++i)
-            if (game.h.sent[i].startsWith(Chr(31)))
-                takeOversBeforeDeal << i;
         for (SpectatedGame::Entry& e : game.entries) {
+            if (e.summaryAt < 0)
+                continue;  // the game ended before a summary for him
             if (e.at < 0)
                 e.at = e.w->joins.value(0, game.h.sent.size());
+            // The hand after his summary's: its deal, its last move and the
+            // next deal.
+            const int H = e.summaryHand + 1;
+            const qsizetype dealH = game.deals.value(H - 1, -1);
+            const qsizetype dealNext = game.deals.value(H, game.h.sent.size());
+            qsizetype lastMove = -1;
+            for (qsizetype i = dealH + 1; dealH >= 0 && i < dealNext; ++i)
+                if (isHandMove(game.h.sent[i]))
+                    lastMove = i;
+            // A take-over of the summary's hand the server sent before a
+            // spectator's "E" never reaches him.
+            QList<qsizetype> takeOversBeforeDeal;
+            for (qsizetype i = e.summaryAt; dealH >= 0 && i < dealH; ++i)
+                if (game.h.sent[i].startsWith(Chr(31)))
+                    takeOversBeforeDeal << i;
             ++spectators;
             const Watcher& w = *e.w;
             SCOPED_TRACE(QStringLiteral("seed %1, hand %2, spectator %3 let in at %4 (deal %5, last move %6)")
@@ -399,12 +426,18 @@ TEST(SpectatorSheet, EverySpectatorLetInAroundAHandEndsWithThePlayersSheet)
             EXPECT_FALSE(w.wentToClub);
             EXPECT_TRUE(w.sink.errors.isEmpty()) << w.sink.errors.join('|').toStdString();
             EXPECT_TRUE(w.sink.tableMessages.isEmpty());
-            if (e.at > lastMove && lastMove >= 0) {
-                ++overtaken;  // no move of the hand reached him: not this case
-                continue;
-            }
             const bool beforeDeal = dealH < 0 || e.at <= dealH;
-            if (beforeDeal) {
+            // Let in after the hand's last move, he is told of the hand he
+            // missed by the next hand's first call, or earlier by a take-over
+            // that does not fit his summary's hand; the summary he then gets
+            // holds the hand in which he asked again.
+            const bool afterLastMove = lastMove >= 0 && e.at > lastMove;
+            int agreesAfter = beforeDeal ? H - 1 : H;
+            if (afterLastMove) {
+                ++overtaken;
+                EXPECT_EQ(w.leaves, 1);
+                agreesAfter = w.joins.size() > 1 && w.joins.last() <= dealNext ? H : H + 1;
+            } else if (beforeDeal) {
                 ++followed;
                 if (std::any_of(takeOversBeforeDeal.begin(), takeOversBeforeDeal.end(),
                                 [&](qsizetype i) { return i < e.at; })) {
@@ -427,16 +460,17 @@ TEST(SpectatorSheet, EverySpectatorLetInAroundAHandEndsWithThePlayersSheet)
             }
             // He holds the players' sheet from the end of the hand he was let
             // in before, or the end of the hand in which he watched again.
-            EXPECT_EQ(e.agreedAfter.first(), beforeDeal ? H - 1 : H);
+            EXPECT_EQ(e.agreedAfter.first(), agreesAfter);
         }
     }
     std::cout << "spectators " << spectators << ", followed " << followed << " (take-over rebuilt " << rebuilt
-              << ", declared " << declared << "), watched again " << rewatched << ", overtaken " << overtaken
+              << ", declared " << declared << "), watched again " << rewatched << ", let in after the hand's moves " << overtaken
               << ", unsettled at the game's end " << unsettled << "; take-overs " << takeOvers
               << ", self-penalties " << selfPenalties << ", take-backs " << takeBacks << ", resignations "
               << resignations << ", pause penalties " << penalties << ", bule proposals " << buleChanges << "\n";
     EXPECT_GT(rebuilt, 0);
     EXPECT_GT(rewatched, 0);
+    EXPECT_GT(overtaken, 0);
     EXPECT_GT(takeOvers, 0);
     EXPECT_GT(selfPenalties, 0);
     EXPECT_GT(takeBacks, 0);
