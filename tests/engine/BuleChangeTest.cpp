@@ -5,6 +5,7 @@
 // waiting question brings back when it comes up.
 #include "EngineFixture.h"
 #include "RelayHarness.h"
+#include "RelaySpectator.h"
 
 #include <gtest/gtest.h>
 
@@ -56,39 +57,15 @@ QString openOn(const RelayHarness::Client& c)
     return {};
 }
 
-// A spectator's client beside the three: let in with the sheet the players
-// hold at that moment, it gets every table message sent from then on, in the
-// server's order.
-struct Watcher {
-    Watcher(RelayHarness& h, int watched) : h(h), random(99)
+// A spectator's client let in with the sheet the players hold at that
+// moment; he gets every table message sent from then on.
+struct Watcher : Spectator {
+    Watcher(RelayHarness& h, int watched) : Spectator(h, watched)
     {
-        const kv::Globals& w = h.clients[watched].g;
-        g.session.MySeat = 3 + watched;
-        g.session.IsSpectating = true;
-        g.session.CurrentGameId = w.session.CurrentGameId;
-        g.lobby.SpectatorViewSeat = QString::number(watched);
-        g.table.PlayerNames = w.table.PlayerNames;
-        g.table.ScoreSheet = w.table.ScoreSheet;
-        g.table.SeatBule = w.table.SeatBule;
-        engine = std::make_unique<kv::TableEngine>(g, sink, view, port, h.clock, random);
-        for (int s = 1; s <= 3; ++s)
-            engine->Igrac1[s].Caption = g.table.PlayerNames[s];
-        next = h.sent.size();
+        engine->TimerKibic1.Enabled = false;
+        takeSummary(watched);
+        letIn();
     }
-    void catchUp()
-    {
-        while (next < h.sent.size())
-            engine->HandleTableRelayMessage(h.sent[next++]);
-    }
-
-    RelayHarness& h;
-    kv::Globals g;
-    RecordingSink sink;
-    RecordingTableView view;
-    RecordingEnginePort port;
-    kv::SeededRandom random;
-    std::unique_ptr<kv::TableEngine> engine;
-    qsizetype next = 0;
 };
 
 void newGames(RelayHarness& h)
