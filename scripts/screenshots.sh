@@ -71,12 +71,9 @@
 #                                          opened from the lobby, the notification-area menu
 #   table-declare-six-buttons.png          the declarer's choice of game: six call buttons beside
 #                                          the tool keys, the status line and the chat
-#   table-beside-lobby-1024x768.png, table-beside-lobby-1600x1000.png
-#                                          the table and the lobby panel beside it (in the panel's
-#                                          skin p4) on a small and a large screen (the whole screen)
 #   table-with-panel-1024x768.png, table-with-panel-1600x1000.png, lobby-1024x768.png,
 #   lobby-1600x1000.png, start-window-1024x768.png, start-window-1600x1000.png
-#                                          the table with the lobby panel (over it on the small
+#                                          the table with the lobby panel in its skin p4 (over it on the small
 #                                          screen, beside it on the large one), the full lobby and
 #                                          the start window, placed from places saved on a bigger
 #                                          screen (the whole screen)
