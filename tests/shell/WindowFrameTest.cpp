@@ -12,15 +12,17 @@ namespace {
 
 using kv::WindowFrame;
 
-struct FrameRig {
+struct FrameRig final : kv::FramePainter {
     QWidget window;
     int renders = 0;
     int unseenRenders = 0;
-    WindowFrame frame{[this] {
-                          ++renders;
-                          frame.drawn();
-                      },
-                      [this] { ++unseenRenders; }};
+    WindowFrame frame{*this};
+    void renderFrame() override
+    {
+        ++renders;
+        frame.drawn();
+    }
+    void renderUnseen() override { ++unseenRenders; }
     FrameRig()
     {
         window.resize(200, 100);

@@ -256,11 +256,17 @@ private:
     QPointer<QWidget> tableWindow_;
     // The table window's frames; unseen, it keeps only its timers going.
     void renderTableTimers();
-    WindowFrame tableFrame_{[this] {
-                                server.connection().AnswerKeepAlivesNow();
-                                renderTableWindow();
-                            },
-                            [this] { renderTableTimers(); }};
+    class TableFrames final : public FramePainter {
+    public:
+        explicit TableFrames(Client& c) : c_(c) {}
+        void renderFrame() override;
+        void renderUnseen() override { c_.renderTableTimers(); }
+
+    private:
+        Client& c_;
+    };
+    TableFrames tableFrames_{*this};
+    WindowFrame tableFrame_{tableFrames_};
     struct TableModels;
     std::unique_ptr<TableModels> tableModels_;
     TableModels& tableModels();

@@ -47,20 +47,20 @@ private:
 
 }  // namespace
 
-ClientLobby::ClientLobby(Client& client)
-    : client_(client), frame_(
-                           [this] {
-                               // A keep-alive that came while the frame's
-                               // messages were handled is not held by their
-                               // drawing.
-                               client_.server.connection().AnswerKeepAlivesNow();
-                               render();
-                           },
-                              [this] {
-                                  if (window_)
-                                      window_->binding().renderTimers();
-                              })
+ClientLobby::ClientLobby(Client& client) : client_(client), frame_(*this) {}
+
+void ClientLobby::renderFrame()
 {
+    // A keep-alive that came while the frame's messages were handled is not
+    // held by their drawing.
+    client_.server.connection().AnswerKeepAlivesNow();
+    render();
+}
+
+void ClientLobby::renderUnseen()
+{
+    if (window_)
+        window_->binding().renderTimers();
 }
 
 void ClientLobby::RestoreFromTray()

@@ -2,6 +2,7 @@
 // The client's side of the lobby window: it creates the window on first use
 // and gives its model what the model asks of the client (sending, sounds,
 // chat, the table window, menus, the exits).
+#include "app/client/LobbyWindowSource.h"
 #include "lobby/LobbyWindowHost.h"
 #include "lobby/ui/F9.h"
 #include "shell/ui/WindowFrame.h"
@@ -17,13 +18,16 @@ class ClientMenus;
 class ClientTrayMenu;
 class LobbyWindowModel;
 
-class ClientLobby final : public LobbyWindowHost, public LobbyWindowClient {
+class ClientLobby final : public LobbyWindowHost,
+                          public LobbyWindowClient,
+                          public LobbyWindowSource,
+                          private FramePainter {
 public:
     explicit ClientLobby(Client& client);
     ~ClientLobby() override;
 
     // The lobby window: created and loaded on first use (not shown).
-    F9* window();
+    F9* window() override;
     F9* existingWindow() const;
     LobbyWindowModel& model();
     // Shows the lobby window (creating it when needed).
@@ -83,6 +87,10 @@ public:
     void ApplyPaletteOutcome(const ChatOutcome& outcome) override;
 
 private:
+    // The window's frames (frame_).
+    void renderFrame() override;
+    void renderUnseen() override;
+
     Client& client_;
     // The judging menu's items on the window's binding.
     void bindJudgingMenu();

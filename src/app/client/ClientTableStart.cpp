@@ -17,10 +17,8 @@ TableLobbySwitch& Client::lobbySwitch() { return *tableModels().lobbySwitch; }
 void Client::wireTableStart(TableModels& m)
 {
     m.start = std::make_unique<TableStart>(g, *m.engine, *m.session, *settings_, m.sink, *random_, m.startPort);
-    m.tablePort = std::make_unique<WidgetWindowPort>([this] { return tableWindow_.data(); }, g.window.DpiScale,
-                                                     &g.window.TableInTray);
-    m.lobbyPort = std::make_unique<F9LobbyPort>([this] { return lobby().window(); }, g.window.DpiScale,
-                                                g.window.LobbyInTray);
+    m.tablePort = std::make_unique<TableWidgetPort>(tableWindow_, g.window.DpiScale, g.window.TableInTray);
+    m.lobbyPort = std::make_unique<F9LobbyPort>(lobby(), g.window.DpiScale, g.window.LobbyInTray);
     m.form3 = std::make_unique<ServerMessagesWindowPort>(g.window.DpiScale, m.chatFocusPort);
     m.form3Port = std::make_unique<ServerMessagesAdapter>(*m.form3);
     m.lobbySwitch = std::make_unique<TableLobbySwitch>(g, *m.engine, *m.start, *settings_, m.sink, *m.tablePort,

@@ -205,7 +205,7 @@ struct Client::TableModels {
     // The session's start, spectators and options, and the switch between
     // table and lobby with its window ports.
     std::unique_ptr<TableStart> start;
-    std::unique_ptr<WidgetWindowPort> tablePort;
+    std::unique_ptr<TableWidgetPort> tablePort;
     std::unique_ptr<F9LobbyPort> lobbyPort;
     std::unique_ptr<ServerMessagesWindowPort> form3;
     std::unique_ptr<ServerMessagesAdapter> form3Port;

@@ -69,6 +69,14 @@ void Client::renderTableTimers()
 
 void Client::scheduleTableRender() { tableFrame_.schedule(); }
 
+void Client::TableFrames::renderFrame()
+{
+    // A keep-alive that came while the frame's messages were handled is not
+    // held by their drawing.
+    c_.server.connection().AnswerKeepAlivesNow();
+    c_.renderTableWindow();
+}
+
 QWidget* Client::createTableWindow()
 {
     TableModels& m = tableModels();

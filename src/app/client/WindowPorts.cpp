@@ -24,7 +24,7 @@ int WidgetWindowPort::pixels(int t) const
 }
 
 bool WidgetWindowPort::isVisible() const { return w() && w()->isVisible(); }
-bool WidgetWindowPort::isMinimized() const { return w() && (w()->isMinimized() || (inTray_ && *inTray_)); }
+bool WidgetWindowPort::isMinimized() const { return w() && (w()->isMinimized() || inTray_); }
 bool WidgetWindowPort::isNormal() const
 {
     return !w() || !(isMinimized() || w()->isMaximized());
@@ -69,11 +69,12 @@ QRect WidgetWindowPort::screenArea() const
 
 QRect WidgetWindowPort::drawnPart() const { return w() ? twips(DrawnPart(*w())) : QRect(); }
 
-F9LobbyPort::F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale, const bool& inTray)
-    : ForwardingPort(port_), lobby_(std::move(lobby)), dpiScale_(dpiScale),
-      port_([this] { return static_cast<QWidget*>(lobby_()); }, dpiScale, &inTray)
+F9LobbyPort::F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray)
+    : ForwardingPort(port_), lobby_(lobby), dpiScale_(dpiScale), port_(lobby, dpiScale, inTray)
 {
 }
+
+QWidget* F9LobbyPort::Placement::widget() const { return lobby_.window(); }
 
 QRect F9LobbyPort::panelDrawnPart() const
 {
@@ -88,56 +89,56 @@ QRect F9LobbyPort::panelDrawnPart() const
 // The lobby's own showing: its first one is the window's first resize.
 void F9LobbyPort::show()
 {
-    if (F9* l = lobby_())
+    if (F9* l = lobby())
         l->showLobby();
 }
 
 void F9LobbyPort::raise()
 {
-    if (F9* l = lobby_())
+    if (F9* l = lobby())
         l->raise();
 }
 
 void F9LobbyPort::setPanelShape(bool panel)
 {
     panel_ = panel;
-    if (F9* l = lobby_())
+    if (F9* l = lobby())
         l->setPanelShape(panel);
 }
 
 void F9LobbyPort::closeReportPane()
 {
-    if (F9* l = lobby_())
+    if (F9* l = lobby())
         l->closeInfoPanel();
 }
 
 void F9LobbyPort::hideQuestionPanel()
 {
-    if (F9* l = lobby_())
+    if (F9* l = lobby())
         l->hideQuestionPanel();
 }
 
 QString F9LobbyPort::label2() const
 {
-    F9* l = lobby_();
+    F9* l = lobby();
     return l ? l->model().Label2.Caption : QString();
 }
 
 void F9LobbyPort::setChatInputEnabled(bool enabled)
 {
-    if (F9* l = lobby_())
+    if (F9* l = lobby())
         l->setChatInputEnabled(enabled);
 }
 
 void F9LobbyPort::focusChatInputIfVisible()
 {
-    if (F9* l = lobby_())
+    if (F9* l = lobby())
         l->focusChatInputIfVisible();
 }
 
 void F9LobbyPort::resetSoundPicker()
 {
-    if (F9* l = lobby_())
+    if (F9* l = lobby())
         l->resetSoundPicker();
 }
 

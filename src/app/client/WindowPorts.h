@@ -3,13 +3,12 @@
 // table window before its first use), the lobby window, and the
 // separate server-messages window. Places are in twips of the screen
 // (15 × DpiScale per pixel).
+#include "app/client/LobbyWindowSource.h"
 #include "app/client/TableLobbySwitch.h"
 #include "shell/ui/ServerMessagesWindow.h"
 
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 class QTextEdit;
 
@@ -17,15 +16,12 @@ namespace kv {
 
 class F9;
 
+// A window placed in twips; the window itself may not be built yet.
 class WidgetWindowPort : public WindowPort {
 public:
     // `inTray`: the flag that tells when the window's own minimise hid it
-    // into the notification area (it then counts as minimised); none for a
-    // window that never goes there.
-    WidgetWindowPort(std::function<QWidget*()> widget, const double& dpiScale, const bool* inTray = nullptr)
-        : widget_(std::move(widget)), dpiScale_(dpiScale), inTray_(inTray)
-    {
-    }
+    // into the notification area (it then counts as minimised).
+    WidgetWindowPort(const double& dpiScale, const bool& inTray) : dpiScale_(dpiScale), inTray_(inTray) {}
     bool isVisible() const override;
     bool isMinimized() const override;
     bool isNormal() const override;
@@ -42,15 +38,31 @@ public:
     QRect drawnPart() const override;
 
 protected:
-    QWidget* w() const { return widget_(); }
+    // The window placed, or none while it is not built.
+    virtual QWidget* widget() const = 0;
+    QWidget* w() const { return widget(); }
     int twips(int px) const;
     QRect twips(const QRect& px) const;
     int pixels(int twips) const;
 
 private:
-    std::function<QWidget*()> widget_;
     const double& dpiScale_;
-    const bool* inTray_;
+    const bool& inTray_;
+};
+
+// The table window, built on its first use.
+class TableWidgetPort final : public WidgetWindowPort {
+public:
+    TableWidgetPort(const QPointer<QWidget>& window, const double& dpiScale, const bool& inTray)
+        : WidgetWindowPort(dpiScale, inTray), window_(window)
+    {
+    }
+
+protected:
+    QWidget* widget() const override { return window_.data(); }
+
+private:
+    const QPointer<QWidget>& window_;
 };
 
 // A port of another kind that places its window through a plain port.
@@ -80,7 +92,7 @@ private:
 // The lobby window as the switch moves and shapes it.
 class F9LobbyPort final : public ForwardingPort<LobbyPort> {
 public:
-    F9LobbyPort(std::function<F9*()> lobby, const double& dpiScale, const bool& inTray);
+    F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray);
     void show() override;
     void setPanelShape(bool panel) override;
     bool isPanel() const override { return panel_; }
@@ -94,9 +106,24 @@ public:
     void resetSoundPicker() override;
 
 private:
-    std::function<F9*()> lobby_;
+    class Placement final : public WidgetWindowPort {
+    public:
+        Placement(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray)
+            : WidgetWindowPort(dpiScale, inTray), lobby_(lobby)
+        {
+        }
+
+    protected:
+        QWidget* widget() const override;
+
+    private:
+        LobbyWindowSource& lobby_;
+    };
+    F9* lobby() const { return lobby_.window(); }
+
+    LobbyWindowSource& lobby_;
     const double& dpiScale_;
-    WidgetWindowPort port_;
+    Placement port_;
     bool panel_ = false;
 };
 
@@ -105,7 +132,7 @@ public:
     // `focus` takes the focus for the table chat on a click on the window's
     // text.
     ServerMessagesWindowPort(const double& dpiScale, TableChatFocus& focus)
-        : WidgetWindowPort([this] { return window_.data(); }, dpiScale), dpi_(dpiScale), focus_(focus)
+        : WidgetWindowPort(dpiScale, neverInTray_), dpi_(dpiScale), focus_(focus)
     {
     }
     ~ServerMessagesWindowPort() override;
@@ -114,7 +141,12 @@ public:
     void unload();
     ServerMessagesWindow* window() const { return window_.data(); }
 
+protected:
+    QWidget* widget() const override { return window_.data(); }
+
 private:
+    // The window never goes into the notification area by itself.
+    static constexpr bool neverInTray_ = false;
     QPointer<ServerMessagesWindow> window_;
     const double& dpi_;
     TableChatFocus& focus_;

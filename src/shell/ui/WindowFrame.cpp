@@ -7,8 +7,7 @@
 
 namespace kv {
 
-WindowFrame::WindowFrame(std::function<void()> render, std::function<void()> renderUnseen, QObject* parent)
-    : QObject(parent), render_(std::move(render)), renderUnseen_(std::move(renderUnseen))
+WindowFrame::WindowFrame(FramePainter& painter) : painter_(painter)
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -62,18 +61,18 @@ void WindowFrame::drawn()
 void WindowFrame::frame()
 {
     if (seen()) {
-        render_();
+        painter_.renderFrame();
         return;
     }
     stale_ = true;
-    renderUnseen_();
+    painter_.renderUnseen();
 }
 
 bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_ && stale_ && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)
         && seen())
-        render_();
+        painter_.renderFrame();
     return QObject::eventFilter(watched, event);
 }
 

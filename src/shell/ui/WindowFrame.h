@@ -11,17 +11,24 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <functional>
 
 class QWidget;
 
 namespace kv {
 
+// What a window's frames draw.
+class FramePainter {
+public:
+    virtual ~FramePainter() = default;
+    // Draws the whole window.
+    virtual void renderFrame() = 0;
+    // Draws what must follow the model while no one sees the window.
+    virtual void renderUnseen() = 0;
+};
+
 class WindowFrame final : public QObject {
 public:
-    // `render` draws the whole window; `renderUnseen` what must follow the
-    // model while no one sees the window.
-    WindowFrame(std::function<void()> render, std::function<void()> renderUnseen, QObject* parent = nullptr);
+    explicit WindowFrame(FramePainter& painter);
     ~WindowFrame() override;
 
     // The window whose showing decides (set once it exists).
@@ -45,8 +52,7 @@ private:
     bool seen() const;
     void frame();
 
-    std::function<void()> render_;
-    std::function<void()> renderUnseen_;
+    FramePainter& painter_;
     QPointer<QWidget> window_;
     QTimer timer_;
     QElapsedTimer last_;
