@@ -335,7 +335,9 @@ TEST_F(LobbyControlsE2E, AnInvisibleMemberWhoBecomesVisibleIsShownToAllAndOnlyTh
     // Her own entry comes back visible, the item is the busy mark again, and
     // Ana lists her.
     ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.g().session.MyStatus == 3; })) << trace();
-    EXPECT_EQ(lobby->menus().mnZauzetost()->text(), QStringLiteral("Zauzetost"));
+    // The club's messages are drawn on the next frame.
+    EXPECT_TRUE(kvtest::waitUntil([&] { return lobby->menus().mnZauzetost()->text() == QStringLiteral("Zauzetost"); }))
+        << lobby->menus().mnZauzetost()->text().toStdString();
     ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(lobbyOf(ana)->playersGrid(), nevena.name) >= 0; })) << trace();
     // Now the partners seat her: her game starts.
     ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.g().session.IsAtTable && nevena.table()->isVisible(); }, 20000))
