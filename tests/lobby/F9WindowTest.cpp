@@ -73,7 +73,14 @@ struct ClientRig {
     void receive(const QString& message)
     {
         client->server.dispatcher().DispatchServerMessages(message + MsgEnd());
-        kvtest::spinEventsFor(30);
+        drawn();
+    }
+    // The lobby's frame drawn, and what it changed laid out and painted:
+    // waited for, as a busy machine may take longer than a frame's time.
+    void drawn()
+    {
+        EXPECT_TRUE(kvtest::waitUntil([&] { return !client->lobby().frame().pending(); }));
+        kvtest::settleEvents();
     }
     // `n` members on line, "Clan0".."Clan<n-1>", arrived quietly.
     void membersOnLine(int n)
@@ -236,7 +243,7 @@ TEST(F9Window, AFriendshipProposalShowsOnThePanelAtOnce)
     r.client->server.dispatcher().DispatchServerMessages(Chr(204) + QStringLiteral("D1Dule") + MsgEnd());
     // The club's messages are drawn on the next frame, long before the
     // lobby's own timer would draw it.
-    kvtest::spinEventsFor(20);
+    r.drawn();
     EXPECT_TRUE(w.yesNoPanel()->isVisible());
     EXPECT_EQ(w.questionKey()->text(), QStringLiteral("Pristajete:"));
     EXPECT_EQ(w.questionText()->text(), QStringLiteral("Igrač Dule predlaže da budete prijatelji!"));
@@ -377,7 +384,7 @@ TEST(F9Window, TheMembersListTellsItsViewOnlyTheRowsAMessageChanged)
     for (const Case& c : cases) {
         // What the case before left to paint (a removed row's layout) is
         // painted first.
-        kvtest::spinEventsFor(50);
+        kvtest::settleEvents();
         told.clear();
         painted.region = QRegion();
         receive(QString::fromUtf8(c.message));
@@ -443,7 +450,7 @@ TEST(F9Window, TheMembersListDrawsOnlyTheRowsThatMoved)
     for (const Case& c : cases) {
         if (c.scrollTo >= 0) {
             view->verticalScrollBar()->setValue(c.scrollTo);
-            kvtest::spinEventsFor(30);
+            kvtest::settleEvents();
         }
         painted.region = QRegion();
         receive(QString::fromUtf8(c.message));
@@ -468,7 +475,7 @@ TEST(F9Window, ARenderThatChangesNothingDrawsNothing)
     ClientRig r;
     F9& w = r.lobby();
     w.render();
-    kvtest::spinEventsFor(50);
+    kvtest::settleEvents();  // the first paint of the window shown
     const QStringList painted = kvtest::widgetsPaintedBy(w, [&] {
         for (int i = 0; i < 3; ++i) {
             w.render();
@@ -485,7 +492,7 @@ TEST(F9Window, ABurstOfChatLinesIsWrittenInOneEdit)
 {
     ClientRig r;
     F9& w = r.lobby();
-    kvtest::spinEventsFor(30);
+    r.drawn();
     QTextDocument* doc = w.chatPane(0)->document();
     int edits = 0;
     QObject ctx;
@@ -494,7 +501,7 @@ TEST(F9Window, ABurstOfChatLinesIsWrittenInOneEdit)
     for (int i = 0; i < 20; ++i)
         burst += QStringLiteral("A03Pera: red %1").arg(i) + MsgEnd();
     r.client->server.dispatcher().DispatchServerMessages(burst);
-    kvtest::spinEventsFor(30);
+    r.drawn();
     EXPECT_EQ(edits, 1);
     const QString text = ChatPanePlainText(*w.chatPane(0));
     for (int i = 0; i < 20; ++i)

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWidget>
@@ -87,6 +88,20 @@ bool spinEventsFor(int ms)
         QThread::msleep(1);
     }
     return true;
+}
+
+void settleEvents()
+{
+    // Timers that fall due together fire in the order they were started. (A
+    // timer object: the static zero-time single shot is a posted call.)
+    bool fired = false;
+    QTimer last;
+    last.setSingleShot(true);
+    QObject::connect(&last, &QTimer::timeout, [&fired] { fired = true; });
+    last.start(0);
+    while (!fired)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents();
 }
 
 void clickWidget(QWidget* w, QPoint at)

@@ -46,6 +46,13 @@ bool waitUntil(F done, int ms = 5000);
 
 bool spinEventsFor(int ms);
 
+// Handles what the event loop has due at the call, however busy the machine:
+// the zero-time timers started before it (an item view's pending layout,
+// say) and then the posted events (the paints that asked for). For a check
+// that something was not drawn, or of exactly what was, once the frame that
+// draws it has come.
+void settleEvents();
+
 // The widgets of `window` painted while `action` runs and the event loop
 // turns after it (`spinMs`), as "class objectName" in the order painted.
 QStringList widgetsPaintedBy(QWidget& window, const std::function<void()>& action, int spinMs = 30);
