@@ -270,7 +270,7 @@ TEST_F(ChatE2ETest, ALinkInTheInfoPaneOpensWhereItIsClicked)
     QTextEdit* info = pera->reports().panesView()->infoPane();
     ASSERT_TRUE(kvtest::waitUntil([&] { return info->isVisible() && info->toPlainText().contains(QStringLiteral("klub.rs")); }))
         << trace();
-    kvtest::spinEventsFor(50);  // laid out
+    kvtest::settleEvents();  // laid out
     const QString text = info->toPlainText();
     const auto pointAt = [&](const QString& word) {
         QTextCursor c(info->document());

@@ -39,7 +39,9 @@ TEST_F(LobbyFramesE2E, ABurstOfPresenceMessagesIsDrawnOnceAndShowsTheModel)
     })) << trace();
     kv::F9* lobby = client->accountView.existingLobbyWindow();
     QTableView* list = lobby->playersGrid();
-    kvtest::spinEventsFor(200);  // the welcome's frames are drawn
+    // The welcome's frames are drawn (however long a busy machine takes).
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !client->lobby().frame().pending(); }));
+    kvtest::settleEvents();
 
     // Thirty arrive (loud and quiet), ten of them leave again: sent in one
     // go, so they reach the client in one read.

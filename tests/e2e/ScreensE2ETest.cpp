@@ -244,7 +244,7 @@ TEST_F(ScreensE2E, WhatTheWindowsOwnMinimiseHidComesBackFromTheTray)
     windowSystemWithdraws(lobby);
     m.client->trayIcon().LeftClick();
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible() && !lobby->isMinimized(); }));
-    kvtest::spinEventsFor(20);
+    kvtest::settleEvents();  // the client hears of the lobby's showing after the show
     EXPECT_TRUE(panelTicked(m));
 
     // A window hidden otherwise stays hidden: the panel taken away with the

@@ -247,9 +247,9 @@ TEST_F(StatisticsE2ETest, AnotherMembersCardOpensAtItsFirstLine)
     enter(*client, QStringLiteral("ST/Mika/"));
     ASSERT_TRUE(kvtest::waitUntil([&] { return pane->isVisible() && pane->toPlainText().contains(QStringLiteral("Nerešene")); }))
         << trace();
-    kvtest::spinEventsFor(100);
     QScrollBar* bar = pane->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);  // longer than the pane
+    // Longer than the pane, once laid out.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return bar->maximum() > 0; })) << bar->maximum();
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(pane->textCursor().position(), 0);
     const QRect chat = lobby(*client)->chatPane(0)->geometry();

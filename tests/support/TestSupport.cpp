@@ -83,10 +83,11 @@ bool spinEventsFor(int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) {
+    // At least once, also when the machine gave the thread no time for `ms`.
+    do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QThread::msleep(1);
-    }
+    } while (t.elapsed() < ms);
     return true;
 }
 

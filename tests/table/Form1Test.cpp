@@ -487,7 +487,7 @@ TEST(Form1, ARenderThatChangesNothingDrawsNothing)
     r.engine->P[3].ZOrder = 1;  // one card held at the back
     w.show();
     w.render();
-    kvtest::spinEventsFor(100);
+    kvtest::settleEvents();  // the first paint of the window shown
     ASSERT_TRUE(w.handCard(1)->isVisible());
     const QStringList painted = kvtest::widgetsPaintedBy(w, [&] {
         for (int i = 0; i < 3; ++i) {
