@@ -71,10 +71,8 @@ TEST_F(LeaguesE2ETest, MemberSignsUpAndSeesListTableAndResults)
     ASSERT_NE(reports.menuView(), nullptr);
     ASSERT_NE(reports.panesView(), nullptr);
 
-    // " Takmičenja " pops the competitions menu up, once the lobby's frame
-    // has shown it.
+    // " Takmičenja " pops the competitions menu up.
     QLabel* takmicenja = lobby->menuLabel(1);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return takmicenja->isVisible(); })) << trace();
     ASSERT_EQ(takmicenja->text(), QStringLiteral(" Takmičenja "));
     kvtest::click(takmicenja);
     ASSERT_TRUE(kvtest::waitUntil([&] { return reports.menuView()->menu()->isVisible(); }));
@@ -134,8 +132,6 @@ TEST_F(LeaguesE2ETest, TheFriendsTableIsDrawnWithItsRowsFilled)
     kv::F9* lobby = ana->accountView.existingLobbyWindow();
     kv::ClientReports& reports = ana->reports();
     ASSERT_NE(reports.menuView(), nullptr);
-    // " Takmičenja ", once the lobby's frame has shown it.
-    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->menuLabel(1)->isVisible(); })) << trace();
     kvtest::click(lobby->menuLabel(1));
     ASSERT_TRUE(kvtest::waitUntil([&] { return reports.menuView()->menu()->isVisible(); }));
     QAction* table = reports.menuView()->action("mnPrijateljiTabela(0)");

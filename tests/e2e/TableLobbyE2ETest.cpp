@@ -176,11 +176,8 @@ TEST_F(TableLobbyE2E, AGameBrokenOffWhileInTheLobbyNamesTheAwaitedPlayer)
     ASSERT_TRUE(server->sendTo(QStringLiteral("Ana"), QStringLiteral("O") + body));
     ASSERT_TRUE(kvtest::waitUntil([&] { return ana.lobbyText().contains(QStringLiteral("* Konekcija: Ceca")); }))
         << trace();
-    // The pane is read as the line comes; the labels are drawn on the
-    // lobby's next frame.
-    EXPECT_TRUE(kvtest::waitUntil([&] {
-        return lobbyLabelReading(ana, QStringLiteral("Čekate igrača:")) != nullptr && lobby->partnerName()->isVisible();
-    })) << lobby->partnerName()->isVisible();
+    EXPECT_TRUE(lobbyLabelReading(ana, QStringLiteral("Čekate igrača:")) != nullptr);
+    EXPECT_TRUE(lobby->partnerName()->isVisible());
     EXPECT_EQ(lobby->partnerName()->text(), QStringLiteral("Ceca"));
     EXPECT_EQ(lobby->chatTargetCaption()->text(), QStringLiteral("Slanje poruke svim igračima"));
     const kv::FrmMenuModel& menu = ana.client->menus.frmMenu;
@@ -216,15 +213,12 @@ TEST_F(TableLobbyE2E, TheCountdownThatChargesAPlayerClearsHimFromThePartnerLabel
 {
     ASSERT_NO_FATAL_FAILURE(joinThree(3300));
     ASSERT_TRUE(seatThree()) << trace();
-    // The lower other seat fills the label: Bora's and Ceca's name Ana (as
-    // the lobby's frame draws it).
+    // The lower other seat fills the label: Bora's and Ceca's name Ana.
     for (int s : {2, 3}) {
-        EXPECT_TRUE(kvtest::waitUntil([&] { return lobbyOf(players[s])->partnerName()->text() == QStringLiteral("Ana"); }))
-            << s << ": " << lobbyOf(players[s])->partnerName()->text().toStdString();
+        EXPECT_EQ(lobbyOf(players[s])->partnerName()->text(), QStringLiteral("Ana")) << s;
         EXPECT_EQ(players[s].client->F9().Igrac23.Caption, QStringLiteral("2. igrač:")) << s;
     }
-    EXPECT_TRUE(kvtest::waitUntil([&] { return lobbyOf(players[1])->partnerName()->text() == QStringLiteral("Bora"); }))
-        << lobbyOf(players[1])->partnerName()->text().toStdString();
+    EXPECT_EQ(lobbyOf(players[1])->partnerName()->text(), QStringLiteral("Bora"));
     // Bora's countdown runs out first and charges Ana; Ceca's, at its full
     // length, is ended by the server's answer.
     Member& bora = players[2];
@@ -235,11 +229,8 @@ TEST_F(TableLobbyE2E, TheCountdownThatChargesAPlayerClearsHimFromThePartnerLabel
                                   15000))
         << trace();
     kv::F9* lobby = lobbyOf(bora);
-    // The pane is read as the line comes; the label is emptied on the
-    // lobby's next frame.
-    EXPECT_TRUE(kvtest::waitUntil([&] { return lobby->partnerName()->text().isEmpty(); }))
-        << lobby->partnerName()->text().toStdString();
     EXPECT_FALSE(lobby->partnerName()->isVisible());
+    EXPECT_TRUE(lobby->partnerName()->text().isEmpty());
     EXPECT_TRUE(bora.client->F9().Igrac23.Caption.isEmpty());
 }
 
