@@ -349,7 +349,8 @@ TEST_F(LostConnectionE2E, AGameThatWaitsForAPlayerStaysListedAndIsWatchedOnceRes
 
     // At the hand's end he gets the table and follows from the next deal.
     std::mt19937 rng(17);
-    ASSERT_TRUE(playUntil(*this, players, rng, [&] { return !dule.engine().TimerKibic1.Enabled; }, 90000)) << trace();
+    // Within the play limit: a busy machine slows the real clients' play.
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] { return !dule.engine().TimerKibic1.Enabled; })) << trace();
     EXPECT_TRUE(server->tables().tableState(game).watching.contains(QStringLiteral("Dule")));
     EXPECT_TRUE(kvtest::waitUntil([&] { return difference(players[1], dule, false).isEmpty(); }))
         << difference(players[1], dule, false).toStdString();
@@ -380,7 +381,7 @@ TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         return server->tables().tableState(game).watching.contains(QStringLiteral("Dule"))
                && !dule.engine().TimerKibic1.Enabled;
-    }, 90000)) << trace();
+    })) << trace();
     ASSERT_TRUE(kvtest::waitUntil([&] {
         return playerMark(dule, QStringLiteral("Dule")) == QStringLiteral("k")
                && playerMark(players[1], QStringLiteral("Dule")) == QStringLiteral("k");

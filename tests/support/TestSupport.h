@@ -40,9 +40,11 @@ int timeFactor();
 inline int scaledMs(int ms) { return ms * timeFactor(); }
 
 // Runs the event loop until `done` returns true or `ms` (times the time
-// factor) pass; returns done().
+// factor) pass; returns done(). The default limit is generous: it covers a
+// client's start and login in the sanitizer build on a busy machine, and a
+// passing test takes no longer for it.
 template <typename F>
-bool waitUntil(F done, int ms = 5000);
+bool waitUntil(F done, int ms = 15000);
 
 bool spinEventsFor(int ms);
 
