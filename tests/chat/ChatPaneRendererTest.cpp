@@ -86,6 +86,14 @@ QImage viewportPixels(const kv::ChatPaneView& pane, const QPixmap& picture)
     return out;
 }
 
+// The pane shown at `size` and drawn.
+void showDrawn(kv::ChatPaneView& pane, QSize size)
+{
+    pane.resize(size);
+    pane.show();
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 TEST(ChatPaneRenderer, LobbyLinesWithColoursSmileysAndLinks)
@@ -332,9 +340,7 @@ TEST(ChatPaneRenderer, AtTheBoundTheWindowHoldsWhatTheWholePaneShows)
 {
     kv::SmileyPictures pictures(kvtest::assetsDir());
     kv::ChatPaneView pane;
-    pane.resize(304, 160);
-    pane.show();
-    QApplication::processEvents();
+    showDrawn(pane, QSize(304, 160));
     struct DrawnArea : QObject {
         qint64 area = 0;
         bool eventFilter(QObject*, QEvent* e) override
@@ -374,9 +380,7 @@ TEST(ChatPaneRenderer, AnAppendAtTheBoundCostsWhatOneNearEmptyCosts)
 {
     kv::SmileyPictures pictures(kvtest::assetsDir());
     kv::ChatPaneView pane;
-    pane.resize(724, 386);
-    pane.show();
-    QApplication::processEvents();
+    showDrawn(pane, QSize(724, 386));
     int n = 0;
     auto append = [&] {
         const QList<kv::ChatRun> runs = kv::TokenizeLobbyLine(varied(n), n % 7, false, false, 10, n == 0);
