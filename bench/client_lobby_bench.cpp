@@ -13,6 +13,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+// Run under callgrind with --collect-atstart=no, the timed parts alone are
+// counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <chrono>
 #include <functional>
@@ -30,6 +37,10 @@ struct Clock {
     using time_point = double;
     static double now() { return kvbench::processCpuSeconds(); }
 };
+
+// The wall time each benchmark of single messages runs for: a frame a
+// refresh, some hundred samples.
+constexpr double kPerMessageWallSeconds = 3;
 
 // What a message with its frame may cost: the ten-minute stream's share of
 // a core (5 %) over its thirty messages a second.
@@ -120,7 +131,11 @@ BENCHMARK(BM_FirstWelcome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 // Times each message alone (`repaint` false; the frame after it is drawn
 // untimed) against `goalUs`, or with the frame after it against
-// `frameGoalUs`.
+// `frameGoalUs`. Every iteration waits for the screen's next refresh, which
+// costs no processor time: these benchmarks run for a wall time of their
+// own (kPerMessageWallSeconds: their "Time" column is wall time, waits
+// included), and their goal is judged on the processor time of each message
+// ("measured", its mean, with p50_us and p90_us beside it).
 template <class NextMessage>
 void perMessage(benchmark::State& st, ClientRig& rig, bool repaint, double goalUs, double frameGoalUs,
                 NextMessage next)
@@ -129,11 +144,12 @@ void perMessage(benchmark::State& st, ClientRig& rig, bool repaint, double goalU
     for (auto _ : st) {
         const QByteArray bytes = framed(next());
         const auto start = Clock::now();
+        CALLGRIND_TOGGLE_COLLECT;
         rig.feed(bytes);
         if (repaint)
             rig.frame();
+        CALLGRIND_TOGGLE_COLLECT;
         const double s = seconds(start);
-        st.SetIterationTime(s);
         us.push_back(s * 1e6);
         if (!repaint)
             rig.frame();
@@ -166,7 +182,7 @@ void BM_PresenceUpdate(benchmark::State& st)
     if (rig.members() < 500 || rig.members() > 501)
         st.SkipWithError("the members list lost its members");
 }
-BENCHMARK(BM_PresenceUpdate)->ArgName("repaint")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresenceUpdate)->ArgName("repaint")->Arg(0)->Arg(1)->UseRealTime()->MinTime(kPerMessageWallSeconds)->Unit(benchmark::kMicrosecond);
 
 // A line of the club chat, its pane holding its most lines already.
 void BM_LobbyChatLineAtBound(benchmark::State& st)
@@ -181,7 +197,7 @@ void BM_LobbyChatLineAtBound(benchmark::State& st)
     int i = 0;
     perMessage(st, rig, st.range(0) != 0, 200, kFrameBudgetUs, [&] { return kvbench::chatMessage(i++); });
 }
-BENCHMARK(BM_LobbyChatLineAtBound)->ArgName("repaint")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LobbyChatLineAtBound)->ArgName("repaint")->Arg(0)->Arg(1)->UseRealTime()->MinTime(kPerMessageWallSeconds)->Unit(benchmark::kMicrosecond);
 
 // The lobby's traffic: a third chat lines, two thirds presence, arriving in
 // reads of 1 to 4,096 bytes, each read on its own turn of the event loop
@@ -257,6 +273,7 @@ void BM_TenMinuteStreamCpuShare(benchmark::State& st)
         if (rssStart == 0)
             rssStart = kvbench::residentKiB();
         const double before = kvbench::processCpuSeconds();
+        CALLGRIND_TOGGLE_COLLECT;
         for (int k = 0; k < 30; ++k, ++i) {
             const QString name = kvbench::numbered("Prolaz", (i / 3) % 60);
             QString m;
@@ -268,6 +285,7 @@ void BM_TenMinuteStreamCpuShare(benchmark::State& st)
             rig.feed(framed(m));
             rig.frame();
         }
+        CALLGRIND_TOGGLE_COLLECT;
         const double used = kvbench::processCpuSeconds() - before;
         st.SetIterationTime(used);
         cpu += used;
@@ -288,7 +306,7 @@ void BM_LaterWelcome(benchmark::State& st)
         return kvbench::welcomeMessage(QString::fromLatin1(ClientRig::kOwn));
     });
 }
-BENCHMARK(BM_LaterWelcome)->ArgName("repaint")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaterWelcome)->ArgName("repaint")->Arg(0)->Arg(1)->UseRealTime()->MinTime(kPerMessageWallSeconds)->Unit(benchmark::kMillisecond);
 
 // --- reports and the keep-alive ----------------------------------------------
 
@@ -364,8 +382,10 @@ void BM_ReportAppliedAndDrawn(benchmark::State& st)
         rig.client().lobby().render();
         rig.frame();
         const auto start = Clock::now();
+        CALLGRIND_TOGGLE_COLLECT;
         rig.feed(bytes);
         rig.frame();
+        CALLGRIND_TOGGLE_COLLECT;
         const double s = seconds(start);
         st.SetIterationTime(s);
         ms.push_back(s * 1e3);

@@ -18,14 +18,29 @@ void KeepLastLines(QString& text, int maxLines)
     text.remove(0, at + 1);
 }
 
+namespace {
+
+bool breaksRun(QChar c) { return c.isSpace() || c == kZeroWidthSpace; }
+
+}  // namespace
+
 QString BreakableText(const QString& text, int run)
 {
+    // Most texts have no run that long: they are shown as they are.
+    int longest = 0;
+    for (QChar c : text) {
+        longest = breaksRun(c) ? 0 : longest + 1;
+        if (longest >= run)
+            break;
+    }
+    if (longest < run)
+        return text;
     QString out;
     out.reserve(text.size() + text.size() / qMax(run, 1) + 1);
     int inRun = 0;
     for (QChar c : text) {
         out.append(c);
-        if (c.isSpace() || c == kZeroWidthSpace) {
+        if (breaksRun(c)) {
             inRun = 0;
         } else if (++inRun >= run) {
             out.append(kZeroWidthSpace);

@@ -4,6 +4,7 @@
 #include "chat/ui/ChatPaneRenderer.h"
 #include "chat/ui/ChatPaneView.h"
 #include "shell/ChatLines.h"
+#include "shell/ui/OpaqueViewport.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -66,6 +69,29 @@ QString varied(int i)
 {
     return QStringLiteral("red %1 :) ").arg(i) + QString((i * 37) % 90, QLatin1Char('a' + i % 26))
            + QStringLiteral(" www.klub.rs/%1").arg(i);
+}
+
+// The pane's viewport in a picture of the pane, less the corners it leaves
+// to the pane's border.
+QImage viewportPixels(const kv::ChatPaneView& pane, const QPixmap& picture)
+{
+    const QRect area = pane.viewport()->geometry();
+    QImage out = picture.toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+    const int c = kv::OpaqueViewport::kCorner;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(area.width() - c, 0), QPoint(0, area.height() - c),
+                                QPoint(area.width() - c, area.height() - c)})
+        for (int y = 0; y < c; ++y)
+            for (int x = 0; x < c; ++x)
+                out.setPixel(corner + QPoint(x, y), 0);
+    return out;
+}
+
+// The pane shown at `size` and drawn.
+void showDrawn(kv::ChatPaneView& pane, QSize size)
+{
+    pane.resize(size);
+    pane.show();
+    QApplication::processEvents();
 }
 
 }  // namespace
@@ -306,6 +332,45 @@ TEST(ChatPaneRenderer, TheLastLineStaysInViewAtTheBound)
     EXPECT_TRUE(pane.document()->firstBlock().text().startsWith(QStringLiteral("red 60 ")));
 }
 
+// At the bound a line in moves the lines shown up, as the window copies
+// them, and draws what comes into view: what the window then holds is what
+// the pane drawn whole shows, with lines of every height (smileys, wrapped
+// lines), and most lines in draw far less than the whole pane.
+TEST(ChatPaneRenderer, AtTheBoundTheWindowHoldsWhatTheWholePaneShows)
+{
+    kv::SmileyPictures pictures(kvtest::assetsDir());
+    kv::ChatPaneView pane;
+    showDrawn(pane, QSize(304, 160));
+    struct DrawnArea : QObject {
+        qint64 area = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                    area += qint64(r.width()) * r.height();
+            return false;
+        }
+    } drawn;
+    pane.viewport()->installEventFilter(&drawn);
+    const std::array<QString, 4> players{};
+    const qint64 whole = qint64(pane.viewport()->width()) * pane.viewport()->height();
+    int drawnLess = 0;
+    for (int i = 0; i < kv::kChatPaneMaxLines + 40; ++i) {
+        drawn.area = 0;
+        // Lines of one row, with and without a smiley, and long ones.
+        const QString line = i % 5 == 4 ? varied(i) : QStringLiteral("red %1").arg(i) + (i % 2 ? " :)" : "");
+        kv::AddTableChatLineTo(pane, line, false, QStringLiteral("Pera"), players, 1.0, pictures);
+        QApplication::processEvents();
+        if (i < kv::kChatPaneMaxLines)
+            continue;
+        drawnLess += drawn.area < whole / 2;
+        ASSERT_EQ(viewportPixels(pane, pane.screen()->grabWindow(pane.winId())), viewportPixels(pane, pane.grab()))
+            << "line " << i;
+    }
+    EXPECT_EQ(pane.document()->blockCount(), kv::kChatPaneMaxLines);
+    EXPECT_GT(drawnLess, 10);
+}
+
 // An append to a full pane (which drops the oldest line) costs what an
 // append to a nearly empty pane costs: dropping a line does not lay out the
 // rest again. The pane is shown and drawn after each line, as in the client;
@@ -315,9 +380,7 @@ TEST(ChatPaneRenderer, AnAppendAtTheBoundCostsWhatOneNearEmptyCosts)
 {
     kv::SmileyPictures pictures(kvtest::assetsDir());
     kv::ChatPaneView pane;
-    pane.resize(724, 386);
-    pane.show();
-    QApplication::processEvents();
+    showDrawn(pane, QSize(724, 386));
     int n = 0;
     auto append = [&] {
         const QList<kv::ChatRun> runs = kv::TokenizeLobbyLine(varied(n), n % 7, false, false, 10, n == 0);

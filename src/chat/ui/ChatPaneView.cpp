@@ -9,11 +9,15 @@
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextInlineObject>
 #include <QTextLayout>
 #include <QUrl>
+
+#include <cmath>
+#include <utility>
 
 namespace kv {
 
@@ -24,7 +28,29 @@ namespace {
 // middle.
 class ChatPaneLayout final : public QPlainTextDocumentLayout {
 public:
-    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+    ChatPaneLayout(QTextDocument* document, ChatPaneView& pane)
+        : QPlainTextDocumentLayout(document), pane_(pane), blocks_(document->blockCount())
+    {
+    }
+
+    // Lines dropped from the top at the bound: the plain layout would ask
+    // the pane to draw all it shows again, for every line in.
+    void documentChanged(int from, int charsRemoved, int charsAdded) override
+    {
+        const int before = std::exchange(blocks_, document()->blockCount());
+        if (from != 0 || blocks_ >= before) {
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+            return;
+        }
+        {
+            const QSignalBlocker quiet(this);
+            QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+        }
+        const bool followed = pane_.followDroppedLines(before - blocks_);
+        emit documentSizeChanged(documentSize());
+        if (!followed)
+            emit update(QRectF(0., -document()->documentMargin(), 1000000000., 1000000000.));
+    }
 
 protected:
     void resizeInlineObject(QTextInlineObject item, int, const QTextFormat& format) override
@@ -51,6 +77,9 @@ private:
             return QImage();
         return document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
     }
+
+    ChatPaneView& pane_;
+    int blocks_;
 };
 
 }  // namespace
@@ -58,7 +87,7 @@ private:
 ChatPaneView::ChatPaneView(QWidget* parent) : QPlainTextEdit(parent)
 {
     auto* doc = new QTextDocument(this);
-    doc->setDocumentLayout(new ChatPaneLayout(doc));
+    doc->setDocumentLayout(new ChatPaneLayout(doc, *this));
     doc->setUndoRedoEnabled(false);  // an undo history would grow with every line
     doc->setMaximumBlockCount(kChatPaneMaxLines);
     setDocument(doc);
@@ -92,6 +121,32 @@ QString ChatPaneView::anchorAt(QPoint viewportPoint) const
         return QString();
     }
     return QString();
+}
+
+bool ChatPaneView::followDroppedLines(int dropped)
+{
+    QWidget* shown = viewport();
+    if (!shown->isVisible() || !shown->updatesEnabled() || contentOffset() != QPointF(0, 0))
+        return false;
+    QTextBlock line = firstVisibleBlock();
+    if (!line.isValid() || line.blockNumber() < dropped)
+        return false;
+    // What came into the first line's place: the lines passed. The line
+    // shown first was shown whole: a line of one row cannot have been shown
+    // from a later row.
+    qreal passed = 0;
+    for (int i = 0; i < dropped; ++i) {
+        line = line.previous();
+        passed += document()->documentLayout()->blockBoundingRect(line).height();
+    }
+    if (line.lineCount() != 1 || passed != std::floor(passed) || passed >= shown->height())
+        return false;
+    // The view's first line keeps its number, which now names the line after
+    // the one shown: the view goes back to the line shown, and the pane moves
+    // what it shows down by the lines passed, so they are moved up first.
+    shown->scroll(0, -int(passed));
+    verticalScrollBar()->setValue(line.firstLineNumber());
+    return true;
 }
 
 void ChatPaneView::scrollToEnd()

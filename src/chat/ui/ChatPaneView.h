@@ -6,7 +6,9 @@
 // full pane does not lay the rest out again: an append costs the same with
 // one line in the pane or at its bound. Chat runs keep their formats, the
 // smiley pictures stand inline (image resources of the document, drawn by
-// the pane's layout), and links are anchors found by anchorAt.
+// the pane's layout), and links are anchors found by anchorAt. At its bound,
+// a line in moves the lines shown up, as the window copies them, and draws
+// the new line alone.
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QString>
@@ -23,6 +25,14 @@ public:
     QString anchorAt(QPoint viewportPoint) const;
     // Shows the last line at the bottom of the pane.
     void scrollToEnd();
+
+    // The document dropped its `dropped` first lines (the pane's bound): when
+    // they lay above the lines in view, the view's first line now names the
+    // line that came after the one shown, so the pane moves what it shows up
+    // by the lines it passed, which the window copies, and draws only what
+    // comes into view at its bottom. False (nothing done) where that would not
+    // show what a whole drawing shows: the pane draws anew.
+    bool followDroppedLines(int dropped);
 };
 
 }  // namespace kv

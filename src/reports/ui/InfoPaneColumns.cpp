@@ -26,7 +26,7 @@ void InfoPaneColumns::clear()
     changed_ = true;
 }
 
-QString InfoPaneColumns::add(const QString& text, const QFont& font, const QPaintDevice* device, double* indent)
+QString InfoPaneColumns::add(const QString& text, const QFontMetricsF& metrics, double* indent)
 {
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == QLatin1Char('\t'))
@@ -41,7 +41,6 @@ QString InfoPaneColumns::add(const QString& text, const QFont& font, const QPain
         drawn += text.at(i);
     }
     const QStringList pieces = drawn.split(QLatin1Char('\t'));
-    const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(device));
     // Every piece followed by a tab widens its column's room.
     for (qsizetype k = 0; k + 1 < pieces.size(); ++k) {
         const double width = metrics.horizontalAdvance(pieces.at(k)) + (k == 0 ? *indent : 0);

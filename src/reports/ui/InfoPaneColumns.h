@@ -6,13 +6,12 @@
 // next column instead, and the columns are set for the whole pane, each one
 // just right of the widest text before it, so a card's figures stand in one
 // column whatever font draws it. The tabs a line begins with indent it.
-#include <QFont>
+#include <QFontMetricsF>
 #include <QList>
 #include <QString>
 #include <QTextOption>
 #include <vector>
 
-class QPaintDevice;
 class QTextDocument;
 
 namespace kv {
@@ -26,10 +25,10 @@ public:
     // The pane was emptied.
     void clear();
 
-    // A line to be drawn in `font` (measured as `device` draws it): the text to
-    // insert, every inner run of tabs one tab, and in `indent` the pixels its
-    // leading tabs indent it by.
-    QString add(const QString& text, const QFont& font, const QPaintDevice* device, double* indent);
+    // A line to be drawn in the font `metrics` measure (as the pane draws
+    // it): the text to insert, every inner run of tabs one tab, and in
+    // `indent` the pixels its leading tabs indent it by.
+    QString add(const QString& text, const QFontMetricsF& metrics, double* indent);
 
     // The columns' left edges, in pixels, as they stand.
     std::vector<double> columns() const;

@@ -9,6 +9,7 @@
 #include "shell/ui/PictureButton.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include <QAbstractTextDocumentLayout>
 
 #include <memory>
+#include <optional>
 
 namespace kv {
 
@@ -265,6 +267,9 @@ void ReportPanesView::renderInfo()
         renderedLines_.clear();
         columns_.clear();
     }
+    // At least the height of the lines a fresh document holds, each at the
+    // height of its font.
+    double linesHeight = 0;
     if (renderedLines_.size() < info.lines.size()) {
         // A pane drawn anew takes a document of its own, filled before the
         // pane lays it out: the pane then lays out only what it shows at
@@ -275,6 +280,11 @@ void ReportPanesView::renderInfo()
         QTextDocument* target = doc;
         if (renderedLines_.isEmpty()) {
             fresh = std::make_unique<QTextDocument>();
+            // Each layout from the top lays out a good stretch of lines at
+            // once, and taking the document, its width and the pane's size
+            // as it shows would each start one: the document is laid out
+            // once, below, when the pane has taken it and shows.
+            fresh->setLayoutEnabled(false);
             fresh->setDefaultFont(doc->defaultFont());
             fresh->setDefaultTextOption(doc->defaultTextOption());
             fresh->setDocumentMargin(doc->documentMargin());
@@ -285,15 +295,24 @@ void ReportPanesView::renderInfo()
         QTextCursor cursor(target);
         cursor.movePosition(QTextCursor::End);
         cursor.beginEditBlock();
+        // Lines of one look share their format and their font's measures.
+        const ReportLine* look = nullptr;
+        QTextCharFormat f;
+        std::optional<QFontMetricsF> metrics;
         for (qsizetype i = renderedLines_.size(); i < info.lines.size(); ++i) {
             const ReportLine& l = info.lines[i];
-            const QTextCharFormat f = charFormat(l);
+            if (!look || !sameLook(*look, l)) {
+                look = &l;
+                f = charFormat(l);
+                metrics.emplace(f.font(), Rt1_2_->viewport());
+            }
+            linesHeight += metrics->height();
             // The report's line breaks (Chr(13) Chr(10)) are breaks in the
             // pane.
             QString text = l.text;
             text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
             double indent = 0;
-            text = columns_.add(text, f.font(), Rt1_2_->viewport(), &indent);
+            text = columns_.add(text, *metrics, &indent);
             QTextBlockFormat block;
             block.setTextIndent(indent);
             block.setTabPositions(columns_.tabs());
@@ -327,6 +346,17 @@ void ReportPanesView::renderInfo()
     }
     Rt1_2_->setVisible(info.Visible);
     Picture10_->setVisible(info.Visible);
+    if (!doc->isLayoutEnabled()) {
+        // Lines taller than the pane show its scroll bar, which narrows the
+        // text: shown first, the lines are laid out once, at their width.
+        // Whether the bar stays is then the pane's to say, as ever.
+        const bool overflows = info.Visible && linesHeight > Rt1_2_->viewport()->height();
+        if (overflows)
+            Rt1_2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        doc->setLayoutEnabled(true);
+        if (overflows)
+            Rt1_2_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     // What the member scrolled to or selected stays until the text or its
     // caret changes.
     if (!opens && doc->revision() == drawnRevision_ && info.SelStart == drawnSelStart_)
@@ -345,6 +375,12 @@ void ReportPanesView::renderInfo()
         doc->documentLayout()->blockBoundingRect(doc->lastBlock());
     }
     bar->setValue(info.SelStart == 0 ? bar->minimum() : bar->maximum());
+}
+
+bool ReportPanesView::sameLook(const ReportLine& a, const ReportLine& b)
+{
+    return a.colour == b.colour && a.italic == b.italic && a.bold == b.bold && a.size == b.size
+           && a.fontName == b.fontName;
 }
 
 QTextCharFormat ReportPanesView::charFormat(const ReportLine& l) const

@@ -71,6 +71,8 @@ private:
                                    std::function<void()> close);
     void renderInfo();
     QTextCharFormat charFormat(const ReportLine& line) const;
+    // Whether two lines are drawn in one format.
+    static bool sameLook(const ReportLine& a, const ReportLine& b);
     void insertWithLinks(QTextCursor& cursor, const QString& text, const QTextCharFormat& f);
     void renderGrid();
     void renderChart();
