@@ -291,7 +291,10 @@ void TableEngine::PlayCardStep()
     if (me == seat)
         ShowWaitLight();
     QString& hand = g_.table.Hands[qBound(0, seat, 3)];
-    PlayedCardPos = (seat >= 1 && seat <= 3 && !PlayedCard.isEmpty()) ? int(hand.indexOf(PlayedCard)) + 1 : 0;
+    const auto find = [&hand](const QString& card) {
+        return card.size() == 1 ? hand.indexOf(card.front()) : hand.indexOf(card);
+    };
+    PlayedCardPos = (seat >= 1 && seat <= 3 && !PlayedCard.isEmpty()) ? int(find(PlayedCard)) + 1 : 0;
     if (PlayedCardPos == 0) {
         sink_->SaljiGresku(QStringLiteral("2 ") + QString::number(me) + QLatin1Char(' ') + g_.session.CurrentGameId
                            + QLatin1Char(' ') + PlayedCard);
@@ -303,7 +306,7 @@ void TableEngine::PlayCardStep()
     hand[pos - 1] = Chr(Asc(hand[pos - 1]) + kPlayedOffset);
     const int at = (seat - 1) * 10;
     if (DealRecord.size() >= at + 10)
-        DealRecord.replace(at, 10, Left(hand, 10).leftJustified(10, QLatin1Char(' '), true));
+        OverwriteField(DealRecord, at, hand, 10);
     if (me == seat && pos <= 12)
         P[pos].SecondDisplay = false;
 
@@ -393,7 +396,7 @@ void TableEngine::CompleteTrick()
 
     const int winner = TrickWinner();
     if (winner >= 1 && winner <= 3) {
-        Igrac[winner].Caption = QString::number(TrickCount(winner) + 1);
+        Igrac[winner].Caption = NumberText(TrickCount(winner) + 1);
         view_->Repaint();
     }
 

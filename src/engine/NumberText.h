@@ -8,6 +8,28 @@
 
 namespace kv {
 
+// The text of a whole number as QString::number writes it. The small ones
+// the table writes on nearly every step (seats, bid levels, trick counts)
+// are constant texts: a label set to one, and every copy of it (the
+// take-back store keeps one), costs no allocation and no reference count.
+inline QString NumberText(int n)
+{
+    switch (n) {
+    case 0: return QStringLiteral("0");
+    case 1: return QStringLiteral("1");
+    case 2: return QStringLiteral("2");
+    case 3: return QStringLiteral("3");
+    case 4: return QStringLiteral("4");
+    case 5: return QStringLiteral("5");
+    case 6: return QStringLiteral("6");
+    case 7: return QStringLiteral("7");
+    case 8: return QStringLiteral("8");
+    case 9: return QStringLiteral("9");
+    case 10: return QStringLiteral("10");
+    default: return QString::number(n);
+    }
+}
+
 inline QString SignedText(long long n)
 {
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);

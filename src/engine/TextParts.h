@@ -68,6 +68,17 @@ inline QString JoinedText(std::initializer_list<QStringView> parts)
     return text;
 }
 
+// Overwrites the `width` characters of `text` from `at` with `value`, cut or
+// padded with blanks to that width, in the text's own buffer. The field must
+// lie within the text, and `value` must not view it.
+inline void OverwriteField(QString& text, qsizetype at, QStringView value, qsizetype width)
+{
+    QChar* out = text.data() + at;
+    const qsizetype n = std::min(width, value.size());
+    std::copy_n(value.begin(), n, out);
+    std::fill(out + n, out + width, QLatin1Char(' '));
+}
+
 // text := the parts joined, left alone when it already reads so, and
 // written into the text's own buffer otherwise. No part may view `text`.
 inline void AssignJoined(QString& text, std::initializer_list<QStringView> parts)

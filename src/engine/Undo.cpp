@@ -13,6 +13,9 @@ namespace kv {
 
 namespace {
 constexpr int kTalonPauseMs = 400;
+// Places of the take-back store's numbers that no field of the hand uses.
+constexpr int kStatusCode = 21;
+constexpr int kDisabledButtons = 22;
 
 QString undoKindText(int kind)
 {
@@ -65,13 +68,16 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
     auto& texts = UndoTexts[s];
     auto& numbers = UndoNumbers[s];
 
-    QChar enabled[6];
+    // The buttons' disabled flags (bit i: L(i) disabled) and the status
+    // code are kept as numbers: they are read back as numbers, and a text
+    // made of them would be built on every move.
+    int disabled = 0;
     for (int i = 0; i <= 5; ++i) {
         keep(texts[i], L[i].Caption);
-        enabled[i] = L[i].Enabled ? QLatin1Char('0') : QLatin1Char('1');
+        if (!L[i].Enabled)
+            disabled |= 1 << i;
     }
-    if (texts[15] != QStringView(enabled, 6))
-        texts[15] = QString(enabled, 6);
+    numbers[kDisabledButtons] = disabled;
     for (int j = 1; j <= 3; ++j) {
         keep(texts[5 + j], Igrac[j].Caption);
         keep(texts[8 + j], SeatCallText[j]);
@@ -79,7 +85,7 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
         keep(texts[24 + j], SeatHandResults[j]);
         numbers[16 + j] = SeatBidLevel[j];
     }
-    AssignSignedText(texts[12], LastStatusCode);
+    numbers[kStatusCode] = LastStatusCode;
     keep(texts[14], PlayOrder);
     for (int i = 0; i <= 4; ++i)
         keep(texts[16 + i], Izvestaj[i].Caption);
@@ -241,7 +247,7 @@ void TableEngine::RestoreUndoSnapshot()
             L[i].Enabled = true;
             PicL[i].Enabled = true;
         }
-        if (Mid(texts[15], i + 1, 1) == QLatin1String("1")) {
+        if (numbers[kDisabledButtons] & (1 << i)) {
             L[i].Enabled = false;
             PicL[i].Enabled = false;
         }
@@ -283,7 +289,7 @@ void TableEngine::RestoreUndoSnapshot()
     }
     for (int i = 1; i <= 16; ++i)
         HandState[i] = numbers[i];
-    Status.Caption = GetStatusText(ValInt(texts[12]));
+    Status.Caption = GetStatusText(numbers[kStatusCode]);
     PlayOrder = texts[14];
     MoveCounter = UndoMoveCounter[s];
     if (me == s)
