@@ -35,12 +35,30 @@ inline QString SignedText(long long n)
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
+// Whether `text` reads as SignedText(n), compared digit by digit from the
+// end without writing the number out first.
+inline bool ReadsAsSignedText(const QString& text, long long n)
+{
+    const QChar* const begin = text.constData();
+    const QChar* at = begin + text.size();
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        if (at == begin || at[-1].unicode() != char16_t(u'0' + u % 10))
+            return false;
+        --at;
+        u /= 10;
+    } while (u != 0);
+    return at == begin + 1 && begin->unicode() == (n < 0 ? u'-' : u' ');
+}
+
 // text := SignedText(n), left alone when it already reads so and written
 // into the text's own buffer otherwise: texts kept on every move (a score
 // cell, a status code) mostly keep their number, and this spares the
 // allocations of building the text anew.
 inline void AssignSignedText(QString& text, long long n)
 {
+    if (ReadsAsSignedText(text, n))
+        return;
     const DecimalDigits digits(n);
     AssignJoined(text, {n < 0 ? QStringView() : QStringView(u" "), digits.view()});
 }

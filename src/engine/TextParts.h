@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
@@ -48,7 +49,7 @@ inline bool ReadsAs(const QString& text, std::initializer_list<QStringView> part
         return false;
     const QChar* at = text.constData();
     for (QStringView p : parts) {
-        if (!std::equal(p.begin(), p.end(), at))
+        if (!p.isEmpty() && std::memcmp(p.data(), at, size_t(p.size()) * sizeof(QChar)) != 0)
             return false;
         at += p.size();
     }
