@@ -326,7 +326,8 @@ void TableEngine::MakeCall(int index)
 
     ShowWaitLight();
     const QString caption = (SeatToAct >= 1 && SeatToAct <= 3) ? Igrac[SeatToAct].Caption : call;
-    sink_->Salji(QString(Chr(relay::Bid)) + Chr(10 * qBound(0, SeatToAct, 9) + index) + EncodeCall(caption));
+    const QChar head[2] = {Chr(relay::Bid), Chr(10 * qBound(0, SeatToAct, 9) + index)};
+    sink_->Salji(JoinedText({QStringView(head, 2), EncodeCall(caption)}));
     RestartThinkTimers();
 
     RunPhase();

@@ -128,7 +128,7 @@ void TableEngine::TryPlayCard(int index)
 {
     QChar card;
     if (CardIsLegal(index, 3, card))
-        SendCardPlay(QString(card));
+        SendCardPlay(OneCharText(card));
     else
         CardSent = false;
 }
@@ -452,7 +452,8 @@ void TableEngine::SendCardPlay(const QString& card)
     TrickCards[qBound(1, HandStep(), 3)] = card;
     ++MoveCounter;
     PlayedCard = card;
-    sink_->Salji(QString(Chr(relay::CardPlay)) + PlayedCard);
+    const QChar code = Chr(relay::CardPlay);
+    sink_->Salji(JoinedText({QStringView(&code, 1), PlayedCard}));
     RunPhase();
     RestartThinkTimers();
     if (Phase == 17)

@@ -13,6 +13,31 @@
 
 namespace kv {
 
+namespace detail {
+// The characters U+0000..U+00FF in order, for one-character texts.
+struct CharTable {
+    char16_t chars[256];
+    constexpr CharTable() : chars()
+    {
+        for (int i = 0; i < 256; ++i)
+            chars[i] = char16_t(i);
+    }
+};
+inline constexpr CharTable kCharTable{};
+}  // namespace detail
+
+// A text of the one character `c`. A character up to U+00FF (every card
+// code, digit and control code of the table's messages) is read from a
+// constant table instead of a buffer of its own, so the text and its copies
+// cost no allocation; QString copies such data before any change.
+inline QString OneCharText(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 256)
+        return QString::fromRawData(reinterpret_cast<const QChar*>(&detail::kCharTable.chars[u]), 1);
+    return QString(c);
+}
+
 // The decimal digits of a number, a minus sign before a negative one, in a
 // buffer of its own (read it while the object lives).
 class DecimalDigits {

@@ -41,9 +41,9 @@ inline void keep(QString& to, const QString& from)
         to = from;
 }
 
-// Copies `from` into `to`'s own buffer, for the texts that change on every
-// move (the hands, the trick): sharing one buffer would cost the table a new
-// buffer when it next changes that text, and the copy here the reference
+// Copies `from` into `to`'s own buffer, for the texts the table changes in
+// place on every move (the hands): sharing one buffer would cost the table a
+// new buffer when it next changes that text, and the copy here the reference
 // counts and the free of the old one.
 inline void keepCopy(QString& to, const QString& from)
 {
@@ -107,8 +107,10 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
     if (kind == QLatin1String("1")) {
         for (int i = 1; i <= 3; ++i) {
             keepCopy(UndoSeatTexts[s][i], g_.table.Hands[i]);
-            keepCopy(UndoStrings1[s][i], TrickCards[i]);
-            keepCopy(UndoStrings2[s][i], TrickCardBySeat[i]);
+            // The trick's texts are replaced, never changed in place:
+            // sharing them costs nothing later.
+            keep(UndoStrings1[s][i], TrickCards[i]);
+            keep(UndoStrings2[s][i], TrickCardBySeat[i]);
             UndoIntegers[s][i] = TrickSuits[i];
             UndoBooleans[s][i] = P1[i].Visible;
         }
