@@ -232,7 +232,7 @@ void TableEngine::StartCardPlay()
                                                                                 : QStringLiteral("231");
     } else {
         rebuilt = true;
-        const QChar first = DefenderOrder.isEmpty() ? QChar() : DefenderOrder[0];
+        const QChar first = DefenderOrder.isEmpty() ? QChar() : DefenderOrder.at(0);
         QString order;
         for (QChar c : PlayOrder) {
             if (c == declarerDigit)
@@ -261,7 +261,7 @@ void TableEngine::StartCardPlay()
     HandStep() = 1;
     Status.Caption = GetStatusText(24);
     if (!PlayOrder.isEmpty())
-        TrickRecords[1][0] = PlayOrder[0];
+        TrickRecords[1][0] = PlayOrder.at(0);
     for (int seat = 1; seat <= 3; ++seat)
         SetCallCaption(seat, QStringLiteral("0"));
     ShowCallButtons(20, 0, false);
@@ -324,7 +324,7 @@ void TableEngine::PlayCardStep()
     if (grid)
         DrawHandCards(grid, seat);
     const int trick = qBound(1, TricksPlayed + 1, 10);
-    TrickRecords[trick][seat] = PlayedCard[0];
+    TrickRecords[trick][seat] = PlayedCard.at(0);  // read without a copy of the shared card text
     for (int i = 1; i <= 3; ++i) {
         if (DigitAtIs(SeatRotation, i, seat)) {
             MustRaise() = i;

@@ -67,7 +67,7 @@ void TableEngine::EndTrick()
 
     SeatToAct = GetSeatAtOrderPos(1);
     if (!PlayOrder.isEmpty())
-        TrickRecords[qBound(1, TricksPlayed + 1, 10)][0] = PlayOrder[0];
+        TrickRecords[qBound(1, TricksPlayed + 1, 10)][0] = PlayOrder.at(0);
     HandStep() = 1;
     Status.Caption = GetStatusText(27);
     if (g_.session.MySeat == SeatToAct)
