@@ -27,24 +27,6 @@ std::array<QString, 11> TableEngine::EmptyTrickRecords()
     return r;
 }
 
-int TableEngine::SuitIndexToGameValue(int suit)
-{
-    switch (suit) {
-    case 1: return 5;
-    case 2: return 3;
-    case 3: return 2;
-    default: return 4;
-    }
-}
-
-int TableEngine::SuitOfCode(int code)
-{
-    // Eight codes a suit, in the order tref, karo, pik, herc.
-    if (code < kFirstCard || code >= kFirstCard + 32)
-        return kNoSuit;
-    return SuitIndexToGameValue((code - kFirstCard) / 8 + 1);
-}
-
 int TableEngine::CardSuit(const QString& card)
 {
     const int code = Asc(card);

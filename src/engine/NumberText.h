@@ -39,16 +39,22 @@ inline QString SignedText(long long n)
 // end without writing the number out first.
 inline bool ReadsAsSignedText(const QString& text, long long n)
 {
-    const QChar* const begin = text.constData();
-    const QChar* at = begin + text.size();
-    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    do {
-        if (at == begin || at[-1].unicode() != char16_t(u'0' + u % 10))
+    // The sign place and one to nineteen digits, without a leading zero
+    // (unless the number is 0), read as a number and compared.
+    const qsizetype size = text.size();
+    if (size < 2 || size > 20)
+        return false;
+    const QChar* const p = text.constData();
+    if (p[0].unicode() != (n < 0 ? u'-' : u' ') || (size > 2 && p[1].unicode() == u'0'))
+        return false;
+    unsigned long long value = 0;
+    for (qsizetype i = 1; i < size; ++i) {
+        const unsigned digit = unsigned(p[i].unicode()) - u'0';
+        if (digit > 9)
             return false;
-        --at;
-        u /= 10;
-    } while (u != 0);
-    return at == begin + 1 && begin->unicode() == (n < 0 ? u'-' : u' ');
+        value = value * 10 + digit;
+    }
+    return value == (n < 0 ? 0ull - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n));
 }
 
 // text := SignedText(n), left alone when it already reads so and written

@@ -38,6 +38,9 @@ inline QString OneCharText(QChar c)
     return QString(c);
 }
 
+// Whether `text` is exactly the one character `c`, compared inline.
+inline bool IsOneChar(const QString& text, char16_t c) { return text.size() == 1 && text.front().unicode() == c; }
+
 // The decimal digits of a number, a minus sign before a negative one, in a
 // buffer of its own (read it while the object lives).
 class DecimalDigits {

@@ -104,7 +104,7 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
     UndoMoveCounter[s] = MoveCounter;
     UndoRequestData = kind;
 
-    if (kind == QLatin1String("1")) {
+    if (IsOneChar(kind, u'1')) {
         for (int i = 1; i <= 3; ++i) {
             keepCopy(UndoSeatTexts[s][i], g_.table.Hands[i]);
             // The trick's texts are replaced, never changed in place:
