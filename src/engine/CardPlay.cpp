@@ -404,7 +404,8 @@ void TableEngine::ShowTrickCount()
 {
     const int row = TakenTricksRow();
     if (row >= 0 && row < 10) {
-        Odneto.cell(row, 0).Text = QString::number(row + 1) + QLatin1Char('.');
+        const DecimalDigits number(row + 1);
+        AssignJoined(Odneto.cell(row, 0).Text, {number.view(), u"."});
         for (int i = 1; i <= 3; ++i) {
             GridCell& cell = Odneto.cell(row, i);
             cell = GridCell{};
@@ -423,7 +424,7 @@ int TableEngine::TrickCount(int seat) const
 {
     if (seat < 1 || seat > 3)
         return 0;
-    return ValInt(Igrac[seat].Caption);
+    return ValIntOfDigits(Igrac[seat].Caption);
 }
 
 void TableEngine::SendCardPlay(const QString& card)

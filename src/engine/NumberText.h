@@ -3,6 +3,7 @@
 // leading blank when not negative, a minus sign otherwise, so "za " followed
 // by 10 reads "za  10".
 #include "engine/TextParts.h"
+#include "platform/Text.h"
 
 #include <QString>
 
@@ -74,6 +75,24 @@ inline QString SignedText(double v)
 {
     const QString digits = QString::number(v, 'g', 15);
     return v < 0 ? digits : QLatin1Char(' ') + digits;
+}
+
+// ValInt of a text, with the usual case read inline: a count, an angle or a
+// level of one to four plain digits.
+inline int ValIntOfDigits(const QString& s)
+{
+    const qsizetype size = s.size();
+    if (size >= 1 && size <= 4) {
+        int value = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const unsigned digit = unsigned(s.at(i).unicode()) - u'0';
+            if (digit > 9)
+                return ValInt(s);
+            value = value * 10 + int(digit);
+        }
+        return value;
+    }
+    return ValInt(s);
 }
 
 // The number a text of the one character at 1-based `pos` reads as: the

@@ -148,7 +148,7 @@ void TableEngine::HandleBidRelay(const QString& payload)
         RejectRelay(code, "short");
         return;
     }
-    const QString digits = UnpackDigitPairs(Left(payload, 1));
+    const QString digits = UnpackDigitPairs(OneCharText(payload.front()));
     const int s = seatDigit(digits, 1);
     const int index = DigitAt(digits, 2);
     if (s == 0 || s == g_.session.MySeat) {
@@ -177,7 +177,7 @@ void TableEngine::HandleBidRelay(const QString& payload)
     }
     // The call must be the one the button offers: every client shows the
     // same captions for the seat to act, only the enabling differs.
-    const QString c = DecodeCall(Right(payload, 1));
+    const QString c = DecodeCall(OneCharText(payload.back()));
     if (index < 0 || index > 5 || c.isEmpty() || c != L[index].Caption.trimmed()) {
         RejectRelay(code, "call");
         return;
