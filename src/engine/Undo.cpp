@@ -92,8 +92,7 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
     keep(texts[21], DefenderOrder);
 
     numbers[0] = Phase;
-    for (int i = 1; i <= 16; ++i)
-        numbers[i] = HandState[i];
+    std::copy(HandState.begin() + 1, HandState.begin() + 17, numbers.begin() + 1);  // 1..16
     numbers[20] = BiddingLap;
     numbers[24] = TricksPlayed;
     numbers[25] = FollowState[1];
