@@ -2,6 +2,7 @@
 // release that makes a call or confirms with "OK".
 #include "engine/TableEngine.h"
 
+#include "engine/NumberText.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
 #include "protocol/MessageSink.h"
@@ -16,7 +17,7 @@ constexpr double kSecondsPerDay = 86400.0;
 constexpr int kPressedTop = 110;
 constexpr int kReleasedTop = 80;
 
-QString digit(int n) { return QString::number(n); }
+QString digit(int n) { return NumberText(n); }
 }  // namespace
 
 void TableEngine::ShowCallButtons(int mode, int level, bool flag)
@@ -35,31 +36,35 @@ void TableEngine::ShowCallButtons(int mode, int level, bool flag)
         for (int s = 0; s <= 3; ++s)
             L[from + s].Caption = SuitName(deck, s);
     };
-    auto captions = [&](std::initializer_list<const char*> texts) {
+    // Constant texts: the captions are copied on every move (the take-back
+    // store), and a constant text is copied without an allocation or a
+    // reference count.
+    auto captions = [&](std::initializer_list<QString> texts) {
         int i = 0;
-        for (const char* t : texts)
-            L[i++].Caption = QString::fromUtf8(t);
+        for (const QString& t : texts)
+            L[i++].Caption = t;
     };
+    const QString dalje = QStringLiteral("Dalje");
     switch (mode) {
-    case 0: captions({"Dalje", "", "Igra", "Betl", "Sans"}); break;
-    case 4: captions({"Dalje", ""}); break;
+    case 0: captions({dalje, QStringLiteral(""), QStringLiteral("Igra"), QStringLiteral("Betl"), QStringLiteral("Sans")}); break;
+    case 4: captions({dalje, QStringLiteral("")}); break;
     case 1:
     case 2:
-    case 3: captions({"Dalje", "Igra", "Betl", "Sans"}); break;
+    case 3: captions({dalje, QStringLiteral("Igra"), QStringLiteral("Betl"), QStringLiteral("Sans")}); break;
     case 6:
         suits(0);
         L[4].Caption = QStringLiteral("Betl");
         L[5].Caption = QStringLiteral("Sans");
         break;
     case 12:
-        L[0].Caption = QStringLiteral("Dalje");
+        L[0].Caption = dalje;
         suits(1);
         break;
-    case 7: captions({"Ne pratim", "Pratim"}); break;
-    case 8: captions({"Dalje", "Zovem"}); break;
-    case 9: captions({"Dalje", "Kontra"}); break;
-    case 10: captions({"Dalje", "Rekontra"}); break;
-    case 15: captions({"Dalje", "Mortkont."}); break;
+    case 7: captions({QStringLiteral("Ne pratim"), QStringLiteral("Pratim")}); break;
+    case 8: captions({dalje, QStringLiteral("Zovem")}); break;
+    case 9: captions({dalje, QStringLiteral("Kontra")}); break;
+    case 10: captions({dalje, QStringLiteral("Rekontra")}); break;
+    case 15: captions({dalje, QStringLiteral("Mortkont.")}); break;
     case 16: L[0].Caption = QStringLiteral("OK"); break;
     default: break;  // 20 and anything else: all empty
     }
@@ -234,7 +239,7 @@ void TableEngine::ConfirmDiscard()
     SortHand(hand, 10);
     const int at = (me - 1) * 10;
     if (me >= 1 && me <= 3 && DealRecord.size() >= at + 10)
-        DealRecord.replace(at, 10, Left(hand, 10).leftJustified(10, QLatin1Char(' '), true));
+        OverwriteField(DealRecord, at, hand, 10);
     Prikazi(hand, 10);
 
     SetTurn(DeclarerSeat(), 7);
@@ -321,7 +326,8 @@ void TableEngine::MakeCall(int index)
 
     ShowWaitLight();
     const QString caption = (SeatToAct >= 1 && SeatToAct <= 3) ? Igrac[SeatToAct].Caption : call;
-    sink_->Salji(QString(Chr(relay::Bid)) + Chr(10 * qBound(0, SeatToAct, 9) + index) + EncodeCall(caption));
+    const QChar head[2] = {Chr(relay::Bid), Chr(10 * qBound(0, SeatToAct, 9) + index)};
+    sink_->Salji(JoinedText({QStringView(head, 2), EncodeCall(caption)}));
     RestartThinkTimers();
 
     RunPhase();

@@ -80,10 +80,9 @@ void TableEngine::ProcessBid()
     auto anyReads = [&](const char* text) { return AnySeatCallReads(QLatin1String(text)); };
 
     for (int s = 1; s <= 3; ++s) {
-        const QString last = Right(label(s), 1);
-        if (last.isEmpty())
+        if (label(s).isEmpty())
             continue;
-        const QChar c = last[0];
+        const QChar c = label(s).back();
         if (c >= QLatin1Char('2') && c <= QLatin1Char('7'))
             SeatBidLevel[s] = c.unicode() - '0';
         else if (c == QLatin1Char('l'))

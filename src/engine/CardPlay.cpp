@@ -27,24 +27,6 @@ std::array<QString, 11> TableEngine::EmptyTrickRecords()
     return r;
 }
 
-int TableEngine::SuitIndexToGameValue(int suit)
-{
-    switch (suit) {
-    case 1: return 5;
-    case 2: return 3;
-    case 3: return 2;
-    default: return 4;
-    }
-}
-
-int TableEngine::SuitOfCode(int code)
-{
-    // Eight codes a suit, in the order tref, karo, pik, herc.
-    if (code < kFirstCard || code >= kFirstCard + 32)
-        return kNoSuit;
-    return SuitIndexToGameValue((code - kFirstCard) / 8 + 1);
-}
-
 int TableEngine::CardSuit(const QString& card)
 {
     const int code = Asc(card);
@@ -128,7 +110,7 @@ void TableEngine::TryPlayCard(int index)
 {
     QChar card;
     if (CardIsLegal(index, 3, card))
-        SendCardPlay(QString(card));
+        SendCardPlay(OneCharText(card));
     else
         CardSent = false;
 }
@@ -232,7 +214,7 @@ void TableEngine::StartCardPlay()
                                                                                 : QStringLiteral("231");
     } else {
         rebuilt = true;
-        const QChar first = DefenderOrder.isEmpty() ? QChar() : DefenderOrder[0];
+        const QChar first = DefenderOrder.isEmpty() ? QChar() : DefenderOrder.at(0);
         QString order;
         for (QChar c : PlayOrder) {
             if (c == declarerDigit)
@@ -261,7 +243,7 @@ void TableEngine::StartCardPlay()
     HandStep() = 1;
     Status.Caption = GetStatusText(24);
     if (!PlayOrder.isEmpty())
-        TrickRecords[1][0] = PlayOrder[0];
+        TrickRecords[1][0] = PlayOrder.at(0);
     for (int seat = 1; seat <= 3; ++seat)
         SetCallCaption(seat, QStringLiteral("0"));
     ShowCallButtons(20, 0, false);
@@ -291,7 +273,10 @@ void TableEngine::PlayCardStep()
     if (me == seat)
         ShowWaitLight();
     QString& hand = g_.table.Hands[qBound(0, seat, 3)];
-    PlayedCardPos = (seat >= 1 && seat <= 3 && !PlayedCard.isEmpty()) ? int(hand.indexOf(PlayedCard)) + 1 : 0;
+    const auto find = [&hand](const QString& card) {
+        return card.size() == 1 ? hand.indexOf(card.front()) : hand.indexOf(card);
+    };
+    PlayedCardPos = (seat >= 1 && seat <= 3 && !PlayedCard.isEmpty()) ? int(find(PlayedCard)) + 1 : 0;
     if (PlayedCardPos == 0) {
         sink_->SaljiGresku(QStringLiteral("2 ") + QString::number(me) + QLatin1Char(' ') + g_.session.CurrentGameId
                            + QLatin1Char(' ') + PlayedCard);
@@ -303,7 +288,7 @@ void TableEngine::PlayCardStep()
     hand[pos - 1] = Chr(Asc(hand[pos - 1]) + kPlayedOffset);
     const int at = (seat - 1) * 10;
     if (DealRecord.size() >= at + 10)
-        DealRecord.replace(at, 10, Left(hand, 10).leftJustified(10, QLatin1Char(' '), true));
+        OverwriteField(DealRecord, at, hand, 10);
     if (me == seat && pos <= 12)
         P[pos].SecondDisplay = false;
 
@@ -321,7 +306,7 @@ void TableEngine::PlayCardStep()
     if (grid)
         DrawHandCards(grid, seat);
     const int trick = qBound(1, TricksPlayed + 1, 10);
-    TrickRecords[trick][seat] = PlayedCard[0];
+    TrickRecords[trick][seat] = PlayedCard.at(0);  // read without a copy of the shared card text
     for (int i = 1; i <= 3; ++i) {
         if (DigitAtIs(SeatRotation, i, seat)) {
             MustRaise() = i;
@@ -393,7 +378,7 @@ void TableEngine::CompleteTrick()
 
     const int winner = TrickWinner();
     if (winner >= 1 && winner <= 3) {
-        Igrac[winner].Caption = QString::number(TrickCount(winner) + 1);
+        Igrac[winner].Caption = NumberText(TrickCount(winner) + 1);
         view_->Repaint();
     }
 
@@ -419,7 +404,8 @@ void TableEngine::ShowTrickCount()
 {
     const int row = TakenTricksRow();
     if (row >= 0 && row < 10) {
-        Odneto.cell(row, 0).Text = QString::number(row + 1) + QLatin1Char('.');
+        const DecimalDigits number(row + 1);
+        AssignJoined(Odneto.cell(row, 0).Text, {number.view(), u"."});
         for (int i = 1; i <= 3; ++i) {
             GridCell& cell = Odneto.cell(row, i);
             cell = GridCell{};
@@ -438,7 +424,7 @@ int TableEngine::TrickCount(int seat) const
 {
     if (seat < 1 || seat > 3)
         return 0;
-    return ValInt(Igrac[seat].Caption);
+    return ValIntOfDigits(Igrac[seat].Caption);
 }
 
 void TableEngine::SendCardPlay(const QString& card)
@@ -449,7 +435,8 @@ void TableEngine::SendCardPlay(const QString& card)
     TrickCards[qBound(1, HandStep(), 3)] = card;
     ++MoveCounter;
     PlayedCard = card;
-    sink_->Salji(QString(Chr(relay::CardPlay)) + PlayedCard);
+    const QChar code = Chr(relay::CardPlay);
+    sink_->Salji(JoinedText({QStringView(&code, 1), PlayedCard}));
     RunPhase();
     RestartThinkTimers();
     if (Phase == 17)

@@ -1,6 +1,7 @@
 // The shuffle on the dealer's client and the cut of the deal on every client.
 #include "engine/TableEngine.h"
 
+#include "engine/TextParts.h"
 #include "platform/RandomSource.h"
 #include "platform/Text.h"
 
@@ -37,7 +38,8 @@ bool TableEngine::ShuffleDeck()
         return false;
     }
     // Packets of five: seat 1, seat 2, seat 3, two to the talon, five again.
-    DealtDeck = s.mid(0, 5) + s.mid(17, 5) + s.mid(5, 5) + s.mid(22, 5) + s.mid(10, 5) + s.mid(27, 5) + s.mid(15, 2);
+    const QStringView v(s);
+    DealtDeck = JoinedText({v.mid(0, 5), v.mid(17, 5), v.mid(5, 5), v.mid(22, 5), v.mid(10, 5), v.mid(27, 5), v.mid(15, 2)});
     return true;
 }
 
@@ -60,7 +62,7 @@ void TableEngine::DealHands()
         SortHand(hand, 10);
     }
     Talon = Right(DealtDeck, 2);
-    DealRecord = g_.table.Hands[1] + g_.table.Hands[2] + g_.table.Hands[3] + Talon;
+    DealRecord = JoinedText({g_.table.Hands[1], g_.table.Hands[2], g_.table.Hands[3], Talon});
 
     const int shown = g_.session.IsSpectating ? ValInt(g_.lobby.SpectatorViewSeat) : g_.session.MySeat;
     if (shown >= 1 && shown <= 3)

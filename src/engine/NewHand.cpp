@@ -92,7 +92,7 @@ void TableEngine::ResetTableForNewHand()
         Odneto.cell(row, 0).Text.clear();
         for (int col = 1; col <= 3; ++col)
             Odneto.cell(row, col).Picture = -1;
-        TrickRecords[row + 1] = QStringLiteral("ccccc");
+        AssignJoined(TrickRecords[row + 1], {u"ccccc"});  // in its own buffer: written on every trick
     }
     FallTakenOver = QStringLiteral("0");
     SelfPenaltyProposed = false;  // an unanswered proposal ends with its hand

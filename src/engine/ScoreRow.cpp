@@ -79,7 +79,7 @@ std::array<int, 9> RowFieldValues(QStringView row)
     return values;
 }
 
-int BuleDigits(const QString& row, int seat)
+int BuleDigits(QStringView row, int seat)
 {
     const int sign = BuleSignPos(seat);
     return sign ? digitsValue(row, sign + 1, 3) : 0;
@@ -92,6 +92,13 @@ QString Record(const QString& sheet, int n)
     if (n < 1 || n > RecordCount(sheet))
         return QString();
     return sheet.mid((n - 1) * kRowWidth, kRowWidth);
+}
+
+QStringView RecordView(const QString& sheet, int n)
+{
+    if (n < 1 || n > RecordCount(sheet))
+        return QStringView();
+    return QStringView(sheet).mid((n - 1) * kRowWidth, kRowWidth);
 }
 
 void WriteRecord(QString& sheet, int n, const QString& row)
@@ -117,7 +124,13 @@ FieldWrite PutNumber(QString& row, int pos, int width, int value)
     w.clamped = fitted != value;
     if (pos < 1 || pos - 1 + width > row.size())
         return w;
-    row.replace(pos - 1, width, QString::number(fitted).rightJustified(width, QLatin1Char('0')));
+    // The digits with leading zeros, written into the row in place.
+    QChar* const field = row.data() + (pos - 1);
+    int rest = fitted;
+    for (int i = width - 1; i >= 0; --i) {
+        field[i] = QChar(u'0' + rest % 10);
+        rest /= 10;
+    }
     return w;
 }
 

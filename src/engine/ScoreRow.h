@@ -34,11 +34,13 @@ std::vector<int> RowValues(const QString& row);
 // The same, read in place (no copy of the row, no allocation).
 std::array<int, 9> RowFieldValues(QStringView row);
 // The three digits of seat s's bule field, without the sign.
-int BuleDigits(const QString& row, int seat);
+int BuleDigits(QStringView row, int seat);
 
 // Number of whole records of a sheet, and record n (1-based; empty when absent).
 int RecordCount(const QString& sheet);
 QString Record(const QString& sheet, int n);
+// The same, read in place.
+QStringView RecordView(const QString& sheet, int n);
 // Writes row at record n: replaces it when the sheet has n records, else appends.
 void WriteRecord(QString& sheet, int n, const QString& row);
 

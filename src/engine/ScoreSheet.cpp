@@ -6,6 +6,7 @@
 #include "engine/NumberText.h"
 #include "engine/TextParts.h"
 #include "platform/Text.h"
+#include "protocol/Codecs.h"
 #include "protocol/MessageSink.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ void TableEngine::DrawScoreSheet()
     for (int s = 1; s <= 3; ++s) {
         for (int col = 0; col <= 2; ++col)
             Grid1[s].ColAlignment[col] = 4;
-        const DecimalDigits b(BuleDigits(Record(sheet, 1), s));
+        const DecimalDigits b(BuleDigits(RecordView(sheet, 1), s));
         AssignJoined(Grid1[s].cell(0, 1).Text, {u"-", b.view(), u"-"});
     }
 
@@ -234,14 +235,14 @@ void TableEngine::DrawScoreSheet()
         c.state = {};
         c.firstMarkerRow = INT_MAX;
         for (int s = 1; s <= 3; ++s)
-            c.state.total[BuleColumn(s)] = -BuleDigits(Record(sheet, 1), s);
+            c.state.total[BuleColumn(s)] = -BuleDigits(RecordView(sheet, 1), s);
     }
     auto& total = c.state.total;
     auto& closeRow = c.state.closeRow;
     bool& closeFlag = c.state.closeFlag;
     int& refeNumber = c.state.refeNumber;
 
-    const QString marker = RefeMarkerRow();
+    static const QString marker = RefeMarkerRow();
     for (int r = resume; r <= last; ++r) {
         for (int k = 0; k < 10; ++k)
             c.state.sizes[k] = int(column[k].size());
@@ -306,7 +307,8 @@ void TableEngine::DrawScoreSheet()
             GridCell& cell = Grid1[seat].cell(line, gridCol);
             const int at = skip + line - 1;
             if (at >= int(col.size())) {
-                cell = GridCell{};
+                if (!cell.Text.isNull() || cell.Picture != -1)
+                    cell = GridCell{};
             } else if (col[at].mark) {
                 cell.Text.clear();
                 const char mark = col[at].mark == 'i' && at + 1 != keptClose ? 'j' : col[at].mark;
@@ -344,12 +346,11 @@ void TableEngine::DrawScoreSheet()
         AssignJoined(Konrez[s].Caption, {GenderWord(gender, r[s] >= 0 ? 2 : 3), u"  ", points.view()});
     }
 
-    QString packed;
-    packed.reserve(27);
+    QChar packed[27];
     for (int k = 1; k <= 9; ++k)
-        packed += EncodeInt16(total[k]);
-    if (packed != PackedSeatResults)
-        PackedSeatResults = packed;
+        EncodeInt16Into(packed + 3 * (k - 1), total[k]);
+    if (PackedSeatResults != QStringView(packed, 27))
+        PackedSeatResults = QString(packed, 27);
 }
 
 }  // namespace kv

@@ -43,7 +43,7 @@ bool TableEngine::IsOwnSeat(int seat) const
 bool TableEngine::IsDefender(int seat) const
 {
     return seat >= 1 && seat <= 3 && DefenderOrder.size() == 2
-        && (DefenderOrder[0] == QChar(u'0' + seat) || DefenderOrder[1] == QChar(u'0' + seat));
+        && (DefenderOrder.at(0) == QChar(u'0' + seat) || DefenderOrder.at(1) == QChar(u'0' + seat));
 }
 
 }  // namespace kv

@@ -694,4 +694,23 @@ protected:
     RandomSource* random_;
 };
 
+// Inline: the legality and claim checks ask them for every card of a hand.
+inline int TableEngine::SuitIndexToGameValue(int suit)
+{
+    switch (suit) {
+    case 1: return 5;
+    case 2: return 3;
+    case 3: return 2;
+    default: return 4;
+    }
+}
+
+inline int TableEngine::SuitOfCode(int code)
+{
+    // Eight codes a suit, in the order tref, karo, pik, herc; 6 for no card.
+    if (code < kFirstCard || code >= kFirstCard + 32)
+        return 6;
+    return SuitIndexToGameValue((code - kFirstCard) / 8 + 1);
+}
+
 }  // namespace kv

@@ -19,10 +19,8 @@ namespace {
 // A seat digit "1".."3" as a number, 0 for anything else.
 int seatDigit(const QString& s, int pos1)
 {
-    const QString c = Mid(s, pos1, 1);
-    if (c.size() != 1 || c[0] < QLatin1Char('1') || c[0] > QLatin1Char('3'))
-        return 0;
-    return c[0].unicode() - '0';
+    const int seat = DigitAt(s, pos1);
+    return seat >= 1 && seat <= 3 ? seat : 0;
 }
 
 bool is(QChar code, int n) { return code == Chr(n); }
@@ -51,7 +49,8 @@ void TableEngine::HandleTableRelayMessage(const QString& msg)
     if (msg.isEmpty())
         return;  // a relay prefix without a code
     const QChar code = msg[0];
-    const QString payload = msg.mid(1);
+    // Most moves carry one character (a card, a seat).
+    const QString payload = msg.size() == 2 ? OneCharText(msg[1]) : msg.mid(1);
     // A spectator holds no hand before the first deal he sees (his table
     // came with the score only): the moves of the hand being played are
     // not checked against a hand he never saw.
@@ -149,7 +148,7 @@ void TableEngine::HandleBidRelay(const QString& payload)
         RejectRelay(code, "short");
         return;
     }
-    const QString digits = UnpackDigitPairs(Left(payload, 1));
+    const QString digits = UnpackDigitPairs(OneCharText(payload.front()));
     const int s = seatDigit(digits, 1);
     const int index = DigitAt(digits, 2);
     if (s == 0 || s == g_.session.MySeat) {
@@ -178,7 +177,7 @@ void TableEngine::HandleBidRelay(const QString& payload)
     }
     // The call must be the one the button offers: every client shows the
     // same captions for the seat to act, only the enabling differs.
-    const QString c = DecodeCall(Right(payload, 1));
+    const QString c = DecodeCall(OneCharText(payload.back()));
     if (index < 0 || index > 5 || c.isEmpty() || c != L[index].Caption.trimmed()) {
         RejectRelay(code, "call");
         return;
@@ -314,7 +313,7 @@ void TableEngine::HandleContractRelay(const QString& payload)
     SortHand(hand, 10);
     const int at = (SeatToAct - 1) * 10;
     if (DealRecord.size() >= at + 10)
-        DealRecord.replace(at, 10, Left(hand, 10).leftJustified(10, QLatin1Char(' '), true));
+        OverwriteField(DealRecord, at, hand, 10);
     if (Grid2[2].Visible) {
         // Of the two seats beside the viewer's, the lower is shown in grid 2.
         const int viewer = g_.session.IsSpectating ? ValInt(g_.lobby.SpectatorViewSeat) : g_.session.MySeat;

@@ -5,6 +5,7 @@
 // batches while HoldIncoming is set, so that no other player's move lands
 // before the talon step.
 #include "engine/TableEngine.h"
+#include "engine/NumberText.h"
 #include "engine/TextParts.h"
 
 #include "platform/Text.h"
@@ -100,7 +101,7 @@ void TableEngine::TimerFlip_Timer()
     const int base[3][2] = {{int(bankersRound(-w / 2)), int(bankersRound(-h / 2))},
                             {int(bankersRound(w / 2)), int(bankersRound(-h / 2))},
                             {int(bankersRound(-w / 2)), int(bankersRound(h / 2))}};
-    const int angle = ValInt(TimerFlip.Tag) + kFlipStepDegrees;
+    const int angle = ValIntOfDigits(TimerFlip.Tag) + kFlipStepDegrees;
     const DecimalDigits angleDigits(angle);
     AssignJoined(TimerFlip.Tag, {angleDigits.view()});  // in place: it ticks many times a deal
 

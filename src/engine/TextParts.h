@@ -7,10 +7,39 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
 namespace kv {
+
+namespace detail {
+// The characters U+0000..U+00FF in order, for one-character texts.
+struct CharTable {
+    char16_t chars[256];
+    constexpr CharTable() : chars()
+    {
+        for (int i = 0; i < 256; ++i)
+            chars[i] = char16_t(i);
+    }
+};
+inline constexpr CharTable kCharTable{};
+}  // namespace detail
+
+// A text of the one character `c`. A character up to U+00FF (every card
+// code, digit and control code of the table's messages) is read from a
+// constant table instead of a buffer of its own, so the text and its copies
+// cost no allocation; QString copies such data before any change.
+inline QString OneCharText(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 256)
+        return QString::fromRawData(reinterpret_cast<const QChar*>(&detail::kCharTable.chars[u]), 1);
+    return QString(c);
+}
+
+// Whether `text` is exactly the one character `c`, compared inline.
+inline bool IsOneChar(const QString& text, char16_t c) { return text.size() == 1 && text.front().unicode() == c; }
 
 // The decimal digits of a number, a minus sign before a negative one, in a
 // buffer of its own (read it while the object lives).
@@ -48,7 +77,7 @@ inline bool ReadsAs(const QString& text, std::initializer_list<QStringView> part
         return false;
     const QChar* at = text.constData();
     for (QStringView p : parts) {
-        if (!std::equal(p.begin(), p.end(), at))
+        if (!p.isEmpty() && std::memcmp(p.data(), at, size_t(p.size()) * sizeof(QChar)) != 0)
             return false;
         at += p.size();
     }
@@ -66,6 +95,17 @@ inline QString JoinedText(std::initializer_list<QStringView> parts)
     for (QStringView p : parts)
         text.append(p);
     return text;
+}
+
+// Overwrites the `width` characters of `text` from `at` with `value`, cut or
+// padded with blanks to that width, in the text's own buffer. The field must
+// lie within the text, and `value` must not view it.
+inline void OverwriteField(QString& text, qsizetype at, QStringView value, qsizetype width)
+{
+    QChar* out = text.data() + at;
+    const qsizetype n = std::min(width, value.size());
+    std::copy_n(value.begin(), n, out);
+    std::fill(out + n, out + width, QLatin1Char(' '));
 }
 
 // text := the parts joined, left alone when it already reads so, and

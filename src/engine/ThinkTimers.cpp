@@ -3,6 +3,8 @@
 // the game stops it.
 #include "engine/TableEngine.h"
 
+#include "engine/TextParts.h"
+
 namespace kv {
 
 void TableEngine::RestartThinkTimers()
@@ -10,7 +12,7 @@ void TableEngine::RestartThinkTimers()
     const auto& names = g_.table.PlayerNames;
     // A table that is not full, a spectator and a game among friends have no clock.
     if (names[1].isEmpty() || names[2].isEmpty() || names[3].isEmpty() || g_.session.IsSpectating
-        || g_.table.FriendsGame != QLatin1String("0"))
+        || !IsOneChar(g_.table.FriendsGame, u'0'))
         return;
     for (int s = 1; s <= 3; ++s) {
         Vreme[s].Visible = false;

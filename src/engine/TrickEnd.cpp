@@ -50,10 +50,9 @@ void TableEngine::EndTrick()
         return;
     }
 
-    const QString w = QString::number(winner);
     if (PlayOrder.size() == 2) {
-        if (PlayOrder.mid(1, 1) == w)
-            PlayOrder = PlayOrder.mid(1, 1) + PlayOrder.mid(0, 1);
+        if (QStringView(PlayOrder).mid(1, 1) == NumberText(winner))
+            std::swap(PlayOrder[0], PlayOrder[1]);
     } else {
         PlayOrder = PlayOrderFor(winner == 1 ? 3 : winner == 2 ? 1 : 2);
     }
@@ -68,7 +67,7 @@ void TableEngine::EndTrick()
 
     SeatToAct = GetSeatAtOrderPos(1);
     if (!PlayOrder.isEmpty())
-        TrickRecords[qBound(1, TricksPlayed + 1, 10)][0] = PlayOrder[0];
+        TrickRecords[qBound(1, TricksPlayed + 1, 10)][0] = PlayOrder.at(0);
     HandStep() = 1;
     Status.Caption = GetStatusText(27);
     if (g_.session.MySeat == SeatToAct)
@@ -101,7 +100,7 @@ void TableEngine::EndTrick()
         // The leader takes every trick still to come.
         const int leader = SeatToAct;
         if (leader >= 1 && leader <= 3) {
-            Igrac[leader].Caption = QString::number(TrickCount(leader) + 10 - TricksPlayed);
+            Igrac[leader].Caption = NumberText(TrickCount(leader) + 10 - TricksPlayed);
             for (int i = qMax(1, TricksPlayed); i <= 10; ++i)
                 TrickRecords[i][4] = QChar(u'0' + leader);
         }

@@ -13,6 +13,9 @@ namespace kv {
 
 namespace {
 constexpr int kTalonPauseMs = 400;
+// Places of the take-back store's numbers that no field of the hand uses.
+constexpr int kStatusCode = 21;
+constexpr int kDisabledButtons = 22;
 
 QString undoKindText(int kind)
 {
@@ -38,9 +41,9 @@ inline void keep(QString& to, const QString& from)
         to = from;
 }
 
-// Copies `from` into `to`'s own buffer, for the texts that change on every
-// move (the hands, the trick): sharing one buffer would cost the table a new
-// buffer when it next changes that text, and the copy here the reference
+// Copies `from` into `to`'s own buffer, for the texts the table changes in
+// place on every move (the hands): sharing one buffer would cost the table a
+// new buffer when it next changes that text, and the copy here the reference
 // counts and the free of the old one.
 inline void keepCopy(QString& to, const QString& from)
 {
@@ -65,13 +68,16 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
     auto& texts = UndoTexts[s];
     auto& numbers = UndoNumbers[s];
 
-    QChar enabled[6];
+    // The buttons' disabled flags (bit i: L(i) disabled) and the status
+    // code are kept as numbers: they are read back as numbers, and a text
+    // made of them would be built on every move.
+    int disabled = 0;
     for (int i = 0; i <= 5; ++i) {
         keep(texts[i], L[i].Caption);
-        enabled[i] = L[i].Enabled ? QLatin1Char('0') : QLatin1Char('1');
+        if (!L[i].Enabled)
+            disabled |= 1 << i;
     }
-    if (texts[15] != QStringView(enabled, 6))
-        texts[15] = QString(enabled, 6);
+    numbers[kDisabledButtons] = disabled;
     for (int j = 1; j <= 3; ++j) {
         keep(texts[5 + j], Igrac[j].Caption);
         keep(texts[8 + j], SeatCallText[j]);
@@ -79,15 +85,14 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
         keep(texts[24 + j], SeatHandResults[j]);
         numbers[16 + j] = SeatBidLevel[j];
     }
-    AssignSignedText(texts[12], LastStatusCode);
+    numbers[kStatusCode] = LastStatusCode;
     keep(texts[14], PlayOrder);
     for (int i = 0; i <= 4; ++i)
         keep(texts[16 + i], Izvestaj[i].Caption);
     keep(texts[21], DefenderOrder);
 
     numbers[0] = Phase;
-    for (int i = 1; i <= 16; ++i)
-        numbers[i] = HandState[i];
+    std::copy(HandState.begin() + 1, HandState.begin() + 17, numbers.begin() + 1);  // 1..16
     numbers[20] = BiddingLap;
     numbers[24] = TricksPlayed;
     numbers[25] = FollowState[1];
@@ -98,11 +103,13 @@ void TableEngine::SaveUndoSnapshot(const QString& kind)
     UndoMoveCounter[s] = MoveCounter;
     UndoRequestData = kind;
 
-    if (kind == QLatin1String("1")) {
+    if (IsOneChar(kind, u'1')) {
         for (int i = 1; i <= 3; ++i) {
             keepCopy(UndoSeatTexts[s][i], g_.table.Hands[i]);
-            keepCopy(UndoStrings1[s][i], TrickCards[i]);
-            keepCopy(UndoStrings2[s][i], TrickCardBySeat[i]);
+            // The trick's texts are replaced, never changed in place:
+            // sharing them costs nothing later.
+            keep(UndoStrings1[s][i], TrickCards[i]);
+            keep(UndoStrings2[s][i], TrickCardBySeat[i]);
             UndoIntegers[s][i] = TrickSuits[i];
             UndoBooleans[s][i] = P1[i].Visible;
         }
@@ -241,7 +248,7 @@ void TableEngine::RestoreUndoSnapshot()
             L[i].Enabled = true;
             PicL[i].Enabled = true;
         }
-        if (Mid(texts[15], i + 1, 1) == QLatin1String("1")) {
+        if (numbers[kDisabledButtons] & (1 << i)) {
             L[i].Enabled = false;
             PicL[i].Enabled = false;
         }
@@ -283,7 +290,7 @@ void TableEngine::RestoreUndoSnapshot()
     }
     for (int i = 1; i <= 16; ++i)
         HandState[i] = numbers[i];
-    Status.Caption = GetStatusText(ValInt(texts[12]));
+    Status.Caption = GetStatusText(numbers[kStatusCode]);
     PlayOrder = texts[14];
     MoveCounter = UndoMoveCounter[s];
     if (me == s)

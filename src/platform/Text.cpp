@@ -78,19 +78,6 @@ QString decodeCp1250(const QByteArray& bytes)
     return out;
 }
 
-long long bankersRound(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double r = std::nearbyint(value);  // default FE_TONEAREST: half to even
-    // A number from outside that no whole number holds must not be converted.
-    if (r >= 9223372036854775807.0)
-        return std::numeric_limits<long long>::max();
-    if (r <= -9223372036854775808.0)
-        return std::numeric_limits<long long>::min();
-    return static_cast<long long>(r);
-}
-
 QString padRight(const QString& s, int width)
 {
     if (width <= 0)

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace kv {
 
@@ -45,8 +47,20 @@ inline QChar ListSeparator() { return Chr(254); } // separates parts of a list
 
 // Half-to-even rounding: every conversion of a fraction to a whole number
 // rounds this way, so that the three clients of a table and the files they
-// share always agree on the same figure.
-long long bankersRound(double value);
+// share always agree on the same figure. Inline: the card animations round
+// several figures on every tick.
+inline long long bankersRound(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double r = std::nearbyint(value);  // default FE_TONEAREST: half to even
+    // A number from outside that no whole number holds must not be converted.
+    if (r >= 9223372036854775807.0)
+        return std::numeric_limits<long long>::max();
+    if (r <= -9223372036854775808.0)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
 
 // Blank-padded to `width` characters on the right, cut when longer.
 QString padRight(const QString& s, int width);

@@ -33,25 +33,26 @@ const CallEntry kCalls[] = {
     {"OK", 't'},
 };
 
-// The texts of the codes "a".."q" and "t" that name no suit.
-const char* plainCallText(char code)
+// The texts of the codes "a".."q" and "t" that name no suit; a null text
+// for any other code. Constant texts: every call relayed is decoded.
+QString plainCallText(char code)
 {
     switch (code) {
-    case 'a': return "Dalje";
-    case 'b': return "Sans";
-    case 'c': return "Betl";
-    case 'd': return "Igra";
-    case 'i': return "Ne pratim";
-    case 'j': return "Pratim";
-    case 'k': return "Zovem";
-    case 'l': return "Kontra";
-    case 'm': return "Rekontra";
-    case 'n': return "Subkont.";
-    case 'o': return "Mortkont.";
-    case 'p': return "Da";
-    case 'q': return "Ne";
-    case 't': return "OK";
-    default: return nullptr;
+    case 'a': return QStringLiteral("Dalje");
+    case 'b': return QStringLiteral("Sans");
+    case 'c': return QStringLiteral("Betl");
+    case 'd': return QStringLiteral("Igra");
+    case 'i': return QStringLiteral("Ne pratim");
+    case 'j': return QStringLiteral("Pratim");
+    case 'k': return QStringLiteral("Zovem");
+    case 'l': return QStringLiteral("Kontra");
+    case 'm': return QStringLiteral("Rekontra");
+    case 'n': return QStringLiteral("Subkont.");
+    case 'o': return QStringLiteral("Mortkont.");
+    case 'p': return QStringLiteral("Da");
+    case 'q': return QStringLiteral("Ne");
+    case 't': return QStringLiteral("OK");
+    default: return QString();
     }
 }
 
@@ -94,14 +95,14 @@ QString EncodeCall(const QString& callText, const CallCodeContext& ctx)
 
 QString DecodeCall(const QString& code, int cardSetOffset)
 {
-    if (code == QLatin1String("_"))
+    if (code.size() == 1 && code.front() == QLatin1Char('_'))
         return code;
     if (code.size() == 1) {
         const char16_t u = code.at(0).unicode();
         if (u < 128) {
             const char c = static_cast<char>(u);
-            if (const char* text = plainCallText(c))
-                return QLatin1String(text);
+            if (QString text = plainCallText(c); !text.isNull())
+                return text;
             if (c == 'r')
                 return {};
             if (c == 's')

@@ -67,19 +67,23 @@ QString UnpackDigitPairs(const QString& packed)
 
 QString EncodeInt16(int value)
 {
-    if (value == 0)
-        return QString(3, Chr(0));
+    QString out(3, Qt::Uninitialized);
+    EncodeInt16Into(out.data(), value);
+    return out;
+}
+
+void EncodeInt16Into(QChar* out, int value)
+{
     const bool negative = value < 0;
     long long magnitude = negative ? -static_cast<long long>(value) : value;
     if (magnitude > 99999)
         magnitude = 99999;
     const int m = static_cast<int>(magnitude);
-    // Sign digit and five digits: pairs (sign, d1) (d2, d3) (d4, d5).
-    QString out(3, Chr(0));
+    // Sign digit and five digits: pairs (sign, d1) (d2, d3) (d4, d5); zero
+    // gives three Chr(0).
     out[0] = Chr((negative ? 10 : 0) + m / 10000);
     out[1] = Chr((m / 100) % 100);
     out[2] = Chr(m % 100);
-    return out;
 }
 
 QString DecodeInt16(const QString& packed)

@@ -25,6 +25,8 @@ QString UnpackDigitPairs(const QString& packed);
 // five-digit magnitude. Zero is three Chr(0). A magnitude above 99999 is
 // taken as 99999 (a 16-bit value never gets there).
 QString EncodeInt16(int value);
+// The same three characters written at `out`, for a caller that packs many.
+void EncodeInt16Into(QChar* out, int value);
 
 // The number as text: "-" and the digits when negative, no leading zeros,
 // "0" for zero. A text of the wrong length is read from what it has: the
