@@ -3,6 +3,7 @@
 #include "session/Settings.h"
 #include "shell/ui/DpiScaling.h"
 #include "shell/ui/PictureButton.h"
+#include "shell/ui/ShippedPicture.h"
 #include "shell/ui/SkinPictures.h"
 #include "shell/ui/TickCheckBox.h"
 #include "shell/ui/WindowOutline.h"
@@ -88,9 +89,9 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
     setWindowTitle(QStringLiteral("Kvirol"));
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
-    background_.load(folder_ + QStringLiteral("/Form2.png"));
-    likePictures_[0].load(folder_ + QStringLiteral("/FLike0.png"));
-    likePictures_[1].load(folder_ + QStringLiteral("/FLike1.png"));
+    background_ = ReadShippedPicture(folder_ + QStringLiteral("/Form2.png"));
+    likePictures_[0] = ReadShippedPicture(folder_ + QStringLiteral("/FLike0.png"));
+    likePictures_[1] = ReadShippedPicture(folder_ + QStringLiteral("/FLike1.png"));
 
     QFont base(QStringLiteral("Arial"));
     base.setStyleHint(QFont::SansSerif);
