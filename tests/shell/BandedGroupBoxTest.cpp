@@ -51,17 +51,20 @@ TEST(BandedGroupBox, LooksAsAGroupBox)
     EXPECT_TRUE(plain == banded);
 }
 
-// Its bands follow its height, so a taller box is drawn whole.
+// Its bands follow its height, so a box made taller is drawn whole.
 TEST(BandedGroupBox, ATallerBoxIsDrawnWhole)
 {
-    QWidget window;
-    auto* plain = new QGroupBox(QStringLiteral("A"), &window);
-    auto* banded = new BandedGroupBox(QStringLiteral("A"), &window);
-    for (QGroupBox* box : {static_cast<QGroupBox*>(plain), static_cast<QGroupBox*>(banded)})
+    QImage pictures[2];
+    for (int banded = 0; banded < 2; ++banded) {
+        QWidget window;
+        window.resize(120, 170);
+        QGroupBox* box = banded ? new BandedGroupBox(QStringLiteral("A"), &window)
+                                : new QGroupBox(QStringLiteral("A"), &window);
         box->setStyleSheet(QStringLiteral("QGroupBox { border: 2px solid red; background: blue; }"));
-    plain->setGeometry(0, 0, 100, 50);
-    banded->setGeometry(0, 0, 100, 50);
-    plain->resize(100, 150);
-    banded->resize(100, 150);
-    EXPECT_TRUE(plain->grab().toImage() == banded->grab().toImage());
+        box->setGeometry(0, 0, 100, 50);
+        window.grab();
+        box->resize(100, 150);
+        pictures[banded] = window.grab().toImage();
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
 }
