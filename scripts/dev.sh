@@ -71,6 +71,11 @@ case "${1:-}" in
     for b in build/bench/*_bench; do
       step "$(basename "$b")" env QT_QPA_PLATFORM=offscreen "$b" "$@"
     done
+    # The start to the start window's pixels on an X screen.
+    if command -v xvfb-run >/dev/null; then
+      step startup_pixels xvfb-run -a -s "-screen 0 1280x800x24" \
+        python3 bench/startup/pixels_under_x.py build/src/kvirol build/bench/bare_window
+    fi
     ;;
   *)
     echo "usage: scripts/dev.sh run|test|bench" >&2

@@ -2,7 +2,8 @@
 // window's size, ending at its first paint; with --text the same window
 // with one line of text in the start window's font, so that the cost of
 // setting up the system's fonts, which any window showing text pays, can be
-// told apart from the client's own.
+// told apart from the client's own. Without KVIROL_FIRST_PAINT_PROBE it
+// stays open, for the measurement to painted pixels under X.
 #include "app/FirstPaintProbe.h"
 
 #include <QApplication>
@@ -24,8 +25,9 @@ int main(int argc, char** argv)
         line->setFont(font);
         line->adjustSize();
     }
-    FirstPaintProbe probe;
-    w.installEventFilter(&probe);
+    FirstPaintProbe probe;  // as the client, when the start-up benchmark asks
+    if (qEnvironmentVariableIsSet("KVIROL_FIRST_PAINT_PROBE"))
+        w.installEventFilter(&probe);
     w.show();
     return app.exec();
 }

@@ -62,7 +62,7 @@ void StartWindowModel::Form_Load(const QString& programFolder, double logicalDpi
     MarqueeScrollRect = { 1, 2, view_.marqueeWidth(), view_.marqueeHeight() };
     MarqueeIndex = 1;
     MarqueeChar = MarqueeText.at(0);
-    newMarqueeCell();
+    marqueeCellPending_ = true;
     iScroll.Visible = true;
     Timer1Enabled = true;
 
@@ -228,6 +228,10 @@ void StartWindowModel::Timer1_Timer()
 {
     if (!Timer1Enabled || MarqueeText.isEmpty())
         return;
+    if (marqueeCellPending_) {
+        marqueeCellPending_ = false;
+        newMarqueeCell();
+    }
     if (MarqueeCharRect.right <= view_.marqueeWidth()) {
         MarqueeIndex += 1;
         if (MarqueeIndex > MarqueeText.size())

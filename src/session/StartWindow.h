@@ -114,6 +114,10 @@ public:
 private:
     void newMarqueeCell();
 
+    // The first character's cell is measured at the marquee's first step:
+    // the marquee's font is not needed before the window's first paint.
+    bool marqueeCellPending_ = false;
+
     Globals& g_;
     Settings& settings_;
     StartWindowHost& host_;

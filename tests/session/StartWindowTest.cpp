@@ -33,7 +33,11 @@ public:
     int windowLeft() const override { return left; }
     int marqueeWidth() const override { return 100; }
     int marqueeHeight() const override { return 20; }
-    int marqueeCharWidth(QChar) const override { return 3; }
+    int marqueeCharWidth(QChar) const override
+    {
+        ++measured;
+        return 3;
+    }
     void marqueeStep(QChar c, const Rect& cell, const Rect&) override { steps.append({c, cell}); }
     void applyStartOutline() override { ++outlined; }
     void showAndRepaint() override { ++shown; }
@@ -43,6 +47,7 @@ public:
     std::optional<double> scaled;
     std::optional<std::pair<int, int>> moved;
     int top = 1500, left = 300, outlined = 0, shown = 0, drags = 0;
+    mutable int measured = 0;
     QList<std::pair<QChar, Rect>> steps;
 };
 
@@ -288,6 +293,9 @@ TEST(StartWindow, MarqueeFeedsOneCharacterAtATimeFromTheRightEdge)
 {
     StartFixture f;
     f.load();
+    // The loading measures no character: the marquee's font waits for the
+    // first step, after the window's first paint.
+    EXPECT_EQ(f.view.measured, 0);
     const QString text = f.model.MarqueeText;
     // Each character is 3 pixels wide and enters 1 pixel per tick.
     for (int i = 0; i < 7; ++i)

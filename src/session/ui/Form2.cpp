@@ -1,8 +1,11 @@
 #include "session/ui/Form2.h"
 
 #include "session/Settings.h"
+#include "shell/ui/BandedGroupBox.h"
 #include "shell/ui/DpiScaling.h"
 #include "shell/ui/PictureButton.h"
+#include "shell/ui/RasterBands.h"
+#include "shell/ui/ShippedPicture.h"
 #include "shell/ui/SkinPictures.h"
 #include "shell/ui/TickCheckBox.h"
 #include "shell/ui/WindowOutline.h"
@@ -88,16 +91,16 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
     setWindowTitle(QStringLiteral("Kvirol"));
     setFixedSize(kWidth, kHeight);
     setMouseTracking(true);
-    background_.load(folder_ + QStringLiteral("/Form2.png"));
-    likePictures_[0].load(folder_ + QStringLiteral("/FLike0.png"));
-    likePictures_[1].load(folder_ + QStringLiteral("/FLike1.png"));
+    background_ = ReadShippedPicture(folder_ + QStringLiteral("/Form2.png"));
+    likePictures_[0] = ReadShippedPicture(folder_ + QStringLiteral("/FLike0.png"));
+    likePictures_[1] = ReadShippedPicture(folder_ + QStringLiteral("/FLike1.png"));
 
     QFont base(QStringLiteral("Arial"));
     base.setStyleHint(QFont::SansSerif);
     base.setPointSizeF(9);
     setFont(base);
 
-    Frame2 = new QGroupBox(model_.Frame2.Caption, this);
+    Frame2 = new BandedGroupBox(model_.Frame2.Caption, this);
     Frame2->setGeometry(36, 150, 200, 112);
     Frame2->setStyleSheet(QStringLiteral(
         "QGroupBox { color: #f3e7c4; font-weight: bold; border: 1px solid rgba(243,231,196,110);"
@@ -350,7 +353,7 @@ void Form2::paintEvent(QPaintEvent*)
     }
     QPainter p(this);
     if (!background_.isNull())
-        p.drawPixmap(0, 0, background_);
+        DrawPictureInBands(p, QPoint(0, 0), background_);
     else
         p.fillRect(rect(), QColor(0x1d, 0x4d, 0x34));
 }

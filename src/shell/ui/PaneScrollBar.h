@@ -7,10 +7,12 @@
 // when what it shows changes (its slider, its state, its size), and it draws
 // from a picture of each look, made once: the style fills its groove with
 // gradients, which the raster engine splits across its thread pool for a
-// fill of more than 96 lines, costing more in thread hand-overs than the
-// fill. The picture is made in bands of fewer lines, each on a picture of
-// its own, so no fill of a scroll bar goes to the pool; the picture is then
-// copied whole, which the pool takes no part in.
+// fill of 96 lines or more (RasterBands.h). The picture is made in bands of
+// fewer lines, each on a picture of its own, so no fill of a scroll bar goes
+// to the pool; the picture is then copied whole, which the pool takes no
+// part in.
+#include "shell/ui/RasterBands.h"
+
 #include <QScrollBar>
 #include <QString>
 
@@ -26,7 +28,7 @@ public:
     static void install(QAbstractScrollArea& area);
 
     // The rows of each band the picture is drawn in.
-    static constexpr int kBand = 64;
+    static constexpr int kBand = kRasterBand;
 
 protected:
     void sliderChange(SliderChange change) override;

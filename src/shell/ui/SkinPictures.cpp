@@ -1,4 +1,5 @@
 #include "shell/ui/SkinPictures.h"
+#include "shell/ui/ShippedPicture.h"
 
 namespace kv {
 
@@ -13,7 +14,7 @@ const QPixmap& SkinPictures::Slika(int index) const
     if (it == cache_.end()) {
         QPixmap p;
         if (index >= 0 && index < 100)
-            p.load(folder_ + QStringLiteral("/Slika%1.png").arg(index));
+            p = ReadShippedPicture(folder_ + QStringLiteral("/Slika%1.png").arg(index));
         it = cache_.emplace(index, p).first;
     }
     return it->second;
