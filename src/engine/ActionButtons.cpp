@@ -237,9 +237,7 @@ void TableEngine::ConfirmDiscard()
     }
     hand = kept;
     SortHand(hand, 10);
-    const int at = (me - 1) * 10;
-    if (me >= 1 && me <= 3 && DealRecord.size() >= at + 10)
-        OverwriteField(DealRecord, at, hand, 10);
+    WriteDealRecordHand(me, hand);
     Prikazi(hand, 10);
 
     SetTurn(DeclarerSeat(), 7);

@@ -286,9 +286,7 @@ void TableEngine::PlayCardStep()
 
     const int pos = PlayedCardPos;
     hand[pos - 1] = Chr(Asc(hand[pos - 1]) + kPlayedOffset);
-    const int at = (seat - 1) * 10;
-    if (DealRecord.size() >= at + 10)
-        OverwriteField(DealRecord, at, hand, 10);
+    WriteDealRecordHand(seat, hand);
     if (me == seat && pos <= 12)
         P[pos].SecondDisplay = false;
 

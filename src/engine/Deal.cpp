@@ -90,4 +90,10 @@ void TableEngine::DealHands()
     Phase = 2;
 }
 
+void TableEngine::WriteDealRecordHand(int seat, const QString& hand)
+{
+    if (seat >= 1 && seat <= 3)
+        OverwriteField(DealRecord, (seat - 1) * 10, hand, 10);
+}
+
 }  // namespace kv

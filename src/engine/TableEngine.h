@@ -253,6 +253,8 @@ public:
     // empty) when the random source fails.
     bool ShuffleDeck();
     void DealHands();
+    // The seat's ten cards in the deal record, as its hand now holds them.
+    void WriteDealRecordHand(int seat, const QString& hand);
 
     // Action buttons.
     void ShowCallButtons(int mode, int level, bool flag);

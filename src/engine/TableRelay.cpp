@@ -311,9 +311,7 @@ void TableEngine::HandleContractRelay(const QString& payload)
             hand.append(twelve[i]);
     }
     SortHand(hand, 10);
-    const int at = (SeatToAct - 1) * 10;
-    if (DealRecord.size() >= at + 10)
-        OverwriteField(DealRecord, at, hand, 10);
+    WriteDealRecordHand(SeatToAct, hand);
     if (Grid2[2].Visible) {
         // Of the two seats beside the viewer's, the lower is shown in grid 2.
         const int viewer = g_.session.IsSpectating ? ValInt(g_.lobby.SpectatorViewSeat) : g_.session.MySeat;

@@ -98,10 +98,12 @@ inline QString JoinedText(std::initializer_list<QStringView> parts)
 }
 
 // Overwrites the `width` characters of `text` from `at` with `value`, cut or
-// padded with blanks to that width, in the text's own buffer. The field must
-// lie within the text, and `value` must not view it.
+// padded with blanks to that width, in the text's own buffer; a field that
+// does not lie within the text leaves it alone. `value` must not view it.
 inline void OverwriteField(QString& text, qsizetype at, QStringView value, qsizetype width)
 {
+    if (at < 0 || width < 0 || at + width > text.size())
+        return;
     QChar* out = text.data() + at;
     const qsizetype n = std::min(width, value.size());
     std::copy_n(value.begin(), n, out);

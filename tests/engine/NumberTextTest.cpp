@@ -67,5 +67,9 @@ TEST(NumberText, OneCharacterTextsReadAsTheirCharacterAndNeverChangeTheTable)
     EXPECT_EQ(record, QStringLiteral("0123456789xyz  fghij"));
     OverwriteField(record, 0, u"ABCDEFGHIJKL", 4);  // cut to the field
     EXPECT_EQ(record, QStringLiteral("ABCD456789xyz  fghij"));
+    // A field outside the text (a seat out of range, a short record) leaves it alone.
+    OverwriteField(record, -10, u"zzzzzzzzzz", 10);
+    OverwriteField(record, 15, u"zzzzzz", 6);
+    EXPECT_EQ(record, QStringLiteral("ABCD456789xyz  fghij"));
     EXPECT_EQ(shared, QStringLiteral("0123456789abcdefghij"));  // the copy keeps its text
 }
