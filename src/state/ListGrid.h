@@ -41,6 +41,44 @@ struct ListRow {
     friend bool operator==(const ListRow&, const ListRow&) = default;
 };
 
+// What befell a list's rows since its view last looked, in the order it
+// happened: rows that came or went, and rows that were reached for writing
+// (and so may show otherwise). A view of hundreds of rows learns from it
+// which few changed without comparing them all. Past a few dozen changes
+// (a list filled afresh), or when the list was assigned whole, it only says
+// that it lost count.
+class RowChanges {
+public:
+    enum Kind : unsigned char { Inserted, Removed, Touched };
+    struct Change {
+        Kind kind;
+        int row;
+    };
+
+    RowChanges() = default;
+    RowChanges(RowChanges&&) = default;
+    RowChanges& operator=(RowChanges&&) = default;
+    RowChanges(const RowChanges&) : lost_(true) {}
+    RowChanges& operator=(const RowChanges&)
+    {
+        lose();
+        return *this;
+    }
+
+    void record(Kind kind, int row);
+    void lose();
+    bool lost() const { return lost_; }
+    const std::vector<Change>& changes() const { return changes_; }
+    bool empty() const { return !lost_ && changes_.empty(); }
+
+    // More changes than this: counted as lost.
+    static constexpr std::size_t kMost = 64;
+
+private:
+    std::vector<Change> changes_;
+    bool lost_ = false;
+};
+
 class LobbyGrid {
 public:
     int Rows() const { return int(rows_.size()); }
@@ -51,11 +89,14 @@ public:
     void RemoveItem(int row);
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
-    // The cell, or a scratch cell for a position outside the list.
+    // The cell, or a scratch cell for a position outside the list. Reaching
+    // a row for writing counts as a change of that row.
     ListCell& cell(int row, int col);
     const ListCell& cell(int row, int col) const;
     ListRow& row(int r);
     const ListRow& row(int r) const;
+    // What changed since the last call, forgotten here: for the list's view.
+    RowChanges takeChanges();
     // The current cell.
     int Row = 0;
     int Col = 0;
@@ -63,6 +104,7 @@ public:
 private:
     std::vector<ListRow> rows_;
     ListRow scratch_;
+    RowChanges changes_;
 };
 
 }  // namespace kv

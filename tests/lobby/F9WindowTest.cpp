@@ -6,6 +6,7 @@
 #include "app/client/ClientLobby.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyListModel.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
 #include "shell/ui/PictureButton.h"
@@ -408,6 +409,96 @@ TEST(F9Window, TheMembersListTellsItsViewOnlyTheRowsAMessageChanged)
                     << c.message << " row " << row << " column " << col;
     }
     EXPECT_EQ(list.cell(39, 0).Text, QStringLiteral("Novi"));
+}
+
+// What a member sees in the members list after a frame of several messages:
+// arrivals at the end, departures, a member who goes and comes back in
+// another state (to the end, in his new colour), marks and rating pictures,
+// one who comes and goes within the frame, the last one going, and a burst
+// longer than the list
+// counts changes for. Each row shows what a view made afresh from the list
+// shows, in every role; the list is never reset.
+TEST(F9Window, TheMembersListShowsWhatAFrameOfMessagesLeft)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    r.membersOnLine(6);
+    QAbstractItemModel* model = w.playersGrid()->model();
+    int resets = 0;
+    QObject ctx;
+    QObject::connect(model, &QAbstractItemModel::modelReset, &ctx, [&] { ++resets; });
+
+    QStringList gosti;
+    QStringList seventy;
+    for (int i = 0; i < 70; ++i) {
+        gosti << QStringLiteral("K3-00Gost%1").arg(i);
+        seventy << QStringLiteral("Gost%1").arg(i);
+    }
+    struct Case {
+        const char* what;
+        QStringList messages;  // one frame
+        QStringList names;     // the list's names afterwards, in order
+        QString row;           // a row looked at closely (empty: none)
+        unsigned colour;       // its name's colour
+        bool struck;
+        QString mark;
+        int rating;
+    };
+    const QList<Case> cases = {
+        {"an arrival", {"K3-00Novi"}, {"Clan0", "Clan1", "Clan2", "Clan3", "Clan4", "Clan5", "Novi"},
+         "Novi", 0x000000, false, "", 0},
+        {"two departures", {"F31Clan2", "F31Clan4"}, {"Clan0", "Clan1", "Clan3", "Clan5", "Novi"}, "", 0, false, "", 0},
+        {"a change of state: gone and back", {"F02Clan1", "K1-00Clan1"}, {"Clan0", "Clan3", "Clan5", "Novi", "Clan1"},
+         "Clan1", 0x008000, true, "", 0},
+        {"an arrival, a departure, a mark and a rating",
+         {"K5-20Mika", "F31Clan0", "A1Clan5", "14Clan3"}, {"Clan3", "Clan5", "Novi", "Clan1", "Mika"},
+         "Clan5", 0x000000, false, "p", 0},
+        {"the rating", {}, {"Clan3", "Clan5", "Novi", "Clan1", "Mika"}, "Clan3", 0x000000, false, "", 4},
+        {"the new state's colour and rating", {}, {"Clan3", "Clan5", "Novi", "Clan1", "Mika"}, "Mika", 0x800080, false,
+         "", 2},
+        {"one who comes and goes within the frame", {"K3-00Gost", "F31Gost"}, {"Clan3", "Clan5", "Novi", "Clan1", "Mika"},
+         "", 0, false, "", 0},
+        {"a mark off, a departure and the last one's", {"A2Clan5", "F31Novi", "F31Mika"}, {"Clan3", "Clan5", "Clan1"},
+         "Clan5", 0x000000, false, "", 0},
+        {"a burst beyond the count of changes", gosti, QStringList{"Clan3", "Clan5", "Clan1"} + seventy,
+         "Gost69", 0x000000, false, "", 0},
+    };
+    const auto picture = [](const QModelIndex& i) { return i.data(Qt::DecorationRole).value<QPixmap>().cacheKey(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString burst;
+        for (const QString& m : c.messages)
+            burst += m + MsgEnd();
+        if (!burst.isEmpty()) {
+            r.client->server.dispatcher().DispatchServerMessages(burst);
+            r.drawn();
+        }
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, 0).data().toString();
+        EXPECT_EQ(shown, c.names);
+        // Every cell as a view made afresh from the list shows it.
+        LobbyListModel fresh(r.client->F9().Grid1, 5);
+        ASSERT_EQ(model->rowCount(), fresh.rowCount());
+        for (int row = 0; row < fresh.rowCount(); ++row)
+            for (int col = 0; col < 5; ++col)
+                for (int role : {int(Qt::DisplayRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
+                                 int(Qt::FontRole), int(Qt::TextAlignmentRole), LobbyListModel::kKeyRole})
+                    ASSERT_EQ(model->index(row, col).data(role), fresh.index(row, col).data(role))
+                        << "row " << row << " column " << col << " role " << role;
+        for (int row = 0; row < fresh.rowCount(); ++row)
+            for (int col : {2, 3})
+                ASSERT_EQ(picture(model->index(row, col)), picture(fresh.index(row, col))) << "row " << row;
+        if (!c.row.isEmpty()) {
+            const int at = int(shown.indexOf(c.row));
+            ASSERT_GE(at, 0);
+            EXPECT_EQ(model->index(at, 0).data(Qt::ForegroundRole).value<QColor>(), LobbyListModel::colour(c.colour));
+            EXPECT_EQ(model->index(at, 0).data(Qt::FontRole).value<QFont>().strikeOut(), c.struck);
+            EXPECT_EQ(model->index(at, 4).data().toString().trimmed(), c.mark);
+            EXPECT_EQ(picture(model->index(at, 2)), LobbyListModel::picture(c.rating).cacheKey());
+        }
+    }
+    EXPECT_EQ(resets, 0);
 }
 
 // A member who comes or goes outside the rows in view draws no row of the

@@ -7,7 +7,9 @@
 // The model shows the rows as they were at its last refresh, and a refresh
 // tells the view only what changed since, so that the view draws again only
 // the rows that changed (a list of hundreds of members changes by a row or
-// two a frame).
+// two a frame). The list itself says which rows came, went or were written
+// (RowChanges): a refresh looks at those rows alone, and compares the whole
+// list only when the list lost count (filled afresh).
 #include "lobby/LobbyLists.h"
 
 #include <QAbstractTableModel>
@@ -23,7 +25,7 @@ public:
     // table key (string) on a block's header.
     static constexpr int kKeyRole = Qt::UserRole + 1;
 
-    LobbyListModel(const LobbyGrid& list, int columns, QObject* parent = nullptr);
+    LobbyListModel(LobbyGrid& list, int columns, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,7 +47,15 @@ public:
     static QColor colour(unsigned value);
 
 private:
-    const LobbyGrid& list_;
+    // The rows the list's changes name; false where they do not fit the
+    // rows shown (nothing done then).
+    bool follow(const RowChanges& changes);
+    // Every row compared with the row shown.
+    void compareAll();
+    // The rows shown from `from` to `to` (exclusive) as the list has them now.
+    std::vector<ListRow> fresh(int from, int to) const;
+
+    LobbyGrid& list_;
     int columns_;
     // The rows as the view was last told of them.
     std::vector<ListRow> shown_;
