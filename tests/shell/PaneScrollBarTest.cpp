@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QRegion>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWidget>
@@ -89,6 +90,21 @@ TEST(PaneScrollBar, DrawsAgainOnlyWhenItsSliderMoves)
     EXPECT_TRUE(panePainted.region.isEmpty());
     // Scrolled to its end: the slider moves, and the bar draws it.
     r.set(481, 481);
+    EXPECT_FALSE(panePainted.region.isEmpty());
+    EXPECT_LE(largestDifference(r.pane->grab().toImage(), r.plain->grab().toImage()), kRounding);
+    // A pane at its bound: a line comes and the oldest goes in one turn of
+    // the event loop, the range grows and comes back: nothing to draw.
+    panePainted.region = QRegion();
+    r.pane->setRange(0, 560);
+    r.pane->setValue(560);
+    r.pane->setRange(0, 481);
+    r.pane->setValue(481);
+    kvtest::spinEventsFor(20);
+    EXPECT_TRUE(panePainted.region.isEmpty());
+    // Moved and left there: drawn where it stays.
+    r.pane->setValue(100);
+    r.plain->setValue(100);
+    kvtest::spinEventsFor(20);
     EXPECT_FALSE(panePainted.region.isEmpty());
     EXPECT_LE(largestDifference(r.pane->grab().toImage(), r.plain->grab().toImage()), kRounding);
 }

@@ -10,11 +10,19 @@
 // fill of 96 lines or more (RasterBands.h). The picture is made in bands of
 // fewer lines, each on a picture of its own, so no fill of a scroll bar goes
 // to the pool; the picture is then copied whole, which the pool takes no
-// part in.
+// part in. A pane's range changes several times as one line comes and the
+// oldest goes, and lands where it was: the bar looks at what it shows once
+// those changes are done (on the event loop's next turn, before the window
+// draws), so that a change undone draws nothing.
 #include "shell/ui/RasterBands.h"
 
+#include <QPixmap>
+#include <QRect>
 #include <QScrollBar>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 class QAbstractScrollArea;
 
@@ -36,9 +44,30 @@ protected:
 
 private:
     // What the bar's picture depends on.
-    QString look() const;
+    struct Look {
+        const QStyle* style = nullptr;
+        int orientation = 0;
+        QSize size;
+        int state = 0;
+        int direction = 0;
+        QRect slider;
+        qint64 palette = 0;
+        qreal ratio = 1;
 
-    QString painted_;
+        friend bool operator==(const Look&, const Look&) = default;
+        // The name of its picture in the application's picture cache, which
+        // the bars of one look share.
+        QString key() const;
+    };
+    Look look() const;
+    // Draws again when what the bar shows changed since it last drew.
+    void drawIfChanged();
+
+    // The look last drawn (none: the plain bar's own drawing, or none yet).
+    std::optional<Look> painted_;
+    // The picture of the look last drawn.
+    QPixmap picture_;
+    bool checkPosted_ = false;
 };
 
 }  // namespace kv
