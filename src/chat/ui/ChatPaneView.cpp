@@ -34,10 +34,17 @@ public:
     }
 
     // Lines dropped from the top at the bound: the plain layout would ask
-    // the pane to draw all it shows again, for every line in.
+    // the pane to draw all it shows again, for every line in. A line added
+    // at the end begins with the break that ends the line before it, which
+    // the plain layout counts as a change of that line: it would lay it out
+    // and draw it again, unchanged.
     void documentChanged(int from, int charsRemoved, int charsAdded) override
     {
         const int before = std::exchange(blocks_, document()->blockCount());
+        if (blocks_ > before && charsRemoved == 0 && charsAdded > 1 && endsLine(from, before - 1)) {
+            QPlainTextDocumentLayout::documentChanged(from + 1, 0, charsAdded - 1);
+            return;
+        }
         if (from != 0 || blocks_ >= before) {
             QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
             return;
@@ -71,6 +78,15 @@ protected:
     }
 
 private:
+    // Whether `position` holds the break that ends line `line`, the next
+    // line starting after it.
+    bool endsLine(int position, int line) const
+    {
+        const QTextBlock block = document()->findBlockByNumber(line);
+        return block.isValid() && block.position() + block.length() - 1 == position
+               && block.next().isValid() && block.next().position() == position + 1;
+    }
+
     QImage imageOf(const QTextFormat& format) const
     {
         if (!format.isImageFormat())
@@ -142,10 +158,13 @@ bool ChatPaneView::followDroppedLines(int dropped)
     if (line.lineCount() != 1 || passed != std::floor(passed) || passed >= shown->height())
         return false;
     // The view's first line keeps its number, which now names the line after
-    // the one shown: the view goes back to the line shown, and the pane moves
-    // what it shows down by the lines passed, so they are moved up first.
-    shown->scroll(0, -int(passed));
+    // the one shown: the view goes back to the line shown, which stands where
+    // it stood, so nothing the pane shows moves (the pane would move it down
+    // by the lines passed, with its drawing held back it only takes the
+    // number).
+    shown->setAttribute(Qt::WA_UpdatesDisabled, true);
     verticalScrollBar()->setValue(line.firstLineNumber());
+    shown->setAttribute(Qt::WA_UpdatesDisabled, false);
     return true;
 }
 
