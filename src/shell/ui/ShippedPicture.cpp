@@ -1,13 +1,38 @@
 #include "shell/ui/ShippedPicture.h"
 
+#include "shell/ui/UncompressedPng.h"
+
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QRgb>
 
 namespace kv {
 
+namespace {
+
+// The file's pixels when it keeps them uncompressed.
+QImage ReadUncompressed(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Mapped, the file's bytes are read where the system keeps them.
+    const qint64 size = file.size();
+    uchar* bytes = size > 0 ? file.map(0, size) : nullptr;
+    QImage image = ReadUncompressedPng(bytes, bytes ? size : 0);
+    if (bytes)
+        file.unmap(bytes);
+    return image;
+}
+
+} // namespace
+
 QPixmap ReadShippedPicture(const QString& path)
 {
+    QImage uncompressed = ReadUncompressed(path);
+    if (!uncompressed.isNull())
+        return QPixmap::fromImage(std::move(uncompressed), Qt::NoFormatConversion);
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
