@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace kv {
@@ -176,10 +177,11 @@ QImage ReadUncompressedPng(const uchar* bytes, qsizetype size)
         for (QRgb* const end = pixel + width; pixel != end; ++pixel) {
             // R, G, B, A in memory, read as a big-endian word and turned
             // one byte to the right: A R G B.
-            const quint32 rgba = qFromBigEndian<quint32>(pixel);
-            const QRgb argb = (rgba >> 8) | (rgba << 24);
-            const quint32 alpha = argb >> 24;
-            *pixel = Q_LIKELY(alpha == 255) ? argb : alpha == 0 ? 0 : qPremultiply(argb);
+            const QRgb argb = std::rotr(qFromBigEndian<quint32>(pixel), 8);
+            if (Q_UNLIKELY(argb < 0xff000000u)) // not opaque
+                *pixel = argb < 0x01000000u ? 0 : qPremultiply(argb);
+            else
+                *pixel = argb;
         }
     }
     if (!stream.ended() || !data.endsCleanly())
