@@ -15,6 +15,23 @@ constexpr uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // Larger pictures are left to the general reader.
 constexpr quint32 kMaxSide = 16384;
 
+// Copies `n` bytes of `source` (anything that hands out its bytes in
+// pieces, see below) to `to`; false when it holds fewer.
+template <class Source>
+bool ReadBytes(Source& source, uchar* to, qsizetype n)
+{
+    while (n > 0) {
+        const uchar* from = nullptr;
+        const qsizetype part = source.take(from, n);
+        if (part == 0)
+            return false;
+        std::memcpy(to, from, size_t(part));
+        to += part;
+        n -= part;
+    }
+    return true;
+}
+
 // The picture data: the IDAT chunks' contents, one after the other.
 class ChunkData {
 public:
@@ -25,51 +42,50 @@ public:
     {
     }
 
-    // Copies `n` bytes to `to`; false when the IDAT chunks hold fewer.
-    bool read(uchar* to, qsizetype n)
+    // Points `from` at the next bytes, at most `most` of them, that lie
+    // together in the file; how many, none at the end of the IDAT chunks.
+    qsizetype take(const uchar*& from, qsizetype most)
     {
-        while (n > 0) {
-            if (left_ == 0 && !nextChunk())
-                return false;
-            const qsizetype part = std::min(n, left_);
-            std::memcpy(to, bytes_ + at_, size_t(part));
-            to += part;
-            at_ += part;
-            left_ -= part;
-            n -= part;
-        }
-        return true;
+        if (left_ == 0 && !nextChunk())
+            return 0;
+        const qsizetype part = std::min(most, left_);
+        from = bytes_ + at_;
+        at_ += part;
+        left_ -= part;
+        return part;
     }
 
-    // After the stream: the chunks that follow are IEND and nothing else.
-    bool endsCleanly()
+    // After the stream: the chunks that follow are IEND and nothing else
+    // (but empty IDAT chunks).
+    bool endsCleanly() const
     {
         if (left_ != 0)
             return false;
-        for (;;) {
-            const qsizetype start = next_;
-            if (size_ - start < 12)
-                return false;
-            const quint32 length = qFromBigEndian<quint32>(bytes_ + start);
-            if (std::memcmp(bytes_ + start + 4, "IEND", 4) == 0)
+        for (qsizetype at = next_; size_ - at >= 12; at += 12) {
+            const quint32 length = qFromBigEndian<quint32>(bytes_ + at);
+            if (std::memcmp(bytes_ + at + 4, "IEND", 4) == 0)
                 return length == 0;
-            if (std::memcmp(bytes_ + start + 4, "IDAT", 4) != 0 || length != 0 || !nextChunk())
+            if (std::memcmp(bytes_ + at + 4, "IDAT", 4) != 0 || length != 0)
                 return false;
         }
+        return false;
     }
 
 private:
     bool nextChunk()
     {
-        if (size_ - next_ < 12 || std::memcmp(bytes_ + next_ + 4, "IDAT", 4) != 0)
-            return false;
-        const quint32 length = qFromBigEndian<quint32>(bytes_ + next_);
-        if (qint64(length) > qint64(size_ - next_ - 12))
-            return false;
-        at_ = next_ + 8;
-        left_ = qsizetype(length);
-        next_ = at_ + left_ + 4; // past the checksum
-        return true;
+        // An empty IDAT chunk is passed over.
+        while (size_ - next_ >= 12 && std::memcmp(bytes_ + next_ + 4, "IDAT", 4) == 0) {
+            const quint32 length = qFromBigEndian<quint32>(bytes_ + next_);
+            if (qint64(length) > qint64(size_ - next_ - 12))
+                return false;
+            at_ = next_ + 8;
+            left_ = qsizetype(length);
+            next_ = at_ + left_ + 4; // past the checksum
+            if (left_ > 0)
+                return true;
+        }
+        return false;
     }
 
     const uchar* bytes_;
@@ -87,19 +103,15 @@ public:
     {
     }
 
-    bool read(uchar* to, qsizetype n)
+    // As ChunkData::take, within the blocks' contents.
+    qsizetype take(const uchar*& from, qsizetype most)
     {
-        while (n > 0) {
-            if (left_ == 0 && !nextBlock())
-                return false;
-            const qsizetype part = std::min(n, left_);
-            if (!data_.read(to, part))
-                return false;
-            to += part;
-            left_ -= part;
-            n -= part;
-        }
-        return true;
+        while (left_ == 0)
+            if (!nextBlock())
+                return 0;
+        const qsizetype part = data_.take(from, std::min(most, left_));
+        left_ -= part;
+        return part;
     }
 
     // Every block read to its end, the last one marked final, and the
@@ -110,7 +122,7 @@ public:
             if (!nextBlock())
                 return false;
         uchar adler[4];
-        return left_ == 0 && data_.read(adler, 4);
+        return left_ == 0 && ReadBytes(data_, adler, 4);
     }
 
 private:
@@ -121,7 +133,7 @@ private:
         uchar header[5];
         // Stored blocks keep the stream byte-aligned: the three header bits
         // fill one byte with the padding behind them.
-        if (!data_.read(header, 5) || (header[0] & 0x06) != 0)
+        if (!ReadBytes(data_, header, 5) || (header[0] & 0x06) != 0)
             return false;
         const quint16 length = qFromLittleEndian<quint16>(header + 1);
         if (quint16(~qFromLittleEndian<quint16>(header + 3)) != length)
@@ -135,6 +147,49 @@ private:
     qsizetype left_ = 0;
     bool final_ = false;
 };
+
+// One pixel's R, G, B, A bytes in the painter's format: read as a
+// big-endian word and turned one byte to the right, A R G B, premultiplied.
+QRgb PainterPixel(const uchar* rgba)
+{
+    const QRgb argb = std::rotr(qFromBigEndian<quint32>(rgba), 8);
+    if (Q_LIKELY(argb >= 0xff000000u)) // opaque
+        return argb;
+    return argb < 0x01000000u ? 0 : qPremultiply(argb);
+}
+
+// Reads `count` pixels from the stream into `to`, where they lie in the
+// file; a pixel cut by the end of a block or a chunk is put together first.
+bool ReadPixels(StoredBlocks& stream, QRgb* to, qsizetype count)
+{
+    uchar cut[4];
+    qsizetype inCut = 0;
+    for (qsizetype bytes = count * 4; bytes > 0;) {
+        const uchar* from = nullptr;
+        qsizetype n = stream.take(from, bytes);
+        if (n == 0)
+            return false;
+        bytes -= n;
+        if (inCut > 0) {
+            const qsizetype rest = std::min(4 - inCut, n);
+            std::memcpy(cut + inCut, from, size_t(rest));
+            inCut += rest;
+            from += rest;
+            n -= rest;
+            if (inCut == 4) {
+                *to++ = PainterPixel(cut);
+                inCut = 0;
+            }
+        }
+        for (; n >= 4; n -= 4, from += 4)
+            *to++ = PainterPixel(from);
+        if (n > 0) {
+            std::memcpy(cut, from, size_t(n));
+            inCut = n;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -157,7 +212,7 @@ QImage ReadUncompressedPng(const uchar* bytes, qsizetype size)
     ChunkData data(bytes, size, kFirstChunk);
     uchar zlib[2];
     // Deflate with a window of at most 32 KB, no preset dictionary.
-    if (!data.read(zlib, 2) || (zlib[0] & 0x0f) != 8 || (zlib[0] >> 4) > 7 || (zlib[1] & 0x20) != 0
+    if (!ReadBytes(data, zlib, 2) || (zlib[0] & 0x0f) != 8 || (zlib[0] >> 4) > 7 || (zlib[1] & 0x20) != 0
         || ((zlib[0] << 8) | zlib[1]) % 31 != 0)
         return {};
     StoredBlocks stream(data);
@@ -165,24 +220,11 @@ QImage ReadUncompressedPng(const uchar* bytes, qsizetype size)
     QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
-    const qsizetype rowBytes = qsizetype(width) * 4;
     for (int y = 0; y < int(height); ++y) {
         uchar filter = 0;
-        uchar* row = image.scanLine(y);
-        // The row's RGBA bytes land where its pixels go and are turned into
-        // the painter's format in place.
-        if (!stream.read(&filter, 1) || filter != 0 || !stream.read(row, rowBytes))
+        if (!ReadBytes(stream, &filter, 1) || filter != 0
+            || !ReadPixels(stream, reinterpret_cast<QRgb*>(image.scanLine(y)), width))
             return {};
-        auto* pixel = reinterpret_cast<QRgb*>(row);
-        for (QRgb* const end = pixel + width; pixel != end; ++pixel) {
-            // R, G, B, A in memory, read as a big-endian word and turned
-            // one byte to the right: A R G B.
-            const QRgb argb = std::rotr(qFromBigEndian<quint32>(pixel), 8);
-            if (Q_UNLIKELY(argb < 0xff000000u)) // not opaque
-                *pixel = argb < 0x01000000u ? 0 : qPremultiply(argb);
-            else
-                *pixel = argb;
-        }
     }
     if (!stream.ended() || !data.endsCleanly())
         return {};
