@@ -1,8 +1,8 @@
 #include "shell/ui/ShippedPicture.h"
 
+#include "shell/ui/PopulatedMemory.h"
 #include "shell/ui/UncompressedPng.h"
 
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QRgb>
@@ -14,16 +14,8 @@ namespace {
 // The file's pixels when it keeps them uncompressed.
 QImage ReadUncompressed(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Mapped, the file's bytes are read where the system keeps them.
-    const qint64 size = file.size();
-    uchar* bytes = size > 0 ? file.map(0, size) : nullptr;
-    QImage image = ReadUncompressedPng(bytes, bytes ? size : 0);
-    if (bytes)
-        file.unmap(bytes);
-    return image;
+    const PopulatedFile file(path);
+    return ReadUncompressedPng(file.bytes(), file.size());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/ui/UncompressedPng.h"
 
+#include "shell/ui/PopulatedMemory.h"
+
 #include <QRgb>
 #include <QtEndian>
 
@@ -217,7 +219,12 @@ QImage ReadUncompressedPng(const uchar* bytes, qsizetype size)
         return {};
     StoredBlocks stream(data);
 
-    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    // A window's background is large enough for its pages to count.
+    const QSize pictureSize{static_cast<int>(width), static_cast<int>(height)};
+    constexpr qint64 kPopulatedFrom = 64 * 1024;
+    QImage image = qint64(width) * height * 4 >= kPopulatedFrom
+        ? NewPopulatedImage(pictureSize, QImage::Format_ARGB32_Premultiplied)
+        : QImage(pictureSize, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
     for (int y = 0; y < int(height); ++y) {
