@@ -7,9 +7,11 @@
 #include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -45,9 +47,15 @@ TEST(ClientWindows, StartWindowIsShapedAndRunsItsMarquee)
     kvtest::ScratchDir home;
     int ended = 0;
     auto client = makeClient(home, &ended);
+    const QFont applicationFont = QApplication::font();
     Form2* w = client->showStartWindow({});
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
+    // The name field is in the window's font; the application's is as it was.
+    const auto* name = w->findChild<QLineEdit*>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->font(), w->font());
+    EXPECT_EQ(QApplication::font(), applicationFont);
     EXPECT_EQ(w->size(), QSize(480, 350));
     EXPECT_EQ(w->mask().rectCount(), 15);
     EXPECT_EQ(client->g.window.RegionDataSize, 272);

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/Text.h"
 #include "session/SettingsKeys.h"
+#include "shell/ui/UncompressedPng.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -124,4 +125,17 @@ TEST(StartAssets, TheStartBackgroundHasNoRowFilters)
     ASSERT_EQ(quint32(rows.size()), stride * h);
     for (quint32 y = 0; y < h; ++y)
         ASSERT_EQ(rows.at(y * stride), 0) << "row " << y;
+}
+
+// The pictures the start window reads before its first paint keep their
+// pixels uncompressed, so that they are copied out of the file, and those
+// pixels are the ones any reader sees.
+TEST(StartAssets, ThePicturesOfTheFirstPaintAreReadStraightFromTheFile)
+{
+    for (const char* name : {"Form2.png", "FLike0.png", "FLike1.png", "Slika0.png"}) {
+        const QByteArray png = asset(QString::fromLatin1(name));
+        const QImage read = ReadUncompressedPng(reinterpret_cast<const uchar*>(png.constData()), png.size());
+        ASSERT_FALSE(read.isNull()) << name;
+        EXPECT_TRUE(read == picture(QString::fromLatin1(name)).convertToFormat(read.format())) << name;
+    }
 }

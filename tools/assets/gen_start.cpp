@@ -6,7 +6,7 @@
 //   gen_start [assets folder]      (default: ./assets)
 #include "FeltFrame.h"
 #include "PlayingCard.h"
-#include "UnfilteredPng.h"
+#include "UncompressedPng.h"
 #include "platform/Text.h"
 
 #include <QDir>
@@ -26,12 +26,12 @@ namespace {
 
 QString outDir;
 
-// `unfiltered`: for a picture the start window reads before its first paint,
-// which then decodes without undoing row filters.
-bool save(const QImage& img, const QString& name, bool unfiltered = false)
+// `uncompressed`: for a picture the start window reads before its first
+// paint, whose pixels the client then copies out of the file.
+bool save(const QImage& img, const QString& name, bool uncompressed = false)
 {
     const QString path = outDir + QLatin1Char('/') + name;
-    if (!(unfiltered ? assets::saveUnfilteredPng(img, path) : img.save(path))) {
+    if (!(uncompressed ? assets::saveUncompressedPng(img, path) : img.save(path))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -303,10 +303,10 @@ int main(int argc, char** argv)
 
     bool ok = save(startBackground(), QStringLiteral("Form2.png"), true);
     for (int i = 0; i < 3; ++i)
-        ok &= save(buttonFace(i), QStringLiteral("Slika%1.png").arg(i));
+        ok &= save(buttonFace(i), QStringLiteral("Slika%1.png").arg(i), true);
     ok &= save(buttonFace(kDisabledFace), QStringLiteral("Slika%1.png").arg(kDisabledFace));
-    ok &= save(shareIcon(false), QStringLiteral("FLike0.png"));
-    ok &= save(shareIcon(true), QStringLiteral("FLike1.png"));
+    ok &= save(shareIcon(false), QStringLiteral("FLike0.png"), true);
+    ok &= save(shareIcon(true), QStringLiteral("FLike1.png"), true);
     ok &= save(programIcon(64), QStringLiteral("icon.png"));
     ok &= save(programIcon(16), QStringLiteral("icon16.png"));
 

@@ -11,6 +11,7 @@
 #include "shell/ui/WindowOutline.h"
 #include "shell/ui/WindowPlacement.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
@@ -32,6 +33,22 @@ constexpr int kWidth = 480;
 constexpr int kHeight = 350;
 
 const char* kLightText = "color: #f3e7c4; background: transparent;";
+
+// While it is made, a QLineEdit lays out its empty text once in the
+// application's font, before it takes the font of its window; where the two
+// differ, the application's font is loaded for that alone (before the
+// window's first paint, a second font file opened and read). Made while the
+// application's font is its parent's, it uses the font already loaded.
+QLineEdit* NewLineEditInParentFont(QWidget* parent)
+{
+    const QFont application = QApplication::font();
+    if (application == parent->font())
+        return new QLineEdit(parent);
+    QApplication::setFont(parent->font());
+    auto* edit = new QLineEdit(parent);
+    QApplication::setFont(application);
+    return edit;
+}
 
 } // namespace
 
@@ -138,7 +155,7 @@ Form2::Form2(Globals& g, Settings& settings, StartWindowHost& host, const SkinPi
             model_.Check1_Click(on);
     });
 
-    Text6 = new QLineEdit(this);
+    Text6 = NewLineEditInParentFont(this);
     Text6->setGeometry(262, 166, 182, 22);
     Text6->setStyleSheet(QStringLiteral(
         "QLineEdit { color: #f3e7c4; background: rgba(0,0,0,70); border: 1px solid #8a641f; border-radius: 3px;"

@@ -1,13 +1,30 @@
 #include "shell/ui/ShippedPicture.h"
 
+#include "shell/ui/PopulatedMemory.h"
+#include "shell/ui/UncompressedPng.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QRgb>
 
 namespace kv {
 
+namespace {
+
+// The file's pixels when it keeps them uncompressed.
+QImage ReadUncompressed(const QString& path)
+{
+    const PopulatedFile file(path);
+    return ReadUncompressedPng(file.bytes(), file.size());
+}
+
+} // namespace
+
 QPixmap ReadShippedPicture(const QString& path)
 {
+    QImage uncompressed = ReadUncompressed(path);
+    if (!uncompressed.isNull())
+        return QPixmap::fromImage(std::move(uncompressed), Qt::NoFormatConversion);
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
