@@ -52,19 +52,26 @@ PopulatedFile::PopulatedFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly) || file.size() <= 0
         || file.size() > std::numeric_limits<qsizetype>::max() / 2)
         return;
+    // The bytes are read into fresh memory rather than mapped from the file:
+    // a mapped file that shrinks while it is read faults the process.
     const auto size = size_t(file.size());
-    // The mapping stays when the file is closed.
-    void* at = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | kPopulate, file.handle(), 0);
+    void* at = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | kPopulate, -1, 0);
     if (at == MAP_FAILED)
         return;
+    const qint64 read = file.read(static_cast<char*>(at), qint64(size));
+    if (read <= 0) {
+        munmap(at, size);
+        return;
+    }
     bytes_ = static_cast<const uchar*>(at);
-    size_ = qsizetype(size);
+    size_ = qsizetype(read);
+    mapped_ = size;
 }
 
 PopulatedFile::~PopulatedFile()
 {
     if (bytes_)
-        munmap(const_cast<uchar*>(bytes_), size_t(size_));
+        munmap(const_cast<uchar*>(bytes_), mapped_);
 }
 
 } // namespace kv

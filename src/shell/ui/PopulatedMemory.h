@@ -7,14 +7,16 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
+
 namespace kv {
 
 // An image of `size` in `format` on memory whose pages are present; a
 // plain QImage where that cannot be had. Null when neither can.
 QImage NewPopulatedImage(const QSize& size, QImage::Format format);
 
-// A file's bytes, mapped with their pages present, for reading while the
-// object lives. Empty when the file cannot be opened or mapped.
+// A file's bytes, read into memory whose pages are present, for reading
+// while the object lives. Empty when the file cannot be opened or read.
 class PopulatedFile {
 public:
     explicit PopulatedFile(const QString& path);
@@ -28,6 +30,7 @@ public:
 private:
     const uchar* bytes_ = nullptr;
     qsizetype size_ = 0;
+    size_t mapped_ = 0;
 };
 
 } // namespace kv
