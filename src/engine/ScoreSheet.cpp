@@ -196,6 +196,13 @@ void TableEngine::DrawScoreSheet()
     // the last drawing up to the first row that changed since.
     ScoreSheetCache& c = scoreSheetCache_;
     auto& column = c.column;
+    static_assert(ScoreSheetCache::kShownLines == kLines);
+
+    // Read before anything is written: whether each seat's grid still holds
+    // what the last drawing left in it.
+    bool intact[4] = {};
+    for (int s = 1; s <= 3; ++s)
+        intact[s] = c.shownRevision[s] != 0 && Grid1[s].Revision() == c.shownRevision[s];
 
     for (int s = 1; s <= 3; ++s) {
         for (int col = 0; col <= 2; ++col)
@@ -224,6 +231,7 @@ void TableEngine::DrawScoreSheet()
             c.state = c.before[resume - 2];
             for (int k = 0; k < 10; ++k)
                 column[k].resize(c.state.sizes[k]);
+            c.columnChanged.fill(true);
             c.before.resize(resume - 2);
         }
         if (c.firstMarkerRow >= resume)
@@ -231,6 +239,7 @@ void TableEngine::DrawScoreSheet()
     } else {
         for (auto& col : column)
             col.clear();
+        c.columnChanged.fill(true);
         c.before.clear();
         c.state = {};
         c.firstMarkerRow = INT_MAX;
@@ -252,8 +261,10 @@ void TableEngine::DrawScoreSheet()
             c.firstMarkerRow = qMin(c.firstMarkerRow, r);
             const int mask = (refeDigit(marks, 4) >= refeNumber ? 4 : 0) + (refeDigit(marks, 5) >= refeNumber ? 2 : 0)
                 + (refeDigit(marks, 6) >= refeNumber ? 1 : 0);
-            for (int s : {2, 1, 3})
+            for (int s : {2, 1, 3}) {
                 column[BuleColumn(s)].push_back({char(refeMark(s, mask).unicode()), 0});
+                c.columnChanged[BuleColumn(s)] = true;
+            }
             ++refeNumber;
             continue;
         }
@@ -262,6 +273,7 @@ void TableEngine::DrawScoreSheet()
             const int v = values[k - 1];
             if (v == 0)
                 continue;
+            c.columnChanged[k] = true;
             const bool buleColumn = k == 2 || k == 5 || k == 8;
             if (buleColumn && total[k] < 0 && total[k] + v >= 0) {
                 column[k].push_back({'i', 0});
@@ -303,22 +315,40 @@ void TableEngine::DrawScoreSheet()
         const auto& col = column[k];
         const int skip = qMax(0, int(col.size()) - kLines);
         const int keptClose = seatBule[seat] >= 0 ? closeRow[seat] : 0;
+        if (intact[seat] && !c.columnChanged[k] && c.shownKeptClose[k] == keptClose)
+            continue;  // every line as it was drawn
+        c.columnChanged[k] = false;
+        c.shownKeptClose[k] = keptClose;
+        auto& shown = c.shown[k];
         for (int line = 1; line <= kLines; ++line) {
-            GridCell& cell = Grid1[seat].cell(line, gridCol);
             const int at = skip + line - 1;
-            if (at >= int(col.size())) {
+            qint64 key = ScoreSheetCache::kNoLine;
+            if (at < int(col.size())) {
+                if (col[at].mark) {
+                    const char mark = col[at].mark == 'i' && at + 1 != keptClose ? 'j' : col[at].mark;
+                    key = ScoreSheetCache::kMark + (mark - 'a');
+                } else {
+                    key = col[at].number;  // never negative
+                }
+            }
+            if (intact[seat] && shown[line - 1] == key)
+                continue;
+            shown[line - 1] = key;
+            GridCell& cell = Grid1[seat].cell(line, gridCol);
+            if (key == ScoreSheetCache::kNoLine) {
                 if (!cell.Text.isNull() || cell.Picture != -1)
                     cell = GridCell{};
-            } else if (col[at].mark) {
+            } else if (key <= ScoreSheetCache::kLastMark) {
                 cell.Text.clear();
-                const char mark = col[at].mark == 'i' && at + 1 != keptClose ? 'j' : col[at].mark;
-                cell.Picture = mark - 'a';
+                cell.Picture = int(key - ScoreSheetCache::kMark);
             } else {
                 cell.Picture = -1;
-                AssignSignedText(cell.Text, col[at].number);  // never negative
+                AssignSignedText(cell.Text, key);
             }
         }
     }
+    for (int s = 1; s <= 3; ++s)
+        c.shownRevision[s] = Grid1[s].Revision();
 
     // Results in supe: ten per bula better than the average, plus supe written,
     // less supe written against the seat.

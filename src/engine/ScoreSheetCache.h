@@ -8,6 +8,7 @@
 
 #include <array>
 #include <climits>
+#include <limits>
 #include <vector>
 
 namespace kv {
@@ -32,6 +33,22 @@ struct ScoreSheetCache {
     QString rows;               // records 1.. as they were read
     QString marks;              // the refe marks the marker rows were read with
     int firstMarkerRow = INT_MAX;
+
+    // What the grids show, line by line of each column: kNoLine, a mark's
+    // picture as kMark + picture, or the number shown (any int). A line is
+    // written again only where its key changed, and only while the seat's
+    // grid is at the revision the last drawing left (shownRevision; 0 before
+    // any).
+    static constexpr int kShownLines = 31;
+    static constexpr qint64 kNoLine = std::numeric_limits<qint64>::min();
+    static constexpr qint64 kMark = kNoLine + 1;
+    static constexpr qint64 kLastMark = kMark + 255;
+    std::array<std::array<qint64, kShownLines>, 10> shown{};
+    // Per column: entries changed since its lines were last compared, and
+    // the close-mark entry ("i" or "j") they were compared with.
+    std::array<bool, 10> columnChanged{};
+    std::array<int, 10> shownKeptClose{};
+    std::array<quint64, 4> shownRevision{};
 };
 
 }  // namespace kv

@@ -277,9 +277,9 @@ void TableEngine::RestoreUndoSnapshot()
     const int savedRow = numbers[14];
     const int row = TakenTricksRow();
     if (row != savedRow) {
-        if (row - 1 >= 0 && row - 1 < int(Odneto.Cells.size())) {
-            for (auto& cell : Odneto.Cells[row - 1])
-                cell = GridCell{};
+        if (row - 1 >= 0 && row - 1 < TricksGridState::kRows) {
+            for (int col = 0; col < TricksGridState::kCols; ++col)
+                Odneto.cell(row - 1, col) = GridCell{};
         }
         if (row == 1) {
             frmMenu.Meni1.Enabled = false;

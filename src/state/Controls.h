@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <atomic>
 
 namespace kv {
 
@@ -93,15 +94,42 @@ struct BoxState {
     int Height = 0;
 };
 
+// The revision numbers of grid contents: each is taken once in the process.
+inline std::atomic<quint64> gridRevisions{0};
+inline quint64 NextGridRevision() { return gridRevisions.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 // A grid with a fixed row 0; Rows counts row 0.
+//
+// Its cells carry a revision: every access that may change a cell (the
+// writable cell(), Clear()) takes a new number, and a copy carries the
+// number of the content it copied. Whoever draws into the grid and keeps
+// the revision it left can tell with one comparison that the grid still
+// holds exactly what was drawn, and then write only the cells that differ.
 template <int Rows, int Cols>
-struct GridState {
+class GridState {
+public:
+    static constexpr int kRows = Rows;
+    static constexpr int kCols = Cols;
     bool Visible = true;
-    std::array<std::array<GridCell, Cols>, Rows> Cells{};
     std::array<int, Cols> ColAlignment{};  // 4 = centred
-    GridCell& cell(int row, int col) { return Cells[row][col]; }
-    const GridCell& cell(int row, int col) const { return Cells[row][col]; }
-    void Clear() { for (auto& r : Cells) for (auto& c : r) c = GridCell{}; }
+    GridCell& cell(int row, int col)
+    {
+        revision_ = NextGridRevision();
+        return cells_[row][col];
+    }
+    const GridCell& cell(int row, int col) const { return cells_[row][col]; }
+    void Clear()
+    {
+        revision_ = NextGridRevision();
+        for (auto& r : cells_)
+            for (auto& c : r)
+                c = GridCell{};
+    }
+    quint64 Revision() const { return revision_; }
+
+private:
+    std::array<std::array<GridCell, Cols>, Rows> cells_{};
+    quint64 revision_ = NextGridRevision();
 };
 
 // The score grid of a seat: fixed row 0 and rows 1..31, columns 0..2 (left

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace kvtest;
 namespace score = kv::score;
 
@@ -55,6 +57,7 @@ TEST(ScoreSheetRedraw, AWarmDrawingShowsWhatAFirstDrawingShowsAfterEveryChange)
     auto& sheet = warm.g.table.ScoreSheet;
     auto& bule = warm.g.table.SeatBule;
     auto& marks = warm.g.table.RefeMarks;
+    kv::ScoreGridState older;  // a copy of a grid as an earlier drawing left it
     const auto newGame = [&](int b) {
         sheet = block(b).repeated(3).repeated(2);
         bule = {0, -b, -b, -b};
@@ -73,12 +76,19 @@ TEST(ScoreSheetRedraw, AWarmDrawingShowsWhatAFirstDrawingShowsAfterEveryChange)
         {"seat 1 below zero again (its last close mark turns old)", [&] { bule[1] = -2; }},
         {"a seat played the refe (only the marks change)", [&] { marks = QStringLiteral("0001002"); }},
         {"a take-back of the last hand", [&] {
+             older = std::as_const(warm.e()).Grid1[1];
              sheet.remove(sheet.size() - 2 * score::kRowWidth, score::kRowWidth);
          }},
         {"a take-over of a fall some rows back (later rows kept)",
          [&] { score::WriteRecord(sheet, score::RecordCount(sheet) - 5, row(0, 0, -8)); }},
         {"a pause penalty on every seat's bule", [&] { warm.e().AdjustAllBule(10); }},
         {"the same rows once more", [] {}},
+        {"the grids cleared by the table's preparation", [&] {
+             for (int s = 1; s <= 3; ++s)
+                 warm.e().Grid1[s].Clear();
+         }},
+        {"a cell written outside the drawing", [&] { warm.e().Grid1[2].cell(3, 1) = {QStringLiteral("x"), -1}; }},
+        {"a grid put back as an earlier drawing left it", [&] { warm.e().Grid1[1] = older; }},
         {"the next game", [&] { newGame(30); }},
         {"a sheet cut to its header", [&] { sheet.truncate(score::kRowWidth); }},
         {"an empty sheet", [&] { sheet.clear(); }},
