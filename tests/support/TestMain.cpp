@@ -48,11 +48,12 @@ int main(int argc, char** argv)
 #ifdef KV_LEAK_CHECK
         // The leak check, while the application still stands: after its
         // teardown this toolchain's checker (clang 14 on glibc 2.36) often
-        // met a nonsense block of a library's thread-local storage and
-        // crashed, failing a run whose tests had passed (the test tree also
-        // keeps thread-local storage out of its roots, see KV_LSAN_ENV). The pool's idle
-        // threads are joined first, so that none ends while the checker has
-        // the others suspended. Nothing is checked again at the exit.
+        // met a nonsense block of a library's dynamic thread-local storage
+        // and crashed, failing a run whose tests had passed (the test tree
+        // also keeps the checker off those blocks, see KV_LSAN_ENV). The
+        // pool's idle threads are joined first, so that none ends while the
+        // checker has the others suspended. Nothing is checked again at the
+        // exit.
         QThreadPool::globalInstance()->waitForDone();
         __lsan_do_leak_check();
 #endif
