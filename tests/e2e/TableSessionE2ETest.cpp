@@ -254,7 +254,11 @@ TEST_F(TableSessionE2E, ASpectatorLetInAfterTheWaitHoldsThePlayersSheetAfterTheN
         const auto& waiting = players[2].engine().PendingSpectators;
         return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
     }, playLimitMs())) << trace();
-    EXPECT_TRUE(players[1].engine().Text2.Text.contains(QStringLiteral("Server: Dule prekida kibicovanje!")));
+    // The server tells every player of his leave; Ana's client may read it
+    // after Bora's has already read his new request.
+    EXPECT_TRUE(kvtest::waitUntil([&] {
+        return players[1].engine().Text2.Text.contains(QStringLiteral("Server: Dule prekida kibicovanje!"));
+    })) << trace();
     EXPECT_TRUE(watcher.g().session.IsSpectating);
     EXPECT_TRUE(watcher.table()->isVisible());
     EXPECT_TRUE(watcher.engine().TimerKibic1.Enabled);
