@@ -3,29 +3,25 @@
 #include "shell/ui/PopulatedMemory.h"
 #include "shell/ui/UncompressedPng.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QRgb>
 
 namespace kv {
 
-namespace {
-
-// The file's pixels when it keeps them uncompressed.
-QImage ReadUncompressed(const QString& path)
-{
-    const PopulatedFile file(path);
-    return ReadUncompressedPng(file.bytes(), file.size());
-}
-
-} // namespace
-
 QPixmap ReadShippedPicture(const QString& path)
 {
-    QImage uncompressed = ReadUncompressed(path);
+    // The file is read once: a PNG that keeps its pixels uncompressed is
+    // copied out of these bytes, any other goes from them to the PNG reader.
+    const PopulatedFile file(path);
+    QImage uncompressed = ReadUncompressedPng(file.bytes(), file.size());
     if (!uncompressed.isNull())
         return QPixmap::fromImage(std::move(uncompressed), Qt::NoFormatConversion);
-    QImageReader reader(path, "png");
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.bytes()), file.size());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
