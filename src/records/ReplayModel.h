@@ -59,6 +59,10 @@ public:
     // review nothing is stepped unless `reviewGameOpen` (the review model's
     // "Pregled" key is enabled); the buttons go through ReviewModel.
     void cmdRuka_Click(int index, bool reviewGameOpen);
+    // Offers the complaint key (PicF(3)) while the frame's hand is the
+    // game's last, scored and waiting for its "OK" at a live table outside
+    // a game among friends, with no fall taken over; takes it away otherwise.
+    void updateComplaintKey();
 
     // The one list of the frame's controls.
     ControlList controls();
@@ -75,7 +79,6 @@ private:
     // seat's name.
     void markFallMove(int mark);
     void drawCards(const QString& deal, const QString& discard, const QString& tricks, bool dealtOrder);
-    void updateComplaintKey();
 
     Globals& g_;
     TableEngine& t_;

@@ -1,8 +1,9 @@
-// The records' parts of the real table window: the F8 key and its tool key
+// The records' parts of the real table window: the F8 key and its side key
 // open the previous-hands frame, its buttons step, the complaint key shows
 // when the model offers it, and neither key acts while the table counts down
-// for a lost player; and (not a check) the pictures of the review and the
-// replay for scripts/screenshots.sh.
+// for a lost player; all four side keys look and act alike under the
+// pointer; and (not a check) the pictures of the review and the replay for
+// scripts/screenshots.sh.
 #include "RecordsRig.h"
 
 #include "records/ui/RecordsWindowParts.h"
@@ -15,10 +16,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <array>
 #include <gtest/gtest.h>
 
 using kvtest::RecordsRig;
@@ -156,6 +159,140 @@ TEST(RecordsWindow, F8AndRActOnlyWhileNoCountdownRuns)
     r.window->render();
     kvtest::clickWidget(r.parts->complaintKey());
     EXPECT_EQ(r.windowPort.complaintDialogs, 1);
+}
+
+// The four side keys under a member's pointer, each the same picture
+// button: the pointer over it shows the hover face (once per visit, until a
+// move over the table's background takes it back), a left press the pressed
+// face with the caption lowered, the release the normal face with the
+// caption back up, then the key's own command and the chat input's focus.
+// Another mouse button, or any button while the table counts down for a lost
+// player, changes no face and runs nothing; the hover face still shows.
+TEST(RecordsWindow, EverySideKeyIsAPictureButtonThatActsOnALeftClick)
+{
+    WindowRig r;
+    kv::TableEngine& t = *r.engine;
+    for (std::size_t i = 0; i <= 3; ++i)
+        t.PicF[i].Visible = t.PicF[i].Enabled = t.lblF[i].Visible = t.lblF[i].Enabled = true;
+    t.Odneto.cell(0, 0).Text = QStringLiteral("1.");  // a trick taken: "Moji štihovi" has something to show
+    t.Text1.Enabled = true;
+    r.window->render();
+    r.window->show();
+    const kv::SkinPictures& skin = r.window->skin();
+    const auto shows = [&skin](const kv::PictureButton* b, int face) {
+        return b->face().toImage() == skin.Slika(face).toImage();
+    };
+    ASSERT_NE(skin.Slika(0).toImage(), skin.Slika(1).toImage());
+    ASSERT_NE(skin.Slika(1).toImage(), skin.Slika(2).toImage());
+
+    // What each key's command changes: F4 "Podsetnik", F5 "Moji štihovi",
+    // F8 the previous hands, R the complaint dialogs opened.
+    const auto commands = [&] {
+        return std::array<int, 4>{t.Frame2.Visible, t.Odneto.Visible, t.Frame3.Visible, r.windowPort.complaintDialogs};
+    };
+    struct Key {
+        const char* caption;
+        QWidget* widget;
+        std::size_t command;  // what its command changes
+    };
+    const Key keys[] = {{"F4", r.window->sideButton(0), 0},
+                        {"F5", r.window->sideButton(1), 1},
+                        {"R", r.parts->complaintKey(), 3},
+                        {"F8", r.parts->previousHandsKey(), 2}};
+    const QPoint felt(610, 500);  // the background, clear of every panel the keys and the countdown open
+    QWidget* elsewhere = r.window->chatPane();
+    const auto mouse = [](QWidget* w, QEvent::Type type, Qt::MouseButton button) {
+        const QPointF at(w->width() / 2, w->height() / 2);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    const auto background = [&] {
+        ASSERT_EQ(r.window->childAt(felt), nullptr);
+        QMouseEvent e(QEvent::MouseMove, QPointF(felt), r.window->mapToGlobal(QPointF(felt)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(r.window.get(), &e);
+    };
+
+    // The countdown runs: every key shows its hover face, and nothing more.
+    r.models->events.HandlePlayerDisconnectedAtTable(QStringLiteral("3Ceca"));
+    ASSERT_TRUE(t.timerOdbrojava.Enabled);
+    r.window->render();
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.caption);
+        auto* b = qobject_cast<kv::PictureButton*>(key.widget);
+        if (!b) {
+            ADD_FAILURE() << "not a picture button";
+            continue;
+        }
+        ASSERT_TRUE(b->isVisible() && b->isEnabled());
+        EXPECT_EQ(b->caption()->text(), QLatin1String(key.caption));
+        EXPECT_TRUE(shows(b, 0));
+        EXPECT_EQ(b->captionTop(), 90);
+        mouse(b, QEvent::MouseMove, Qt::NoButton);
+        EXPECT_TRUE(shows(b, 1));
+        const auto before = commands();
+        mouse(b, QEvent::MouseButtonPress, Qt::LeftButton);
+        EXPECT_TRUE(shows(b, 1));
+        EXPECT_EQ(b->captionTop(), 90);
+        mouse(b, QEvent::MouseButtonRelease, Qt::LeftButton);
+        EXPECT_TRUE(shows(b, 1));
+        EXPECT_EQ(commands(), before);
+        background();
+        EXPECT_TRUE(shows(b, 0));
+    }
+    // Ceca is back.
+    t.timerOdbrojava.Enabled = false;
+    r.window->render();
+
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.caption);
+        auto* b = qobject_cast<kv::PictureButton*>(key.widget);
+        if (!b)
+            continue;
+        // The hover face once per visit: a second move over the key does not
+        // bring it back after a press, the background's move does.
+        mouse(b, QEvent::MouseMove, Qt::NoButton);
+        EXPECT_TRUE(shows(b, 1));
+        background();
+        EXPECT_TRUE(shows(b, 0));
+        mouse(b, QEvent::MouseMove, Qt::NoButton);
+        EXPECT_TRUE(shows(b, 1));
+
+        const auto before = commands();
+        for (Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+            mouse(b, QEvent::MouseButtonPress, other);
+            EXPECT_TRUE(shows(b, 1)) << other;
+            EXPECT_EQ(b->captionTop(), 90) << other;
+            mouse(b, QEvent::MouseButtonRelease, other);
+            EXPECT_TRUE(shows(b, 1)) << other;
+            EXPECT_EQ(commands(), before) << other;
+        }
+
+        elsewhere->setFocus();
+        ASSERT_NE(r.window->focusWidget(), static_cast<QWidget*>(r.window->chatInput()));
+        mouse(b, QEvent::MouseButtonPress, Qt::LeftButton);
+        EXPECT_TRUE(shows(b, 2));
+        EXPECT_EQ(b->captionTop(), 120);
+        EXPECT_EQ(commands(), before) << "acted on the press";
+        mouse(b, QEvent::MouseButtonRelease, Qt::LeftButton);
+        EXPECT_TRUE(shows(b, 0));
+        EXPECT_EQ(b->captionTop(), 90);
+        const auto after = commands();
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            if (k == key.command)
+                EXPECT_NE(after[k], before[k]) << "its command did not run";
+            else
+                EXPECT_EQ(after[k], before[k]) << "another key's command ran: " << k;
+        }
+        EXPECT_EQ(r.window->focusWidget(), static_cast<QWidget*>(r.window->chatInput()));
+        // The pointer still over the key: the face stays normal until the
+        // background has been seen.
+        mouse(b, QEvent::MouseMove, Qt::NoButton);
+        EXPECT_TRUE(shows(b, 0));
+        background();
+    }
 }
 
 // The keys F8 and R share the bottom row with the call buttons, the side keys

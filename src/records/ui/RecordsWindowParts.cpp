@@ -6,30 +6,15 @@
 #include "records/ReviewModel.h"
 #include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
+#include "shell/ui/PictureButton.h"
+#include "table/ui/Form1.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTableWidget>
 
 namespace kv {
 
-namespace {
-
-// A tool key of the table: a small label that acts on a released left click.
-QLabel* toolKey(const QString& caption, const QString& tip, QWidget* parent)
-{
-    auto* key = new QLabel(caption, parent);
-    key->setAlignment(Qt::AlignCenter);
-    key->setToolTip(tip);
-    key->setStyleSheet(QStringLiteral("QLabel { color: #ffffff; background: #a0703c; border: 1px solid #5a321e; }"
-                                      "QLabel:disabled { color: #c8b496; }"));
-    key->setAttribute(Qt::WA_Hover);
-    return key;
-}
-
-}  // namespace
-
-RecordsWindowParts::RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEngine& table, TableSession& session,
+RecordsWindowParts::RecordsWindowParts(Form1& tableWindow, Globals& g, TableEngine& table, TableSession& session,
                                        ReplayModel& replay, ReviewModel& review, const QString& programFolder,
                                        RecordsWindowPort& port)
     : QObject(&tableWindow), t_(table), replay_(replay), port_(port)
@@ -38,32 +23,16 @@ RecordsWindowParts::RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEn
     reviewFrame_ = new ReviewFrame(g, session, review, &tableWindow);
     connect(replayFrame_, &ReplayFrame::changed, this, &RecordsWindowParts::changed);
     connect(reviewFrame_, &ReviewFrame::changed, this, &RecordsWindowParts::changed);
-    lblF2_ = toolKey(QStringLiteral("F8"), QStringLiteral("Prethodne ruke"), &tableWindow);
-    lblF3_ = toolKey(QStringLiteral("R"), QStringLiteral("Reklamiraj ruku sudiji"), &tableWindow);
-    lblF2_->installEventFilter(this);
-    lblF3_->installEventFilter(this);
-}
-
-bool RecordsWindowParts::eventFilter(QObject* watched, QEvent* event)
-{
-    // The keys act on a released left click, and not while the table counts
-    // down for a lost player; the key F8 itself is the table's (its key
-    // handler holds the same condition).
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lblF2_) {
-            if (lblF2_->isEnabled() && !t_.timerOdbrojava.Enabled) {
-                replay_.mnPrethodneRuke_Click();
-                emit changed();
-            }
-            return true;
-        }
-        if (watched == lblF3_) {
-            if (lblF3_->isEnabled() && !t_.timerOdbrojava.Enabled)
-                port_.OpenComplaintDialog();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    // The side keys F8 and R stand above F4 and F5, clear of the call
+    // buttons and of the chat's palette keys to their right. The key F8
+    // also offers the complaint key for the hand it shows, or takes it away.
+    ImgF2_ = tableWindow.addSideButton(2, QStringLiteral("F8"), QStringLiteral("Prethodne ruke"),
+                                       QRect(482, 664, 28, 20), [this] {
+                                           replay_.mnPrethodneRuke_Click();
+                                           replay_.updateComplaintKey();
+                                       });
+    ImgF3_ = tableWindow.addSideButton(3, QStringLiteral("R"), QStringLiteral("Reklamiraj ruku sudiji"),
+                                       QRect(514, 664, 28, 20), [this] { port_.OpenComplaintDialog(); });
 }
 
 void RecordsWindowParts::render()
@@ -75,21 +44,19 @@ void RecordsWindowParts::render()
 
 void RecordsWindowParts::drawKeys()
 {
-    // The tool keys stand above the side keys F4 and F5, clear of the call
-    // buttons and of the chat's palette keys to their right. A spectator's
-    // table shows no "F8".
-    lblF2_->setGeometry(482, 664, 28, 20);
-    lblF2_->setVisible(t_.PicF[2].Visible && t_.lblF[2].Visible);
-    lblF2_->setEnabled(t_.lblF[2].Enabled && t_.PicF[2].Enabled && t_.frmMenu.mnPrethodneRuke.Enabled);
-    QFont f = lblF2_->font();
-    f.setBold(t_.lblF[2].FontBold);
-    lblF2_->setFont(f);
-    lblF3_->setGeometry(514, 664, 28, 20);
-    lblF3_->setVisible(t_.PicF[3].Visible && t_.lblF[3].Visible);
-    lblF3_->setEnabled(t_.PicF[3].Enabled && t_.lblF[3].Enabled);
-    f = lblF3_->font();
-    f.setBold(t_.lblF[3].FontBold);
-    lblF3_->setFont(f);
+    // A spectator's table shows no "F8"; "F8" acts once a hand is recorded.
+    const auto draw = [](PictureButton* key, const PictureState& box, const LabelState& caption, bool enabled) {
+        key->setVisible(box.Visible && caption.Visible);
+        key->setButtonEnabled(enabled);
+        QFont f = key->caption()->font();
+        if (f.bold() != caption.FontBold) {
+            f.setBold(caption.FontBold);
+            key->caption()->setFont(f);
+        }
+    };
+    draw(ImgF2_, t_.PicF[2], t_.lblF[2],
+         t_.lblF[2].Enabled && t_.PicF[2].Enabled && t_.frmMenu.mnPrethodneRuke.Enabled);
+    draw(ImgF3_, t_.PicF[3], t_.lblF[3], t_.PicF[3].Enabled && t_.lblF[3].Enabled);
 }
 
 void RecordsWindowParts::bind(ControlBinding& b)
@@ -99,7 +66,7 @@ void RecordsWindowParts::bind(ControlBinding& b)
            {replayFrame_}, [this] { replayFrame_->render(); });
     b.bind(QStringList{QStringLiteral("PicF(2)"), QStringLiteral("lblF(2)"), QStringLiteral("PicF(3)"),
                        QStringLiteral("lblF(3)")},
-           {lblF2_, lblF3_}, [this] { drawKeys(); });
+           {ImgF2_, ImgF3_}, [this] { drawKeys(); });
     b.bind(QStringList{QStringLiteral("GridPP"), QStringLiteral("lblUkPartija1"), QStringLiteral("Frame4.Visible"),
                        QStringLiteral("Frame4.OnTop")},
            std::vector<QObject*>{reviewFrame_, reviewFrame_->grid(), reviewFrame_->gameCount()},
@@ -145,8 +112,6 @@ void RecordsWindowParts::bind(ControlBinding& b)
 }
 
 }  // namespace kv
-
-#include "table/ui/Form1.h"
 
 namespace kv {
 

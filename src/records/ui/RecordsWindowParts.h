@@ -1,16 +1,15 @@
 #pragma once
 // What the records subsystem adds to the game table window: the
-// previous-hands frame, the saved-games frame and the tool keys "F8"
+// previous-hands frame, the saved-games frame and the side keys "F8"
 // (previous hands) and "R" (the complaint key).
 #include <QObject>
 #include <functional>
 
-class QLabel;
-class QWidget;
-
 namespace kv {
 
 class ControlBinding;
+class Form1;
+class PictureButton;
 class ReplayFrame;
 class ReplayModel;
 class ReviewFrame;
@@ -30,27 +29,24 @@ public:
 class RecordsWindowParts : public QObject {
     Q_OBJECT
 public:
-    RecordsWindowParts(QWidget& tableWindow, Globals& g, TableEngine& table, TableSession& session,
+    RecordsWindowParts(Form1& tableWindow, Globals& g, TableEngine& table, TableSession& session,
                        ReplayModel& replay, ReviewModel& review, const QString& programFolder, RecordsWindowPort& port);
 
     // Draws the records' parts from their models.
     void render();
     // Binds the table's controls these parts draw (the previous-hands frame
-    // Frame3 with its seat names Igrac3, the tool keys PicF/lblF 2 and 3, the
+    // Frame3 with its seat names Igrac3, the side keys PicF/lblF 2 and 3, the
     // saved-games frame of the session) to the table window's binding.
     void bind(ControlBinding& binding);
 
     ReplayFrame* replayFrame() const { return replayFrame_; }
     ReviewFrame* reviewFrame() const { return reviewFrame_; }
-    QLabel* previousHandsKey() const { return lblF2_; }
-    QLabel* complaintKey() const { return lblF3_; }
+    PictureButton* previousHandsKey() const { return ImgF2_; }
+    PictureButton* complaintKey() const { return ImgF3_; }
 
 signals:
     // Whatever a part changed: the whole table window redraws.
     void changed();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void drawKeys();
@@ -60,8 +56,8 @@ private:
     RecordsWindowPort& port_;
     ReplayFrame* replayFrame_ = nullptr;
     ReviewFrame* reviewFrame_ = nullptr;
-    QLabel* lblF2_ = nullptr;
-    QLabel* lblF3_ = nullptr;
+    PictureButton* ImgF2_ = nullptr;
+    PictureButton* ImgF3_ = nullptr;
 };
 
 }  // namespace kv

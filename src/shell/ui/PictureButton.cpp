@@ -31,6 +31,11 @@ void PictureButton::setFace(const QPixmap& face)
     face_->setPixmap(face);
 }
 
+QPixmap PictureButton::face() const
+{
+    return face_->pixmap();
+}
+
 void PictureButton::setCaptionTop(int twips)
 {
     captionTop_ = twips;

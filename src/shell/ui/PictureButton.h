@@ -15,6 +15,7 @@ public:
     PictureButton(const QString& caption, QWidget* parent = nullptr);
 
     void setFace(const QPixmap& face);
+    QPixmap face() const;
     // The caption's top inside the button, in twips (15 to a pixel at the
     // design resolution), the unit the windows' handlers use.
     void setCaptionTop(int twips);

@@ -691,9 +691,9 @@ void Form1::mouseMoveEvent(QMouseEvent* e)
 
 void Form1::resetButtonHover()
 {
-    const std::array<PictureButton*, 3> buttons{Image1_, ImgF_[0], ImgF_[1]};
+    const std::array<PictureButton*, 5> buttons{Image1_, ImgF_[0], ImgF_[1], ImgF_[2], ImgF_[3]};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttonHover_[i]) {
+        if (buttonHover_[i] && buttons[i]) {
             buttons[i]->setFace(skin_.Slika(SkinPictures::kNormalFace));
             buttonHover_[i] = false;
         }

@@ -113,6 +113,15 @@ public:
     // A part another subsystem adds to the window, drawn from its own model
     // after the window's controls (the judge panel).
     void addPart(std::function<void()> render) { parts_.push_back(std::move(render)); }
+    // Adds the side key `index` (0..3) at `place` with its caption and
+    // tooltip: every side key looks and acts the same, whichever subsystem
+    // adds it (F4 and F5 the window itself, F8 and R the records'). Its
+    // hover face shows once per visit, a left press shows the pressed face
+    // and lowers the caption, and the release raises it, runs `command` and
+    // puts the focus into the chat input; another button, or any while the
+    // interruption countdown runs, changes and runs nothing.
+    PictureButton* addSideButton(int index, const QString& caption, const QString& tip, QRect place,
+                                 std::function<void()> command);
 
     // The card pictures Karta(0..65): 0..32 the standard deck (32 the back),
     // 33..65 the Hungarian deck.
@@ -139,6 +148,8 @@ public:
     // was last popped up (null before); the seat menu last popped up.
     QMenu* menuBarMenu(int index) const { return menus_[index]; }
     QMenu* seatMenu() const { return seatMenu_; }
+    // The side key `index` (0 "F4", 1 "F5", 2 "F8", 3 "R"); null until it is
+    // added.
     PictureButton* sideButton(int index) const { return ImgF_[index]; }
     PictureButton* takeBackButton() const { return Image1_; }
     QTableWidget* tricksPanel() const { return Odneto_; }
@@ -259,6 +270,13 @@ private:
     // A move over the background: the picture buttons' hover faces go back
     // to normal (the call buttons' are the engine's).
     void resetButtonHover();
+    // Makes `b` act as a picture button: its face follows the pointer (the
+    // hover face while `hover` is clear), a left press for which `acts`
+    // holds shows the pressed face with the caption at `pressedTop` (twips,
+    // times DpiScale when `dpi`), the release the normal face with the
+    // caption at `releasedTop`, then `action` and a render.
+    void wirePictureButton(PictureButton* b, bool& hover, int pressedTop, int releasedTop, bool dpi,
+                           std::function<bool()> acts, std::function<void()> action);
     // A move of the held left button from where it pressed the top band.
     void followBandDrag(QMouseEvent* e);
 
@@ -334,12 +352,13 @@ private:
     std::array<QMenu*, 3> menus_{};
     QMenu* seatMenu_ = nullptr;
     TablePopupMenus* popupMenus_ = nullptr;
-    std::array<PictureButton*, 2> ImgF_{};
+    std::array<PictureButton*, 4> ImgF_{};
     PictureButton* Image1_ = nullptr;
-    // The hover flags of the take-back button and the side keys F4 and F5,
-    // and of the smiley and sound buttons, whose box shows the face the mouse
-    // left on it (`paletteFace_`, a picture of the skin; −1 the model's face).
-    std::array<bool, 3> buttonHover_{};
+    // The hover flags of the take-back button (0) and the side keys (1 + the
+    // key's index), and of the smiley and sound buttons, whose box shows the
+    // face the mouse left on it (`paletteFace_`, a picture of the skin; −1
+    // the model's face).
+    std::array<bool, 5> buttonHover_{};
     std::array<bool, 2> paletteHover_{};
     std::array<int, 2> paletteFace_{-1, -1};
     QTableWidget* Odneto_ = nullptr;

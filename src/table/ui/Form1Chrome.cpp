@@ -133,64 +133,73 @@ void Form1::buildChrome()
     Frame2_->setGeometry(kReminder);
     Frame2_->hide();
 
-    // The take-back button and the side buttons F4 and F5; they act on the
-    // left button only, and not while the interruption countdown runs.
-    // They stand right of the six call buttons, whose row ends at 494: the
-    // take-back button right of the keys F8 and R above the call buttons'
-    // top, F4 and F5 below it, clear of the chat's palette keys.
+    // The take-back button and the side keys F4 and F5 stand right of the
+    // six call buttons, whose row ends at 494: the take-back button right of
+    // the keys F8 and R above the call buttons' top, F4 and F5 below it,
+    // clear of the chat's palette keys. The take-back button acts on the left
+    // button only, and neither while the yes/no panel is open nor while the
+    // interruption countdown runs.
     Image1_ = new PictureButton(QStringLiteral("Vrati"), this);
     Image1_->setToolTip(QStringLiteral("Vrati potez"));
     Image1_->setGeometry(kTakeBackPlace);
-    const QString side[2][2] = {{QStringLiteral("F4"), QStringLiteral("Podsetnik")},
-                                {QStringLiteral("F5"), QString::fromUtf8("Moji štihovi")}};
-    for (int i = 0; i < 2; ++i) {
-        ImgF_[i] = new PictureButton(side[i][0], this);
-        ImgF_[i]->setObjectName(QStringLiteral("ImgF%1").arg(i));
-        ImgF_[i]->setToolTip(side[i][1]);
-        ImgF_[i]->setGeometry(kSideKeysLeft + 32 * i, kSideKeysTop, 28, 20);
-    }
-    // The hover face shows once per visit; the background's next move takes
-    // it back (resetButtonHover).
-    const auto wireButton = [this](PictureButton* b, bool& hover, ButtonTops tops, bool dpi,
-                                   std::function<bool()> acts, std::function<void()> action) {
-        const auto top = [this, dpi](int twips) { return dpi ? int(twips * g_.window.DpiScale) : twips; };
-        b->setFace(skin_.Slika(SkinPictures::kNormalFace));
-        b->setCaptionTop(top(tops.released));
-        connect(b, &PictureButton::mouseMove, this, [this, b, &hover] {
-            if (hover)
-                return;
-            b->setFace(skin_.Slika(SkinPictures::kHoverFace));
-            hover = true;
-        });
-        connect(b, &PictureButton::mouseDown, this, [this, b, tops, top, acts](Qt::MouseButton button) {
-            if (button != Qt::LeftButton || !acts())
-                return;
-            b->setFace(skin_.Slika(SkinPictures::kPressedFace));
-            b->setCaptionTop(top(tops.pressed));
-        });
-        connect(b, &PictureButton::mouseUp, this, [this, b, tops, top, acts, action](Qt::MouseButton button) {
-            if (button != Qt::LeftButton || !acts())
-                return;
-            b->setFace(skin_.Slika(SkinPictures::kNormalFace));
-            b->setCaptionTop(top(tops.released));
-            action();
-            render();
-        });
-    };
-    wireButton(Image1_, buttonHover_[0], kTakeBackTops, true,
-               [this] { return !t_.PKrajP.Visible && !t_.timerOdbrojava.Enabled; }, [this] { t_.VratiPotez(); });
-    const auto sideActs = [this] { return !t_.timerOdbrojava.Enabled; };
-    wireButton(ImgF_[0], buttonHover_[1], kSideTops, false, sideActs, [this] {
-        gameEnd_.Istorija();
-        FocusChatInput();
-    });
-    wireButton(ImgF_[1], buttonHover_[2], kSideTops, false, sideActs, [this] {
-        gameEnd_.Meni1_Click();
-        FocusChatInput();
-    });
+    wirePictureButton(Image1_, buttonHover_[0], kTakeBackTops.pressed, kTakeBackTops.released, true,
+                      [this] { return !t_.PKrajP.Visible && !t_.timerOdbrojava.Enabled; },
+                      [this] { t_.VratiPotez(); });
+    addSideButton(0, QStringLiteral("F4"), QStringLiteral("Podsetnik"), QRect(kSideKeysLeft, kSideKeysTop, 28, 20),
+                  [this] { gameEnd_.Istorija(); });
+    addSideButton(1, QStringLiteral("F5"), QString::fromUtf8("Moji štihovi"),
+                  QRect(kSideKeysLeft + 32, kSideKeysTop, 28, 20), [this] { gameEnd_.Meni1_Click(); });
 
     // The keys reach the table whichever of its widgets has the focus.
     qApp->installEventFilter(this);
+}
+
+PictureButton* Form1::addSideButton(int index, const QString& caption, const QString& tip, QRect place,
+                                    std::function<void()> command)
+{
+    auto* b = new PictureButton(caption, this);
+    b->setObjectName(QStringLiteral("ImgF%1").arg(index));
+    b->setToolTip(tip);
+    b->setGeometry(place);
+    ImgF_[std::size_t(index)] = b;
+    wirePictureButton(b, buttonHover_[std::size_t(1 + index)], kSideTops.pressed, kSideTops.released, false,
+                      [this] { return !t_.timerOdbrojava.Enabled; },
+                      [this, command = std::move(command)] {
+                          command();
+                          FocusChatInput();
+                      });
+    return b;
+}
+
+void Form1::wirePictureButton(PictureButton* b, bool& hover, int pressedTop, int releasedTop, bool dpi,
+                              std::function<bool()> acts, std::function<void()> action)
+{
+    // The hover face shows once per visit; the background's next move takes
+    // it back (resetButtonHover).
+    const auto top = [this, dpi](int twips) { return dpi ? int(twips * g_.window.DpiScale) : twips; };
+    b->setFace(skin_.Slika(SkinPictures::kNormalFace));
+    b->setCaptionTop(top(releasedTop));
+    connect(b, &PictureButton::mouseMove, this, [this, b, &hover] {
+        if (hover)
+            return;
+        b->setFace(skin_.Slika(SkinPictures::kHoverFace));
+        hover = true;
+    });
+    connect(b, &PictureButton::mouseDown, this, [this, b, pressedTop, top, acts](Qt::MouseButton button) {
+        if (button != Qt::LeftButton || !acts())
+            return;
+        b->setFace(skin_.Slika(SkinPictures::kPressedFace));
+        b->setCaptionTop(top(pressedTop));
+    });
+    connect(b, &PictureButton::mouseUp, this,
+            [this, b, releasedTop, top, acts, action = std::move(action)](Qt::MouseButton button) {
+                if (button != Qt::LeftButton || !acts())
+                    return;
+                b->setFace(skin_.Slika(SkinPictures::kNormalFace));
+                b->setCaptionTop(top(releasedTop));
+                action();
+                render();
+            });
 }
 
 void Form1::bindChrome()
