@@ -345,6 +345,14 @@ bool TableSession::ReadMonthNames()
     return false;
 }
 
+QString TableSession::DebugAsc(const QString& text)
+{
+    QString codes;
+    for (const QChar c : text)
+        codes += QLatin1Char(' ') + QString::number(Asc(c));
+    return codes;
+}
+
 QStringList TableSession::savedGamesInFolder(const QString& dataFolder)
 {
     return QDir(dataFolder + QStringLiteral("/Partije")).entryList(QDir::Files, QDir::Name);

@@ -70,6 +70,12 @@ public:
     // The file of the program folder named by a relative path.
     QString programFile(const QString& relative) const;
 
+    // The Windows-1250 code of each character of `text` in decimal, each
+    // after a blank (" 97 98 99" for "abc"; a character the code page lacks
+    // counts as "?", 63). A help for looking into received text; the
+    // program itself never calls it.
+    static QString DebugAsc(const QString& text);
+
     // ---------------------------------------------------------------
     // State set by the start-up.
     QString ConfiguredServerAddress = QStringLiteral("127.0.0.1");

@@ -1,4 +1,5 @@
 #include "TableRig.h"
+#include "platform/Text.h"
 #include "shell/Outlines.h"
 #include "table/TableLayout.h"
 
@@ -271,4 +272,25 @@ TEST(TableStartup, ShippedMonthFileReads)
     EXPECT_EQ(r.g.window.MonthNames[1], QStringLiteral("Januar"));
     EXPECT_EQ(r.g.window.MonthNames[12], QStringLiteral("Decembar"));
     EXPECT_TRUE(r.boxes.isEmpty());
+}
+
+// The table window's DebugAsc: each character's Windows-1250 code after a
+// blank, the code page's letters by their byte and not by their Unicode
+// number, control characters of the protocol as they are, "?" for a
+// character the code page lacks; nothing for no text.
+TEST(TableStartup, DebugAscGivesEachCharactersCodeAfterABlank)
+{
+    const struct {
+        QString text;
+        const char* codes;
+    } cases[] = {
+        {QString(), ""},
+        {QStringLiteral("abc"), " 97 98 99"},
+        {QStringLiteral(" "), " 32"},
+        {QString::fromUtf8("čćšđž"), " 232 230 154 240 158"},
+        {QString(kv::Chr(0)) + kv::Chr(223) + kv::Chr(254) + kv::Chr(255), " 0 223 254 255"},
+        {QString::fromUtf8("→"), " 63"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TableSession::DebugAsc(c.text), QLatin1String(c.codes)) << c.text.toStdString();
 }
