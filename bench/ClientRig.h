@@ -281,6 +281,8 @@ public:
         // buffer in a call it posts to itself for the event loop's next
         // turn, while the member waits for the server: that call is run
         // alone here and timed, after what was posted before it.
+        // A window built anywhere else before the welcome goes untimed.
+        bool builtTimed = false;
         if (!lobbyWindow()) {
             QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
             if (!welcome)
@@ -290,12 +292,15 @@ public:
             const double end = processCpuSeconds();
             if (!welcome)
                 CALLGRIND_TOGGLE_COLLECT;
-            if (lobbyWindow())
+            if (lobbyWindow()) {
                 lobbyBuildSeconds_ = end - start;
+                builtTimed = true;
+            }
         }
         // The connect loop's ticks: the connection, then the login request.
         waitFor([this] { return socket_->written.contains('~'); });
         feed(framed(QStringLiteral("x00") + QString::fromLatin1(kOwn)));
+        lobbyBuiltUntimed_ = !builtTimed && lobbyWindow();
         if (welcome)
             welcomeAgain();
     }
@@ -345,14 +350,18 @@ public:
     }
 
     bool lobbyShown() { return lobbyWindow() && lobbyWindow()->isVisible(); }
-    // The processor time of the turns in which the client built its lobby
-    // window after the start window's OK; -1 when it was there before.
+    // The processor time of the call in which the client built its lobby
+    // window after the start window's OK (0: not built there, the welcome
+    // builds it), and whether the window was built before the welcome
+    // other than there (so that its building went untimed).
     double lobbyBuildSeconds() const { return lobbyBuildSeconds_; }
+    bool lobbyBuiltUntimed() const { return lobbyBuiltUntimed_; }
     int members() { return client_->F9().Grid1.Rows(); }
 
 private:
     QTemporaryDir dir_;
-    double lobbyBuildSeconds_ = -1;
+    double lobbyBuildSeconds_ = 0;
+    bool lobbyBuiltUntimed_ = false;
     FeedSocket* socket_ = nullptr;
     std::unique_ptr<kv::Client> client_;
 };

@@ -99,7 +99,7 @@ double mean(const std::vector<double>& v)
 // its painted frame, with everything the first welcome needs built: the
 // lobby window shows with the welcome and its first paint counts, and so do
 // the window's building and its paint buffer, which the client does while
-// it connects (timed there, in the turns of the event loop that build it).
+// it connects (timed there, in the call that builds them).
 // A new client logged in (untimed but for that) for each iteration; the
 // first iteration of the process is also the first of the process (the
 // fonts' and styles' first use).
@@ -117,9 +117,9 @@ void BM_FirstWelcome(benchmark::State& st)
         rig->frame();
         CALLGRIND_TOGGLE_COLLECT;
         const double welcomeSeconds = seconds(start);
-        if (rig->lobbyBuildSeconds() < 0)
-            st.SkipWithError("the lobby window was there before the client connected: its building went untimed");
-        const double s = welcomeSeconds + std::max(0.0, rig->lobbyBuildSeconds());
+        if (rig->lobbyBuiltUntimed())
+            st.SkipWithError("the lobby window was built before the welcome where it went untimed");
+        const double s = welcomeSeconds + rig->lobbyBuildSeconds();
         st.SetIterationTime(s);
         ms.push_back(s * 1e3);
         buildMs.push_back(rig->lobbyBuildSeconds() * 1e3);
