@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include "ResidentMemory.h"
 
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -30,6 +31,17 @@
 #include <utility>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Run under callgrind with --collect-atstart=no, the timed parts alone are
+// counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace kvbench {
 
@@ -45,6 +57,35 @@ inline double processCpuSeconds()
 // the benchmark feeds arrives as the socket's reads.
 class FeedSocket final : public kv::ServerSocket {
 public:
+    // Bytes that arrive while the client is busy are read from the event
+    // loop as a TCP socket's are: on its descriptor's readiness, which the
+    // loop takes after the events already posted (a frame's paint among
+    // them), not ahead of them.
+    FeedSocket()
+    {
+        if (pipe2(ready_, O_NONBLOCK | O_CLOEXEC) != 0)
+            ready_[0] = ready_[1] = -1;
+        if (ready_[0] >= 0) {
+            notifier_ = std::make_unique<QSocketNotifier>(ready_[0], QSocketNotifier::Read);
+            QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] {
+                char drained[64];
+                while (::read(ready_[0], drained, sizeof drained) > 0) {
+                }
+                if (!arrived_.isEmpty())
+                    feed(std::exchange(arrived_, {}));
+            });
+        }
+    }
+    ~FeedSocket() override
+    {
+        notifier_.reset();
+        for (int fd : ready_)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    FeedSocket(const FeedSocket&) = delete;
+    FeedSocket& operator=(const FeedSocket&) = delete;
+
     void connectToHost(const QString&, quint16) override
     {
         closed_ = false;
@@ -63,17 +104,29 @@ public:
         if (keepAliveAnsweredAt < 0 && bytes.startsWith('K')) {
             keepAliveAnsweredAt = processCpuSeconds();
             keepAliveAnsweredWall = std::chrono::steady_clock::now();
+            if (collectUntilAnswer_) {
+                collectUntilAnswer_ = false;
+                CALLGRIND_TOGGLE_COLLECT;
+            }
         }
         return true;
     }
     // A wait reads what has arrived (arrive()); with nothing there it waits
     // its time out, as nothing else comes while the benchmark's thread waits.
+    // Bytes given to arriveAfterNextLook() arrive as it ends.
     void waitForData(int ms) override
     {
         if (!arrived_.isEmpty())
             feed(std::exchange(arrived_, {}));
         else
             QThread::msleep(ulong(qMax(ms, 0)));
+        if (!afterNextLook_.isEmpty()) {
+            arrive(std::exchange(afterNextLook_, {}));
+            if (std::exchange(collectFromArrival_, false)) {
+                collectUntilAnswer_ = true;
+                CALLGRIND_TOGGLE_COLLECT;
+            }
+        }
     }
     // One read of the socket.
     void feed(const QByteArray& bytes)
@@ -86,20 +139,42 @@ public:
     void arrive(const QByteArray& bytes)
     {
         arrived_ += bytes;
-        QMetaObject::invokeMethod(qApp, [this] {
-            if (!arrived_.isEmpty())
-                feed(std::exchange(arrived_, {}));
-        }, Qt::QueuedConnection);
+        arrivedAt = processCpuSeconds();
+        arrivedWall = std::chrono::steady_clock::now();
+        if (ready_[1] >= 0 && ::write(ready_[1], "r", 1) < 0) {
+            // Already ready: the loop reads everything that has arrived.
+        }
     }
+    // Bytes that reach the socket just after the client next looks at it
+    // (its next wait for data, as a frame does before it draws): they wait
+    // for its look after that, or for the event loop's next read.
+    // `collect`: under callgrind, counted from their arrival to the
+    // keep-alive's answer.
+    void arriveAfterNextLook(const QByteArray& bytes, bool collect = false)
+    {
+        afterNextLook_ += bytes;
+        collectFromArrival_ = collect;
+    }
+    bool arrivesAfterNextLook() const { return !afterNextLook_.isEmpty(); }
+
     QByteArray written;
     // The process's processor time when the client last answered a
     // keep-alive, from the moment it is set to -1.
     double keepAliveAnsweredAt = -1;
     std::chrono::steady_clock::time_point keepAliveAnsweredWall;
+    // The process's processor time and the wall time when bytes last
+    // arrived.
+    double arrivedAt = -1;
+    std::chrono::steady_clock::time_point arrivedWall;
 
 private:
     bool closed_ = true;
     QByteArray arrived_;
+    QByteArray afterNextLook_;
+    bool collectFromArrival_ = false;
+    bool collectUntilAnswer_ = false;
+    int ready_[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 class QuietTray final : public kv::TrayIcon {
@@ -178,7 +253,10 @@ public:
     static constexpr const char* kOwn = "Bench";
 
     // A client logged in and welcomed (`welcome`: the welcome message; the
-    // default has 500 members, 60 tables and 150 games).
+    // default has 500 members, 60 tables and 150 games). A client left
+    // without its welcome is there for the first welcome's benchmark, which
+    // counts the lobby window's building (lobbyBuildSeconds(); under
+    // callgrind, counted too).
     explicit ClientRig(bool welcome = true)
     {
         {
@@ -199,9 +277,30 @@ public:
         o.socket = std::move(socket);
         client_ = std::make_unique<kv::Client>(std::move(o));
         client_->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
+        // The client builds its lobby window and makes the window's paint
+        // buffer in a call it posts to itself for the event loop's next
+        // turn, while the member waits for the server: that call is run
+        // alone here and timed, after what was posted before it.
+        // A window built anywhere else before the welcome goes untimed.
+        bool builtTimed = false;
+        if (!lobbyWindow()) {
+            QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+            if (!welcome)
+                CALLGRIND_TOGGLE_COLLECT;
+            const double start = processCpuSeconds();
+            QCoreApplication::sendPostedEvents(client_.get(), QEvent::MetaCall);
+            const double end = processCpuSeconds();
+            if (!welcome)
+                CALLGRIND_TOGGLE_COLLECT;
+            if (lobbyWindow()) {
+                lobbyBuildSeconds_ = end - start;
+                builtTimed = true;
+            }
+        }
         // The connect loop's ticks: the connection, then the login request.
         waitFor([this] { return socket_->written.contains('~'); });
         feed(framed(QStringLiteral("x00") + QString::fromLatin1(kOwn)));
+        lobbyBuiltUntimed_ = !builtTimed && lobbyWindow();
         if (welcome)
             welcomeAgain();
     }
@@ -251,10 +350,18 @@ public:
     }
 
     bool lobbyShown() { return lobbyWindow() && lobbyWindow()->isVisible(); }
+    // The processor time of the call in which the client built its lobby
+    // window after the start window's OK (0: not built there, the welcome
+    // builds it), and whether the window was built before the welcome
+    // other than there (so that its building went untimed).
+    double lobbyBuildSeconds() const { return lobbyBuildSeconds_; }
+    bool lobbyBuiltUntimed() const { return lobbyBuiltUntimed_; }
     int members() { return client_->F9().Grid1.Rows(); }
 
 private:
     QTemporaryDir dir_;
+    double lobbyBuildSeconds_ = 0;
+    bool lobbyBuiltUntimed_ = false;
     FeedSocket* socket_ = nullptr;
     std::unique_ptr<kv::Client> client_;
 };

@@ -14,12 +14,7 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 // Run under callgrind with --collect-atstart=no, the timed parts alone are
-// counted.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
+// counted (ClientRig.h gives CALLGRIND_TOGGLE_COLLECT).
 
 #include <chrono>
 #include <functional>
@@ -72,15 +67,16 @@ double seconds(Clock::time_point from) { return Clock::now() - from; }
 
 // Puts the goal on the benchmark: a counter and a label saying whether the
 // mean `value` met it (`below`: the goal is an upper bound).
-// `what` names the case.
+// `what` names the case; `whenMissed` is said after a miss.
 void report(benchmark::State& st, double value, double goal, bool below, const char* unit,
-            const std::string& what = {})
+            const std::string& what = {}, const std::string& whenMissed = {})
 {
     const bool met = below ? value < goal : value >= goal;
     st.counters["goal"] = goal;
     st.counters["measured"] = value;
     st.SetLabel((what.empty() ? std::string() : what + ", ") + (below ? "goal < " : "goal >= ")
-                + std::to_string(int(goal)) + " " + unit + ": " + (met ? "met" : "MISSED"));
+                + std::to_string(int(goal)) + " " + unit + ": " + (met ? "met" : "MISSED")
+                + (met || whenMissed.empty() ? std::string() : " (" + whenMissed + ")"));
 }
 
 // A measure reported without a goal (a stress size, beyond what the club
@@ -99,25 +95,35 @@ double mean(const std::vector<double>& v)
     return v.empty() ? 0 : sum / double(v.size());
 }
 
-// The welcome with 500 members, 60 tables and 150 games, applied and painted:
-// the lobby window, built hidden while the client connects, shows with the
-// welcome, and its first paint counts. A new client logged in (untimed) for
-// each iteration; the first iteration of the process is also the first of
-// the process (the fonts' and styles' first use).
+// The welcome with 500 members, 60 tables and 150 games, from its arrival to
+// its painted frame, with everything the first welcome needs built: the
+// lobby window shows with the welcome and its first paint counts, and so do
+// the window's building and its paint buffer, which the client does while
+// it connects (timed there, in the call that builds them).
+// A new client logged in (untimed but for that) for each iteration; the
+// first iteration of the process is also the first of the process (the
+// fonts' and styles' first use).
 void BM_FirstWelcome(benchmark::State& st)
 {
     const QByteArray welcome = framed(kvbench::welcomeMessage(QString::fromLatin1(ClientRig::kOwn)));
     static double processFirstMs = -1;
-    std::vector<double> ms;
+    std::vector<double> ms, buildMs, welcomeMs;
     for (auto _ : st) {
         auto rig = std::make_unique<ClientRig>(false);
         rig->frame();
         const auto start = Clock::now();
+        CALLGRIND_TOGGLE_COLLECT;
         rig->feed(welcome);
         rig->frame();
-        const double s = seconds(start);
+        CALLGRIND_TOGGLE_COLLECT;
+        const double welcomeSeconds = seconds(start);
+        if (rig->lobbyBuiltUntimed())
+            st.SkipWithError("the lobby window was built before the welcome where it went untimed");
+        const double s = welcomeSeconds + rig->lobbyBuildSeconds();
         st.SetIterationTime(s);
         ms.push_back(s * 1e3);
+        buildMs.push_back(rig->lobbyBuildSeconds() * 1e3);
+        welcomeMs.push_back(welcomeSeconds * 1e3);
         if (processFirstMs < 0)
             processFirstMs = s * 1e3;
         if (!rig->lobbyShown() || rig->members() != 500)
@@ -125,7 +131,9 @@ void BM_FirstWelcome(benchmark::State& st)
         rig.reset();
     }
     st.counters["process_first_ms"] = processFirstMs;
-    report(st, mean(ms), 16, true, "ms");
+    st.counters["window_build_ms"] = mean(buildMs);
+    st.counters["welcome_to_paint_ms"] = mean(welcomeMs);
+    report(st, mean(ms), 16, true, "ms", "the lobby window built, the welcome applied and painted");
 }
 BENCHMARK(BM_FirstWelcome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -397,9 +405,11 @@ void BM_ReportAppliedAndDrawn(benchmark::State& st)
 }
 BENCHMARK(BM_ReportAppliedAndDrawn)->ArgName("report")->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A keep-alive that reaches the socket while a report is applied: the
-// processor time of the process from the report's read to the answer, and
-// the wall time beside it.
+// A keep-alive that reaches the socket while a report is applied, the best
+// case (the report's writing looks at the socket as it goes, and the frame
+// does before it draws): the processor time of the process from the
+// report's read to the answer, and the wall time beside it. The worst case
+// follows.
 void BM_KeepAliveWhileReportApplied(benchmark::State& st)
 {
     const ReportCase& c = reportCases()[size_t(st.range(0))];
@@ -431,6 +441,50 @@ void BM_KeepAliveWhileReportApplied(benchmark::State& st)
     report(st, mean(ms), 100, true, "ms", c.name);
 }
 BENCHMARK(BM_KeepAliveWhileReportApplied)->ArgName("report")->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The worst case of the keep-alive beside a report: it reaches the socket
+// just as the frame that draws the report starts, after the frame has
+// answered what had come, so it waits for the whole drawing (render and
+// paint) before the event loop reads it. The processor time of the process
+// from its arrival to the answer, the wall time beside it.
+void BM_KeepAliveAsReportFrameStarts(benchmark::State& st)
+{
+    const ReportCase& c = reportCases()[size_t(st.range(0))];
+    ClientRig& rig = rigFor("BM_KeepAliveAsReportFrameStarts", st.range(0));
+    const QByteArray bytes = framed(c.message);
+    const QByteArray keepAlive = framed(QStringLiteral("M"));
+    std::vector<double> ms, wallMs;
+    for (auto _ : st) {
+        rig.client().reportPanes.CmdSysInfo_MouseUp();
+        rig.client().reportPanes.CmdOK_MouseUp();
+        rig.client().lobby().render();
+        rig.frame();
+        rig.feed(bytes);
+        if (!rig.client().lobby().frame().pending()) {
+            st.SkipWithError("the report left no frame to draw");
+            break;
+        }
+        rig.socket().written.clear();
+        rig.socket().keepAliveAnsweredAt = -1;
+        rig.socket().arriveAfterNextLook(keepAlive, true);
+        ClientRig::waitFor([&] { return rig.socket().keepAliveAnsweredAt >= 0; }, 60000);
+        if (rig.socket().arrivesAfterNextLook() || !rig.socket().written.contains('K')) {
+            st.SkipWithError("the keep-alive did not arrive at the frame, or was not answered");
+            break;
+        }
+        const double s = rig.socket().keepAliveAnsweredAt - rig.socket().arrivedAt;
+        wallMs.push_back(
+            std::chrono::duration<double, std::milli>(rig.socket().keepAliveAnsweredWall - rig.socket().arrivedWall)
+                .count());
+        st.SetIterationTime(s);
+        ms.push_back(s * 1e3);
+        rig.frame();
+    }
+    st.counters["wall_ms"] = mean(wallMs);
+    report(st, mean(ms), 100, true, "ms", std::string(c.name) + ", M as the frame starts to draw",
+           c.goalMs > 0 ? std::string() : "a stress size: real reports are far below it, and the goal stays for them");
+}
+BENCHMARK(BM_KeepAliveAsReportFrameStarts)->ArgName("report")->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The things a developer does: run the client, run all tests, run the benchmarks.
-#   scripts/dev.sh run   [client arguments]  build, start the practice server and the client
+#   scripts/dev.sh run   [client arguments]  build the client and the practice server (nothing
+#                                            else), start the server and the client
 #   scripts/dev.sh test                      build everything once with AddressSanitizer and
 #                                            UndefinedBehaviorSanitizer (and the fuzz targets, with
 #                                            clang), run every test and each benchmark once
@@ -36,7 +37,11 @@ case "${1:-}" in
     shift
     step setup bash scripts/setup.sh
     step configure configure build
-    step build cmake --build build -j "$jobs"
+    # Only what the run starts: the client program (with its sound module and
+    # the assets and settings template copied beside it) and the practice
+    # server's program. The tests, benchmarks and generators are built by the
+    # test and bench commands.
+    step build cmake --build build -j "$jobs" --target kvirol practice-server
     exec bash scripts/run-client.sh build "$@"
     ;;
   test)

@@ -3,7 +3,14 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -31,6 +38,55 @@ QImage read(const QByteArray& png)
 // block's first byte.
 constexpr qsizetype kFirstBlock = 8 + 25 + 8 + 2;
 constexpr qsizetype kFirstFilter = kFirstBlock + 5;
+
+// The process's peak resident memory (VmHWM) in KiB; -1 where unknown.
+long peakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            long kib = -1;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+// How far reading `png` raises the peak resident memory, in KiB: read in a
+// child process whose peak is set back to its present size first, so that
+// nothing the test process did before counts. -1 where it cannot be told.
+long peakRiseOfReading(const QByteArray& png)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        long rise = -1;
+        if (std::ofstream("/proc/self/clear_refs") << "5") {
+            const long before = peakResidentKiB();
+            const QImage image = read(png);
+            const long after = peakResidentKiB();
+            if (before >= 0 && after >= 0 && image.isNull())
+                rise = after - before;
+        }
+        const bool written = write(pipeEnds[1], &rise, sizeof rise) == sizeof rise;
+        _exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    long rise = -1;
+    if (child < 0 || ::read(pipeEnds[0], &rise, sizeof rise) != sizeof rise)
+        rise = -1;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    return rise;
+}
 
 } // namespace
 
@@ -104,4 +160,42 @@ TEST(UncompressedPng, LeavesEveryOtherOrDamagedFileToTheGeneralReader)
     // Cut anywhere, the file gives no picture.
     for (qsizetype size = 0; size < good.size(); ++size)
         ASSERT_TRUE(read(good.left(size)).isNull()) << "cut at " << size;
+}
+
+// A damaged file that claims a picture larger than the file could hold (the
+// sides in its header wrong) is refused before any memory is taken for the
+// picture: a 54-byte file claiming 16,384 by 16,384 pixels must not cost a
+// gigabyte of present pages. Each is left to the general reader.
+TEST(UncompressedPng, RefusesASizeTheFileCannotHoldBeforeTakingMemoryForIt)
+{
+    // Signature, IHDR, and an IDAT chunk of nine bytes: the zlib header, a
+    // stored block's header claiming 65,535 bytes, and two of them.
+    QByteArray header;
+    for (const quint32 side : {16384u, 16384u}) {
+        char b[4];
+        qToBigEndian(side, b);
+        header.append(b, 4);
+    }
+    header += QByteArray("\x08\x06\x00\x00\x00", 5);
+    QByteArray tiny("\x89PNG\r\n\x1a\n", 8);
+    assets::appendPngChunk(tiny, "IHDR", header);
+    assets::appendPngChunk(tiny, "IDAT", QByteArray("\x78\x01\x00\xff\xff\x00\x00\x00\x00", 9));
+    ASSERT_EQ(tiny.size(), 54);
+
+    // A whole, well-formed file whose header claims 4,096 by 4,096 pixels
+    // (64 MiB) where it holds 20 by 9.
+    QByteArray claimsMore = assets::uncompressedPng(everyAlpha(20, 9), 100, 50);
+    qToBigEndian<quint32>(4096, claimsMore.data() + 16);
+    qToBigEndian<quint32>(4096, claimsMore.data() + 20);
+
+    const struct {
+        const char* what;
+        QByteArray png;
+    } damaged[] = {{"54 bytes claiming 16384x16384", tiny}, {"20x9 claiming 4096x4096", claimsMore}};
+    for (const auto& file : damaged) {
+        EXPECT_TRUE(read(file.png).isNull()) << file.what;
+        const long rise = peakRiseOfReading(file.png);
+        ASSERT_GE(rise, 0) << file.what << ": the child could not measure its memory";
+        EXPECT_LT(rise, 8 * 1024) << file.what << ": reading it raised the peak memory by " << rise << " KiB";
+    }
 }

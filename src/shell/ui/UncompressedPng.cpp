@@ -97,6 +97,31 @@ private:
     qsizetype left_ = 0;
 };
 
+// The bytes of the IDAT chunks from `firstChunk` on, each chunk's length
+// checked against the file: what ChunkData can hand out.
+qint64 IdatBytes(const uchar* bytes, qsizetype size, qsizetype firstChunk)
+{
+    qint64 total = 0;
+    for (qsizetype at = firstChunk; size - at >= 12 && std::memcmp(bytes + at + 4, "IDAT", 4) == 0;) {
+        const quint32 length = qFromBigEndian<quint32>(bytes + at);
+        if (qint64(length) > qint64(size - at - 12))
+            break;
+        total += length;
+        at += 12 + qsizetype(length);
+    }
+    return total;
+}
+
+// The IDAT bytes a picture of `width` by `height` takes at the least: the
+// zlib header, each row's filter byte and pixels, a 5-byte header for each
+// stored block of at most 65,535 bytes, and the stream's checksum.
+qint64 LeastIdatBytes(quint32 width, quint32 height)
+{
+    const qint64 raw = qint64(height) * (1 + qint64(width) * 4);
+    const qint64 blocks = std::max<qint64>(1, (raw + 0xffff - 1) / 0xffff);
+    return 2 + raw + 5 * blocks + 4;
+}
+
 // The inflated stream of stored deflate blocks.
 class StoredBlocks {
 public:
@@ -209,6 +234,11 @@ QImage ReadUncompressedPng(const uchar* bytes, qsizetype size)
         return {};
     // 8 bits, RGBA, deflate, the only filter method, no interlace.
     if (header[8] != 8 || header[9] != 6 || header[10] != 0 || header[11] != 0 || header[12] != 0)
+        return {};
+
+    // The file must hold every byte of the picture it claims before memory
+    // is taken for it: a damaged header must not cost a picture's worth.
+    if (IdatBytes(bytes, size, kFirstChunk) < LeastIdatBytes(width, height))
         return {};
 
     ChunkData data(bytes, size, kFirstChunk);

@@ -13,7 +13,8 @@ namespace kv {
 // image when the bytes are not such a PNG or are cut short; the caller then
 // reads the file as any PNG. The checksums are not verified: a damaged file
 // shows wrong colours at worst, and every length is checked against the
-// bytes there are.
+// bytes there are: the picture's size too, before any memory is taken for
+// it.
 QImage ReadUncompressedPng(const uchar* bytes, qsizetype size);
 
 } // namespace kv
