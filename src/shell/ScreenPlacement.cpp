@@ -57,15 +57,6 @@ Reach ReachIn(double unitsPerPixel)
     return {int(bankersRound(kReachPixels.band * unitsPerPixel)), int(bankersRound(kReachPixels.end * unitsPerPixel))};
 }
 
-bool WithinReach(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area)
-{
-    if (area.isEmpty() || drawn.isEmpty())
-        return true;
-    const Reach r = fitted(reach, drawn);
-    const QRect part = drawn.translated(at);
-    return acrossWithinReach(part, r.end, area) && downWithinReach(part, r.band, area);
-}
-
 QPoint BringWithinReach(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area)
 {
     if (area.isEmpty() || drawn.isEmpty())
@@ -91,8 +82,8 @@ TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& ar
     }
     // Side by side they do not fit: the table at the area's left (the panel
     // covers as little of it as it can), as high as it takes for the two to
-    // stand whole with the panel below the table's top strip.
-    const QRect over = d.tableDrawn.united(d.panelDrawn.translated(d.offset.x(), d.tableStrip));
+    // stand whole with the panel below the table's top band.
+    const QRect over = d.tableDrawn.united(d.panelDrawn.translated(d.offset.x(), d.tableTopBand));
     const QPoint at(area.left() - d.tableDrawn.left(), inside(table, over, area).y());
     return {at, PlacePanelBesideTable(at, d, area)};
 }
@@ -106,7 +97,7 @@ QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area)
     if (panel.x() + d.panelDrawn.left() < tableRight) {
         // Over the table: clear of its title's "_" and "X", while the panel
         // still stands whole on the area.
-        panel.setY(table.y() + d.tableStrip);
+        panel.setY(table.y() + d.tableTopBand);
         panel = inside(panel, d.panelDrawn, area);
     }
     return panel;

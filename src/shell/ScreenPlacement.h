@@ -30,13 +30,10 @@ inline constexpr Reach kReachPixels{24, 100};
 // The same reach in another unit: `unitsPerPixel` of it to a pixel.
 Reach ReachIn(double unitsPerPixel);
 
-// Whether a window standing at `at`, whose drawn part is `drawn` (relative
-// to its top left), is within reach in `area`. Without an area (no screen)
-// every place is.
-bool WithinReach(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area);
-
-// The place for a window asked at `at`: the place itself when it is within
-// reach; otherwise moved only along the direction that is out of reach.
+// The place for a window asked at `at`, whose drawn part is `drawn`
+// (relative to its top left): the place itself when it is within reach in
+// `area` (or there is no area: no screen); otherwise moved only along the
+// direction that is out of reach.
 // Across, a window narrower than the area comes inside it by the shortest
 // way and a wider one stands with its left end (the menu bar) at the area's
 // left edge; down, a window as high as the area or lower comes inside it by
@@ -52,24 +49,24 @@ struct TableAndPanel {
 
 // What the docking needs of the two windows besides their places: their
 // drawn parts, the panel's offset beside the table, and the height of the
-// table's top strip (its title and its "_" and "X").
+// table's top band (its title and its "_" and "X").
 struct Docking {
     QRect tableDrawn;
     QRect panelDrawn;
     QPoint offset;
-    int tableStrip;
+    int tableTopBand;
 };
 
 // Both placed for a table asked at `table`. Where the two fit side by side
 // in the area they stand so, whole, nearest to the place asked; where they do
 // not, the table stands at the area's left and the panel ends at the area's
-// right edge, over the table but below its top strip, with the table as high
-// as it takes for the panel to stand whole below the strip.
+// right edge, over the table but below its top band, with the table as high
+// as it takes for the panel to stand whole below the band.
 TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& area);
 
 // The panel beside a table that stays where it is (the member dragged it):
 // beside it, whole on the area; where that puts it over the table, below
-// the table's top strip as far as the area's height allows.
+// the table's top band as far as the area's height allows.
 QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area);
 
 }  // namespace kv

@@ -97,8 +97,6 @@ TEST(ScreenPlacement, AWindowWithinReachStaysAndOneOutOfReachMovesOnlyAsFarAsItM
             const QRect area = scaled(c.area, k);
             const QPoint place = BringWithinReach(c.at * k, drawn, reach, area);
             EXPECT_EQ(where(place), where(c.expected * k)) << c.what << " at " << k << " to a pixel";
-            EXPECT_TRUE(WithinReach(place, drawn, reach, area)) << c.what;
-            EXPECT_EQ(WithinReach(c.at * k, drawn, reach, area), c.at == c.expected) << c.what;
         }
     }
 }
