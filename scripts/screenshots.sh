@@ -77,6 +77,10 @@
 #                                          screen, beside it on the large one), the full lobby and
 #                                          the start window, placed from places saved on a bigger
 #                                          screen (the whole screen)
+#   lobby-after-login-WxH.png, lobby-after-table-WxH.png, lobby-dragged-left-WxH.png
+#                                          the lobby within reach after the login and after a table
+#                                          (" Alati " on the screen), and dragged left until its "_"
+#                                          and "X" show (the whole screen, 1024 × 768 and 1600 × 1000)
 #   table-pressed-with-panel-1024x768.png, table-pressed-with-panel-1600x1000.png
 #                                          the same after the member's presses on the table: the
 #                                          panel still in front (the whole screen)

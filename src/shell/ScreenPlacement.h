@@ -1,21 +1,44 @@
 #pragma once
 // Where the club's windows stand on the screen. A window places itself by
-// fixed offsets and by places saved on another screen; whatever the place
-// asked for, the window's drawn part (its outline's bounds, or the whole
-// window when it has none) stands inside the area the desktop leaves to
-// windows, so that a member can always reach it. Works in any unit (pixels
-// or twips), the same for every argument.
+// fixed offsets and by places saved on another screen, and a member may drag
+// it partly off the screen; wherever it stands, the member must be able to
+// reach it: drag it by its top band and use its menu bar (at its left end)
+// or its title's "_" and "X" (at its right end). A window wider than the
+// screen cannot show both ends, so a place that shows one of them is kept.
+// Works in any unit (pixels or twips), the same for every argument.
 #include <QPoint>
 #include <QRect>
 
 namespace kv {
 
-// The top left nearest to `at` at which a window whose drawn part is
-// `drawn` (relative to the window's top left) stands inside `area`. A part
-// wider than the area keeps its right end (the title's "_" and "X") inside,
-// a part taller than the area its top (the band it is dragged by). An empty
-// area (no screen) leaves the place as asked.
-QPoint KeepOnScreen(QPoint at, const QRect& drawn, const QRect& area);
+// What of a window must stand on the screen for the member to reach it: the
+// top `band` of its drawn part (the band it is dragged by), and `end` of that
+// band's width at its left end (the menu bar's first label) or at its right
+// end (the title's "_" and "X").
+struct Reach {
+    int band;
+    int end;
+};
+
+// The reach of every window of the club, pixels: the lowest drag band (the
+// dialogs' top 360 twips; the lobby's is 500, the table's 540) and ends that
+// hold the lobby's and the table's first menu label (" Alati " ends 93
+// pixels from the lobby's left edge) and their "_" and "X" (within the last
+// 46 pixels).
+inline constexpr Reach kReachPixels{24, 100};
+
+// The same reach in another unit: `unitsPerPixel` of it to a pixel.
+Reach ReachIn(double unitsPerPixel);
+
+// The place for a window asked at `at`, whose drawn part is `drawn`
+// (relative to its top left): the place itself when it is within reach in
+// `area` (or there is no area: no screen); otherwise moved only along the
+// direction that is out of reach.
+// Across, a window narrower than the area comes inside it by the shortest
+// way and a wider one stands with its left end (the menu bar) at the area's
+// left edge; down, a window as high as the area or lower comes inside it by
+// the shortest way and a higher one stands with its top at the area's top.
+QPoint BringWithinReach(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area);
 
 // The game table window and the lobby's narrow panel docked beside it, the
 // panel's window standing `offset` from the table's top left.
@@ -24,14 +47,26 @@ struct TableAndPanel {
     QPoint panel;
 };
 
-// Both placed for a table asked at `table`. Where the two fit side by side
-// in the area they stand so, nearest to the place asked; where they do not,
-// the table stands at the area's left and the panel ends at the area's
-// right edge, over the table.
-TableAndPanel PlaceTableAndPanel(QPoint table, const QRect& tableDrawn, const QRect& panelDrawn, QPoint offset,
-                                 const QRect& area);
+// What the docking needs of the two windows besides their places: their
+// drawn parts, the panel's offset beside the table, and the height of the
+// table's top band (its title and its "_" and "X").
+struct Docking {
+    QRect tableDrawn;
+    QRect panelDrawn;
+    QPoint offset;
+    int tableTopBand;
+};
 
-// The panel beside a table that stays where it is (the member dragged it).
-QPoint PlacePanelBesideTable(QPoint table, const QRect& panelDrawn, QPoint offset, const QRect& area);
+// Both placed for a table asked at `table`. Where the two fit side by side
+// in the area they stand so, whole, nearest to the place asked; where they do
+// not, the table stands at the area's left and the panel ends at the area's
+// right edge, over the table but below its top band, with the table as high
+// as it takes for the panel to stand whole below the band.
+TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& area);
+
+// The panel beside a table that stays where it is (the member dragged it):
+// beside it, whole on the area; where that puts it over the table, below
+// the table's top band as far as the area's height allows.
+QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area);
 
 }  // namespace kv

@@ -181,7 +181,7 @@ void GameEnd::FKraj_MouseUp()
         Meni3_Click();
 }
 
-bool GameEnd::StartsDrag(Qt::MouseButton button, int yTwips) { return button == Qt::LeftButton && yTwips <= 540; }
+bool GameEnd::StartsDrag(Qt::MouseButton button, int yTwips) { return button == Qt::LeftButton && yTwips <= kTopBand; }
 
 void GameEnd::Form_Resize(bool minimised)
 {

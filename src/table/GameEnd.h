@@ -59,6 +59,9 @@ public:
 
     // The close button's release, by ReviewMode.
     void FKraj_MouseUp();
+    // The table window's top band (its title strip, with "_" and "X"), twips
+    // at 15 to a pixel.
+    static constexpr int kTopBand = 540;
     // Whether a press on the window's background starts moving it: the left
     // button in the top band (y in twips from the top).
     static bool StartsDrag(Qt::MouseButton button, int yTwips);

@@ -1,16 +1,21 @@
 // Every window within a member's reach, on the screen the test runs on
-// (ctest runs these on a 1600 × 1000 and a 1024 × 768 screen): places saved
-// on a bigger screen come back
-// inside, the table and the lobby panel stand side by side where they fit and
-// the panel over the table where they do not, the table menu's tick says
-// whether the panel is shown, and what the windows' own minimise hid into the
+// (ctest runs these on a 1600 × 1000 and a 1024 × 768 screen, offscreen and
+// under X): a window stays where the member can reach it (its menu bar or
+// its "_" and "X" on the screen), a place saved on a bigger screen comes
+// back within reach, the lobby's " Alati " opens by a click after the
+// login, after a table and at the next start, the table and the lobby panel
+// stand side by side where they fit and the panel over the table, clear of
+// its "_" and "X", where they do not; the table menu's tick says whether the
+// panel is shown, and what the windows' own minimise hid into the
 // notification area comes back from its icon and its menu.
 #include "TableE2E.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/ClientTrayMenu.h"
 #include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyMenus.h"
 #include "protocol/Codecs.h"
 #include "session/ui/Form2.h"
+#include "table/ui/QuestionPanel.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,6 +28,7 @@ namespace {
 class ScreensE2E : public TableE2EBase {
 protected:
     static QRect area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    static bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
     // The window's drawn part on the screen: its outline's bounds.
     static QRect drawn(const QWidget* w)
@@ -30,20 +36,104 @@ protected:
         const QRect part = w->mask().isEmpty() ? w->rect() : w->mask().boundingRect();
         return part.translated(w->pos());
     }
-
-    // Inside the screen's area; a window wider than the screen keeps its
-    // right end ("_" and "X") and its top on it.
-    static ::testing::AssertionResult reachable(const QWidget* w)
+    static QRegion drawnRegion(const QWidget* w)
     {
-        const QRect part = drawn(w);
-        const QRect a = area();
-        const bool inside = part.width() <= a.width() ? a.contains(part)
-                                                      : part.right() == a.right() && part.top() >= a.top();
-        if (inside)
+        return (w->mask().isEmpty() ? QRegion(w->rect()) : w->mask()).translated(w->pos());
+    }
+
+    // A control of a window where it stands on the screen.
+    static QRect onScreen(const QWidget* control) { return QRect(control->mapToGlobal(QPoint(0, 0)), control->size()); }
+    static bool shows(const QWidget* control) { return area().contains(onScreen(control)); }
+
+    // The member can reach the window: its menu bar's first label, or its
+    // "_" and "X", on the screen.
+    static ::testing::AssertionResult reachable(const QWidget* menuLabel, const QWidget* minimise,
+                                                const QWidget* close)
+    {
+        if (shows(menuLabel) || (shows(minimise) && shows(close)))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << w->metaObject()->className() << " drawn at " << part.x() << ","
-                                             << part.y() << " " << part.width() << "x" << part.height()
-                                             << " on a screen area of " << a.width() << "x" << a.height();
+        const QRect part = drawn(menuLabel->window());
+        return ::testing::AssertionFailure() << menuLabel->window()->metaObject()->className() << " drawn at "
+                                             << part.x() << "," << part.y() << " " << part.width() << "x"
+                                             << part.height() << " on a screen area of " << area().width() << "x"
+                                             << area().height();
+    }
+    static ::testing::AssertionResult reachable(const kv::F9* lobby)
+    {
+        return reachable(lobby->menuLabel(4), lobby->minimizeButton(), lobby->closeButton());
+    }
+    static ::testing::AssertionResult reachable(const kv::Form1* table)
+    {
+        return reachable(table->menuBarLabel(0), table->minimiseButton(), table->closeButton());
+    }
+
+    // The widget a click at a point of the screen reaches. Under X the
+    // window system finds it; the offscreen platform keeps neither stacking
+    // nor outlines, so there the drawn parts decide, the docked panel (which
+    // comes up over the table whenever the table does) before the table.
+    static QWidget* underPointer(QPoint at, QWidget* table, QWidget* panel)
+    {
+        if (onX())
+            return QApplication::widgetAt(at);
+        for (QWidget* w : {panel, table})
+            if (w->isVisible() && drawnRegion(w).contains(at)) {
+                QWidget* child = w->childAt(w->mapFromGlobal(at));
+                return child ? child : w;
+            }
+        return nullptr;
+    }
+    static ::testing::AssertionResult takesItsClicks(QWidget* button, QWidget* panel)
+    {
+        const QPoint at = button->mapToGlobal(button->rect().center());
+        QWidget* table = button->window();
+        if (kvtest::waitUntil([&] { return underPointer(at, table, panel) == button; }, 3000))
+            return ::testing::AssertionSuccess();
+        const QWidget* w = underPointer(at, table, panel);
+        return ::testing::AssertionFailure() << "under the centre of " << button->metaObject()->className() << " at "
+                                             << at.x() << "," << at.y() << " stands "
+                                             << (w ? w->window()->metaObject()->className() : "nothing");
+    }
+
+    // " Alati " stands on the screen, and a click where it stands opens the
+    // club menu.
+    static void expectToolsOpenByAClick(kv::F9* lobby)
+    {
+        QLabel* tools = lobby->menuLabel(4);
+        ASSERT_EQ(tools->text(), QStringLiteral(" Alati "));
+        EXPECT_TRUE(shows(tools)) << "\" Alati \" at " << onScreen(tools).x() << "," << onScreen(tools).y()
+                                  << " on a screen area of " << area().width() << "x" << area().height();
+        const QPoint at = tools->mapToGlobal(tools->rect().center());
+        QWidget* target = nullptr;
+        ASSERT_TRUE(kvtest::waitUntil([&] { return (target = QApplication::widgetAt(at)) == tools; }, 3000))
+            << "under \" Alati \" stands " << (target ? target->metaObject()->className() : "nothing");
+        kvtest::clickAt(target, target->mapFromGlobal(at));
+        QMenu* menu = lobby->menus().menu(kv::LobbyMenu::Zevak1);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return menu->isVisible(); }, 3000));
+        menu->hide();
+    }
+
+    // A point of the window's top band that is the window's own (inside its
+    // outline, on none of its controls), for the member to drag it by.
+    static QPoint bandPoint(QWidget* w, int band)
+    {
+        for (int y = 2; y < band; ++y)
+            for (int x = 0; x < w->width(); x += 4)
+                if (drawnRegion(w).contains(w->pos() + QPoint(x, y)) && !w->childAt(QPoint(x, y)))
+                    return {x, y};
+        ADD_FAILURE() << "no free point on the top band";
+        return {};
+    }
+
+    // A restart on the member's data folder: logged in by the remembered
+    // password, in the lobby.
+    void restart(Member& m, std::uint64_t seed)
+    {
+        m.client.reset();
+        launch(m, seed);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.lobbyText().contains(QStringLiteral("Dobrodošli")); }))
+            << trace();
+        kv::F9* lobby = m.client->lobby().existingWindow();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
     }
 
     static bool atRunningGame(const Member& m)
@@ -71,22 +161,25 @@ protected:
 
     // The lobby beside the table as the screen allows: side by side (the
     // panel's window 2950 twips, 197 pixels, right of the table), or the
-    // panel's drawn part ending at the screen's right edge.
+    // panel's drawn part ending at the screen's right edge, over the table
+    // and clear of its "_" and "X"; the panel whole on the screen.
     static void expectTableWithPanel(Member& m)
     {
-        QWidget* table = m.table();
+        kv::Form1* table = m.table();
         kv::F9* lobby = m.client->lobby().existingWindow();
         ASSERT_NE(lobby, nullptr);
         EXPECT_TRUE(lobby->isVisible());
         EXPECT_FALSE(lobby->isMinimized());
         EXPECT_TRUE(reachable(table));
-        EXPECT_TRUE(reachable(lobby));
+        EXPECT_TRUE(area().contains(drawn(lobby)));
         const QPoint beside = table->pos() + QPoint(197, 0);
-        if (drawn(table).united(drawn(lobby).translated(beside - lobby->pos())).width() <= area().width())
+        if (drawn(table).united(drawn(lobby).translated(beside - lobby->pos())).width() <= area().width()) {
             EXPECT_EQ(lobby->pos(), table->pos() + QPoint(197, 0));
-        else
+        } else {
             EXPECT_EQ(drawn(lobby).right(), area().right());
-        EXPECT_EQ(lobby->y(), table->y());
+        }
+        EXPECT_TRUE(takesItsClicks(table->minimiseButton(), lobby));
+        EXPECT_TRUE(takesItsClicks(table->closeButton(), lobby));
         EXPECT_TRUE(panelTicked(m));
     }
 
@@ -118,15 +211,16 @@ protected:
     }
 };
 
-// The start window and the lobby were last placed far right and low (on a
-// bigger screen, say): both come back inside this one.
-TEST_F(ScreensE2E, PlacesSavedOnABiggerScreenComeBackInside)
+// The start window was last placed beyond this screen's right and bottom
+// edges and the lobby beyond its right edge (on a bigger screen, say): the
+// start window comes back whole on this one, the lobby with " Alati " on it.
+TEST_F(ScreensE2E, PlacesSavedOnABiggerScreenComeBackWithinReach)
 {
     Member& m = players[1];
     const QString folder = m.dir.file(QStringLiteral("Kvirol"));
     kv::prepareDataFolder(folder, kvtest::assetsDir());
     kv::Settings settings(folder);
-    settings.WriteIniValue(QStringLiteral("PrefC"), QStringLiteral("Top1"), QStringLiteral(" 15000"));
+    settings.WriteIniValue(QStringLiteral("PrefC"), QStringLiteral("Top1"), QStringLiteral(" 30000"));
     settings.WriteIniValue(QStringLiteral("PrefC"), QStringLiteral("Left1"), QStringLiteral(" 36000"));
     settings.WriteIniValue(QStringLiteral("PrefC"), QStringLiteral("Top2"), QStringLiteral(" 9000"));
     settings.WriteIniValue(QStringLiteral("PrefC"), QStringLiteral("Left2"), QStringLiteral(" 27000"));
@@ -140,14 +234,82 @@ TEST_F(ScreensE2E, PlacesSavedOnABiggerScreenComeBackInside)
         kv::Form2* start = client.showStartWindow(QString());
         ASSERT_TRUE(kvtest::waitUntil([&] { return start->isVisible(); }));
         EXPECT_FALSE(start->mask().isEmpty());
-        EXPECT_TRUE(reachable(start));
+        EXPECT_TRUE(area().contains(drawn(start)));
         screenshot(QStringLiteral("start-window"));
     }
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Bora"), 61));
     kv::F9* lobby = m.client->lobby().existingWindow();
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
     EXPECT_TRUE(reachable(lobby));
+    ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby));
     screenshot(QStringLiteral("lobby"));
+}
+
+// At the login, after a table and at the next start, the lobby stands with
+// " Alati " on the screen, where a click opens the club menu; at the table
+// the panel leaves the table's "_" and "X" their clicks. " Alati " → "Kraj"
+// ends the program.
+TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtTheNextStart)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Iva"), 66));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "after the login";
+    screenshot(QStringLiteral("lobby-after-login"));
+
+    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
+    ASSERT_NO_FATAL_FAILURE(expectTableWithPanel(m));
+    // The member proposes to end the game; the partners agree.
+    kv::Form1* table = m.table();
+    click(table->menuBarLabel(0));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return table->menuBarMenu(0) && table->menuBarMenu(0)->isVisible(); }));
+    ASSERT_TRUE(kvtest::choose(table->menuBarMenu(0), QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return !m.g().session.IsAtTable && !table->isVisible() && lobby->isVisible() && !lobby->showsPanelSkin();
+    }, 20000)) << trace();
+    EXPECT_TRUE(reachable(lobby));
+    ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "after a table";
+    screenshot(QStringLiteral("lobby-after-table"));
+
+    // " Alati " → "Kraj" ends the program, and the next start.
+    const int connections = server->connectionCount();
+    click(lobby->menuLabel(4));
+    QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return tools->isVisible(); }));
+    ASSERT_TRUE(kvtest::choose(tools, QStringLiteral("Kraj")));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() < connections; })) << trace();
+    ASSERT_NO_FATAL_FAILURE(restart(m, 66));
+    lobby = m.client->lobby().existingWindow();
+    ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "at the next start";
+}
+
+// The member drags the lobby by its top band until its "_" and "X" show,
+// its menu bar off the screen's left edge, and leaves by its "X": at the
+// next start the lobby stands where he left it.
+TEST_F(ScreensE2E, ALobbyDraggedSoThatItsMinimiseShowsIsThereAtTheNextStart)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Jova"), 67));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
+    // The lobby's band is its top 500 twips, 33 pixels.
+    const QPoint grip = bandPoint(lobby, 33);
+    const QPoint target(area().left() - 200 - drawn(lobby).left() + lobby->x(), lobby->y());
+    kvtest::dragBy(lobby, grip, target - lobby->pos());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->pos() == target; })) << lobby->x() << "," << lobby->y();
+    EXPECT_FALSE(shows(lobby->menuLabel(4)));
+    ASSERT_TRUE(shows(lobby->minimizeButton()) && shows(lobby->closeButton()));
+    screenshot(QStringLiteral("lobby-dragged-left"));
+
+    const int connections = server->connectionCount();
+    kvtest::clickAt(lobby->closeButton(), QPointF(7, 9));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() < connections; })) << trace();
+    ASSERT_NO_FATAL_FAILURE(restart(m, 67));
+    lobby = m.client->lobby().existingWindow();
+    EXPECT_EQ(lobby->pos(), target);
+    EXPECT_TRUE(reachable(lobby));
 }
 
 // A new member's first table, right after the registration: the panel
@@ -187,15 +349,16 @@ TEST_F(ScreensE2E, TheFirstTableAfterTheRegistrationShowsItsPanel)
     ASSERT_TRUE(kvtest::choose(m.table()->menuBarMenu(2), QStringLiteral("Prikazi Online igrače i partije")));
     ASSERT_NO_FATAL_FAILURE(expectTableWithPanel(m));
 
-    // The member drags the table by its top band: the panel goes along and
-    // stays on the screen.
-    QWidget* table = m.table();
+    // The member drags the table by its top band: the panel goes along,
+    // stays on the screen and leaves the table's "_" and "X" their clicks.
+    kv::Form1* table = m.table();
     const QPoint before = table->pos();
-    kvtest::dragBy(table, QPoint(450, 30), QPoint(60, -10));
+    kvtest::dragBy(table, QPoint(450, 30), QPoint(60, 20));
     kvtest::spinEventsFor(100);
-    EXPECT_EQ(table->pos(), before + QPoint(60, -10));
-    EXPECT_TRUE(reachable(lobby));
-    EXPECT_EQ(lobby->y(), table->y());
+    EXPECT_EQ(table->pos(), before + QPoint(60, 20));
+    EXPECT_TRUE(area().contains(drawn(lobby)));
+    EXPECT_TRUE(takesItsClicks(table->minimiseButton(), lobby));
+    EXPECT_TRUE(takesItsClicks(table->closeButton(), lobby));
 }
 
 // At a running game the table's "_" takes the table and its panel off the
@@ -271,7 +434,7 @@ TEST_F(ScreensE2E, WhatTheWindowsOwnMinimiseHidComesBackFromTheTray)
 // keeps none.
 TEST_F(ScreensE2E, ThePanelStaysOverTheTableWithinTheMembersReach)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!onX())
         GTEST_SKIP() << "the offscreen platform keeps no stacking of windows";
     Member& m = players[1];
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Ema"), 65));

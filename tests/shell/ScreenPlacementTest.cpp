@@ -1,6 +1,8 @@
-// Where windows stand on screens of every size: their drawn parts inside the
-// desktop's area, the title buttons of a window too wide for the screen on
-// it, and the table with the lobby panel beside it or over it.
+// Where windows stand on screens of every size: a place within the member's
+// reach is kept, one out of reach is moved only along the direction that is
+// out (a window wider than the screen with its menu bar at the left edge),
+// and the table with the lobby panel beside it or over it, clear of the
+// table's "_" and "X".
 #include "shell/Outlines.h"
 #include "shell/ScreenPlacement.h"
 
@@ -20,14 +22,22 @@ QRect drawnPartOf(Outline outline)
 }
 
 // The windows' drawn parts, pixels: the table (944 × 735), the full lobby
-// and its narrow panel (a window of 1159 × 735), the start window.
+// and its narrow panel (a window of 1159 × 735), the start window, a dialog.
 const QRect kTable = drawnPartOf(Outline::Table);
 const QRect kLobby = drawnPartOf(Outline::Lobby);
 const QRect kPanel = drawnPartOf(Outline::LobbyPanel);
 const QRect kStart = drawnPartOf(Outline::Start);
+const QRect kDialog = drawnPartOf(Outline::Dialog);
 const QPoint kPanelOffset(197, 0);  // 2950 twips
+const int kTableBand = 36;          // 540 twips
+const Docking kDocking{kTable, kPanel, kPanelOffset, kTableBand};
+
+const QRect k1024(0, 0, 1024, 768);
+const QRect k1600(0, 0, 1600, 1000);
 
 std::string where(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+QRect scaled(const QRect& r, int k) { return QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k); }
 
 }  // namespace
 
@@ -37,9 +47,14 @@ TEST(ScreenPlacement, TheOutlinesTheRulesWorkWith)
     EXPECT_EQ(kLobby, QRect(1, 1, 1157, 733));
     EXPECT_EQ(kPanel, QRect(751, 1, 407, 733));
     EXPECT_EQ(kStart, QRect(1, 0, 478, 349));
+    EXPECT_EQ(kDialog, QRect(1, 2, 598, 437));
+    EXPECT_EQ(kReachPixels.band, 24);
+    EXPECT_EQ(kReachPixels.end, 100);
 }
 
-TEST(ScreenPlacement, AWindowsDrawnPartStandsInsideTheArea)
+// Each case in pixels, and again in twips at the screen scale 1.2 (18 twips
+// to a pixel), where every length is 18 times as long.
+TEST(ScreenPlacement, AWindowWithinReachStaysAndOneOutOfReachMovesOnlyAsFarAsItMust)
 {
     const struct {
         const char* what;
@@ -48,29 +63,45 @@ TEST(ScreenPlacement, AWindowsDrawnPartStandsInsideTheArea)
         QRect area;
         QPoint expected;
     } cases[] = {
-        {"inside stays", {100, 20}, kTable, {0, 0, 1600, 1000}, {100, 20}},
-        {"past the right edge", {1200, 20}, kTable, {0, 0, 1600, 1000}, {1600 - 943, 20}},
-        {"past the bottom", {100, 500}, kTable, {0, 0, 1600, 1000}, {100, 1000 - 733}},
-        {"before the left and top", {-300, -50}, kTable, {0, 0, 1600, 1000}, {-1, -1}},
-        {"saved on a bigger screen", {1900, 1100}, kStart, {0, 0, 1024, 768}, {1024 - 479, 768 - 349}},
-        {"a desktop panel at the top", {100, 0}, kStart, {0, 30, 1024, 738}, {100, 30}},
-        {"a second screen to the right", {3000, 100}, kStart, {1920, 0, 1024, 768}, {2944 - 479, 100}},
-        // The start window that ran 15 pixels past a 1024-pixel screen.
-        {"the start window's right edge", {560, 200}, kStart, {0, 0, 1024, 768}, {1024 - 479, 200}},
-        // Only the drawn part counts: the panel's window may start off the screen.
-        {"the panel's part at the right edge", {900, 0}, kPanel, {0, 0, 1024, 768}, {1024 - 1158, 0}},
-        {"the panel's window left of the screen", {-800, 0}, kPanel, {0, 0, 1024, 768}, {-751, 0}},
-        // Too wide: the right end, with "_" and "X", stays on the screen.
-        {"the full lobby on 1024", {0, 0}, kLobby, {0, 0, 1024, 768}, {1024 - 1158, 0}},
-        {"the full lobby on 1024, far left", {-900, 0}, kLobby, {0, 0, 1024, 768}, {1024 - 1158, 0}},
-        {"the table on 800 x 600", {50, 50}, kTable, {0, 0, 800, 600}, {800 - 943, -1}},
+        // Within reach: kept, though the window runs off the screen.
+        {"the lobby at its design place: the menu bar on", {80, 60}, kLobby, k1024, {80, 60}},
+        {"the lobby dragged left until its \"_\" shows", {-201, 60}, kLobby, k1024, {-201, 60}},
+        {"the lobby with its right end at the right edge", {-134, 0}, kLobby, k1024, {-134, 0}},
+        {"the lobby's left end just on", {1024 - 101, 0}, kLobby, k1024, {1024 - 101, 0}},
+        {"the table past the right edge, its menu bar on", {300, 20}, kTable, k1024, {300, 20}},
+        {"the start window half off the left, its right end on", {-300, 100}, kStart, k1024, {-300, 100}},
+        {"low on the screen with its band on", {100, 768 - 24}, kStart, k1024, {100, 768 - 24}},
+        {"the whole lobby on a big screen", {200, 100}, kLobby, k1600, {200, 100}},
+        {"on a second screen", {2100, 100}, kStart, {1920, 0, 1024, 768}, {2100, 100}},
+        {"the table on 800 x 600, its band and menu bar on", {50, 50}, kTable, {0, 0, 800, 600}, {50, 50}},
+        // Out of reach across: a window wider than the screen with its left
+        // end (the menu bar) at the left edge, a narrower one whole inside.
+        {"the lobby saved far right on a bigger screen", {1800, 600}, kLobby, k1024, {-1, 600}},
+        {"the lobby with neither end on", {-60, 0}, kLobby, k1024, {-1, 0}},
+        {"the lobby far left", {-1100, 0}, kLobby, k1024, {-1, 0}},
+        {"the lobby's left end a pixel short", {1024 - 100, 0}, kLobby, k1024, {-1, 0}},
+        {"the start window with only a sliver on", {960, 100}, kStart, k1024, {1024 - 479, 100}},
+        {"the start window left of the screen", {-470, 100}, kStart, k1024, {-1, 100}},
+        // Out of reach up or down: whole inside, or from the top when higher.
+        {"the start window saved far right and low", {2400, 1000}, kStart, k1024, {1024 - 479, 768 - 349}},
+        {"its band a pixel past the bottom", {100, 768 - 23}, kStart, k1024, {100, 768 - 349}},
+        {"the lobby above the top", {80, -20}, kLobby, k1024, {80, -1}},
+        {"a dialog behind a desktop panel at the top", {100, 10}, kDialog, {0, 30, 1024, 738}, {100, 28}},
+        {"the table higher than the screen, above it", {50, -50}, kTable, {0, 0, 1024, 500}, {50, -1}},
         {"no screen: as asked", {5000, 5000}, kTable, {}, {5000, 5000}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(where(KeepOnScreen(c.at, c.drawn, c.area)), where(c.expected)) << c.what;
+    for (const int k : {1, 18}) {
+        const Reach reach = k == 1 ? kReachPixels : ReachIn(18.0);
+        for (const auto& c : cases) {
+            const QRect drawn = scaled(c.drawn, k);
+            const QRect area = scaled(c.area, k);
+            const QPoint place = BringWithinReach(c.at * k, drawn, reach, area);
+            EXPECT_EQ(where(place), where(c.expected * k)) << c.what << " at " << k << " to a pixel";
+        }
+    }
 }
 
-TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTable)
+TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTableBelowItsBand)
 {
     const struct {
         const char* what;
@@ -79,22 +110,23 @@ TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTable)
         QPoint expectedTable;
         QPoint expectedPanel;
     } cases[] = {
-        {"1600 x 1000, room enough", {100, 50}, {0, 0, 1600, 1000}, {100, 50}, {297, 50}},
-        {"1600 x 1000, the table far right", {600, 200}, {0, 0, 1600, 1000}, {1600 - 1355, 200},
-         {1600 - 1355 + 197, 200}},
-        {"1600 x 1000, below the bottom", {100, 600}, {0, 0, 1600, 1000}, {100, 1000 - 734},
-         {297, 1000 - 734}},
+        {"1600 x 1000, room enough", {100, 50}, k1600, {100, 50}, {297, 50}},
+        {"1600 x 1000, the table far right", {600, 200}, k1600, {1600 - 1355, 200}, {1600 - 1355 + 197, 200}},
+        {"1600 x 1000, below the bottom", {100, 600}, k1600, {100, 1000 - 734}, {297, 1000 - 734}},
         {"a second screen", {3400, 100}, {1920, 0, 1600, 1000}, {3520 - 1355, 100}, {3520 - 1355 + 197, 100}},
-        // Too narrow for both: the table at the area's left, the panel's
-        // part ending at the right edge, over the table.
-        {"1024 x 768", {200, 20}, {0, 0, 1024, 768}, {-1, 20}, {1024 - 1158, 20}},
-        {"1280 x 800", {300, 100}, {0, 0, 1280, 800}, {-1, 66}, {1280 - 1158, 66}},
-        {"800 x 600: the table's right end stays", {300, 100}, {0, 0, 800, 600}, {800 - 943, -1},
+        {"1366 x 768, just wide enough", {0, 0}, {0, 0, 1366, 768}, {0, 0}, {197, 0}},
+        // Too narrow for both: the table at the area's left, the panel's part
+        // ending at the right edge, its top below the table's band as far as
+        // the height allows (768 leaves a pixel too few for all 36).
+        {"1024 x 768", {200, 20}, k1024, {-1, -1}, {1024 - 1158, 768 - 734}},
+        {"1280 x 800", {300, 100}, {0, 0, 1280, 800}, {-1, 800 - 770}, {1280 - 1158, 800 - 734}},
+        {"1280 x 1024: the table where it was asked", {300, 100}, {0, 0, 1280, 1024}, {-1, 100}, {1280 - 1158, 136}},
+        {"800 x 600: the table's menu bar at the left edge", {300, 100}, {0, 0, 800, 600}, {-1, -1},
          {800 - 1158, -1}},
         {"no screen", {300, 100}, {}, {300, 100}, {497, 100}},
     };
     for (const auto& c : cases) {
-        const TableAndPanel p = PlaceTableAndPanel(c.table, kTable, kPanel, kPanelOffset, c.area);
+        const TableAndPanel p = PlaceTableAndPanel(c.table, kDocking, c.area);
         EXPECT_EQ(where(p.table), where(c.expectedTable)) << c.what;
         EXPECT_EQ(where(p.panel), where(c.expectedPanel)) << c.what;
         // On a screen that holds the table, both windows stand whole on it.
@@ -103,10 +135,23 @@ TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTable)
             EXPECT_TRUE(c.area.contains(kTable.translated(p.table))) << c.what;
         }
     }
+}
 
-    // A table the member dragged stays; the panel keeps inside.
-    EXPECT_EQ(where(PlacePanelBesideTable({500, 100}, kPanel, kPanelOffset, {0, 0, 1600, 1000})),
-              where(QPoint(1600 - 1158, 100)));
-    EXPECT_EQ(where(PlacePanelBesideTable({50, 100}, kPanel, kPanelOffset, {0, 0, 1600, 1000})),
-              where(QPoint(247, 100)));
+TEST(ScreenPlacement, ThePanelFollowsADraggedTable)
+{
+    const struct {
+        const char* what;
+        QPoint table;
+        QRect area;
+        QPoint expectedPanel;
+    } cases[] = {
+        {"beside it", {50, 100}, k1600, {247, 100}},
+        {"stopped at the right edge, over the table: below its band", {500, 100}, k1600, {1600 - 1158, 136}},
+        {"over the table on 1024 x 768", {-1, -1}, k1024, {1024 - 1158, 34}},
+        // A table dragged low leaves the panel no room below its band: the
+        // panel stays whole on the screen.
+        {"the table dragged low", {-1, 300}, k1024, {1024 - 1158, 768 - 734}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(where(PlacePanelBesideTable(c.table, kDocking, c.area)), where(c.expectedPanel)) << c.what;
 }

@@ -96,13 +96,14 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
         start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random, *this);
         sw = std::make_unique<kv::TableLobbySwitch>(g, *engine, *start, *settings, sink, table, lobby, messages, *this);
     }
-    // Twips of a length in pixels at 96 dpi.
-    static int t(int px) { return px * 15; }
-    static QRect t(QRect px) { return QRect(t(px.x()), t(px.y()), t(px.width()), t(px.height())); }
+    // Twips of a length in pixels at the screen's scale.
+    int t(int px) const { return int(kv::bankersRound(px * 15 * g.window.DpiScale)); }
+    QRect t(QRect px) const { return QRect(t(px.x()), t(px.y()), t(px.width()), t(px.height())); }
     // The windows of their real sizes and outlines: the table, and the lobby
-    // whole and as the panel.
-    void realWindows()
+    // whole and as the panel; at the screen scale `scale`.
+    void realWindows(double scale = 1.0)
     {
+        g.window.DpiScale = scale;
         table.w = t(944);
         table.h = t(735);
         table.drawn = t(QRect(1, 1, 942, 732));
@@ -257,69 +258,104 @@ TEST(TableLobbySwitch, BackToTheLobby)
 // table's left edge need 1355 pixels: on a screen wide enough both stand
 // inside the area the desktop leaves; on a narrower one the table stands at
 // the area's left and the panel ends at the area's right edge, over the
-// table. The full lobby that takes the table's place keeps its right end on
-// the screen.
+// table, below the table's top band (540 twips) as far as the height allows.
+// The full lobby that takes the table's place stays there. At the screen
+// scales 1 and 1.2 (15 and 18 twips to a pixel).
 TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
 {
     struct Case {
         const char* what;
         QRect area;    // pixels
         QPoint lobby;  // the full lobby's place, pixels
-        QPoint table;  // where the table must stand, twips
-        QPoint panel;  // and the panel's window, twips
+        // Where the table and the panel's window must stand, twips, at the
+        // scales 1 and 1.2.
+        QPoint table, panel, table12, panel12;
     };
-    // The panel's window stands 2950 twips right of the table, its part
-    // 11265 to 17370 twips from the window's left edge.
     const Case cases[] = {
-        {"1600 x 1000, the lobby far right", {0, 0, 1600, 1000}, {600, 200}, {3680, 3000}, {6630, 3000}},
-        {"1600 x 1000, room enough", {0, 0, 1600, 1000}, {100, 50}, {1500, 750}, {4450, 750}},
-        {"a panel of 30 at the top", {0, 30, 1920, 1050}, {300, 0}, {4500, 435}, {7450, 435}},
-        {"1024 x 768: the panel over the table", {0, 0, 1024, 768}, {200, 20}, {-15, 300}, {-2010, 300}},
-        {"800 x 600: the table's right end stays", {0, 0, 800, 600}, {300, 100}, {-2145, -15}, {-5370, -15}},
+        {"1600 x 1000, the lobby far right", {0, 0, 1600, 1000}, {600, 200}, {3680, 3000}, {6630, 3000},
+         {4416, 3600}, {7956, 3600}},
+        {"1600 x 1000, room enough", {0, 0, 1600, 1000}, {100, 50}, {1500, 750}, {4450, 750}, {1800, 900},
+         {5340, 900}},
+        {"a panel of 30 at the top", {0, 30, 1920, 1050}, {300, 0}, {4500, 435}, {7450, 435}, {5400, 522},
+         {8940, 522}},
+        // The panel's top 34 pixels below the table's: a pixel short of its
+        // band, clear of its "_" and "X".
+        {"1024 x 768: the panel over the table", {0, 0, 1024, 768}, {200, 20}, {-15, -15}, {-2010, 510},
+         {-18, -18}, {-2412, 612}},
+        {"800 x 600: the table's menu bar at the left edge", {0, 0, 800, 600}, {300, 100}, {-15, -15},
+         {-5370, -15}, {-18, -18}, {-6444, -18}},
     };
-    for (const Case& c : cases) {
-        SwitchRig r;
-        const auto t = [](auto px) { return SwitchRig::t(px); };
-        r.realWindows();
-        r.table.area = r.lobby.area = t(c.area);
-        r.lobby.l = t(c.lobby.x());
-        r.lobby.t = t(c.lobby.y());
-        r.sw->PrepareTableView();
-        EXPECT_EQ(QPoint(r.table.l, r.table.t), c.table) << c.what;
-        r.sw->DockLobbyPanel();
-        EXPECT_EQ(QPoint(r.table.l, r.table.t), c.table) << c.what;
-        EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), c.panel) << c.what;
-        EXPECT_TRUE(r.engine->frmMenu.IgraciPartije.Checked) << c.what;
+    for (const double scale : {1.0, 1.2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at the scale " + std::to_string(scale));
+            SwitchRig r;
+            r.realWindows(scale);
+            r.table.area = r.lobby.area = r.t(c.area);
+            r.lobby.l = r.t(c.lobby.x());
+            r.lobby.t = r.t(c.lobby.y());
+            r.sw->PrepareTableView();
+            const QPoint table = scale == 1.0 ? c.table : c.table12;
+            EXPECT_EQ(QPoint(r.table.l, r.table.t), table);
+            r.sw->DockLobbyPanel();
+            EXPECT_EQ(QPoint(r.table.l, r.table.t), table);
+            EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), scale == 1.0 ? c.panel : c.panel12);
+            EXPECT_TRUE(r.engine->frmMenu.IgraciPartije.Checked);
 
-        // Back in the lobby: the full lobby at the table's place, its right
-        // end ("_" and "X") on the screen.
-        r.g.session.IsAtTable = true;
-        r.table.visible = true;
-        r.sw->Form1uF9Igrac();
-        const QRect lobbyDrawn = r.lobby.drawn.translated(r.lobby.l, r.lobby.t);
-        EXPECT_LE(lobbyDrawn.right(), r.table.area.right()) << c.what;
-        if (lobbyDrawn.width() <= r.table.area.width()) {
-            EXPECT_TRUE(r.table.area.contains(lobbyDrawn)) << c.what;
+            // Back in the lobby: the full lobby at the table's place.
+            r.g.session.IsAtTable = true;
+            r.table.visible = true;
+            r.sw->Form1uF9Igrac();
+            EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), table);
         }
-    }
+}
+
+// The full lobby takes the table's place where the member can reach it
+// there (its menu bar or its "_" and "X" on the screen); from a place out of
+// reach it comes back with its menu bar at the screen's left edge.
+TEST(TableLobbySwitch, TheLobbyTakesTheTablesPlaceWithinReach)
+{
+    struct Case {
+        const char* what;
+        QPoint table;     // pixels
+        QPoint expected;  // the lobby's place, pixels
+    };
+    const Case cases[] = {
+        {"the table at the left edge", {-1, -1}, {-1, -1}},
+        {"the table dragged right, the menu bar on", {300, 20}, {300, 20}},
+        {"the table dragged left, the lobby's \"_\" on", {-150, 20}, {-150, 20}},
+        {"the table dragged right past the lobby's reach", {950, 20}, {-1, 20}},
+        {"the table dragged above the top", {100, -40}, {100, -1}},
+    };
+    for (const double scale : {1.0, 1.2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at the scale " + std::to_string(scale));
+            SwitchRig r;
+            r.realWindows(scale);
+            r.table.area = r.lobby.area = r.t(QRect(0, 0, 1024, 768));
+            r.table.visible = true;
+            r.table.l = r.t(c.table.x());
+            r.table.t = r.t(c.table.y());
+            r.sw->Form1uF9Igrac();
+            EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(r.t(c.expected.x()), r.t(c.expected.y())));
+        }
 }
 
 TEST(TableLobbySwitch, ADraggedTableTakesThePanelAlongInsideTheScreen)
 {
     SwitchRig r;
-    const auto t = [](int px) { return SwitchRig::t(px); };
     r.realWindows();
+    const auto t = [&r](int px) { return r.t(px); };
     r.table.area = QRect(0, 0, t(1600), t(1000));
     r.table.visible = true;
     r.sw->DockLobbyPanel();
     EXPECT_EQ(r.lobby.l, 2950);
     // Dragged right: the table stays where the member put it, the panel
-    // stops at the right edge.
+    // stops at the right edge, over the table below its top band.
     r.table.l = t(500);
     r.table.t = t(100);
     r.sw->TableMoved();
     EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(500), t(100)));
-    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100)));
+    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100) + 540));
     // Asked for beside the table from the menu: both inside, side by side.
     r.sw->ShowLobbyBesideTable();
     EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(24000 - 20320, t(100)));
@@ -376,15 +412,19 @@ TEST(TableLobbySwitch, ARaisedTableBringsItsDockedPanelOverIt)
 TEST(TableLobbySwitch, TheMessagesWindowAndTheTableStayOnALowScreen)
 {
     SwitchRig r;
-    const auto t = [](int px) { return SwitchRig::t(px); };
     r.realWindows();
+    const auto t = [&r](int px) { return r.t(px); };
     r.table.area = QRect(0, 0, t(1024), t(768));
     r.sw->ShowServerMessagesAboveTable();
     EXPECT_EQ(r.table.t, t(768 - 733));
     EXPECT_EQ(r.messages.t, 0);
     EXPECT_EQ(r.messages.l, 4000);
-    // The table dragged far right: the window stays on the screen.
+    // The table dragged right: the window follows it while the member can
+    // reach it, and from past the screen's right edge comes back whole.
     r.table.l = t(400);
+    r.sw->PlaceServerMessages();
+    EXPECT_EQ(r.messages.l, t(400) + 4000);
+    r.table.l = t(950);
     r.sw->PlaceServerMessages();
     EXPECT_EQ(r.messages.l + r.messages.w, t(1024));
 }

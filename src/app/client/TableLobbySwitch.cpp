@@ -7,6 +7,7 @@
 #include "session/Settings.h"
 #include "shell/ScreenPlacement.h"
 #include "shell/ServerMessagesLog.h"
+#include "table/GameEnd.h"
 #include "table/TableStart.h"
 
 #include <algorithm>
@@ -23,7 +24,13 @@ TableLobbySwitch::TableLobbySwitch(Globals& g, TableEngine& table, TableStart& s
 
 int TableLobbySwitch::scaled(int twips) const { return int(bankersRound(twips * g_.window.DpiScale)); }
 
-QPoint TableLobbySwitch::panelOffset() const { return QPoint(scaled(kPanelOffset), 0); }
+Docking TableLobbySwitch::docking() const
+{
+    // The table's top band is 540 twips at 15 to a pixel whatever the scale.
+    return {table_.drawnPart(), lobby_.panelDrawnPart(), QPoint(scaled(kPanelOffset), 0), scaled(GameEnd::kTopBand)};
+}
+
+Reach TableLobbySwitch::reach() const { return ReachIn(15.0 * g_.window.DpiScale); }
 
 void TableLobbySwitch::PrepareTableView()
 {
@@ -34,8 +41,7 @@ void TableLobbySwitch::PrepareTableView()
     // The table takes the lobby's place, on the lobby's screen, with room
     // for the panel beside it where the screen has it.
     if (table_.isNormal()) {
-        const TableAndPanel p = PlaceTableAndPanel(QPoint(lobby_.left(), lobby_.top()), table_.drawnPart(),
-                                                   lobby_.panelDrawnPart(), panelOffset(), lobby_.screenArea());
+        const TableAndPanel p = PlaceTableAndPanel(QPoint(lobby_.left(), lobby_.top()), docking(), lobby_.screenArea());
         table_.move(p.table.x(), p.table.y());
     }
     lobby_.closeReportPane();
@@ -68,15 +74,17 @@ void TableLobbySwitch::PlaceServerMessages(bool makeRoom)
     const int top = table_.top();
     ServerMessagesLog::Placement p = ServerMessagesLog::place(
         table_.left(), top, makeRoom ? form3_.height() : std::min(top, form3_.height()), 15.0 * g_.window.DpiScale);
-    if (p.tableTop != top) {
-        // Pushed down only as far as the table stays on the screen; on a low
-        // screen the window then stands over the table's top.
-        const int tableTop = KeepOnScreen(QPoint(table_.left(), p.tableTop), table_.drawnPart(), area).y();
+    if (p.tableTop > top) {
+        // Pushed down only as far as the table stays whole on the screen; on
+        // a low screen the window then stands over the table's top.
+        const QRect drawn = table_.drawnPart();
+        const int lowest = area.isEmpty() ? p.tableTop : area.top() + area.height() - drawn.top() - drawn.height();
+        const int tableTop = std::max(top, std::min(p.tableTop, lowest));
         p.window.ry() += tableTop - p.tableTop;
         if (tableTop != top)
             table_.move(table_.left(), tableTop);
     }
-    const QPoint at = KeepOnScreen(p.window, form3_.drawnPart(), area);
+    const QPoint at = BringWithinReach(p.window, form3_.drawnPart(), reach(), area);
     form3_.move(at.x(), at.y());
 }
 
@@ -122,12 +130,12 @@ void TableLobbySwitch::placeTableAndPanel(QPoint table, const QRect& area, bool 
 {
     QPoint panel;
     if (moveTable) {
-        const TableAndPanel p = PlaceTableAndPanel(table, table_.drawnPart(), lobby_.panelDrawnPart(), panelOffset(), area);
+        const TableAndPanel p = PlaceTableAndPanel(table, docking(), area);
         if (p.table != QPoint(table_.left(), table_.top()))
             table_.move(p.table.x(), p.table.y());
         panel = p.panel;
     } else {
-        panel = PlacePanelBesideTable(table, lobby_.panelDrawnPart(), panelOffset(), area);
+        panel = PlacePanelBesideTable(table, docking(), area);
     }
     lobby_.move(panel.x(), panel.y());
 }
@@ -180,8 +188,10 @@ void TableLobbySwitch::Form1uF9()
         table_.show();
     }
     if (lobby_.isNormal()) {
-        // The full lobby takes the table's place, on the table's screen.
-        const QPoint at = KeepOnScreen(QPoint(table_.left(), table_.top()), lobby_.drawnPart(), table_.screenArea());
+        // The full lobby takes the table's place, on the table's screen,
+        // kept there while the member can reach it.
+        const QPoint at =
+            BringWithinReach(QPoint(table_.left(), table_.top()), lobby_.drawnPart(), reach(), table_.screenArea());
         lobby_.move(at.x(), at.y());
         lobby_.show();
     } else if (!s.IsSpectating) {

@@ -4,6 +4,8 @@
 // way back the lobby gets its full shape at the table's place and the table
 // session's state is cleared. The windows are reached through small ports,
 // so the lobby window only has to implement LobbyPort, and tests use fakes.
+#include "shell/ScreenPlacement.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -124,11 +126,14 @@ public:
 
 private:
     int scaled(int twips) const;
-    // The panel's window relative to the table's top left when docked.
-    QPoint panelOffset() const;
-    // The lobby beside the table asked at `table`, both inside the area
-    // (shell/ScreenPlacement.h); `moveTable` false leaves the table where it
-    // is and places the lobby only.
+    // The two windows' parts, the panel's offset beside the table and the
+    // table's top band, twips (shell/ScreenPlacement.h).
+    Docking docking() const;
+    // What of a window must stay on the screen, twips.
+    Reach reach() const;
+    // The lobby beside the table asked at `table` (shell/ScreenPlacement.h);
+    // `moveTable` false leaves the table where it is and places the lobby
+    // only.
     void placeTableAndPanel(QPoint table, const QRect& area, bool moveTable);
 
     Globals& g_;

@@ -125,7 +125,7 @@ void Client::TableModels::EnginePort::LoadPhotoWindow(int seat, const QString& p
 void Client::TableModels::EnginePort::PlaceTableWindow(int left, int top)
 {
     if (QWidget* w = c.tableWindow_.data())
-        MoveOnScreen(*w, QPoint(left / 15, top / 15));
+        MoveWithinReach(*w, QPoint(left / 15, top / 15));
 }
 
 void Client::TableModels::EnginePort::KrajPartije1() { m.gameEnd->KrajPartije1(); }

@@ -411,9 +411,10 @@ void F9::buildNoticePanel()
 void F9::load()
 {
     model_.Form_Load();
-    // A place saved on a bigger screen comes back inside this one.
-    MoveOnScreen(*this, QPoint(int(bankersRound(lobby_.Left / (15.0 * g_.window.DpiScale))),
-                               int(bankersRound(lobby_.Top / (15.0 * g_.window.DpiScale)))));
+    // The saved place is kept while the member can reach the window there; a
+    // place saved on a bigger screen comes back within reach on this one.
+    MoveWithinReach(*this, QPoint(int(bankersRound(lobby_.Left / (15.0 * g_.window.DpiScale))),
+                                  int(bankersRound(lobby_.Top / (15.0 * g_.window.DpiScale)))));
     render();
 }
 

@@ -211,7 +211,7 @@ void Form2::load(const QString& commandLine)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) // the design position: the middle of the screen
-        MoveOnScreen(*this, screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
+        MoveWithinReach(*this, screen->availableGeometry().center() - QPoint(kWidth / 2, kHeight / 2));
     model_.Form_Load(folder_, screen ? screen->logicalDotsPerInchX() : 96.0, commandLine);
 }
 
@@ -228,8 +228,8 @@ void Form2::scaleControls(double DpiScale)
 void Form2::moveWindow(int topTwips, int leftTwips)
 {
     const double tpp = model_.TwipsPerPixel;
-    // A place saved on a bigger screen comes back inside this one.
-    MoveOnScreen(*this, QPoint(static_cast<int>(leftTwips / tpp), static_cast<int>(topTwips / tpp)));
+    // A place saved on a bigger screen comes back within reach on this one.
+    MoveWithinReach(*this, QPoint(static_cast<int>(leftTwips / tpp), static_cast<int>(topTwips / tpp)));
 }
 
 void Form2::showAndRepaint()

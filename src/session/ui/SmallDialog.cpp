@@ -90,7 +90,7 @@ void SmallDialog::showEvent(QShowEvent* e)
     if (!placed_) {
         placed_ = true;
         const QRect o = owner_->window()->frameGeometry();
-        MoveOnScreen(*this, o.center() - QPoint(width() / 2, height() / 2));
+        MoveWithinReach(*this, o.center() - QPoint(width() / 2, height() / 2));
     }
 }
 

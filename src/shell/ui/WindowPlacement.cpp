@@ -26,10 +26,11 @@ QRect ScreenAreaAt(const QWidget* window, QPoint at)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void MoveOnScreen(QWidget& window, QPoint at)
+void MoveWithinReach(QWidget& window, QPoint at)
 {
     const QRect drawn = DrawnPart(window);
-    const QPoint place = KeepOnScreen(at, drawn, ScreenAreaAt(&window, drawn.translated(at).center()));
+    const QPoint place =
+        BringWithinReach(at, drawn, kReachPixels, ScreenAreaAt(&window, drawn.translated(at).center()));
     if (place != window.pos())
         window.move(place);
 }

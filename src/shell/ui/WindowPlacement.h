@@ -1,7 +1,7 @@
 #pragma once
-// Top-level windows placed through one rule (shell/ScreenPlacement.h): their
-// drawn part inside the desktop's area for windows, on the screen they are
-// placed on.
+// Top-level windows placed through one rule (shell/ScreenPlacement.h): within
+// the member's reach in the desktop's area for windows, on the screen they
+// are placed on.
 #include <QPoint>
 #include <QRect>
 
@@ -18,8 +18,9 @@ QRect DrawnPart(const QWidget& window);
 // primary one; empty without a screen. `window` may be null.
 QRect ScreenAreaAt(const QWidget* window, QPoint at);
 
-// Moves the window to `at`, or to the place nearest to it where its drawn
-// part stands inside the area of the screen it is placed on.
-void MoveOnScreen(QWidget& window, QPoint at);
+// Moves the window to `at` when that place is within the member's reach on
+// the screen it is placed on, else only as far as it takes to bring it
+// within reach (BringWithinReach).
+void MoveWithinReach(QWidget& window, QPoint at);
 
 }  // namespace kv

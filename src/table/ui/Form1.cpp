@@ -355,8 +355,8 @@ void Form1::applyRegion(const QByteArray& regionData) { setMask(regionFromData(r
 
 void Form1::showAtStartPlace()
 {
-    // A place saved on a bigger screen comes back inside this one.
-    MoveOnScreen(*this, startPlace());
+    // A place saved on a bigger screen comes back within reach on this one.
+    MoveWithinReach(*this, startPlace());
     render();
     show();
 }
