@@ -88,8 +88,8 @@ void ClubDispatch::PlayerLoginInfo(const QString& b)
 void ClubDispatch::OptionsStored(const QString&)
 {
     s.OptionsStatus = QStringLiteral("Vaš izbor je zapamćen! Pritisnite 'Izlaz'");
-    // A late answer, after "Izlaz", waits in the dialog, loaded hidden; the
-    // member sees it when he opens the options again.
+    // A late answer, after "Izlaz", goes to a dialog loaded hidden for it;
+    // the member's next "Opcije..." loads the dialog afresh all the same.
     view_.ShowOptionsStored(s.OptionsStatus);
 }
 

@@ -74,6 +74,10 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
         frmMenu_.MIzvUplata.Enabled = true;
         session.UserName = name;
         session.MyStatus = digitAt(stateDigit, 1) & 0xFF;
+        // The gifts are on offer by the own entry's state, not only after
+        // the invisible state: an invisible member gives none. (The member
+        // menu's own rules may still take them away for one pop-up.)
+        frmMenu_.mnPokloniKredite.Enabled = session.MyStatus != 7;
         s.MyCategory = category;
         s.SelfRating = rating;
         if (session.MyStatus == 2 || session.MyStatus == 3) {
@@ -83,7 +87,6 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
         }
         const bool chiefJudge = session.JudgeLevel == QLatin1String("5");
         if (session.MyStatus == 7) {
-            frmMenu_.mnPokloniKredite.Enabled = false;
             F9_.Label4.Caption.clear();
             F9_.Picture4.Enabled = false;
             F9_.Picture4.Picture = 3;

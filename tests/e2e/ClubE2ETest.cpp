@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -97,7 +98,7 @@ namespace {
 // The server's confirmation of the options ("Aq") goes to the options
 // dialog's status line and nowhere else: shown in the dialog while it is
 // open; once the member has left it with "Izlaz" the dialog is loaded again
-// for it, hidden, and shows it when the member opens the options again.
+// for it, hidden, and the member's next opening loads the dialog afresh.
 TEST_F(ClubE2ETest, TheOptionsConfirmationGoesToTheDialogEvenWhenItCameAfterIzlaz)
 {
     kvtest::ScratchDir peraDir;
@@ -139,13 +140,17 @@ TEST_F(ClubE2ETest, TheOptionsConfirmationGoesToTheDialogEvenWhenItCameAfterIzla
     kvtest::spinEventsFor(100);
     EXPECT_FALSE(pane(*pera).contains(QStringLiteral("Vaš izbor"))) << pane(*pera).toStdString();
 
-    // The member opens the options: the dialog shows the confirmation.
+    // The member opens the options: the hidden dialog is dropped and a new
+    // one loaded from the applied choices, open to change them again.
+    const QPointer<kv::OptionsDialog> late = dialog;
     ASSERT_TRUE(openOptions());
-    ASSERT_EQ(menus.optionsDialog(), dialog);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->Status()->text(), stored);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return late.isNull(); })) << "the late answer's dialog is kept";
+    dialog = menus.optionsDialog();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->Status()->text(), QStringLiteral("Posle izbora pritisnite 'OK'"));
     EXPECT_FALSE(lobby->isEnabled());
     EXPECT_TRUE(dialog->Option2(0)->isChecked());
+    EXPECT_TRUE(dialog->Option2(1)->isEnabled());
     kvtest::click(dialog->exitButton());
     EXPECT_TRUE(lobby->isEnabled());
 }

@@ -3,8 +3,9 @@
 // answered on the yes/no panel (a question that replaces another is the one
 // shown and answered; friends already are told so; a refusal is told back)
 // and the friends table it fills, the chat input of a member who logged in
-// invisibly, his "Postani vidljiv" and the credits he then gives. Every step
-// presses the real widgets.
+// invisibly, his "Postani vidljiv" and the credits he then gives, and the
+// credits a member who logged in seen by all gives. Every step presses the
+// real widgets.
 #include "TableE2E.h"
 #include "app/client/ClientReports.h"
 #include "reports/ui/LeagueCupMenuView.h"
@@ -98,6 +99,13 @@ protected:
     // `notificationArea` his desktop has no tray.
     void startInvisibly(Member& m, const QString& name, std::uint64_t seed, bool notificationArea = true)
     {
+        startWithSavedLogin(m, name, seed, /*invisible=*/true, notificationArea);
+    }
+    // A member with remembered credentials who presses the start window's
+    // OK, "nevidljiv" ticked or not; he ends in the lobby, his own entry in.
+    void startWithSavedLogin(Member& m, const QString& name, std::uint64_t seed, bool invisible,
+                             bool notificationArea = true)
+    {
         m.name = name;
         server->accounts().add({m.name, kPassword, QStringLiteral("0"), QString()});
         const QString folder = m.dir.file(QStringLiteral("Kvirol"));
@@ -122,11 +130,12 @@ protected:
         m.client = std::make_unique<kv::Client>(std::move(o));
         m.client->server.connection().setMachineIdProvider([seed] { return QString::number(3000000000ull + seed); });
         kv::Form2* start = m.client->showStartWindow(QString());
-        auto* invisible = start->findChild<QCheckBox*>();
-        ASSERT_NE(invisible, nullptr);
-        EXPECT_EQ(invisible->text(), QStringLiteral("nevidljiv"));
-        kvtest::clickAt(invisible, QPointF(8, invisible->height() / 2.0));
-        ASSERT_TRUE(invisible->isChecked());
+        auto* invisibleBox = start->findChild<QCheckBox*>();
+        ASSERT_NE(invisibleBox, nullptr);
+        EXPECT_EQ(invisibleBox->text(), QStringLiteral("nevidljiv"));
+        if (invisible)
+            kvtest::clickAt(invisibleBox, QPointF(8, invisibleBox->height() / 2.0));
+        ASSERT_EQ(invisibleBox->isChecked(), invisible);
         kv::PictureButton* ok = nullptr;
         for (auto* b : start->findChildren<kv::PictureButton*>())
             if (b->caption()->text() == QStringLiteral("OK"))
@@ -134,7 +143,7 @@ protected:
         ASSERT_NE(ok, nullptr);
         kvtest::click(ok);
         ASSERT_TRUE(kvtest::waitUntil([&] { return m.lobbyText().contains(QStringLiteral("Dobrodošli")); })) << trace();
-        ASSERT_TRUE(kvtest::waitUntil([&] { return m.g().session.MyStatus == 7; })) << trace();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.g().session.MyStatus == (invisible ? 7 : 3); })) << trace();
     }
     // " Alati " of the lobby's menu bar, then the item `caption`.
     static bool chooseTool(const Member& m, const QString& caption)
@@ -373,6 +382,26 @@ TEST_F(LobbyControlsE2E, AGiftOfCreditsIsMadeWhileTheGiversCreditsCoverIt)
     })) << trace();
     EXPECT_EQ(server->history().credits(QStringLiteral("Nevena")), start - 5);
     EXPECT_EQ(server->history().credits(QStringLiteral("Ana")), start + 5);
+}
+
+// The gifts are on offer from the own entry of a member who logs in seen by
+// all, not only after he leaves the invisible state.
+TEST_F(LobbyControlsE2E, AMemberWhoLogsInVisiblyGivesCreditsFromTheMenu)
+{
+    Member& ana = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2135));
+    Member vesna;
+    ASSERT_NO_FATAL_FAILURE(startWithSavedLogin(vesna, QStringLiteral("Vesna"), 2136, /*invisible=*/false));
+    ASSERT_NO_FATAL_FAILURE(meet(vesna, ana));
+    const int start = kv::practice::PracticeHistory::kStartCredits;
+
+    ASSERT_NO_FATAL_FAILURE(giveCredits(vesna, QStringLiteral("Ana"), 1));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return vesna.lobbyText().contains(QStringLiteral("Server: Igraču Ana ste uspešno poklonili  1 kredit(a)!"));
+    })) << trace();
+    EXPECT_EQ(sentBy(QStringLiteral("<1>B")), QStringList{QStringLiteral("<1>BAna       01")});
+    EXPECT_EQ(server->history().credits(QStringLiteral("Vesna")), start - 1);
+    EXPECT_EQ(server->history().credits(QStringLiteral("Ana")), start + 1);
 }
 
 TEST_F(LobbyControlsE2E, TheFriendsTableListsTheFriendshipsTheMembersAgreedOn)

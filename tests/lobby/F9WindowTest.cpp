@@ -4,6 +4,7 @@
 // test draws its states when KV_LOBBY_SCREENSHOTS names a folder.
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
+#include "app/client/TableLobbySwitch.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListModel.h"
@@ -674,4 +675,52 @@ TEST(F9Window, Screenshots)
     w.render();
     kvtest::spinEventsFor(100);
     ASSERT_TRUE(shot(w).save(out + QStringLiteral("/lobby-fireworks.png")));
+}
+
+// A lobby first built as the panel beside a table (its paint buffer made
+// while it waited for the server, as the client does), a question put on its
+// yes/no panel there, then shown whole and the question answered: on the
+// window's own pixels both chat panes show what they draw, under the closed
+// panel and beside it, and look alike.
+TEST(F9Window, BothChatPanesLookAlikeWhenTheLobbyWasFirstDockedBesideATable)
+{
+    ClientRig r;
+    r.client->lobby().window()->prepareFirstPaint();
+    kvtest::settleEvents();
+    TableLobbySwitch& sw = r.client->lobbySwitch();
+    sw.DockLobbyPanel();
+    F9* w = r.client->lobby().existingWindow();
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_TRUE(w->showsPanelSkin());
+    r.drawn();
+    r.receive(Chr(204) + QStringLiteral("D1Dule"));
+    ASSERT_TRUE(w->yesNoPanel()->isVisible());
+
+    r.client->g.session.IsAtTable = true;
+    sw.Form1uF9Igrac();
+    r.drawn();
+    ASSERT_TRUE(w->isVisible());
+    ASSERT_FALSE(w->showsPanelSkin());
+    const QRect closed = w->yesNoPanel()->geometry();
+    click(w->noButton());
+    r.drawn();
+    ASSERT_FALSE(w->yesNoPanel()->isVisible());
+
+    // The pixels the window shows (its paint buffer), against what a pane
+    // draws afresh.
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage();
+    const auto pixel = [&](int pane, QPoint at) {
+        QWidget* viewport = w->chatPane(pane)->viewport();
+        return std::make_pair(shown.pixelColor(viewport->mapTo(w, at)).name().toStdString(),
+                              viewport->grab().toImage().pixelColor(at).name().toStdString());
+    };
+    for (int pane : {0, 1}) {
+        QWidget* viewport = w->chatPane(pane)->viewport();
+        const auto [onScreen, drawn] = pixel(pane, QPoint(viewport->width() - 12, viewport->height() - 12));
+        EXPECT_EQ(onScreen, drawn) << "pane " << pane;
+    }
+    QWidget* lower = w->chatPane(1)->viewport();
+    const auto [underPanel, drawn] = pixel(1, lower->mapFrom(w, closed.center()));
+    EXPECT_EQ(underPanel, drawn);
+    EXPECT_EQ(pixel(1, QPoint(12, 12)).first, pixel(0, QPoint(12, 12)).first);
 }

@@ -72,6 +72,23 @@ TEST(Presence, OwnEntrySetsIdentityAndTheInvisibleStateComesAndGoes)
     EXPECT_TRUE(r.view.lines.isEmpty());
 }
 
+// Every own entry offers the gifts and the payment report by its state, the
+// first one as every later one: an invisible member gives no credits.
+TEST(Presence, EveryOwnEntryOffersTheGiftsUnlessInvisible)
+{
+    ClubRig r;
+    const struct {
+        const char* state;
+        bool gifts;
+    } entries[] = {{"3", true}, {"7", false}, {"7", false}, {"3", true}, {"5", true}, {"0", true}, {"7", false}};
+    for (const auto& e : entries) {
+        r.frmMenu.mnPokloniKredite.Enabled = !e.gifts;  // as a pop-up or the last entry left it
+        r.online(QStringLiteral("Pera"), QString::fromLatin1(e.state) + QStringLiteral("B20"));
+        EXPECT_EQ(r.frmMenu.mnPokloniKredite.Enabled, e.gifts) << e.state;
+        EXPECT_TRUE(r.frmMenu.MIzvUplata.Enabled) << e.state;
+    }
+}
+
 TEST(Presence, OwnEntrySendsTheExactOutboxBytesAndKeepsThemUntilTheServerConfirms)
 {
     kvtest::ScratchDir dir;

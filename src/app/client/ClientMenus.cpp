@@ -146,11 +146,14 @@ void ClientMenus::wireListPopups(F9& window)
 
 void ClientMenus::showOptions()
 {
-    // A dialog loaded by a late answer is shown as that answer left it.
     if (options_ && options_->isVisible())
         return;
+    // Each opening loads the dialog afresh from the choices in force: a
+    // hidden one that a late answer left (its choices locked, its status
+    // line asking for "Izlaz") is dropped, before the model it draws goes.
+    delete options_.data();
     F9* lobby = client_.lobby().existingWindow();
-    OptionsDialog* dialog = options_ ? options_.data() : loadOptions(lobby);
+    OptionsDialog* dialog = loadOptions(lobby);
     dialog->show();
     if (lobby)
         lobby->setEnabled(false);
