@@ -27,7 +27,7 @@ TableEngine::TableEngine(Globals& g, MessageSink& sink, TableView& view, TableEn
         PicL[i].Left = 210 + 1200 * i;
         PicL[i].Top = 10260;
         L[i].Left = 0;
-        L[i].Top = kCallCaptionTop;
+        L[i].Top = 60;
         L[i].ForeColor = 0;
     }
     for (int s = 1; s <= 3; ++s)

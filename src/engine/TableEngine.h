@@ -37,8 +37,6 @@ inline constexpr int kPlayedOffset = 40;
 // the others ("I", "M"), who charge the same amounts.
 inline constexpr int kPauseFirstPenalty = 10;
 inline constexpr int kPauseMinutePenalty = 4;
-// The action buttons' captions stand at this Top in the window's design.
-inline constexpr int kCallCaptionTop = 60;
 
 // Codes of the table messages the engine writes (after the "}" of Salji).
 namespace relay {

@@ -279,10 +279,13 @@ void TableStart::ClearPreparedState(bool playing)
     t.HoverFlags = {};
     t.ButtonPressed = false;
     t.ButtonPressTime = 0;
-    for (int k = 0; k <= 5; ++k)
-        t.L[k].Top = kCallCaptionTop;
-    for (int i = 1; i <= 12; ++i)
-        t.P[i] = CardPictureState{};
+    // The hand's cards keep their Left: the first card's place carries the
+    // member's spread or compact layout of the hand.
+    for (int i = 1; i <= 12; ++i) {
+        t.P[i].SecondDisplay = false;
+        t.P[i].ZOrder = 0;
+        t.P[i].OwnerDraw = false;
+    }
     t.CardLifted = 0;
     t.Picture1.Visible = true;
     // The talon, its flip and the discard.
@@ -296,8 +299,6 @@ void TableStart::ClearPreparedState(bool playing)
     t.imgTalon[1].Picture = -1;
     // The tricks and the claims.
     t.TrickCardBySeat = {};
-    t.TrickCardLeft = {};
-    t.TrickCardTop = {};
     t.TrickSuits = {};
     t.TrickWinnerPos = 0;
     t.CardSuitCaller = 0;
@@ -327,8 +328,6 @@ void TableStart::ClearPreparedState(bool playing)
     // stay: the game start takes them from there.
     tg.ScoreSheet.clear();
     tg.RefeMarks.clear();
-    for (int i = 1; i <= 3; ++i)
-        t.Grid1[i].ColAlignment = {};
     // The answers counted, the question and the take-back store.
     t.EndGameAgreements = 0;
     t.EndAcceptSeats = 0;
@@ -336,6 +335,8 @@ void TableStart::ClearPreparedState(bool playing)
     t.EndConfirmSeats = 0;
     t.UndoAgreements = 0;
     t.UndoAllowSeats = 0;
+    t.SelfPenaltyProposed = false;
+    t.BuleLineJustWritten = 0;
     t.Frame1.Caption.clear();
     t.UndoRequestData.clear();
     t.UndoWasEnabled = false;
@@ -361,8 +362,8 @@ void TableStart::ClearPreparedState(bool playing)
     t.PicF[1].Enabled = false;
     t.lblF[1].Enabled = false;
     t.lblF[1].FontBold = false;
-    // The previous hands' button stands as designed until the frame opens.
-    t.PicF[3].Visible = true;
+    // The complaint key shows only when a drawn hand offers it.
+    t.PicF[3].Visible = false;
     if (!playing)
         return;
     m.mnZavPart.Enabled = true;

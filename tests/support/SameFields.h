@@ -121,11 +121,10 @@ QString DifferenceOf(const T& a, const T& b)
                 return QStringLiteral("[%1]").arg(i) + (d == differs ? QString() : d);
         return same;
     } else if constexpr (samefields::IsGrid<T>::value) {
-        // What the grid shows; its revision only tells a drawer what it drew.
+        // What the grid shows; its revision only tells a drawer what it drew,
+        // and its columns' alignment is the window's layout, set at its load.
         if (a.Visible != b.Visible)
             return QStringLiteral(".Visible");
-        if (a.ColAlignment != b.ColAlignment)
-            return QStringLiteral(".ColAlignment");
         for (int r = 0; r < T::kRows; ++r)
             for (int c = 0; c < T::kCols; ++c)
                 if (a.cell(r, c).Text != b.cell(r, c).Text || a.cell(r, c).Picture != b.cell(r, c).Picture)

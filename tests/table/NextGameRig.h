@@ -11,6 +11,7 @@
 // the last record a waiting player sent.
 #include "SpectatorRig.h"
 #include "engine/SeededGame.h"
+#include "records/ReplayModel.h"
 #include "table/GameEnd.h"
 
 #include <memory>
@@ -88,8 +89,10 @@ public:
             p.onKrajPartije1 = [end] { end->KrajPartije1(); };
             p.onReportGameEnd = [end] { end->ReportGameEnd(); };
             p.onEndDeletedGame = [end] { end->EndDeletedGame(); };
+            replays[s] = std::make_unique<kv::ReplayModel>(h.clients[s].g, *h.clients[s].engine);
         }
         spectator = &club.addWatcher(QStringLiteral("Kibic"), watched);
+        replays[0] = std::make_unique<kv::ReplayModel>(spectator->g, *spectator->engine);
         ends[0] = std::make_unique<kv::GameEnd>(spectator->g, *spectator->engine, endPort);
         kv::GameEnd* end = ends[0].get();
         spectator->port.onKrajPartije1 = [end] { end->KrajPartije1(); };
@@ -318,6 +321,8 @@ public:
     SpectatorClub club;
     QuietGameEndPort endPort;
     std::unique_ptr<kv::GameEnd> ends[4];  // 0: the spectator's
+    // The previous hands' models, as each client has one beside its table.
+    std::unique_ptr<kv::ReplayModel> replays[4];
     Watcher* spectator = nullptr;
     int offline = 0;    // the player whose connection is lost
     int stageHand = 1;  // the hand in which a stage ends the game

@@ -48,11 +48,39 @@ struct Kept {
 #define START(m)                                                                                                 \
     Field{QStringLiteral("TableStart::" #m), [](const Table& a, const Table& b) { return DifferenceOf(a.start.m, b.start.m); }}
 
-
-Field SEATED(Field f)
+Field SeatedOnly(Field f)
 {
     f.seatedOnly = true;
     return f;
+}
+
+// The hand's cards but their Left: the first card's place carries the
+// member's layout of the hand (spread or compact), which the hand display
+// reads and keeps at every deal.
+Field HandCards()
+{
+    return {QStringLiteral("P"), [](const Table& a, const Table& b) {
+                auto withoutLeft = [](std::array<kv::CardPictureState, 13> cards) {
+                    for (kv::CardPictureState& c : cards)
+                        c.Left = 0;
+                    return cards;
+                };
+                return DifferenceOf(withoutLeft(a.e.P), withoutLeft(b.e.P));
+            }};
+}
+
+// The action buttons but their captions' Top: the look of the last press
+// and release (the design place until the first press), not the game's.
+Field CallButtons()
+{
+    return {QStringLiteral("L"), [](const Table& a, const Table& b) {
+                auto withoutTop = [](std::array<kv::LabelState, 6> buttons) {
+                    for (kv::LabelState& l : buttons)
+                        l.Top = 0;
+                    return buttons;
+                };
+                return DifferenceOf(withoutTop(a.e.L), withoutTop(b.e.L));
+            }};
 }
 
 // The hand and game state: compared.
@@ -60,7 +88,7 @@ const std::vector<Field>& ComparedFields()
 {
     static const std::vector<Field> fields = {
         // The table window's controls.
-        ENGINE(Igrac), ENGINE(Igrac1), ENGINE(L), ENGINE(PicL), ENGINE(P), ENGINE(P1), ENGINE(Grid1), ENGINE(Grid2),
+        ENGINE(Igrac), ENGINE(Igrac1), CallButtons(), ENGINE(PicL), HandCards(), ENGINE(P1), ENGINE(Grid1), ENGINE(Grid2),
         ENGINE(Odneto), ENGINE(Konrez), ENGINE(Igra_se), ENGINE(Kraj), ENGINE(Izvestaj), ENGINE(Status),
         ENGINE(Label1), ENGINE(picFilm), ENGINE(lblFilm), ENGINE(Refes), ENGINE(Moze),
         ENGINE(Faca1), ENGINE(Text1), ENGINE(Text2), ENGINE(Picture4), ENGINE(Picture5), ENGINE(Image1),
@@ -76,7 +104,7 @@ const std::vector<Field>& ComparedFields()
         ENGINE(CardLifted), ENGINE(TalonShowMode), ENGINE(HoldIncoming), ENGINE(UndoRequestSeat),
         ENGINE(UndoRequestData), ENGINE(UndoWasEnabled), ENGINE(EndGameAgreements), ENGINE(SavedGameRecord),
         ENGINE(PendingSpectators), ENGINE(SpectatorWaitTicks), ENGINE(TrickCards), ENGINE(TrickCardBySeat),
-        ENGINE(TrickCardLeft), ENGINE(TrickCardTop), ENGINE(PlayedCard), ENGINE(PlayedCardPos),
+        ENGINE(PlayedCard), ENGINE(PlayedCardPos),
         ENGINE(CompetitionKind), ENGINE(LastStatusCode),
         // Table completion and the relay.
         ENGINE(Igrac3), ENGINE(Igrac4), ENGINE(LicDo1), ENGINE(imgTalon), ENGINE(Frame2), ENGINE(ListKon),
@@ -98,11 +126,12 @@ const std::vector<Field>& ComparedFields()
         ENGINE(TrickRecords), ENGINE(CardSuitCaller), ENGINE(ClaimHand), ENGINE(DefenderBule),
         ENGINE(SeatHandResults), ENGINE(FallTakenOver), ENGINE(HandScored), ENGINE(LastScoreReport),
         // The tool buttons: F4's at a seated player's table only, the rest at every table.
-        SEATED(TOOL(PicF, 0)), SEATED(TOOL(lblF, 0)), TOOL(PicF, 1), TOOL(PicF, 2), TOOL(PicF, 3), TOOL(lblF, 1),
-        TOOL(lblF, 2), TOOL(lblF, 3),
+        SeatedOnly(TOOL(PicF, 0)), SeatedOnly(TOOL(lblF, 0)), TOOL(PicF, 1), TOOL(PicF, 2), TOOL(PicF, 3),
+        TOOL(lblF, 1), TOOL(lblF, 2), TOOL(lblF, 3),
         // The table's items of the client's menu holder.
-        SEATED(MENU(mnZavPart)), SEATED(MENU(mnBrisanjePartije)), SEATED(MENU(mnPreuzmiPad)), SEATED(MENU(Meni3)),
-        MENU(mnVratiPotez), SEATED(MENU(mnPredajRuku)), SEATED(MENU(mnIstorija)), MENU(Meni1),
+        SeatedOnly(MENU(mnZavPart)), SeatedOnly(MENU(mnBrisanjePartije)), SeatedOnly(MENU(mnPreuzmiPad)),
+        SeatedOnly(MENU(Meni3)), MENU(mnVratiPotez), SeatedOnly(MENU(mnPredajRuku)), SeatedOnly(MENU(mnIstorija)),
+        MENU(Meni1),
         MENU(mnPrethodneRuke), MENU(mnSlikaIgraca2), MENU(mnSlikaIgraca3), MENU(IgraciPartije),
         // The game at the table.
         TABLE(PlayerNames), TABLE(Hands), TABLE(PauseTotal), TABLE(SeatGender), TABLE(ScoreSheet),
@@ -127,6 +156,8 @@ const std::vector<Kept>& KeptFields()
         {"Label7", "the lobby's caption, taken on entering a table"},
         {"frmMenu", "the client's menu holder; the table's items are compared one by one"},
         {"HandCardTop", "the window's layout, set when the window is loaded"},
+        {"TrickCardLeft", "the places of the trick's cards, set at the window's load and by the deck's style"},
+        {"TrickCardTop", "the places of the trick's cards, set at the window's load and by the deck's style"},
         {"PhotoUrl", "written with the web site's address before each photo is loaded"},
         {"WebSiteAddress", "configuration"},
         {"PlayerPicturesOff", "the member's option"},
