@@ -113,12 +113,15 @@ PairResult PlayPair(std::uint32_t seed, GameEndWay way)
     }
     if (r.failure.isEmpty() && !t.p(1).Kraj.Visible)
         r.failure = QStringLiteral("the second game did not end");
-    for (int s = 1; s <= 3 && r.failure.isEmpty(); ++s)
+    // Every relay of the second game was taken: a refused one is reported
+    // to the server, and named here whatever else went wrong.
+    for (int s = 1; s <= 3; ++s)
         if (t.h.clients[s].link->errors != errorsBefore[s])
-            r.failure = QStringLiteral("seat %1 refused: ").arg(s)
-                        + t.h.clients[s].link->errors.mid(errorsBefore[s].size()).join(QStringLiteral(" | "));
-    if (r.failure.isEmpty() && w.sink.errors.size() != spectatorErrors)
-        r.failure = QStringLiteral("the spectator refused: ") + w.sink.errors.mid(spectatorErrors).join(QStringLiteral(" | "));
+            r.failure += QStringLiteral("; seat %1 refused: ").arg(s)
+                         + t.h.clients[s].link->errors.mid(errorsBefore[s].size()).join(QStringLiteral(" | "));
+    if (w.sink.errors.size() != spectatorErrors)
+        r.failure += QStringLiteral("; the spectator refused: ")
+                     + w.sink.errors.mid(spectatorErrors).join(QStringLiteral(" | "));
     return r;
 }
 
