@@ -254,7 +254,6 @@ void TableStart::ClearPreparedState(bool playing)
     t.DealerSeat = 1;
     t.PlayOrder.clear();
     t.SeatToAct = 0;
-    t.CallButtonState = {};
     t.CallButtonFlags = {};
     t.ReadyReportsReceived = 0;
     t.ReadySeats = 0;

@@ -83,6 +83,19 @@ Field CallButtons()
             }};
 }
 
+// The call buttons' state but element 0, the seat of the last turn: every
+// hand's first turn writes it before the status line or the record reads it.
+Field CallButtonStateButTheLastTurn()
+{
+    return {QStringLiteral("CallButtonState"), [](const Table& a, const Table& b) {
+                auto withoutSeat = [](std::array<int, 5> state) {
+                    state[0] = 0;
+                    return state;
+                };
+                return DifferenceOf(withoutSeat(a.e.CallButtonState), withoutSeat(b.e.CallButtonState));
+            }};
+}
+
 // The hand and game state: compared.
 const std::vector<Field>& ComparedFields()
 {
@@ -97,7 +110,7 @@ const std::vector<Field>& ComparedFields()
         ENGINE(UnsureOfTheDealer), ENGINE(Label4),
         // The hand.
         ENGINE(Phase), ENGINE(HandState), ENGINE(DealerSeat), ENGINE(PlayOrder), ENGINE(SeatToAct),
-        ENGINE(CallButtonState), ENGINE(CallButtonFlags), ENGINE(MoveCounter), ENGINE(FaceShownAt),
+        CallButtonStateButTheLastTurn(), ENGINE(CallButtonFlags), ENGINE(MoveCounter), ENGINE(FaceShownAt),
         ENGINE(ReadyReportsReceived), ENGINE(DealtDeck), ENGINE(Talon), ENGINE(DealRecord), ENGINE(SeatCallText),
         ENGINE(SeatBidLevel), ENGINE(BiddingLap), ENGINE(CardSent), ENGINE(HoverFlags), ENGINE(ButtonPressed),
         ENGINE(ButtonPressTime), ENGINE(ConfirmCode), ENGINE(DiscardedCards), ENGINE(FinalCalls),
