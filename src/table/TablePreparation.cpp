@@ -180,6 +180,7 @@ void TableStart::PrepareTable(bool playing)
     tg.HandNumber = 0;
     t_.picFilm.Visible = false;
     t_.HandState = {};
+    ClearPreparedState(playing);
 
     // 8. Hand card pictures.
     for (int i = 1; i <= 12; ++i) {
@@ -236,6 +237,139 @@ void TableStart::PrepareTable(bool playing)
         t_.L[k].Enabled = false;
         t_.PicL[k].Enabled = false;
     }
+}
+
+void TableStart::ClearPreparedState(bool playing)
+{
+    // What the hands and the end of an earlier game left in the table: the
+    // next game's first hand reads some of it before it writes it (a discard
+    // still on record refuses the next one), so the table starts from what a
+    // client that has just started holds.
+    TableEngine& t = t_;
+    TableGlobals& tg = g_.table;
+    FrmMenuModel& m = t.frmMenu;
+
+    // The deal and the bidding.
+    t.Phase = 0;
+    t.DealerSeat = 1;
+    t.PlayOrder.clear();
+    t.SeatToAct = 0;
+    t.CallButtonFlags = {};
+    t.ReadyReportsReceived = 0;
+    t.ReadySeats = 0;
+    t.DealtDeck.clear();
+    t.Talon.clear();
+    t.DealRecord.clear();
+    t.SeatBidLevel = {};
+    t.BiddingLap = 0;
+    t.GameCallValue = {};
+    t.ConfirmCode.clear();
+    t.Moze = TurnLight::None;
+    for (int i = 1; i <= 3; ++i) {
+        tg.Hands[i].clear();
+        tg.PauseCurrent[i] = 0;
+        t.Igrac1[i].FontUnderline = false;
+        t.LicDo1[i].Caption.clear();
+        t.Igrac3[i].Caption.clear();
+        t.Igrac4[i].Caption.clear();
+    }
+    // The buttons and cards as the user left them.
+    t.CardSent = false;
+    t.HoverFlags = {};
+    t.ButtonPressed = false;
+    t.ButtonPressTime = 0;
+    // The hand's cards keep their Left: the first card's place carries the
+    // member's spread or compact layout of the hand.
+    for (int i = 1; i <= 12; ++i) {
+        t.P[i].SecondDisplay = false;
+        t.P[i].ZOrder = 0;
+        t.P[i].OwnerDraw = false;
+    }
+    t.CardLifted = 0;
+    t.Picture1.Visible = true;
+    // The talon, its flip and the discard.
+    t.DiscardedCards.clear();
+    t.TalonShowMode = 0;
+    t.HoldIncoming = false;
+    t.TimerFlip.Enabled = false;
+    t.TimerFlip.Tag.clear();
+    t.FlipPointsA = {};
+    t.imgTalon[0].Picture = -1;
+    t.imgTalon[1].Picture = -1;
+    // The tricks and the claims.
+    t.TrickCardBySeat = {};
+    t.TrickSuits = {};
+    t.TrickWinnerPos = 0;
+    t.CardSuitCaller = 0;
+    t.PlayedCard.clear();
+    t.PlayedCardPos = 0;
+    t.ClaimHand.clear();
+    t.lblFilm.Caption.clear();
+    // The score of the last hand and of the game; a spectator's comes with
+    // the table's summary, a player's with the game start.
+    t.HandScored = false;
+    t.HandValue = 0;
+    t.ScoreRowCount = 0;
+    t.ScoreRowsWritten = 0;
+    t.ScoreRowDefenderValues = {};
+    t.SeatHandMark = {0, 1, 1, 1};
+    t.SeatResults = {};
+    t.PackedSeatResults.clear();
+    t.SeatHandResults = {};
+    t.DefenderBule = {};
+    t.UnderRefe = false;
+    t.LastScoreReport.clear();
+    t.ReportText.clear();
+    t.SavedGameRecord.clear();
+    t.CompetitionKind.clear();
+    t.CreditGame.clear();
+    // The bule and refe of an accepted invitation (SeatBule(1), RefeLeft)
+    // stay: the game start takes them from there.
+    tg.ScoreSheet.clear();
+    tg.RefeMarks.clear();
+    // The answers counted, the question and the take-back store.
+    t.EndGameAgreements = 0;
+    t.EndAcceptSeats = 0;
+    t.DeleteAcceptSeats = 0;
+    t.EndConfirmSeats = 0;
+    t.UndoAgreements = 0;
+    t.UndoAllowSeats = 0;
+    t.SelfPenaltyProposed = false;
+    t.BuleLineJustWritten = 0;
+    t.Frame1.Caption.clear();
+    t.UndoRequestData.clear();
+    t.UndoWasEnabled = false;
+    t.UndoTexts = {};
+    t.UndoNumbers = {};
+    t.UndoMoveCounter = {};
+    t.UndoSeatTexts = {};
+    t.UndoStrings1 = {};
+    t.UndoStrings2 = {};
+    t.UndoIntegers = {};
+    t.UndoBooleans = {};
+    // The clocks and the spectators' wait.
+    t.TimerV.Enabled = false;
+    t.TimerKibic.Enabled = false;
+    t.SpectatorWaitTicks = 0;
+    // The items and tool buttons a hand switches, as before any hand: the
+    // taken tricks (F5) off until the first trick; at a seated player's table
+    // also the proposals open and nothing to give up or take over (step 2
+    // has put the reminder F4 off). A spectator's table leaves the seated
+    // player's items as they were.
+    menu.mnZabSmajli.Enabled = true;
+    m.Meni1.Enabled = false;
+    t.PicF[1].Enabled = false;
+    t.lblF[1].Enabled = false;
+    t.lblF[1].FontBold = false;
+    // The complaint key shows only when a drawn hand offers it.
+    t.PicF[3].Visible = false;
+    if (!playing)
+        return;
+    m.mnZavPart.Enabled = true;
+    m.mnBrisanjePartije.Enabled = true;
+    m.Meni3.Enabled = true;
+    m.mnPredajRuku.Enabled = false;
+    m.mnPreuzmiPad.Caption = QStringLiteral("Preuzmi pad");
 }
 
 }  // namespace kv

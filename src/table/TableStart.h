@@ -150,7 +150,8 @@ public:
 
 private:
     void ShowGameKindNotices();
-    void ClearPreparedState();
+    // The hand and game state an earlier game left, cleared.
+    void ClearPreparedState(bool playing);
     QString FormatPeriod() const;
 
     Globals& g_;
