@@ -10,6 +10,8 @@
 #include "lobby/ui/LobbyListPopups.h"
 #include "table/TableStart.h"
 
+#include <QLineEdit>
+
 namespace {
 
 using kv::Chr;
@@ -19,7 +21,42 @@ using namespace kvtest::e2e;
 class TableSessionE2E : public TableE2EBase {
 protected:
     Member watcher;
+    // The take-back button at the watcher's table looks as a seated player's
+    // does while he has no move to take back, and the watcher's click on it,
+    // pressed and released, changes its look and sends nothing: what the
+    // server receives next from anybody is the line he types afterwards.
+    void expectNoTakeBack();
 };
+
+void TableSessionE2E::expectNoTakeBack()
+{
+    QWidget* offered = nullptr;
+    for (int s = 1; s <= 3 && !offered; ++s)
+        if (QWidget* b = players[s].table()->takeBackButton(); b->isVisible() && !b->isEnabled())
+            offered = b;
+    ASSERT_TRUE(offered) << "no seated player without a move to take back";
+    QWidget* button = watcher.table()->takeBackButton();
+    ASSERT_TRUE(button->isVisible());
+    const QImage disabled = offered->grab().toImage();
+    EXPECT_EQ(button->grab().toImage(), disabled) << "the watcher's take-back button looks enabled";
+    const qsizetype received = server->received().size();
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    EXPECT_EQ(button->grab().toImage(), disabled) << "the press shows on the button";
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+    EXPECT_EQ(button->grab().toImage(), disabled);
+    QLineEdit* input = watcher.table()->chatInput();
+    type(input, QStringLiteral("vidim"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(input, &enter);
+    const QString line = QStringLiteral("fDule: vidim");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->received().mid(received).contains(line); })) << trace();
+    EXPECT_EQ(server->received().mid(received), QStringList{line});
+}
 
 // The shape a window wears under an outline.
 QRegion outlineRegion(kv::Outline outline)
@@ -176,6 +213,7 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
             const QString d = difference(players[1], watcher, false);
             EXPECT_TRUE(d.isEmpty()) << d.toStdString();
             EXPECT_EQ(watcher.engine().SeatRotation, "123");
+            ASSERT_NO_FATAL_FAILURE(expectNoTakeBack());
         }
     }
     // The hands went through the talon, the discard and card play.
