@@ -446,8 +446,8 @@ TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
     // The notice is the pane's one new line, and the pane as drawn last
     // before the table left is the pane showing it: drawn before the wait,
     // it stood on the screen throughout.
-    ASSERT_TRUE(kvtest::waitUntil([&] { return dule.engine().Status.Caption == QStringLiteral("Sačekajte povratak u Klub..."); }))
-        << trace();
+    const QString leaving = QStringLiteral("Sačekajte povratak u Klub...");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return dule.engine().Status.Caption == leaving; })) << trace();
     ASSERT_EQ(chat->toPlainText(), textBefore.isEmpty() ? notice : textBefore + QLatin1Char('\n') + notice);
     const QImage withNotice = chat->viewport()->grab().toImage();
     ASSERT_NE(withNotice, before);
