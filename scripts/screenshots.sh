@@ -22,7 +22,8 @@
 #                                          the score sheet with the refe marks, then with the
 #                                          accounts of the next hand (below zero, as absolute values)
 #   table-smileys-forbidden.png            a league game (its lamp lit) with smileys forbidden
-#   table-spectator-keys.png               a spectator's table: no side keys, no smileys
+#   table-spectator-keys.png               a spectator's table: no side keys, no smileys, the take-back
+#                                          button disabled
 #   complaint-dialog.png, judge-panel.png  a complaint about a hand, and the judge ruling on it
 #   table-play-my-tricks.png, table-question.png, table-game-end.png
 #                                          the table in play with "Moji štihovi" open, a question

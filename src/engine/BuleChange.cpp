@@ -17,6 +17,10 @@
 // with the proposer's seat too) is understood only where it cannot be taken
 // for another proposal; such an answer otherwise settles nothing and is
 // reported as a relay that does not fit.
+//
+// A spectator sees the proposals made after he was let in. An answer to one
+// made before never showed him its amount, and the players may apply it: he
+// watches the table again and takes their bule from the next summary.
 #include "engine/TableEngine.h"
 
 #include "engine/NumberText.h"
@@ -67,6 +71,12 @@ void TableEngine::HandleBuleChangeRelay(const QString& payload)
     // to a proposal settled meanwhile, or made before a spectator came, is
     // left out, line and all, so that it is not read as an answer to another.
     const int proposer = BuleProposalAnswered(payload, seat, adding);
+    if (proposer == kBuleAnswerMissed) {
+        // The players may apply it by an amount he never saw: the summary
+        // after the hand holds their bule.
+        WaitForTheMissedHand();
+        return;
+    }
     if (proposer == kBuleAnswerRejected) {
         RejectRelay(Chr(relay::BuleChange), "proposal");
         return;
@@ -179,6 +189,11 @@ int TableEngine::BuleProposalAnswered(const QString& payload, int answerer, bool
     const int named = SeatOf(Mid(payload, 3, 1));
     if (named == 0)
         return kBuleAnswerRejected;
+    // A spectator sees every proposal made after he was let in. With none of
+    // the named seat's open and its count not learnt, the answer is to one
+    // made before: he never saw its amount.
+    if (g_.session.IsSpectating && named != answerer && !BuleProposals[named].pending && !BuleOrdinalKnown[named])
+        return kBuleAnswerMissed;
     const int ordinal = ordinalOf(payload);
     // Without the ordinal: understood while the named seat's proposal is open.
     if (ordinal < 0)

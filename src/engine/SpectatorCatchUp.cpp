@@ -88,8 +88,8 @@ void TableEngine::WatchTableAgain()
 
 void TableEngine::WaitForTheMissedHand()
 {
-    // The hand just dealt is not shown: he waits, as before the deal, for
-    // the summary that holds the hand he missed.
+    // The hand just dealt (or being played) is not shown: he waits, as
+    // before the deal, for the summary that holds what he missed.
     Phase = 0;
     ShowCallButtons(20, 0, false);
     for (int i = 1; i <= 12; ++i)
@@ -112,6 +112,10 @@ bool TableEngine::TakeRewatchLeaveAnswer()
     switch (s.Rewatch) {
     case SpectatorRewatch::Leaving:
         s.Rewatch = SpectatorRewatch::Entering;
+        // Until he is let in again nothing of the table reaches him: the bule
+        // proposals made or answered meanwhile, and so the seats' counts of
+        // them, are unknown to him, as at his first entry.
+        ForgetBuleProposals();
         sink_->SaljiS(QStringLiteral("D") + s.CurrentGameId + g_.lobby.SpectatorViewSeat);
         return true;
     case SpectatorRewatch::Entering: return true;  // the other form of the same answer

@@ -306,9 +306,10 @@ public:
     void HandleTableRelayMessage(const QString& msg);
 
     // A spectator who watches the table again (he was let in during a hand he
-    // never saw dealt) takes the club's answer to his leaving that names him
-    // ("Ag", "AJ"): true when it was his re-watch's (the first asks to watch
-    // again, a later one is only a mark), false when he leaves for the club.
+    // never saw dealt, or after a bule change was proposed) takes the club's
+    // answer to his leaving that names him ("Ag", "AJ"): true when it was his
+    // re-watch's (the first asks to watch again, a later one is only a mark),
+    // false when he leaves for the club.
     bool TakeRewatchLeaveAnswer();
     // The spectator leaves the table he watches ("F"); a re-watch under way
     // ends, so the club's answer brings him back to the club.
@@ -622,6 +623,8 @@ protected:
     // the ordinal that cannot be told apart.
     static constexpr int kBuleAnswerIgnored = 0;
     static constexpr int kBuleAnswerRejected = -1;
+    // A spectator's answer naming a seat whose open proposal he never saw.
+    static constexpr int kBuleAnswerMissed = -2;
     int BuleProposalAnswered(const QString& payload, int answerer, bool adding);
     void WriteBuleProposalLine(int proposer);
     // A bule question coming up on the panel after it waited: its proposal's
@@ -656,8 +659,9 @@ protected:
     void HandleMoveBeforeFirstDeal(QChar code, const QString& payload);
     // Leaves the table ("F") to ask for it again on the answer; once.
     void WatchTableAgain();
-    // A spectator's first deal turned out not to follow his summary's hand:
-    // back to the wait, watching the table again.
+    // A spectator's first deal turned out not to follow his summary's hand,
+    // or the players may apply a bule change he never saw proposed: back to
+    // the wait, watching the table again.
     void WaitForTheMissedHand();
     // The scored hand from the sheet's last rows, when they are exactly a hand
     // the declarer made, its defenders' falls and the totals, and `seat` is

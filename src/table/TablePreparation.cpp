@@ -87,6 +87,11 @@ void TableStart::PrepareTable(bool playing)
         menu.mnCrtaBris.Visible = false;
         m.mnVratiPotez.Visible = false;
         menu.mnCVratiPotez.Visible = false;
+        // The take-back button stays on the table, drawn disabled, and takes
+        // no click (his client never enables it).
+        t_.Image1.Enabled = false;
+        t_.Image4.Enabled = false;
+        t_.Image4.Picture = 1;
     }
 
     // 3. Every seat's controls emptied and back at their design places.

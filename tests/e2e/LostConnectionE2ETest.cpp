@@ -11,6 +11,7 @@
 // sent back to the club at once; a game whose bule were changed before the
 // resume keeps every hand in one saved game.
 #include "TableE2E.h"
+#include "chat/ui/ChatPaneView.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "protocol/Codecs.h"
@@ -22,6 +23,8 @@
 #include "table/TableEvents.h"
 #include "table/ui/QuestionPanel.h"
 
+#include <QAbstractScrollArea>
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +35,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace {
 
@@ -365,9 +369,51 @@ QString playerMark(const Member& m, const QString& name)
     return row < 0 ? QStringLiteral("<not listed>") : kvtest::cell(players, row, 4);
 }
 
+// A pane as its window drew it: after each paint of the pane, the pixels the
+// paint left on the window and whether the table had by then told the member
+// it is going back to the club (the last step of the lost-connection notice,
+// after its wait).
+class DrawnPane final : public QObject {
+public:
+    DrawnPane(QAbstractScrollArea* pane, const kv::TableEngine& engine) : viewport_(pane->viewport()), engine_(engine)
+    {
+        viewport_->installEventFilter(this);
+    }
+    struct Shot {
+        QImage pixels;
+        bool leaving = false;
+    };
+    QList<Shot> shots;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || painting_)
+            return false;
+        // The pane paints into the window's backing store now; what it
+        // painted is read there before anything else draws.
+        painting_ = true;
+        QCoreApplication::sendEvent(o, e);
+        painting_ = false;
+        QPaintDevice* device = viewport_->window()->backingStore()->paintDevice();
+        if (device && device->devType() == QInternal::Image) {
+            const QRect r(viewport_->mapTo(viewport_->window(), QPoint()), viewport_->size());
+            shots.append({static_cast<QImage*>(device)->copy(r),
+                          engine_.Status.Caption == QStringLiteral("Sačekajte povratak u Klub...")});
+        }
+        return true;
+    }
+
+private:
+    QWidget* viewport_;
+    const kv::TableEngine& engine_;
+    bool painting_ = false;
+};
+
 // Dule watches the game when Ceca's client is killed: his table says so and
 // he is back in the club within seconds, long before the players' countdown
-// ends, and no list marks him as watching any more.
+// ends, and no list marks him as watching any more. The notice is on his
+// screen while his table waits before it leaves.
 TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
 {
     Member dule;
@@ -387,12 +433,30 @@ TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
                && playerMark(players[1], QStringLiteral("Dule")) == QStringLiteral("k");
     })) << trace();
     ASSERT_TRUE(dule.table()->isVisible());
+    kv::ChatPaneView* chat = dule.table()->chatPane();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return dule.table()->windowHandle()->isExposed(); }));
+    kvtest::settleEvents();
+    const QImage before = chat->viewport()->grab().toImage();
+    const QString textBefore = chat->toPlainText();
 
+    DrawnPane drawn(chat, dule.engine());
     players[3].client.reset();
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        return dule.table()->chatPane()->toPlainText().contains(
-            QStringLiteral("Server: Prekid konekcije igrača Ceca! Vraćate se u klub..."));
-    })) << trace();
+    const QString notice = QStringLiteral("Server: Prekid konekcije igrača Ceca! Vraćate se u klub...");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return chat->toPlainText().contains(notice); })) << trace();
+    // The notice is the pane's one new line, and the pane as drawn last
+    // before the table left is the pane showing it: drawn before the wait,
+    // it stood on the screen throughout.
+    const QString leaving = QStringLiteral("Sačekajte povratak u Klub...");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return dule.engine().Status.Caption == leaving; })) << trace();
+    ASSERT_EQ(chat->toPlainText(), textBefore.isEmpty() ? notice : textBefore + QLatin1Char('\n') + notice);
+    const QImage withNotice = chat->viewport()->grab().toImage();
+    ASSERT_NE(withNotice, before);
+    QImage shown;
+    for (const DrawnPane::Shot& s : drawn.shots)
+        if (!s.leaving)
+            shown = s.pixels;
+    EXPECT_FALSE(shown.isNull()) << "the pane was not drawn before the table left";
+    EXPECT_EQ(shown.convertToFormat(withNotice.format()), withNotice) << "the pane as drawn lacks the notice";
     ASSERT_TRUE(kvtest::waitUntil([&] {
         return !dule.g().session.IsSpectating && !dule.table()->isVisible() && lobby->isVisible();
     })) << trace();

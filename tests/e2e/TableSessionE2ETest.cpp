@@ -9,6 +9,9 @@
 #include "shell/ui/WindowOutline.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "table/TableStart.h"
+#include "table/ui/QuestionPanel.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -19,7 +22,42 @@ using namespace kvtest::e2e;
 class TableSessionE2E : public TableE2EBase {
 protected:
     Member watcher;
+    // The take-back button at the watcher's table looks as a seated player's
+    // does while he has no move to take back, and the watcher's click on it,
+    // pressed and released, changes its look and sends nothing: what the
+    // server receives next from anybody is the line he types afterwards.
+    void expectNoTakeBack();
 };
+
+void TableSessionE2E::expectNoTakeBack()
+{
+    QWidget* offered = nullptr;
+    for (int s = 1; s <= 3 && !offered; ++s)
+        if (QWidget* b = players[s].table()->takeBackButton(); b->isVisible() && !b->isEnabled())
+            offered = b;
+    ASSERT_TRUE(offered) << "no seated player without a move to take back";
+    QWidget* button = watcher.table()->takeBackButton();
+    ASSERT_TRUE(button->isVisible());
+    const QImage disabled = offered->grab().toImage();
+    EXPECT_EQ(button->grab().toImage(), disabled) << "the watcher's take-back button looks enabled";
+    const qsizetype received = server->received().size();
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    EXPECT_EQ(button->grab().toImage(), disabled) << "the press shows on the button";
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+    EXPECT_EQ(button->grab().toImage(), disabled);
+    QLineEdit* input = watcher.table()->chatInput();
+    type(input, QStringLiteral("vidim"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(input, &enter);
+    const QString line = QStringLiteral("fDule: vidim");
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->received().mid(received).contains(line); })) << trace();
+    EXPECT_EQ(server->received().mid(received), QStringList{line});
+}
 
 // The shape a window wears under an outline.
 QRegion outlineRegion(kv::Outline outline)
@@ -176,6 +214,7 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
             const QString d = difference(players[1], watcher, false);
             EXPECT_TRUE(d.isEmpty()) << d.toStdString();
             EXPECT_EQ(watcher.engine().SeatRotation, "123");
+            ASSERT_NO_FATAL_FAILURE(expectNoTakeBack());
         }
     }
     // The hands went through the talon, the discard and card play.
@@ -279,4 +318,75 @@ TEST_F(TableSessionE2E, ASpectatorLetInAfterTheWaitHoldsThePlayersSheetAfterTheN
     d = settledDifference(players[1], watcher, true);
     EXPECT_TRUE(d.isEmpty()) << d.toStdString();
     EXPECT_TRUE(watcher.g().session.IsSpectating);
+}
+
+// Dule watches Ana and is let in with her summary while her proposal of 20
+// bule more is open: he never saw its amount. When Bora and Ceca agree to
+// it, he watches the table again by himself; after the next hand he holds
+// the players' bule.
+TEST_F(TableSessionE2E, ASpectatorLetInWhileABuleChangeIsOpenHoldsThePlayersBuleAfterTheNextHand)
+{
+    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
+    for (int s = 1; s <= 3; ++s)
+        ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 1200 + s));
+    ASSERT_NO_FATAL_FAILURE(join(watcher, QStringLiteral("Dule"), 1204));
+    const int game = server->seatTable(names, 100, 3);
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
+
+    kv::F9* lobby = watcher.client->accountView.existingLobbyWindow();
+    QTableView* tables = lobby->tablesGrid();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
+    kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 1);
+    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
+    const auto asked = [&] {
+        const auto& waiting = players[1].engine().PendingSpectators;
+        return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
+    };
+    ASSERT_TRUE(kvtest::waitUntil([&] { return asked() && watcher.engine().TimerKibic1.Enabled; })) << trace();
+    std::mt19937 rng(31);
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        return offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]);
+    })) << trace();
+
+    // Ana proposes; her "OK" sends Dule her summary, and he is let in.
+    QLineEdit* input = players[1].table()->chatInput();
+    type(input, QStringLiteral("DB/20/"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(input, &enter);
+    for (int s = 2; s <= 3; ++s)
+        ASSERT_TRUE(kvtest::waitUntil([&] { return players[s].table()->questionPanel()->isVisible(); })) << trace();
+    players[1].press(players[1].table()->callButton(0));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).watching.contains("Dule"); }))
+        << trace();
+    const std::array<int, 4> before = players[1].g().table.SeatBule;
+    EXPECT_TRUE(kvtest::waitUntil([&] { return watcher.g().table.SeatBule == before; }));
+
+    // Once Ana has stopped waiting for him, Bora and Ceca agree: the players
+    // add the bule, and Dule asks for Ana's seat again.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !players[1].engine().TimerKibic.Enabled; })) << trace();
+    for (int s = 2; s <= 3; ++s)
+        players[s].press(players[s].table()->questionPanel()->yesButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        for (int s = 1; s <= 3; ++s)
+            if (players[s].g().table.SeatBule[1] != before[1] - 20)
+                return false;
+        return true;
+    })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil(asked)) << "Dule does not watch the table again\n" << trace();
+    EXPECT_TRUE(watcher.g().session.IsSpectating);
+    EXPECT_TRUE(watcher.table()->isVisible());
+    EXPECT_TRUE(watcher.engine().TimerKibic1.Enabled);
+    EXPECT_EQ(watcher.engine().Status.Caption, "Sačekajte podatke");
+
+    // The second hand: its summary holds the change, and he follows the third.
+    ASSERT_TRUE(confirmAndAwaitTheNextDeal()) << trace();
+    ASSERT_TRUE(playUntil(*this, players, rng, [&] {
+        return offersHandEnd(players[1]) && offersHandEnd(players[2]) && offersHandEnd(players[3]);
+    })) << trace();
+    ASSERT_TRUE(confirmAndAwaitTheNextDeal()) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !watcher.engine().TimerKibic1.Enabled; })) << trace();
+    const QString d = settledDifference(players[1], watcher, false);
+    EXPECT_TRUE(d.isEmpty()) << d.toStdString();
+    EXPECT_EQ(watcher.g().table.SeatBule[1], players[1].g().table.SeatBule[1]);
 }

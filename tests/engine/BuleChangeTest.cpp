@@ -253,6 +253,93 @@ TEST(BuleChange, ARefusalSettlesTheProposalAndUnknownStepsDoNothing)
     EXPECT_EQ(w.BuleProposals[2].ordinal, 8);
 }
 
+TEST(BuleChange, ASpectatorAnsweredAboutAProposalHeNeverSawWatchesTheTableAgain)
+{
+    // Seat 2's proposal was made before the spectator of seat 1 was let in;
+    // with `seen`, a proposal of seat 2 reached him (and, with `learnt`, an
+    // answer to it told him seat 2's count, settling it). Seat 1 answers.
+    struct Case {
+        const char* what;
+        bool seen, learnt;
+        QString answer;
+        bool watchesAgain;
+    };
+    const Case cases[] = {
+        {"agreement to an unseen one", false, false, bule(2, 1, "23"), true},
+        {"refusal to an unseen one", false, false, bule(13, 1, "23"), true},
+        {"agreement without the ordinal", false, false, bule(2, 1, "2"), true},
+        {"the answering seat named", false, false, bule(2, 1, "13"), false},
+        {"agreement to the one he saw", true, false, bule(2, 1, "23"), false},
+        {"late answer to one settled since", true, true, bule(2, 3, "23"), false},
+        {"answer to an older one once the count is known", true, true, bule(2, 3, "22"), false},
+    };
+    for (const Case& c : cases) {
+        EngineRig spectator;
+        spectator.makeSpectator(1);
+        newGame(spectator.g, 150);
+        auto& w = spectator.e();
+        if (c.seen)
+            w.HandleTableRelayMessage(bule(1, 2, "10"));
+        if (c.learnt)
+            w.HandleTableRelayMessage(bule(3, 1, "23"));
+        const int lines = spectator.view.chat.size();
+        w.HandleTableRelayMessage(c.answer);
+        EXPECT_EQ(spectator.sink.requests, c.watchesAgain ? QStringList{"F"} : QStringList{}) << c.what;
+        EXPECT_EQ(w.TimerKibic1.Enabled, c.watchesAgain) << c.what;
+        EXPECT_EQ(spectator.g.session.Rewatch,
+                  c.watchesAgain ? kv::SpectatorRewatch::Leaving : kv::SpectatorRewatch::None)
+            << c.what;
+        EXPECT_TRUE(spectator.sink.errors.isEmpty()) << c.what;
+        EXPECT_EQ(spectator.g.table.SeatBule[1], -150) << c.what;
+        if (c.watchesAgain) {
+            // No line about a proposal he cannot name; he waits for the table.
+            EXPECT_EQ(spectator.view.chat.size(), lines) << c.what;
+            EXPECT_EQ(w.Status.Caption, "Sačekajte podatke") << c.what;
+            // The second answer to it leaves once only.
+            w.HandleTableRelayMessage(bule(2, 3, "23"));
+            EXPECT_EQ(spectator.sink.requests, QStringList{"F"}) << c.what;
+        }
+    }
+    // A player never saw a proposal made before his table was prepared
+    // either, but every answer to one reaches him: no re-watch, nothing done.
+    EngineRig player(3);
+    newGame(player.g, 150);
+    player.e().HandleTableRelayMessage(bule(2, 1, "23"));
+    EXPECT_TRUE(player.sink.requests.isEmpty());
+    EXPECT_TRUE(player.sink.errors.isEmpty());
+}
+
+TEST(BuleChange, ASpectatorWatchingAgainCountsTheProposalsAnewFromHisNewEntry)
+{
+    // The spectator knows seat 2's count and holds seat 3's proposal open
+    // when an answer to seat 1's, made before he came, sends him to watch
+    // the table again; while he is out, seat 2 proposes again and seat 3's
+    // is settled. Back in, an answer to seat 2's newest is to a proposal he
+    // never saw, and seat 3's is no longer open to him.
+    EngineRig spectator;
+    spectator.makeSpectator(1);
+    newGame(spectator.g, 150);
+    auto& w = spectator.e();
+    w.HandleTableRelayMessage(bule(1, 2, "10"));
+    w.HandleTableRelayMessage(bule(3, 1, "21"));
+    w.HandleTableRelayMessage(bule(10, 3, "6"));
+    ASSERT_TRUE(w.BuleOrdinalKnown[2]);
+    ASSERT_TRUE(w.BuleProposals[3].pending);
+    w.HandleTableRelayMessage(bule(2, 2, "14"));
+    ASSERT_EQ(spectator.sink.requests, QStringList{"F"});
+    ASSERT_TRUE(w.TakeRewatchLeaveAnswer());
+    EXPECT_EQ(spectator.sink.requests.last(), "D0000421");
+    EXPECT_FALSE(w.BuleOrdinalKnown[2]);
+    EXPECT_FALSE(w.BuleProposals[3].pending);
+    // His wait ("L") and summary ("f") bring him in again; seat 2's proposal
+    // made meanwhile (its second) is answered.
+    spectator.g.session.Rewatch = kv::SpectatorRewatch::None;
+    spectator.sink.requests.clear();
+    w.HandleTableRelayMessage(bule(2, 1, "22"));
+    EXPECT_EQ(spectator.sink.requests, QStringList{"F"});
+    EXPECT_EQ(spectator.g.table.SeatBule[1], -150);
+}
+
 TEST(BuleChange, TwoProposalsAtOnceAreAskedAndSettledOneByOneInTheIssuesOrder)
 {
     // Seat 1 proposes +10 and seat 2 −20 at the same moment: each client
@@ -515,7 +602,10 @@ TEST(BuleChange, SpectatorsLetInAfterEachSeatsFirstProposalKeepThePlayersSheet)
     // (one before any, one after each seat's). Then the three seats propose
     // at once; the members answer in random interleavings. Every spectator
     // learns each seat's count from the answers and ends with the players'
-    // sheet; seat 1 reports exactly the changes applied.
+    // sheet; seat 1 reports exactly the changes applied. More spectators are
+    // let in while the three proposals are open, at random boundaries: each
+    // ends with the players' sheet or, answered about a proposal he never
+    // saw, watches the table again (the next summary holds the sheet).
     struct First {
         int seat;
         bool adding;
@@ -525,7 +615,7 @@ TEST(BuleChange, SpectatorsLetInAfterEachSeatsFirstProposalKeepThePlayersSheet)
     const First firsts[] = {{1, true, 10, true}, {2, false, 6, false}, {3, true, 4, true}};
     const bool addings[4] = {false, true, true, false};
     const int amounts[4] = {0, 2, 8, 4};
-    int runs = 0;
+    int runs = 0, lateFollowing = 0, lateWatchingAgain = 0;
     for (int plan = 0; plan < 64; plan += 5) {
         for (std::uint32_t seed = 1; seed <= 6; ++seed) {
             RelayHarness h(1, 1, Chr(5));
@@ -549,9 +639,16 @@ TEST(BuleChange, SpectatorsLetInAfterEachSeatsFirstProposalKeepThePlayersSheet)
                 return ((plan >> ((seat - 1) * 2 + k)) & 1) != 0;
             };
             std::mt19937 rng(seed);
+            std::vector<std::unique_ptr<Watcher>> late;
             for (int steps = 0; steps < 120; ++steps) {
                 const int s = std::uniform_int_distribution<int>(1, 3)(rng);
                 kv::TableEngine& e = *h.clients[s].engine;
+                // Let in with the summary of a seat that has taken every
+                // message sent so far.
+                if (rng() % 12 == 0 && h.clients[s].inbox.empty()) {
+                    late.push_back(std::make_unique<Watcher>(h, s));
+                    continue;
+                }
                 if (e.PKrajP.Visible && (h.clients[s].inbox.empty() || rng() % 2 == 0)) {
                     const int proposer = e.BuleQuestionFor(e.Frame1.Caption == QStringLiteral("Slažem se:  "));
                     agrees(s, proposer) ? e.cmdDa_MouseUp() : e.cmdNe_MouseUp();
@@ -580,6 +677,20 @@ TEST(BuleChange, SpectatorsLetInAfterEachSeatsFirstProposalKeepThePlayersSheet)
                 EXPECT_EQ(sheetDiffers(h, w->g), "") << what << " spectator " << (&w - &watchers[0]);
                 EXPECT_TRUE(w->view.questions.isEmpty());
                 EXPECT_TRUE(w->sink.errors.isEmpty()) << what;
+                EXPECT_TRUE(w->sink.requests.isEmpty()) << what;
+            }
+            for (auto& w : late) {
+                w->catchUp();
+                const std::string which = what + " late spectator " + std::to_string(&w - &late[0]);
+                EXPECT_TRUE(w->sink.errors.isEmpty()) << which;
+                if (w->sink.requests.isEmpty()) {
+                    ++lateFollowing;
+                    EXPECT_EQ(sheetDiffers(h, w->g), "") << which;
+                } else {
+                    ++lateWatchingAgain;
+                    EXPECT_EQ(w->sink.requests, QStringList{"F"}) << which;
+                    EXPECT_TRUE(w->engine->TimerKibic1.Enabled) << which;
+                }
             }
             QStringList reports = h.clients[1].link->requests.mid(2);  // after the firsts' two
             reports.sort();
@@ -591,6 +702,8 @@ TEST(BuleChange, SpectatorsLetInAfterEachSeatsFirstProposalKeepThePlayersSheet)
         }
     }
     EXPECT_EQ(runs, 13 * 6);
+    EXPECT_GT(lateFollowing, 0);
+    EXPECT_GT(lateWatchingAgain, 0);
 }
 
 TEST(BuleChange, AQuestionThatWaitedWritesItsProposalsLineAgainBeforeThePanelShowsIt)

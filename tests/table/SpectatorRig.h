@@ -312,9 +312,11 @@ public:
     QString summaries[4];
     qsizetype summarySentAt[4] = {};
     int halfSeconds = 0;
-    // Told of each summary as it is sent, and of each message boundary.
+    // Told of each summary as it is sent, of each message boundary, and of
+    // each spectator let in.
     std::function<void(int seat)> onSummary;
     std::function<void(const QString& posted)> onBoundary;
+    std::function<void(Watcher& w)> onJoin;
 
 private:
     void letIn(Watcher& w)
@@ -329,6 +331,8 @@ private:
         // What was sent from his boundary on reaches him in order.
         for (qsizetype i = at; i < h.sent.size(); ++i)
             w.inbox.push_back(kv::Chr(223) + h.sent[i]);
+        if (onJoin)
+            onJoin(w);
     }
 
     void relayed(const QString& text)

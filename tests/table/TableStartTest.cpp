@@ -322,12 +322,18 @@ TEST(PrepareTable, PlayingAndSpectatingStates)
     p.g.session.MySeat = 2;
     p.start->PrepareTable(true);
     EXPECT_TRUE(p.engine->frmMenu.mnBrisanjePartije.Visible && p.engine->frmMenu.mnZavPart.Visible);
+    p.engine->EnableUndoControls(true);  // his last move could be taken back
     p.g.session.IsSpectating = true;
     p.g.session.MySeat = 5;
     p.start->PrepareTable(false);
     const kv::FrmMenuModel& m = p.engine->frmMenu;
     EXPECT_FALSE(m.mnBrisanjePartije.Visible || m.mnZavPart.Visible || m.mnVratiPotez.Visible);
     EXPECT_FALSE(p.start->menu.mnCrtaBris.Visible || p.start->menu.mnCVratiPotez.Visible);
+    // The take-back button shows its disabled face, at a first watch too.
+    for (const StartRig* rig : {&s, &p}) {
+        EXPECT_FALSE(rig->engine->Image1.Enabled || rig->engine->Image4.Enabled);
+        EXPECT_EQ(rig->engine->Image4.Picture, 1);
+    }
 }
 
 TEST(PrepareTable, ChatKeptOnlyWhileAwaitingReconnectAndSmileySetting)

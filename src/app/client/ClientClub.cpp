@@ -107,11 +107,16 @@ void ClientClubView::Pause(int ms)
 void ClientClubView::Repaint()
 {
     // The lobby's controls as the handler left them (the flash picture of
-    // "U"), painted now: the pause that follows handles no events.
+    // "U") and the table's (a spectator's notice in its chat before he is
+    // sent back to the club), painted now: the pause that follows handles
+    // no events, so a window only scheduled to paint would show them after
+    // it.
     client_.lobby().render();
     if (QWidget* w = client_.accountView.existingLobbyWindow())
         w->repaint();
     client_.renderTableWindow();
+    if (QWidget* w = client_.existingTableWindow())
+        w->repaint();
 }
 
 void ClientClubView::ShowMessageBox(const QString& text) { client_.sessionView.ShowMessageBox(text); }
