@@ -293,12 +293,19 @@ bool PracticeTables::handle(int connection, const QString& message)
             log(QStringLiteral("#%1 unexpected E%2 ignored").arg(connection).arg(Readable(body)));
         return true;
     }
-    if (kind == QLatin1Char('F') && watched) {
+    // A spectator goes back to the club by "F", and by "A" where the game's
+    // end sends the players back too.
+    if ((kind == QLatin1Char('F') || kind == QLatin1Char('A')) && watched) {
         onSpectatorLeaves(*watched, connection, true);
         return true;
     }
     if (kind == QLatin1Char('A') && played) {
         onPlayerLeaves(*played, seat, QStringLiteral("sent A"));
+        return true;
+    }
+    // A member whose table has ended (and let him go) leaves it once more.
+    if ((kind == QLatin1Char('F') || kind == QLatin1Char('A')) && body.isEmpty()) {
+        log(QStringLiteral("#%1 %2 without a table, nothing to leave").arg(connection).arg(kind));
         return true;
     }
     if (kind == Chr(1) && played && (body == QLatin1String("4") || body == QLatin1String("5"))) {
@@ -444,6 +451,12 @@ void PracticeTables::onPlayerLeaves(Table& t, int seat, const QString& why)
         return;
     t.connections[seat - 1] = 0;
     log(QStringLiteral("game %1: %2 left seat %3 (%4)").arg(sixDigits(t.gameNumber), t.names[seat - 1]).arg(seat).arg(why));
+    // The game is over once its last player has left, however it ended: its
+    // spectators go as if each had asked to, so that no watching mark stays
+    // and nothing of this game reaches them after a later request.
+    if (t.finished())
+        while (!t.spectators.empty())
+            onSpectatorLeaves(t, t.spectators.front().connection, true);
     emit playerLeft(t.gameNumber, t.names[seat - 1]);
 }
 
