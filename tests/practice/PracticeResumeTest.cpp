@@ -101,6 +101,13 @@ TEST_F(PracticeResumeTest, LostPlayerComesBackAndAllThreeGetTheResumedStart)
     }
     for (int i = 0; i < 2; ++i)
         EXPECT_GE(p[i]->waitFor([](const QString& m) { return m == "yCeca"; }, before[i]), 0);
+    // Then each hears Ceca's state: her name in the tables lists, greyed when
+    // her connection was lost, takes its colour again.
+    for (int i = 0; i < 3; ++i) {
+        const int y = p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; });
+        EXPECT_GT(p[i]->waitFor([](const QString& m) { return m == "t3Ceca"; }), y) << i;
+        EXPECT_EQ(p[i]->count("t"), 1) << i;
+    }
     // The table runs again: three "T" and the table is ready.
     for (int i = 0; i < 3; ++i)
         p[i]->send(QStringLiteral("T%1").arg(i + 1));
@@ -127,6 +134,9 @@ TEST_F(PracticeResumeTest, AGameThatWaitsForAPlayerStaysListedAndAfterItResumes)
               QStringLiteral("Ana       Bora      Ceca      "));
 
     ASSERT_NO_FATAL_FAILURE(resumeWithCeca());
+    // Every member is told Ceca's state once she is back in the game.
+    EXPECT_GE(dule->waitFor([](const QString& m) { return m == "t3Ceca"; }), 0);
+    EXPECT_EQ(dule->count("t"), 1);
     EXPECT_EQ(dule->count(QString(Chr(210)) + id), 0);
     EXPECT_EQ(server->lobby().runningGames(), QList<int>{game});
     // A player who leaves the resumed game ends it in the lists.

@@ -373,4 +373,38 @@ TEST_F(PracticeTablesTest, ASpectatorsOwnALetsHimGo)
     EXPECT_EQ(server->tables().tableState(game).players, (QStringList{"Ana", "Bora", "Ceca"}));
 }
 
+// Seat 1 reports a change of the bule the three agreed on (Chr(1) "S", game
+// number, "0" added or "1" removed, the amount): taken and logged; a report
+// that does not fit the game or comes from another seat is taken and noted.
+TEST_F(PracticeTablesTest, ABuleChangeReportIsTakenAndLogged)
+{
+    QStringList lines;
+    server->setLog([&](const QString& line) { lines << line; });
+    seatThree();
+    const QString s = Chr(1) + QStringLiteral("S");
+    const struct {
+        int seat;
+        QString report;
+        const char* logged;
+    } cases[] = {
+        {1, s + "1234560" + "20", "game 123456: bule raised by 20"},
+        {1, s + "1234561" + "8", "game 123456: bule lowered by 8"},
+        {2, s + "1234560" + "20", "from seat 2 does not fit, ignored"},
+        {1, s + "6543210" + "20", "does not fit, ignored"},
+        {1, s + "1234562" + "20", "does not fit, ignored"},
+        {1, s + "1234560" + "x", "does not fit, ignored"},
+        {1, s + "1234560" + "12345", "does not fit, ignored"},
+        {1, s, "does not fit, ignored"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Readable(c.report).toStdString());
+        const qsizetype from = lines.size();
+        p[c.seat - 1]->send(c.report);
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return lines.mid(from).filter(QString::fromUtf8(c.logged)).size() == 1;
+        })) << lines.mid(from).join('\n').toStdString();
+        EXPECT_TRUE(lines.mid(from).filter("not handled here").isEmpty());
+    }
+}
+
 }  // namespace

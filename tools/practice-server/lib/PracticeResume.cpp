@@ -5,6 +5,8 @@
 #include "protocol/Codecs.h"
 #include "protocol/ProtocolConstants.h"
 
+#include <utility>
+
 namespace kv::practice {
 
 namespace {
@@ -22,16 +24,17 @@ bool looksLikeRecord(const QString& record)
 struct PracticeResume::Game {
     QString names[3];          // as seated
     QString lost[3];           // the players the table waits for, by seat
+    QStringList returned;      // the players back since the game waits
     QString record;            // the latest full record (seat digit first)
     QString lastScore;         // the latest "B" report, without its kind
     bool broken = false;
     QStringList endReports;    // "name: message" of the final "B", "/" and "1"
 };
 
-PracticeResume::PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, LogFn log,
-                               QObject* parent)
+PracticeResume::PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, StateOf stateOf,
+                               LogFn log, QObject* parent)
     : QObject(parent), tables_(tables), sendTo_(std::move(sendTo)), sendToAll_(std::move(sendToAll)),
-      log_(std::move(log))
+      stateOf_(std::move(stateOf)), log_(std::move(log))
 {
     connect(&tables_, &PracticeTables::relayed, this, &PracticeResume::onRelayed);
 }
@@ -125,8 +128,10 @@ void PracticeResume::memberLoggedIn(const QString& name)
         if (p.get() == g)
             number = n;
     for (int i = 0; i < 3; ++i)
-        if (g->lost[i] == name)
+        if (g->lost[i] == name) {
             g->lost[i].clear();
+            g->returned << name;
+        }
     for (int i = 0; i < 3; ++i)
         if (g->names[i] != name && g->lost[i].isEmpty())
             sendTo_(g->names[i], QStringLiteral("y") + name.left(10));
@@ -152,8 +157,13 @@ void PracticeResume::resume(int number)
         return start.left(2) + PackDigitPairs(d) + PackDigitPairs(pauses) + record;
     });
     log(QStringLiteral("game %1 %2").arg(sixDigits(number), ok ? "resumed" : "could not be resumed"));
-    if (ok)
-        emit gameResumed(number);
+    if (!ok)
+        return;
+    // The game goes on: each returning player's name in the tables lists,
+    // greyed when his connection was lost, takes his state's colour again.
+    for (const QString& name : std::exchange(g.returned, {}))
+        sendToAll_(QStringLiteral("t") + (stateOf_ ? stateOf_(name) : QStringLiteral("3")) + name);
+    emit gameResumed(number);
 }
 
 QString PracticeResume::summary(int number, const QString& tail) const

@@ -64,6 +64,7 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                 if (!c->name.isEmpty())
                     send(c.get(), message);
         },
+        [this](const QString& name) { return club_.stateDigit(name); },
         [this](const QString& line) { log(line); });
     partners_ = std::make_unique<PracticePartners>(*this);
     judging_ = std::make_unique<PracticeJudging>(PracticeJudging::Hooks{

@@ -315,6 +315,10 @@ bool PracticeTables::handle(int connection, const QString& message)
         emit spectatingChanged(played->gameNumber, played->spectatorsForbidden);
         return true;
     }
+    if (kind == Chr(1) && played && body.startsWith(QLatin1Char('S'))) {
+        onBuleChangeReport(*played, seat, body.mid(1));
+        return true;
+    }
     // Reports the practice server takes note of and needs not answer: scores
     // ("B"), the table report ("N"), game records ("w", "S"), the end of a
     // game ("/"), a deleted game ("1"), a return notice ("y"), a charged
@@ -327,6 +331,22 @@ bool PracticeTables::handle(int connection, const QString& message)
         return true;
     }
     return false;
+}
+
+void PracticeTables::onBuleChangeReport(const Table& t, int seat, const QString& report)
+{
+    // Game number (6), "0" added or "1" removed, the amount (1 to 4 digits):
+    // seat 1 reports a change of every player's bule the three agreed on.
+    const QString way = report.mid(6, 1);
+    const int amount = report.size() <= 11 ? digitsValue(report.mid(7)) : -1;
+    if (seat != 1 || digitsValue(report.left(6)) != t.gameNumber || (way != QLatin1String("0") && way != QLatin1String("1"))
+        || amount < 0) {
+        log(QStringLiteral("game %1: bule change report S%2 from seat %3 does not fit, ignored")
+                .arg(sixDigits(t.gameNumber), Readable(report))
+                .arg(seat));
+        return;
+    }
+    log(QStringLiteral("game %1: bule %2 %3").arg(sixDigits(t.gameNumber), way == QLatin1String("0") ? "raised by" : "lowered by").arg(amount));
 }
 
 void PracticeTables::onTableDone(Table& t, int connection, const QString& body)

@@ -5,8 +5,9 @@
 // as Chr(223) to the others at the table, runs the spectator's entry ("D",
 // "L", "e" -> "f", "E", "g"/".") and exit ("F" or "A", "h"/",", "Ag"), lets
 // every spectator go the same way when the game's last player has left, and
-// keeps what it relays, in order, per table. It knows the members only by
-// their connection id; the server tells it who logs in and who goes.
+// keeps what it relays, in order, per table. Seat 1's report of a bule
+// change (Chr(1) "S") is logged. It knows the members only by their
+// connection id; the server tells it who logs in and who goes.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -132,6 +133,7 @@ private:
     Table* tableOfSpectator(int connection, Spectator** spectator = nullptr) const;
     void tryStart(Table& t);
     void onTableDone(Table& t, int connection, const QString& body);
+    void onBuleChangeReport(const Table& t, int seat, const QString& report);
     void onRelay(Table& t, int connection, int seat, const QString& text);
     void onSpectate(int connection, const QString& body);
     void onSummary(Table& t, int seat, const QString& body);
