@@ -288,6 +288,9 @@ void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
         send(c, AccountReplyMessage(QStringLiteral("2")));
         return;
     }
+    // The member may have ticked "nevidljiv": the welcome that follows the
+    // registration takes it as a login's does.
+    c->invisible = r.invisible == QLatin1String("1");
     const QString reply = registrationReply(c, r.name, r.password, r.machineId);
     send(c, reply);
     // A member registered here goes straight on to the lobby: the client
