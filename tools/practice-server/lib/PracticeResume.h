@@ -9,7 +9,8 @@
 // waiting client reports the countdown's end (Chr(8)) the game is
 // broken off ("O" to every member). It also takes the pending record "S" of a
 // member's outbox (answered Chr(204) "S") and tells every member of a game's
-// end ("H") and of a break by a player ("J", and "W" to its spectators); a
+// end ("H") and of a break by a player ("J", and "W" to its spectators; the
+// proposer's leave of a deletion the other two accepted is no break); a
 // finished or deleted game leaves every member's lists (Chr(210)).
 #include "PracticeTables.h"
 
@@ -60,13 +61,18 @@ public:
 
 signals:
     void gameResumed(int gameNumber);
-    void gameBroken(int gameNumber, const QString& charged);
+    // A game was broken off, by a player (`by` broke it) or at the end of a
+    // countdown (`by` is charged with it): its players in seat order and
+    // their results as the latest score report gave them (three EncodeInt16).
+    void gameBroken(int gameNumber, const QStringList& players, const QString& results, const QString& by);
 
 private:
     struct Game;
     Game& game(int number);
     Game* gameOf(const QString& player);
     int seatOf(const TableState& s, const Game& g, const QString& name) const;
+    QStringList playersOf(int number) const;
+    QString resultsOf(int number) const;
     QString summary(int number, const QString& tail) const;
     void onRelayed(int number, const RelayEntry& e);
     void resume(int number);

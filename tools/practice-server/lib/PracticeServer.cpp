@@ -109,7 +109,12 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         *tables_, PracticeHistory::Hooks{[this](const QString& name, const QString& message) { return sendTo(name, message); },
                                          [this](const QString& line) { log(line); },
                                          [this](const QString& name) { return accounts_.find(name) != nullptr; }});
+    broken_ = std::make_unique<PracticeBrokenGames>(*tables_, *resume_);
     statistics_.friendsOf = [this](const QString& member) { return friends_->groupOf(member); };
+    statistics_.giftsOf = [this](const QString& member) {
+        return QStringList{history_->giftsMade(member), history_->giftsReceived(member)};
+    };
+    statistics_.brokenOffOf = [this](const QString& member) { return broken_->recordsOf(member); };
 }
 
 PracticeServer::~PracticeServer()
