@@ -3,7 +3,7 @@
 // and after each finished game it tells every player his rating before and
 // after, and in a game for credit his supa balance with the credits given or
 // taken for each whole 100 supe. A gift of credits moves them while the
-// giver has them.
+// giver has them, and is kept for the gifts reports.
 #include "PracticeSupport.h"
 #include "platform/Text.h"
 #include "practice-server/lib/PracticeServer.h"
@@ -184,6 +184,11 @@ TEST_F(PracticeHistoryTest, AGiftMovesTheCreditsTheGiverHasAndMalformedGiftsAreD
     EXPECT_EQ(server->history().credits(QStringLiteral("Ana")), 0);
     EXPECT_EQ(server->history().credits(QStringLiteral("Bora")), 2 * PracticeHistory::kStartCredits);
     EXPECT_EQ(server->history().credits(QStringLiteral("Ceca")), PracticeHistory::kStartCredits);
+    // The gifts made are kept for the gifts reports; the refused one is not.
+    EXPECT_EQ(server->history().giftsMade("Ana"), QStringLiteral("Bora      04Bora      06"));
+    EXPECT_EQ(server->history().giftsReceived("Bora"), QStringLiteral("Ana       04Ana       06"));
+    EXPECT_TRUE(server->history().giftsReceived("Ana").isEmpty());
+    EXPECT_TRUE(server->history().giftsMade("Bora").isEmpty());
 }
 
 TEST_F(PracticeHistoryTest, AnInterimReportEndsNoGame)

@@ -101,6 +101,13 @@ TEST_F(PracticeResumeTest, LostPlayerComesBackAndAllThreeGetTheResumedStart)
     }
     for (int i = 0; i < 2; ++i)
         EXPECT_GE(p[i]->waitFor([](const QString& m) { return m == "yCeca"; }, before[i]), 0);
+    // Then each hears Ceca's state: her name in the tables lists, greyed when
+    // her connection was lost, takes its colour again.
+    for (int i = 0; i < 3; ++i) {
+        const int y = p[i]->waitFor([](const QString& m) { return m.startsWith("Y") && m.size() > 11; });
+        EXPECT_GT(p[i]->waitFor([](const QString& m) { return m == "t3Ceca"; }), y) << i;
+        EXPECT_EQ(p[i]->count("t"), 1) << i;
+    }
     // The table runs again: three "T" and the table is ready.
     for (int i = 0; i < 3; ++i)
         p[i]->send(QStringLiteral("T%1").arg(i + 1));
@@ -127,6 +134,9 @@ TEST_F(PracticeResumeTest, AGameThatWaitsForAPlayerStaysListedAndAfterItResumes)
               QStringLiteral("Ana       Bora      Ceca      "));
 
     ASSERT_NO_FATAL_FAILURE(resumeWithCeca());
+    // Every member is told Ceca's state once she is back in the game.
+    EXPECT_GE(dule->waitFor([](const QString& m) { return m == "t3Ceca"; }), 0);
+    EXPECT_EQ(dule->count("t"), 1);
     EXPECT_EQ(dule->count(QString(Chr(210)) + id), 0);
     EXPECT_EQ(server->lobby().runningGames(), QList<int>{game});
     // A player who leaves the resumed game ends it in the lists.
@@ -186,10 +196,38 @@ TEST_F(PracticeResumeTest, CountdownReportBreaksTheGameOffForEveryMember)
     EXPECT_EQ(body.mid(52, 1), QStringLiteral("2"));
     kvtest::spinEventsFor(50);
     EXPECT_EQ(dule->count("O"), 1);  // the second report changes nothing
+    EXPECT_EQ(server->brokenGames().games(), QList<int>{game});
+    EXPECT_EQ(server->brokenGames().recordsOf("Ceca").size(), 53);
     // Back later: no resume.
     p[2] = login("Ceca");
     kvtest::spinEventsFor(50);
     EXPECT_EQ(p[2]->count("Y"), 0);
+}
+
+// The proposer's leave after the other two accepted his proposal to delete
+// the game is no break: nobody is told of one and no report lists it. After
+// a refusal, the same leave is a break.
+TEST_F(PracticeResumeTest, ALeaveAfterAnAgreedDeletionIsNoBreakButAfterARefusalItIs)
+{
+    auto dule = login("Dule");
+    // Seat `seat` sends a table message; it is relayed (the server took it)
+    // once the next seat has it.
+    const auto relay = [&](int seat, const QString& text) {
+        const int from = int(p[seat % 3]->all().size());
+        p[seat - 1]->send(QStringLiteral("}") + text);
+        ASSERT_GE(p[seat % 3]->waitFor([&](const QString& m) { return m == Chr(223) + text; }, from), 0) << seat;
+    };
+    const QString leave = QString(Chr(15)) + Chr(13);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "accepted");
+        ASSERT_NO_FATAL_FAILURE(relay(1, QStringLiteral("a1")));
+        ASSERT_NO_FATAL_FAILURE(relay(2, QStringLiteral("b2")));
+        ASSERT_NO_FATAL_FAILURE(relay(3, refused ? QStringLiteral("c3") : QStringLiteral("b3")));
+        ASSERT_NO_FATAL_FAILURE(relay(1, leave));
+        kvtest::spinEventsFor(50);
+        EXPECT_EQ(dule->count("J"), refused ? 1 : 0);
+        EXPECT_EQ(server->brokenGames().games(), refused ? QList<int>{game} : QList<int>{});
+    }
 }
 
 TEST_F(PracticeResumeTest, PendingRecordIsTakenAndConfirmed)
@@ -209,6 +247,7 @@ TEST_F(PracticeResumeTest, PendingRecordIsTakenAndConfirmed)
 
 TEST_F(PracticeResumeTest, BreakByAPlayerAndTheGamesEndAreAnnounced)
 {
+    server->brokenGames().today = [] { return QDate(2016, 3, 5); };
     auto dule = login("Dule");
     p[0]->send(QStringLiteral("B") + kv::PackDigitPairs(QStringLiteral("0100")) + kv::EncodeInt16(12)
                + kv::EncodeInt16(-30) + kv::EncodeInt16(18) + kv::PackDigitPairs(QStringLiteral("0008")));
@@ -220,6 +259,18 @@ TEST_F(PracticeResumeTest, BreakByAPlayerAndTheGamesEndAreAnnounced)
     EXPECT_EQ(kv::DecodeInt16(body.mid(36, 3)), QStringLiteral("-30"));
     EXPECT_EQ(body.mid(42, 10), QStringLiteral("Bora      "));
     EXPECT_EQ(body.mid(52), QStringLiteral("2"));
+    // The game is kept for its players' interrupted games reports: number,
+    // players, day, bule, the results so far, credit, competition, friends.
+    const QString record = kv::PackDigitPairs(QStringLiteral("123456")) + QStringLiteral("Ana       Bora      Ceca      ")
+                           + QStringLiteral("050316") + kv::PackDigitPairs(QStringLiteral("0100"))
+                           + kv::EncodeInt16(12) + kv::EncodeInt16(-30) + kv::EncodeInt16(18) + QStringLiteral("020");
+    EXPECT_EQ(server->brokenGames().recordsOf("Bora"), record);
+    EXPECT_EQ(server->brokenGames().recordsOf("Ceca"), record);
+    EXPECT_TRUE(server->brokenGames().recordsOf("Dule").isEmpty());
+    // A second break of the same game keeps it once.
+    p[2]->send(QStringLiteral("}") + Chr(15) + Chr(33));
+    ASSERT_GE(dule->waitForKind("J", j + 1), 0);
+    EXPECT_EQ(server->brokenGames().games(), QList<int>{game});
 
     // The final score report: "H" with the league figures and competition.
     p[0]->send(QStringLiteral("B") + QString(2, Chr(0)) + kv::EncodeInt16(1) + kv::EncodeInt16(2) + kv::EncodeInt16(-3)

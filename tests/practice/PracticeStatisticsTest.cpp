@@ -87,6 +87,41 @@ TEST(PracticeStatistics, ReportsHaveTheirLayouts)
     EXPECT_EQ((rig.ask(QStringLiteral("C2")).size() - 1) % 50, 0);
 }
 
+// The gifts and interrupted games reports carry what happened in this run;
+// only the made-up club's members get made-up rows besides.
+TEST(PracticeStatistics, GiftsAndInterruptedGamesAreThisRunsAndMadeUpOnlyForTheMadeUpClub)
+{
+    Rig rig;
+    const QString sep = kv::ListSeparator();
+    const QString gift = kv::padRight(QStringLiteral("Vuk"), 10) + QStringLiteral("05");
+    const QString broken = QString(53, QLatin1Char('x'));
+    rig.stats.giftsOf = [&](const QString& m) {
+        return m == QLatin1String("Mira") || m == QLatin1String("Ana") ? QStringList{gift, QString()} : QStringList();
+    };
+    rig.stats.brokenOffOf = [&](const QString& m) {
+        return m == QLatin1String("Mira") || m == QLatin1String("Ana") ? broken : QString();
+    };
+    const auto ask = [&](const QString& who, const QString& request) {
+        rig.answers.clear();
+        EXPECT_TRUE(rig.stats.handle(who, request));
+        return rig.answers.value(0);
+    };
+    // A member of his own: this run's alone, or nothing.
+    EXPECT_EQ(ask("Mira", Chr(1) + QStringLiteral("A")), Chr(204) + QStringLiteral("2") + gift + Chr(10));
+    EXPECT_EQ(ask("Vuk", Chr(1) + QStringLiteral("A")), Chr(204) + QStringLiteral("2") + Chr(10));
+    EXPECT_EQ(ask("Mira", QStringLiteral("HMira")), QStringLiteral("AN") + kv::padRight(QStringLiteral("Mira"), 10) + broken + sep);
+    EXPECT_EQ(ask("Mira", QStringLiteral("HVuk")), QStringLiteral("AN") + kv::padRight(QStringLiteral("Vuk"), 10) + sep);
+    // A made-up member: this run's first, then the made-up rows.
+    const QStringList anas = ask("Ana", Chr(1) + QStringLiteral("A")).mid(2).split(Chr(10));
+    ASSERT_EQ(anas.size(), 2);
+    EXPECT_TRUE(anas[0].startsWith(gift));
+    EXPECT_GT(anas[0].size(), gift.size());
+    EXPECT_FALSE(anas[1].isEmpty());
+    const QString interrupted = ask("Vuk", QStringLiteral("HAna"));
+    EXPECT_TRUE(interrupted.startsWith(QStringLiteral("AN") + kv::padRight(QStringLiteral("Ana"), 10) + broken));
+    EXPECT_GT(interrupted.section(sep, 0, 0).size(), 2 + 10 + 53);
+}
+
 TEST(PracticeStatistics, OtherMessagesAreNotTaken)
 {
     Rig rig;

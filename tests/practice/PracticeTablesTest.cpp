@@ -4,6 +4,7 @@
 #include "PracticeSupport.h"
 #include "practice-server/lib/PracticeProtocol.h"
 #include "practice-server/lib/PracticeServer.h"
+#include "protocol/Codecs.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,118 @@ TEST_F(PracticeTablesTest, APlayerWhoLosesTheConnectionFreesHisSeat)
         EXPECT_GE(p[i]->waitFor([](const QString& s) { return s == "hEva"; }), 0);
     // Ceca can be seated again.
     EXPECT_GT(server->seatTable({"Ceca", "Dule", "Fica"}, 100, 3), 0);
+}
+
+// However a game ends (its players' "A", or the last player's connection
+// lost), its spectators go as if each had sent "F": "Ag" to him, and to every
+// member "AJ" for one who was watching; nothing of the old game follows a
+// later request to watch. A spectator's own "A" (the club's way back at a
+// game's end) lets him go too.
+TEST_F(PracticeTablesTest, SpectatorsGoWhenTheGameEndsAndALaterWatchBringsNothingOfIt)
+{
+    const QString aj = QStringLiteral("AJ") + kv::PackDigitPairs(QStringLiteral("123456"));
+    for (const bool lastLost : {false, true}) {
+        SCOPED_TRACE(lastLost ? "the last player's connection is lost" : "all three send A");
+        server = kvtest::startPracticeServer({}, {"Ana", "Bora", "Ceca", "Dule", "Eva", "Fica"});
+        ASSERT_TRUE(server);
+        seatThree();
+        auto dule = login("Dule");
+        auto eva = watcher("Eva", 1);
+        auto fica = login("Fica");
+        fica->send("D1234562");  // still waiting for the summary
+        ASSERT_GE(fica->waitFor([](const QString& m) { return m == "L"; }), 0);
+
+        p[0]->send("A");
+        p[1]->send("A");
+        kvtest::spinEventsFor(50);
+        EXPECT_EQ(eva->count("Ag"), 0) << "let go while a player is still seated";
+        if (lastLost)
+            p[2].reset();
+        else
+            p[2]->send("A");
+        EXPECT_GE(eva->waitFor([](const QString& m) { return m == "AgEva"; }), 0);
+        EXPECT_GE(fica->waitFor([](const QString& m) { return m == "AgFica"; }), 0);
+        for (RawMember* m : {dule.get(), eva.get(), fica.get()})
+            EXPECT_GE(m->waitFor([&](const QString& x) { return x == aj + "Eva"; }), 0) << m->name().toStdString();
+        EXPECT_TRUE(server->tables().tableState(game).spectators.isEmpty());
+        EXPECT_EQ(server->tables().tableOf("Eva"), 0);
+        // Her client's own "A" after the game's end finds nothing to leave.
+        eva->send("A");
+        eva->send("F");
+
+        // The three play again; Eva asks to watch the new game and hears
+        // nothing more of the old one.
+        if (lastLost)
+            p[2] = login("Ceca");
+        int seen[3];
+        for (int i = 0; i < 3; ++i)
+            seen[i] = int(p[i]->all().size());
+        GameTerms terms;
+        terms.gameNumber = 234567;
+        ASSERT_EQ(server->seatTable({"Ana", "Bora", "Ceca"}, 100, 3, terms), 234567);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_GE(p[i]->waitForKind("Y", seen[i]), 0) << i;
+        const int from = int(eva->all().size());
+        eva->send("D2345672");
+        ASSERT_GE(eva->waitFor([](const QString& m) { return m == "L"; }, from), 0);
+        kvtest::spinEventsFor(100);
+        for (qsizetype i = from; i < eva->all().size(); ++i)
+            EXPECT_FALSE(eva->all().at(i).startsWith("AJ") || eva->all().at(i).startsWith("Ag"))
+                << kv::practice::Readable(eva->all().at(i)).toStdString();
+        EXPECT_EQ(eva->count(aj), 1);
+        EXPECT_EQ(fica->count("AgFica"), 1);
+        for (auto& m : p)
+            m.reset();
+        server.reset();
+    }
+}
+
+TEST_F(PracticeTablesTest, ASpectatorsOwnALetsHimGo)
+{
+    seatThree();
+    auto eva = watcher("Eva", 1);
+    eva->send("A");
+    EXPECT_GE(eva->waitFor([](const QString& m) { return m == "AgEva"; }), 0);
+    for (auto& m : p)
+        EXPECT_GE(m->waitFor([](const QString& s) { return s == "hEva"; }), 0);
+    EXPECT_GE(p[0]->waitFor([](const QString& s) { return s.startsWith("AJ") && s.endsWith("Eva"); }), 0);
+    EXPECT_TRUE(server->tables().tableState(game).spectators.isEmpty());
+    // The players play on.
+    EXPECT_EQ(server->tables().tableState(game).players, (QStringList{"Ana", "Bora", "Ceca"}));
+}
+
+// Seat 1 reports a change of the bule the three agreed on (Chr(1) "S", game
+// number, "0" added or "1" removed, the amount): taken and logged; a report
+// that does not fit the game or comes from another seat is taken and noted.
+TEST_F(PracticeTablesTest, ABuleChangeReportIsTakenAndLogged)
+{
+    QStringList lines;
+    server->setLog([&](const QString& line) { lines << line; });
+    seatThree();
+    const QString s = Chr(1) + QStringLiteral("S");
+    const struct {
+        int seat;
+        QString report;
+        const char* logged;
+    } cases[] = {
+        {1, s + "1234560" + "20", "game 123456: bule raised by 20"},
+        {1, s + "1234561" + "8", "game 123456: bule lowered by 8"},
+        {2, s + "1234560" + "20", "from seat 2 does not fit, ignored"},
+        {1, s + "6543210" + "20", "does not fit, ignored"},
+        {1, s + "1234562" + "20", "does not fit, ignored"},
+        {1, s + "1234560" + "x", "does not fit, ignored"},
+        {1, s + "1234560" + "12345", "does not fit, ignored"},
+        {1, s, "does not fit, ignored"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Readable(c.report).toStdString());
+        const qsizetype from = lines.size();
+        p[c.seat - 1]->send(c.report);
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return lines.mid(from).filter(QString::fromUtf8(c.logged)).size() == 1;
+        })) << lines.mid(from).join('\n').toStdString();
+        EXPECT_TRUE(lines.mid(from).filter("not handled here").isEmpty());
+    }
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ QString PracticeClub::presenceBody(const QString& name) const
     return kState + QStringLiteral("-") + rating + QStringLiteral("0") + name;
 }
 
+QString PracticeClub::stateDigit(const QString& name) const
+{
+    return invisible_.contains(name) ? QStringLiteral("7") : kState;
+}
+
 bool PracticeClub::online(const QString& name) const
 {
     return hooks_.members && hooks_.members().contains(name);

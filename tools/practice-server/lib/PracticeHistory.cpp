@@ -107,8 +107,27 @@ void PracticeHistory::gift(const QString& from, const QString& body)
     }
     credits_[from] = credits(from) - amount;
     credits_[target] = credits(target) + amount;
+    gifts_.append({from, target, amount});
     log(QStringLiteral("    %1 gives %2 credits to %3").arg(from).arg(amount).arg(target));
     send(from, Chr(204) + QStringLiteral("1"));
+}
+
+QString PracticeHistory::giftsMade(const QString& member) const
+{
+    QString records;
+    for (const Gift& g : gifts_)
+        if (g.from == member)
+            records += padRight(g.to, 10).left(10) + digits(g.amount, 2);
+    return records;
+}
+
+QString PracticeHistory::giftsReceived(const QString& member) const
+{
+    QString records;
+    for (const Gift& g : gifts_)
+        if (g.to == member)
+            records += padRight(g.from, 10).left(10) + digits(g.amount, 2);
+    return records;
 }
 
 QString PracticeHistory::lastTenGames(const QString& member) const

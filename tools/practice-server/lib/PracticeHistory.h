@@ -10,7 +10,8 @@
 // none). A game is finished when seat 1 sends the final score report.
 // A member's gift of credits to another (Chr(1) "B" + name10 + amount as two
 // digits) moves them when his credits cover it and is answered Chr(204) "1"
-// (done), else Chr(204) "0" (not enough credits).
+// (done), else Chr(204) "0" (not enough credits); the gifts made are kept
+// for the members' gifts reports.
 #include "PracticeTables.h"
 
 #include <QMap>
@@ -43,6 +44,11 @@ public:
     int rating(const QString& member) const;
     int credits(const QString& member) const { return credits_.value(member, kStartCredits); }
     int supe(const QString& member) const { return supe_.value(member, 0); }
+    // The gifts a member made and the gifts he received here, in the order
+    // made: each a 12-character record (the other member's name10 and the
+    // credits as two digits), as the gifts report carries them.
+    QString giftsMade(const QString& member) const;
+    QString giftsReceived(const QString& member) const;
 
 private:
     void gift(const QString& from, const QString& body);
@@ -56,6 +62,12 @@ private:
     // Member -> his finished games' records, the latest last.
     QMap<QString, QStringList> games_;
     QMap<QString, int> rating_, credits_, supe_;
+    struct Gift {
+        QString from;
+        QString to;
+        int amount = 0;
+    };
+    QList<Gift> gifts_;
 };
 
 }  // namespace kv::practice

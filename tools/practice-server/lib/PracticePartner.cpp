@@ -132,6 +132,26 @@ void PracticePartner::leaveTable()
     });
 }
 
+void PracticePartner::logOff()
+{
+    actTimer_.stop();
+    flipTimer_.stop();
+    kibicTimer_.stop();
+    held_.clear();
+    if (globals_.session.IsAtTable) {
+        sendRaw(QStringLiteral("A"));
+        globals_.session.IsAtTable = false;
+    }
+    engine_.reset();
+    leaving_ = true;
+    if (socket_->state() == QAbstractSocket::UnconnectedState) {
+        deleteLater();
+        return;
+    }
+    connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    socket_->disconnectFromHost();
+}
+
 void PracticePartner::onKibicTick()
 {
     // The ready report waits up to 18 ticks for the spectators announced by
@@ -389,6 +409,8 @@ PracticePartners::~PracticePartners()
     for (auto& [game, partners] : byGame_)
         for (auto& p : partners)
             delete p.data();
+    for (auto& p : loggingOff_)
+        delete p.data();
 }
 
 bool PracticePartners::isPartner(const QString& name) const
@@ -455,15 +477,21 @@ void PracticePartners::onPlayerLeft(int gameNumber, const QString& name)
     const auto it = byGame_.find(gameNumber);
     if (it == byGame_.end() || isPartner(name))
         return;
-    // The partners stay while a member still sits at the table.
+    // The partners stay while a member still sits at the table; then they
+    // leave their seats and the club as members who log off, so that the
+    // game ends in every list and no one waits for them.
     const TableState state = server_.tables().tableState(gameNumber);
     for (const QString& player : state.players)
         if (!player.isEmpty() && !isPartner(player))
             return;
-    for (auto& p : it->second)
-        if (p)
-            p->deleteLater();
+    const auto partners = std::move(it->second);
     byGame_.erase(it);
+    std::erase_if(loggingOff_, [](const QPointer<PracticePartner>& p) { return p.isNull(); });
+    for (const auto& p : partners)
+        if (p) {
+            loggingOff_.push_back(p);
+            p->logOff();
+        }
 }
 
 }  // namespace kv::practice

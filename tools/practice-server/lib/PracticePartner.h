@@ -52,6 +52,10 @@ public:
     // The engine of the game being played (null before the first "Y").
     const TableEngine* engine() const { return engine_.get(); }
     const Globals& globals() const { return globals_; }
+    // The partner leaves as a member who logs off: back to the club from a
+    // seat it still holds ("A"), then its connection closed in order; it
+    // deletes itself once the connection is closed.
+    void logOff();
 
 signals:
     void gone();
@@ -103,8 +107,8 @@ private:
 
 // The partners of a practice server: seats members with partners on request
 // (and, with the server's `partners` option, every member who logs in
-// visibly or becomes visible), and lets a table's partners go when its last
-// member has left.
+// visibly or becomes visible), and lets a table's partners log off when its
+// last member has left.
 class PracticePartners final : public QObject {
     Q_OBJECT
 public:
@@ -126,6 +130,8 @@ private:
     PracticeServer& server_;
     PartnerOptions options_;
     std::map<int, std::vector<QPointer<PracticePartner>>> byGame_;
+    // Partners logging off, until their connections are closed.
+    std::vector<QPointer<PracticePartner>> loggingOff_;
     int nextNumber_ = 1;
     quint64 seeds_ = 0;
 };

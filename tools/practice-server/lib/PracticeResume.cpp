@@ -5,6 +5,8 @@
 #include "protocol/Codecs.h"
 #include "protocol/ProtocolConstants.h"
 
+#include <utility>
+
 namespace kv::practice {
 
 namespace {
@@ -22,16 +24,19 @@ bool looksLikeRecord(const QString& record)
 struct PracticeResume::Game {
     QString names[3];          // as seated
     QString lost[3];           // the players the table waits for, by seat
+    QStringList returned;      // the players back since the game waits
     QString record;            // the latest full record (seat digit first)
     QString lastScore;         // the latest "B" report, without its kind
     bool broken = false;
+    int deleteProposer = 0;    // the seat that proposed to delete the game
+    int deleteAccepts = 0;     // the acceptances of his proposal
     QStringList endReports;    // "name: message" of the final "B", "/" and "1"
 };
 
-PracticeResume::PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, LogFn log,
-                               QObject* parent)
+PracticeResume::PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, StateOf stateOf,
+                               LogFn log, QObject* parent)
     : QObject(parent), tables_(tables), sendTo_(std::move(sendTo)), sendToAll_(std::move(sendToAll)),
-      log_(std::move(log))
+      stateOf_(std::move(stateOf)), log_(std::move(log))
 {
     connect(&tables_, &PracticeTables::relayed, this, &PracticeResume::onRelayed);
 }
@@ -125,8 +130,10 @@ void PracticeResume::memberLoggedIn(const QString& name)
         if (p.get() == g)
             number = n;
     for (int i = 0; i < 3; ++i)
-        if (g->lost[i] == name)
+        if (g->lost[i] == name) {
             g->lost[i].clear();
+            g->returned << name;
+        }
     for (int i = 0; i < 3; ++i)
         if (g->names[i] != name && g->lost[i].isEmpty())
             sendTo_(g->names[i], QStringLiteral("y") + name.left(10));
@@ -152,25 +159,43 @@ void PracticeResume::resume(int number)
         return start.left(2) + PackDigitPairs(d) + PackDigitPairs(pauses) + record;
     });
     log(QStringLiteral("game %1 %2").arg(sixDigits(number), ok ? "resumed" : "could not be resumed"));
-    if (ok)
-        emit gameResumed(number);
+    if (!ok)
+        return;
+    // The game goes on: each returning player's name in the tables lists,
+    // greyed when his connection was lost, takes his state's colour again.
+    for (const QString& name : std::exchange(g.returned, {}))
+        sendToAll_(QStringLiteral("t") + (stateOf_ ? stateOf_(name) : QStringLiteral("3")) + name);
+    emit gameResumed(number);
 }
 
-QString PracticeResume::summary(int number, const QString& tail) const
+QStringList PracticeResume::playersOf(int number) const
 {
-    QString s = PackDigitPairs(sixDigits(number));
+    QStringList names;
     const auto it = owned_.find(number);
     const TableState st = tables_.tableState(number);
     for (int i = 0; i < 3; ++i) {
         QString n = it != owned_.end() ? it->second->names[i] : QString();
         if (n.isEmpty() && i < st.players.size())
             n = st.players.at(i);
-        s += padRight(n, 10);
+        names << n;
     }
+    return names;
+}
+
+QString PracticeResume::resultsOf(int number) const
+{
     // The results of the latest score report (its characters 3..11), or none.
+    const auto it = owned_.find(number);
     const QString score = it != owned_.end() ? it->second->lastScore : QString();
-    s += score.size() >= 11 ? score.mid(2, 9) : EncodeInt16(0).repeated(3);
-    return s + tail;
+    return score.size() >= 11 ? score.mid(2, 9) : EncodeInt16(0).repeated(3);
+}
+
+QString PracticeResume::summary(int number, const QString& tail) const
+{
+    QString s = PackDigitPairs(sixDigits(number));
+    for (const QString& n : playersOf(number))
+        s += padRight(n, 10);
+    return s + resultsOf(number) + tail;
 }
 
 bool PracticeResume::handle(const QString& name, const QString& message)
@@ -236,7 +261,7 @@ bool PracticeResume::handle(const QString& name, const QString& message)
         const QString charged = body.mid(3);
         sendToAll_(QStringLiteral("O") + summary(game, padRight(charged, 10) + tables_.competition(game)));
         log(QStringLiteral("game %1 broken off, charged to %2").arg(sixDigits(game), charged));
-        emit gameBroken(game, charged);
+        emit gameBroken(game, playersOf(game), resultsOf(game), charged);
         return true;
     }
     return false;
@@ -244,14 +269,43 @@ bool PracticeResume::handle(const QString& name, const QString& message)
 
 void PracticeResume::onRelayed(int number, const RelayEntry& e)
 {
+    if (e.seat < 1)
+        return;
+    const QString seat = QString::number(e.seat);
+    // A proposal to delete the game ("a"), its acceptances ("b") and its
+    // refusal ("c"): the proposer's leave after two acceptances deletes it.
+    if (e.text == QStringLiteral("a") + seat) {
+        Game& g = game(number);
+        g.deleteProposer = e.seat;
+        g.deleteAccepts = 0;
+        return;
+    }
+    if (e.text == QStringLiteral("b") + seat || e.text == QStringLiteral("c") + seat) {
+        Game& g = game(number);
+        if (g.deleteProposer == 0 || g.deleteProposer == e.seat)
+            return;
+        if (e.text.startsWith(QLatin1Char('b')))
+            ++g.deleteAccepts;
+        else
+            g.deleteProposer = g.deleteAccepts = 0;
+        return;
+    }
     // A player breaks the game off (Chr(15) with event 3) or his pause did.
-    const bool breakOff = e.seat >= 1 && e.text == QString(Chr(15)) + Chr(10 * e.seat + 3);
-    const bool pauseBreak = e.seat >= 1 && e.text == QStringLiteral("K") + QString::number(e.seat);
+    const bool breakOff = e.text == QString(Chr(15)) + Chr(10 * e.seat + 3);
+    const bool pauseBreak = e.text == QStringLiteral("K") + seat;
     if (!breakOff && !pauseBreak)
         return;
+    if (breakOff) {
+        const Game& g = game(number);
+        if (g.deleteProposer == e.seat && g.deleteAccepts >= 2) {
+            log(QStringLiteral("game %1 deleted by agreement").arg(sixDigits(number)));
+            return;
+        }
+    }
     sendToAll_(QStringLiteral("J") + summary(number, padRight(e.from, 10) + tables_.competition(number)));
     for (const QString& spectator : tables_.tableState(number).watching)
         sendTo_(spectator, QStringLiteral("W"));
+    emit gameBroken(number, playersOf(number), resultsOf(number), e.from);
 }
 
 }  // namespace kv::practice

@@ -3,11 +3,14 @@
 // player whose connection is lost is announced to the other two (Chr(20)),
 // and to every member ("s", on which the table's spectators leave); the two
 // send their game records ("w1") and count down; when he logs in again
-// the game is resumed from the latest record with a resumed "Y" to all three;
-// when a waiting client reports the countdown's end (Chr(8)) the game is
+// the game is resumed from the latest record with a resumed "Y" to all three,
+// and every member is told the state of each returning player ("t", which
+// gives his name in the tables list its colour back, greyed by "s"); when a
+// waiting client reports the countdown's end (Chr(8)) the game is
 // broken off ("O" to every member). It also takes the pending record "S" of a
 // member's outbox (answered Chr(204) "S") and tells every member of a game's
-// end ("H") and of a break by a player ("J", and "W" to its spectators); a
+// end ("H") and of a break by a player ("J", and "W" to its spectators; the
+// proposer's leave of a deletion the other two accepted is no break); a
 // finished or deleted game leaves every member's lists (Chr(210)).
 #include "PracticeTables.h"
 
@@ -25,8 +28,10 @@ public:
     using SendToName = std::function<bool(const QString& name, const QString& message)>;
     using SendToAll = std::function<void(const QString& message)>;
     using LogFn = std::function<void(const QString& line)>;
+    // A member's state digit, as his presence entry gives it.
+    using StateOf = std::function<QString(const QString& name)>;
 
-    PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, LogFn log,
+    PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, StateOf stateOf, LogFn log,
                    QObject* parent = nullptr);
     ~PracticeResume() override;
 
@@ -56,13 +61,18 @@ public:
 
 signals:
     void gameResumed(int gameNumber);
-    void gameBroken(int gameNumber, const QString& charged);
+    // A game was broken off, by a player (`by` broke it) or at the end of a
+    // countdown (`by` is charged with it): its players in seat order and
+    // their results as the latest score report gave them (three EncodeInt16).
+    void gameBroken(int gameNumber, const QStringList& players, const QString& results, const QString& by);
 
 private:
     struct Game;
     Game& game(int number);
     Game* gameOf(const QString& player);
     int seatOf(const TableState& s, const Game& g, const QString& name) const;
+    QStringList playersOf(int number) const;
+    QString resultsOf(int number) const;
     QString summary(int number, const QString& tail) const;
     void onRelayed(int number, const RelayEntry& e);
     void resume(int number);
@@ -71,6 +81,7 @@ private:
     PracticeTables& tables_;
     SendToName sendTo_;
     SendToAll sendToAll_;
+    StateOf stateOf_;
     LogFn log_;
     std::map<int, std::unique_ptr<Game>> owned_;
     QStringList pendingRecords_;

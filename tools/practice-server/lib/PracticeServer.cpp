@@ -64,6 +64,7 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                 if (!c->name.isEmpty())
                     send(c.get(), message);
         },
+        [this](const QString& name) { return club_.stateDigit(name); },
         [this](const QString& line) { log(line); });
     partners_ = std::make_unique<PracticePartners>(*this);
     judging_ = std::make_unique<PracticeJudging>(PracticeJudging::Hooks{
@@ -108,7 +109,12 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
         *tables_, PracticeHistory::Hooks{[this](const QString& name, const QString& message) { return sendTo(name, message); },
                                          [this](const QString& line) { log(line); },
                                          [this](const QString& name) { return accounts_.find(name) != nullptr; }});
+    broken_ = std::make_unique<PracticeBrokenGames>(*tables_, *resume_);
     statistics_.friendsOf = [this](const QString& member) { return friends_->groupOf(member); };
+    statistics_.giftsOf = [this](const QString& member) {
+        return QStringList{history_->giftsMade(member), history_->giftsReceived(member)};
+    };
+    statistics_.brokenOffOf = [this](const QString& member) { return broken_->recordsOf(member); };
 }
 
 PracticeServer::~PracticeServer()
@@ -287,6 +293,9 @@ void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
         send(c, AccountReplyMessage(QStringLiteral("2")));
         return;
     }
+    // The member may have ticked "nevidljiv": the welcome that follows the
+    // registration takes it as a login's does.
+    c->invisible = r.invisible == QLatin1String("1");
     const QString reply = registrationReply(c, r.name, r.password, r.machineId);
     send(c, reply);
     // A member registered here goes straight on to the lobby: the client

@@ -14,6 +14,7 @@
 #include "PracticeChatCommands.h"
 #include "PracticeFriends.h"
 #include "PracticeHistory.h"
+#include "PracticeBrokenGames.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -130,6 +131,8 @@ public:
     PracticeFriends& friends() { return *friends_; }
     // Finished games: the last ten, and what each changed (see PracticeHistory.h).
     PracticeHistory& history() { return *history_; }
+    // The games broken off in this run (see PracticeBrokenGames.h).
+    PracticeBrokenGames& brokenGames() { return *broken_; }
 
 private:
     struct ClientConnection;
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<PracticeChatCommands> chat_;
     std::unique_ptr<PracticeFriends> friends_;
     std::unique_ptr<PracticeHistory> history_;
+    std::unique_ptr<PracticeBrokenGames> broken_;
     int logins_ = 0;
     int nextId_ = 1;
 };

@@ -186,9 +186,10 @@ QString PracticeStatistics::card(const QString& name) const
 QString PracticeStatistics::interrupted(const QString& name) const
 {
     const QString sep = ListSeparator();
+    const QString here = name10(name) + (brokenOffOf ? brokenOffOf(name) : QString());
     const int seed = seedOf(name);
-    if (seed % 5 == 0)
-        return name10(name) + sep;
+    if (!isMadeUpMember(name) || seed % 5 == 0)
+        return here + sep;
     auto game = [&](int number, const QString& a, const QString& b, const QString& kind) {
         return PackDigitPairs(digits(number, 6)) + name10(name) + name10(a) + name10(b) +
                QDate(2016, 3, 1 + number % 28).toString(QStringLiteral("ddMMyy")) + PackDigitPairs(digits(60 + number % 90, 4)) +
@@ -200,7 +201,7 @@ QString PracticeStatistics::interrupted(const QString& name) const
                               name10(QStringLiteral("Ceca")) + EncodeInt16(-6) + EncodeInt16(3) + EncodeInt16(3) +
                               QStringLiteral("Igrač je odugovlačio.");
     const QString open = PackDigitPairs(digits(4100 + seed, 6)) + QStringLiteral("050316") + name10(name);
-    return name10(name) + game(1200 + seed, QStringLiteral("Boris"), QStringLiteral("Ceca"), QStringLiteral("0")) +
+    return here + game(1200 + seed, QStringLiteral("Boris"), QStringLiteral("Ceca"), QStringLiteral("0")) +
            game(1300 + seed, QStringLiteral("Dragan"), QStringLiteral("Jelena"), QStringLiteral("2")) + sep + complaint +
            sep + open + sep;
 }
@@ -248,10 +249,15 @@ QString PracticeStatistics::debts(const QString& name) const
            Chr(10) + QStringLiteral("1") + Chr(10) + QStringLiteral("-25");
 }
 
-QString PracticeStatistics::gifts(const QString&) const
+QString PracticeStatistics::gifts(const QString& name) const
 {
-    return name10(QStringLiteral("Jelena")) + QStringLiteral("05") + name10(QStringLiteral("Marko")) + QStringLiteral("10") +
-           Chr(10) + name10(QStringLiteral("Olga")) + QStringLiteral("02");
+    const QStringList here = giftsOf ? giftsOf(name) : QStringList();
+    QString made = here.value(0), received = here.value(1);
+    if (isMadeUpMember(name)) {
+        made += name10(QStringLiteral("Jelena")) + QStringLiteral("05") + name10(QStringLiteral("Marko")) + QStringLiteral("10");
+        received += name10(QStringLiteral("Olga")) + QStringLiteral("02");
+    }
+    return made + Chr(10) + received;
 }
 
 bool PracticeStatistics::isMadeUpMember(const QString& name)

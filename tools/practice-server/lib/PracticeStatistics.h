@@ -6,8 +6,9 @@
 // same figures feed the charts, the top-15 lists and the club's statistics,
 // so the reports agree with each other. The friends table of a member with
 // friends on the practice server lists them (a new friend with no games and
-// no supe); the made-up rows are only the made-up members'. It trusts
-// nothing it receives.
+// no supe), the gifts report the gifts made here and the interrupted games
+// report the games broken off here; the made-up rows of these reports are
+// only the made-up members'. It trusts nothing it receives.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,12 @@ public:
     // The members of a member's group of friends, himself included; empty
     // when he has none.
     std::function<QStringList(const QString& member)> friendsOf = [](const QString&) { return QStringList(); };
+    // The gifts of credits a member made and received here: two runs of
+    // 12-character records (the other member's name10, two digits).
+    std::function<QStringList(const QString& member)> giftsOf = [](const QString&) { return QStringList(); };
+    // The games a member played that were broken off here: 53-character
+    // records of the interrupted games report, back to back.
+    std::function<QString(const QString& member)> brokenOffOf = [](const QString&) { return QString(); };
 
     // A request of a logged-in member; true when it was answered here.
     bool handle(const QString& from, const QString& message);

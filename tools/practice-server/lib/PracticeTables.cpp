@@ -293,7 +293,9 @@ bool PracticeTables::handle(int connection, const QString& message)
             log(QStringLiteral("#%1 unexpected E%2 ignored").arg(connection).arg(Readable(body)));
         return true;
     }
-    if (kind == QLatin1Char('F') && watched) {
+    // A spectator goes back to the club by "F", and by "A" where the game's
+    // end sends the players back too.
+    if ((kind == QLatin1Char('F') || kind == QLatin1Char('A')) && watched) {
         onSpectatorLeaves(*watched, connection, true);
         return true;
     }
@@ -301,11 +303,20 @@ bool PracticeTables::handle(int connection, const QString& message)
         onPlayerLeaves(*played, seat, QStringLiteral("sent A"));
         return true;
     }
+    // A member whose table has ended (and let him go) leaves it once more.
+    if ((kind == QLatin1Char('F') || kind == QLatin1Char('A')) && body.isEmpty()) {
+        log(QStringLiteral("#%1 %2 without a table, nothing to leave").arg(connection).arg(kind));
+        return true;
+    }
     if (kind == Chr(1) && played && (body == QLatin1String("4") || body == QLatin1String("5"))) {
         played->spectatorsForbidden = body == QLatin1String("4");
         log(QStringLiteral("game %1: spectators %2").arg(sixDigits(played->gameNumber),
                                                           played->spectatorsForbidden ? "forbidden" : "allowed"));
         emit spectatingChanged(played->gameNumber, played->spectatorsForbidden);
+        return true;
+    }
+    if (kind == Chr(1) && played && body.startsWith(QLatin1Char('S'))) {
+        onBuleChangeReport(*played, seat, body.mid(1));
         return true;
     }
     // Reports the practice server takes note of and needs not answer: scores
@@ -320,6 +331,22 @@ bool PracticeTables::handle(int connection, const QString& message)
         return true;
     }
     return false;
+}
+
+void PracticeTables::onBuleChangeReport(const Table& t, int seat, const QString& report)
+{
+    // Game number (6), "0" added or "1" removed, the amount (1 to 4 digits):
+    // seat 1 reports a change of every player's bule the three agreed on.
+    const QString way = report.mid(6, 1);
+    const int amount = report.size() <= 11 ? digitsValue(report.mid(7)) : -1;
+    if (seat != 1 || digitsValue(report.left(6)) != t.gameNumber || (way != QLatin1String("0") && way != QLatin1String("1"))
+        || amount < 0) {
+        log(QStringLiteral("game %1: bule change report S%2 from seat %3 does not fit, ignored")
+                .arg(sixDigits(t.gameNumber), Readable(report))
+                .arg(seat));
+        return;
+    }
+    log(QStringLiteral("game %1: bule %2 %3").arg(sixDigits(t.gameNumber), way == QLatin1String("0") ? "raised by" : "lowered by").arg(amount));
 }
 
 void PracticeTables::onTableDone(Table& t, int connection, const QString& body)
@@ -444,6 +471,12 @@ void PracticeTables::onPlayerLeaves(Table& t, int seat, const QString& why)
         return;
     t.connections[seat - 1] = 0;
     log(QStringLiteral("game %1: %2 left seat %3 (%4)").arg(sixDigits(t.gameNumber), t.names[seat - 1]).arg(seat).arg(why));
+    // The game is over once its last player has left, however it ended: its
+    // spectators go as if each had asked to, so that no watching mark stays
+    // and nothing of this game reaches them after a later request.
+    if (t.finished())
+        while (!t.spectators.empty())
+            onSpectatorLeaves(t, t.spectators.front().connection, true);
     emit playerLeft(t.gameNumber, t.names[seat - 1]);
 }
 

@@ -3,9 +3,11 @@
 // spectators. It starts a game ("Y" to each player), collects the players'
 // "T" and sends "V", relays every "}" table message of a player or spectator
 // as Chr(223) to the others at the table, runs the spectator's entry ("D",
-// "L", "e" -> "f", "E", "g"/".") and exit ("F", "h"/","), and keeps what it
-// relays, in order, per table. It knows the members only by their connection
-// id; the server tells it who logs in and who goes.
+// "L", "e" -> "f", "E", "g"/".") and exit ("F" or "A", "h"/",", "Ag"), lets
+// every spectator go the same way when the game's last player has left, and
+// keeps what it relays, in order, per table. Seat 1's report of a bule
+// change (Chr(1) "S") is logged. It knows the members only by their
+// connection id; the server tells it who logs in and who goes.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -111,8 +113,9 @@ signals:
     void relayed(int gameNumber, const kv::practice::RelayEntry& entry);
     // A player left (sent "A" or lost the connection).
     void playerLeft(int gameNumber, const QString& name);
-    // A spectator started or stopped watching; the players forbade or
-    // allowed spectators; seat 1 reported the score ("B" body).
+    // A spectator started or stopped watching (also when the game ended
+    // under him); the players forbade or allowed spectators; seat 1
+    // reported the score ("B" body).
     void spectatorJoined(int gameNumber, const QString& name);
     void spectatorLeft(int gameNumber, const QString& name);
     void spectatingChanged(int gameNumber, bool forbidden);
@@ -130,6 +133,7 @@ private:
     Table* tableOfSpectator(int connection, Spectator** spectator = nullptr) const;
     void tryStart(Table& t);
     void onTableDone(Table& t, int connection, const QString& body);
+    void onBuleChangeReport(const Table& t, int seat, const QString& report);
     void onRelay(Table& t, int connection, int seat, const QString& text);
     void onSpectate(int connection, const QString& body);
     void onSummary(Table& t, int seat, const QString& body);
