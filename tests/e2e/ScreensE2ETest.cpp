@@ -14,12 +14,15 @@
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "protocol/Codecs.h"
+#include "records/Fixtures.h"
+#include "records/ui/ReviewFrame.h"
 #include "session/ui/Form2.h"
 #include "table/ui/QuestionPanel.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 
 namespace kvtest::e2e {
@@ -283,6 +286,29 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtThe
     ASSERT_NO_FATAL_FAILURE(restart(m, 66));
     lobby = m.client->lobby().existingWindow();
     ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "at the next start";
+}
+
+// The saved-games review from the club's menu docks the lobby beside the
+// table as a panel; "Izlaz iz pregleda" brings the whole lobby back within
+// reach, " Alati " opening by a click.
+TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheReviewOfSavedGames)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Lola"), 68));
+    ASSERT_TRUE(kvtest::copyRecordFixture(m.g().window.DataFolder, QStringLiteral("000125"), 2));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
+    click(lobby->menuLabel(4));
+    ASSERT_TRUE(kvtest::choose(lobby->menus().menu(kv::LobbyMenu::Zevak1), QStringLiteral("Pregled partija...")));
+    kv::Form1* table = m.table();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return table->isVisible() && lobby->isVisible(); }));
+    EXPECT_TRUE(reachable(table));
+    auto* list = table->findChild<kv::ReviewFrame*>();
+    ASSERT_TRUE(list && list->isVisible());
+    click(list->cmdIzlazPregled());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !table->isVisible() && lobby->isVisible(); }));
+    EXPECT_TRUE(reachable(lobby));
+    ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "after the review";
 }
 
 // The member drags the lobby by its top band until its "_" and "X" show,

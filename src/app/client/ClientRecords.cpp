@@ -44,7 +44,7 @@ void ClientRecords::RotateSeatsBackward() { c_.tableStart().RotateSeatsBackward(
 void ClientRecords::ReturnToLobby()
 {
     lobby_.setPanelShape(false);
-    c_.lobby().show();
+    c_.lobbySwitch().LobbyTakesTablesPlace();
     if (QWidget* table = c_.existingTableWindow())
         table->hide();
     lobby_.focusChatInputIfVisible();

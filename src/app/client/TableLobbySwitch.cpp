@@ -188,12 +188,7 @@ void TableLobbySwitch::Form1uF9()
         table_.show();
     }
     if (lobby_.isNormal()) {
-        // The full lobby takes the table's place, on the table's screen,
-        // kept there while the member can reach it.
-        const QPoint at =
-            BringWithinReach(QPoint(table_.left(), table_.top()), lobby_.drawnPart(), reach(), table_.screenArea());
-        lobby_.move(at.x(), at.y());
-        lobby_.show();
+        LobbyTakesTablesPlace();
     } else if (!s.IsSpectating) {
         sink_.SaljiS(QString(Chr(1)) + QStringLiteral("0"));
     }
@@ -205,6 +200,14 @@ void TableLobbySwitch::Form1uF9()
     t_.Grid2[3].Visible = false;
     lobby_.resetSoundPicker();
     lobby_.focusChatInputIfVisible();
+}
+
+void TableLobbySwitch::LobbyTakesTablesPlace()
+{
+    const QPoint at =
+        BringWithinReach(QPoint(table_.left(), table_.top()), lobby_.drawnPart(), reach(), table_.screenArea());
+    lobby_.move(at.x(), at.y());
+    lobby_.show();
 }
 
 void TableLobbySwitch::FokusTekstC()

@@ -98,6 +98,11 @@ public:
     void Form1uF9Kibic();
     void Form1uF9();
     void FokusTekstC();
+    // The whole lobby takes the table's place, on the table's screen, kept
+    // there while the member can reach it, and shows: on leaving a table,
+    // and on leaving the saved-games review, where the panel stood beside
+    // the table and the whole lobby there could be out of reach.
+    void LobbyTakesTablesPlace();
 
     // The server-messages window above the table (shared by the switch and
     // the option "Odvoj poruke Servera").
