@@ -131,7 +131,6 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
     }
 
     std::mt19937 rng(7);
-    const QString gameId = players[1].g().session.CurrentGameId;
     int played = 0;
     bool discarded = false;
     bool talonConfirmed = false;
@@ -197,12 +196,9 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
         }
 
         if (hand == 1) {
-            // The spectator asks to watch seat 2 (the lobby's spectate
-            // command), is told to wait, and the players register him.
-            kv::Client& c = *watcher.client;
-            c.g.session.IsSpectating = true;
-            c.g.lobby.SpectatorViewSeat = QStringLiteral("2");
-            c.server.connection().SaljiS(QStringLiteral("D") + gameId + QStringLiteral("2"));
+            // The spectator asks to watch seat 2 from his tables list, is
+            // told to wait, and the players register him.
+            ASSERT_NO_FATAL_FAILURE(watchFromTablesList(watcher, game, 2, QStringLiteral("Bora")));
             // The watched seat's player registers him and waits for him.
             ASSERT_TRUE(kvtest::waitUntil([&] {
                 return awaitsSpectator(players[2], QStringLiteral("Dule")) && watcher.engine().TimerKibic1.Enabled;
