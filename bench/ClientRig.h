@@ -156,6 +156,13 @@ public:
         collectFromArrival_ = collect;
     }
     bool arrivesAfterNextLook() const { return !afterNextLook_.isEmpty(); }
+    // Forgets what the client wrote and when it last answered a keep-alive:
+    // the next answer is the one to time.
+    void awaitKeepAliveAnswer()
+    {
+        written.clear();
+        keepAliveAnsweredAt = -1;
+    }
 
     QByteArray written;
     // The process's processor time when the client last answered a

@@ -375,6 +375,16 @@ const std::vector<ReportCase>& reportCases()
     return cases;
 }
 
+// The report the last iteration opened closed, and the lobby drawn without
+// it (untimed), so that the next report is opened and drawn anew.
+void closeTheReport(ClientRig& rig)
+{
+    rig.client().reportPanes.CmdSysInfo_MouseUp();
+    rig.client().reportPanes.CmdOK_MouseUp();
+    rig.client().lobby().render();
+    rig.frame();
+}
+
 // A report applied and drawn: the message and every frame it causes, until
 // the window has nothing left to draw. Each iteration closes the pane first
 // (untimed), so that every report is drawn anew.
@@ -385,10 +395,7 @@ void BM_ReportAppliedAndDrawn(benchmark::State& st)
     const QByteArray bytes = framed(c.message);
     std::vector<double> ms;
     for (auto _ : st) {
-        rig.client().reportPanes.CmdSysInfo_MouseUp();
-        rig.client().reportPanes.CmdOK_MouseUp();
-        rig.client().lobby().render();
-        rig.frame();
+        closeTheReport(rig);
         const auto start = Clock::now();
         CALLGRIND_TOGGLE_COLLECT;
         rig.feed(bytes);
@@ -418,12 +425,8 @@ void BM_KeepAliveWhileReportApplied(benchmark::State& st)
     const QByteArray keepAlive = framed(QStringLiteral("M"));
     std::vector<double> ms, wallMs;
     for (auto _ : st) {
-        rig.client().reportPanes.CmdSysInfo_MouseUp();
-        rig.client().reportPanes.CmdOK_MouseUp();
-        rig.client().lobby().render();
-        rig.frame();
-        rig.socket().written.clear();
-        rig.socket().keepAliveAnsweredAt = -1;
+        closeTheReport(rig);
+        rig.socket().awaitKeepAliveAnswer();
         const auto wallStart = std::chrono::steady_clock::now();
         const auto start = Clock::now();
         rig.socket().arrive(keepAlive);
@@ -455,17 +458,13 @@ void BM_KeepAliveAsReportFrameStarts(benchmark::State& st)
     const QByteArray keepAlive = framed(QStringLiteral("M"));
     std::vector<double> ms, wallMs;
     for (auto _ : st) {
-        rig.client().reportPanes.CmdSysInfo_MouseUp();
-        rig.client().reportPanes.CmdOK_MouseUp();
-        rig.client().lobby().render();
-        rig.frame();
+        closeTheReport(rig);
         rig.feed(bytes);
         if (!rig.client().lobby().frame().pending()) {
             st.SkipWithError("the report left no frame to draw");
             break;
         }
-        rig.socket().written.clear();
-        rig.socket().keepAliveAnsweredAt = -1;
+        rig.socket().awaitKeepAliveAnswer();
         rig.socket().arriveAfterNextLook(keepAlive, true);
         ClientRig::waitFor([&] { return rig.socket().keepAliveAnsweredAt >= 0; }, 60000);
         if (rig.socket().arrivesAfterNextLook() || !rig.socket().written.contains('K')) {

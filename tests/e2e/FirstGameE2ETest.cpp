@@ -38,14 +38,8 @@ TEST_F(FirstGameE2E, TheRegistrationMessageLeavesTheFirstGameAtTheTable)
     Member& m = players[1];
     m.name = QStringLiteral("Ana");
     launch(m, 41);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return m.client->accountView.loginDialog() != nullptr; })) << trace();
+    ASSERT_NO_FATAL_FAILURE(submitRegistration(m));
     kv::Form8* dialog = m.client->accountView.loginDialog();
-    type(dialog->Text1(0), m.name);
-    type(dialog->Text1(1), kPassword);
-    click(dialog->okButton());
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        return dialog->statusBox()->toPlainText().startsWith(QStringLiteral("Uspešno ste se registrovali!"));
-    })) << trace();
     // The partners take their seats and the first hand is dealt while the
     // message is still open.
     ASSERT_TRUE(kvtest::waitUntil([&] { return playing(m); }, 20000)) << trace();

@@ -20,8 +20,6 @@ using kvtest::chooseItem;
 using kvtest::rightClickRow;
 using kvtest::rowOf;
 
-kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
-
 class InvitationE2E : public TableE2EBase {
 public:
     bool inLobby(const Member& m) const
@@ -75,13 +73,9 @@ TEST_F(InvitationE2E, AfterAGameFromAnInvitationTheInvitedMemberCanWatchAnother)
     // it in his tables list and asks to watch Ceca.
     const int second = server->seatWithPartners({QStringLiteral("Ana"), QStringLiteral("Ceca")}, 100, 3);
     ASSERT_GT(second, 0);
-    kv::F9* bora = lobbyOf(players[2]);
-    QTableView* tables = bora->tablesGrid();
+    QTableView* tables = lobbyOf(players[2])->tablesGrid();
     ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(tables, second) >= 0; }, 15000)) << trace();
-    const int header = rowOf(tables, second);
-    rightClickRow(tables, header + 2);
-    ASSERT_EQ(bora->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Ceca"));
-    ASSERT_TRUE(chooseItem(bora->listPopups().Grid2_kibic()));
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(players[2], second, 2, QStringLiteral("Ceca")));
 
     const QString request = QStringLiteral("D%1").arg(second, 6, 10, QLatin1Char('0'));
     EXPECT_TRUE(kvtest::waitUntil([&] {

@@ -64,14 +64,6 @@ protected:
             << trace();
         EXPECT_EQ(judge.g().session.JudgeLevel, "5");
     }
-    QStringList sentBy(const QString& prefix) const
-    {
-        QStringList out;
-        for (const QString& m : server->received())
-            if (m.startsWith(prefix))
-                out << m;
-        return out;
-    }
     Member judge;
 };
 

@@ -19,8 +19,6 @@ namespace {
 
 using namespace kvtest::e2e;
 
-kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
-
 // Types a line into the member's lobby chat input and presses Enter.
 void enter(const Member& m, const QString& text)
 {

@@ -6,20 +6,16 @@
 // invisibly, his "Postani vidljiv" and the credits he then gives, and the
 // credits a member who logged in seen by all gives. Every step presses the
 // real widgets.
-#include "TableE2E.h"
+#include "LobbyMemberE2E.h"
 #include "app/client/ClientReports.h"
 #include "reports/ui/LeagueCupMenuView.h"
 #include "reports/ui/ReportPanesView.h"
-#include "support/MessageBoxRecorder.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/ClientMenus.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/PaymentDialog.h"
 #include "lobby/ui/LobbyListPopups.h"
-#include "protocol/Codecs.h"
-#include "session/ui/Form2.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,31 +29,8 @@ using kvtest::chooseItem;
 using kvtest::rightClickRow;
 using kvtest::rowOf;
 
-kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
-
-// A desktop without a notification area.
-struct NoNotificationArea final : kv::TrayIcon {
-    using TrayIcon::TrayIcon;
-    bool available() const override { return false; }
-
+class LobbyControlsE2E : public LobbyMemberE2E {
 protected:
-    void addIcon(const QString&, const QString&) override {}
-    void removeIcon() override {}
-    void showBalloon(const QString&, const QString&, int) override {}
-};
-
-class LobbyControlsE2E : public TableE2EBase {
-protected:
-    // The messages the server received that start with `prefix` (control
-    // characters read as "<n>").
-    QStringList sentBy(const QString& prefix) const
-    {
-        QStringList out;
-        for (const QString& m : server->received())
-            if (m.startsWith(prefix))
-                out << m;
-        return out;
-    }
     // Both see each other in their players lists.
     void meet(Member& a, Member& b)
     {
@@ -93,84 +66,6 @@ protected:
         EXPECT_FALSE(lobby->isEnabled());
         kvtest::click(menus.paymentDialog()->exitButton());
         EXPECT_TRUE(lobby->isEnabled());
-    }
-    // A member with remembered credentials who ticks "nevidljiv" on the
-    // start window and presses its OK; he ends in the lobby. Without a
-    // `notificationArea` his desktop has no tray.
-    void startInvisibly(Member& m, const QString& name, std::uint64_t seed, bool notificationArea = true)
-    {
-        startWithSavedLogin(m, name, seed, /*invisible=*/true, notificationArea);
-    }
-    // A member with remembered credentials who presses the start window's
-    // OK, "nevidljiv" ticked or not; he ends in the lobby, his own entry in.
-    void startWithSavedLogin(Member& m, const QString& name, std::uint64_t seed, bool invisible,
-                             bool notificationArea = true)
-    {
-        m.name = name;
-        server->accounts().add({m.name, kPassword, QStringLiteral("0"), QString()});
-        const QString folder = m.dir.file(QStringLiteral("Kvirol"));
-        kv::prepareDataFolder(folder, kvtest::assetsDir());
-        kv::Settings settings(folder);
-        settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), m.name);
-        settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(kPassword));
-        kv::ClientOptions o;
-        o.dataFolder = folder;
-        o.programFolder = kvtest::assetsDir();
-        o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-        o.tray = [&m, notificationArea](kv::TrayIconClicks& clicks) -> std::unique_ptr<kv::TrayIcon> {
-            if (!notificationArea)
-                return std::make_unique<NoNotificationArea>(clicks);
-            return std::make_unique<NoTray>(clicks, m.balloons);
-        };
-        o.urlOpener = std::make_unique<NoBrowser>();
-        o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
-        o.pauseScale = 0;
-        o.random = std::make_unique<kv::SeededRandom>(seed);
-        o.endProgram = [] {};
-        m.client = std::make_unique<kv::Client>(std::move(o));
-        m.client->server.connection().setMachineIdProvider([seed] { return QString::number(3000000000ull + seed); });
-        kv::Form2* start = m.client->showStartWindow(QString());
-        auto* invisibleBox = start->findChild<QCheckBox*>();
-        ASSERT_NE(invisibleBox, nullptr);
-        EXPECT_EQ(invisibleBox->text(), QStringLiteral("nevidljiv"));
-        if (invisible)
-            kvtest::clickAt(invisibleBox, QPointF(8, invisibleBox->height() / 2.0));
-        ASSERT_EQ(invisibleBox->isChecked(), invisible);
-        kv::PictureButton* ok = nullptr;
-        for (auto* b : start->findChildren<kv::PictureButton*>())
-            if (b->caption()->text() == QStringLiteral("OK"))
-                ok = b;
-        ASSERT_NE(ok, nullptr);
-        kvtest::click(ok);
-        ASSERT_TRUE(kvtest::waitUntil([&] { return m.lobbyText().contains(QStringLiteral("Dobrodošli")); })) << trace();
-        ASSERT_TRUE(kvtest::waitUntil([&] { return m.g().session.MyStatus == (invisible ? 7 : 3); })) << trace();
-    }
-    // " Alati " of the lobby's menu bar, then the item `caption`.
-    static bool chooseTool(const Member& m, const QString& caption)
-    {
-        kv::F9* lobby = lobbyOf(m);
-        kvtest::click(lobby->menuLabel(4));
-        QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
-        return kvtest::waitUntil([&] { return tools->isVisible(); }, 3000) && kvtest::choose(tools, caption);
-    }
-    // A gift of `amount` credits from the member menu on `to`'s row:
-    // "Pokloni kredite", the amount, and "Da" on the lobby's panel.
-    void giveCredits(Member& from, const QString& to, int amount)
-    {
-        kv::F9* lobby = lobbyOf(from);
-        rightClickRow(lobby->playersGrid(), rowOf(lobby->playersGrid(), to));
-        QAction* gifts = lobby->listPopups().action(from.client->menus.frmMenu.mnPokloniKredite);
-        ASSERT_NE(gifts, nullptr);
-        ASSERT_TRUE(gifts->isEnabled()) << "the gifts are not on offer";
-        QMenu* popup = lobby->listPopups().menu(kv::LobbyPopup::Grid1_On);
-        ASSERT_TRUE(popup && popup->isVisible());
-        kvtest::clickAt(popup, popup->actionGeometry(gifts).center());
-        ASSERT_TRUE(kvtest::waitUntil([&] { return gifts->menu()->isVisible(); }, 3000));
-        ASSERT_TRUE(kvtest::choose(gifts->menu(), QString::number(amount)));
-        popup->hide();
-        ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->yesNoPanel()->isVisible(); })) << trace();
-        EXPECT_EQ(lobby->questionKey()->text(), QStringLiteral("Poklanjate:"));
-        kvtest::click(lobby->yesButton());
     }
     // The rows of the friends table of this month a member opens from the
     // friends submenu of " Takmičenja ", each as "name games supe"; with a
@@ -321,38 +216,6 @@ TEST_F(LobbyControlsE2E, TheOwnRowOffersThePaymentReport)
     Member& ana = players[1];
     ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2121));
     ASSERT_NO_FATAL_FAILURE(reportPayment(ana));
-}
-
-TEST_F(LobbyControlsE2E, AnInvisibleMemberWhoBecomesVisibleIsShownToAllAndOnlyThenSeatedWithPartners)
-{
-    Member& ana = players[1];
-    ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 2121));
-    // From now on every member who shows himself is seated with partners.
-    server->options().partners = true;
-    Member nevena;
-    ASSERT_NO_FATAL_FAILURE(startInvisibly(nevena, QStringLiteral("Nevena"), 2122));
-    kv::F9* lobby = lobbyOf(nevena);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->chatInput()->isEnabled(); })) << trace();
-    // Invisible: nobody lists her and no game starts for her.
-    kvtest::spinEventsFor(300);
-    EXPECT_EQ(server->tables().tableOf(nevena.name), 0);
-    EXPECT_FALSE(nevena.g().session.IsAtTable);
-    EXPECT_LT(rowOf(lobbyOf(ana)->playersGrid(), nevena.name), 0);
-
-    ASSERT_TRUE(chooseTool(nevena, QStringLiteral("Postani vidljiv"))) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return !sentBy(QStringLiteral("<1>R")).isEmpty(); })) << trace();
-    // Her own entry comes back visible, the item is the busy mark again, and
-    // Ana lists her.
-    ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.g().session.MyStatus == 3; })) << trace();
-    // The club's messages are drawn on the next frame.
-    EXPECT_TRUE(kvtest::waitUntil([&] { return lobby->menus().mnZauzetost()->text() == QStringLiteral("Zauzetost"); }))
-        << lobby->menus().mnZauzetost()->text().toStdString();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(lobbyOf(ana)->playersGrid(), nevena.name) >= 0; })) << trace();
-    // Now the partners seat her: her game starts.
-    ASSERT_TRUE(kvtest::waitUntil([&] { return nevena.g().session.IsAtTable && nevena.table()->isVisible(); }, 20000))
-        << trace();
-    EXPECT_GT(server->tables().tableOf(nevena.name), 0);
-    EXPECT_EQ(server->tables().tables().size(), 1);
 }
 
 TEST_F(LobbyControlsE2E, AGiftOfCreditsIsMadeWhileTheGiversCreditsCoverIt)

@@ -24,8 +24,6 @@ using kvtest::chooseItem;
 using kvtest::rightClickRow;
 using kvtest::rowOf;
 
-kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
-
 // With KV_SCREENSHOT_DIR set, the lobby as the member sees it goes to a PNG.
 void screenshot(QWidget* w, const QString& name)
 {
@@ -115,13 +113,8 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     ASSERT_TRUE(kvtest::waitUntil([&] { return cell(tables, header, 0).startsWith(QString::number(game) + "-"); }));
     const QString figure = cell(tables, header, 0);
     screenshot(lobby, QStringLiteral("lobby-lists-game"));
-    rightClickRow(tables, header + 2);
-    EXPECT_EQ(lobby->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Bora"));
-    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        const auto& waiting = players[2].engine().PendingSpectators;
-        return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
-    })) << trace();
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dule, game, 2, QStringLiteral("Bora")));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return awaitsSpectator(players[2], QStringLiteral("Dule")); })) << trace();
     EXPECT_TRUE(dule.g().session.IsSpectating);
     EXPECT_EQ(dule.g().lobby.SpectatorViewSeat, QStringLiteral("2"));
 

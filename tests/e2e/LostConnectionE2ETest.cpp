@@ -341,15 +341,9 @@ TEST_F(LostConnectionE2E, AGameThatWaitsForAPlayerStaysListedAndIsWatchedOnceRes
     ASSERT_TRUE(kvtest::waitUntil([&] { return resumed(players); }, 20000)) << trace();
     ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(lobby->playersGrid(), QStringLiteral("Ceca")) >= 0; }))
         << trace();
-    const int header = kvtest::rowOf(tables, game);
-    ASSERT_GE(header, 0) << "the resumed game is not listed";
-    kvtest::rightClickRow(tables, header + 2);
-    EXPECT_EQ(lobby->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Bora"));
-    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        const auto& pending = players[2].engine().PendingSpectators;
-        return std::find(pending.begin(), pending.end(), QStringLiteral("Dule")) != pending.end();
-    })) << trace();
+    ASSERT_GE(kvtest::rowOf(tables, game), 0) << "the resumed game is not listed";
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dule, game, 2, QStringLiteral("Bora")));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return awaitsSpectator(players[2], QStringLiteral("Dule")); })) << trace();
 
     // At the hand's end he gets the table and follows from the next deal.
     std::mt19937 rng(17);
@@ -420,9 +414,7 @@ TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
     QTableView* tables = startGameSeenByDule(dule);
     ASSERT_TRUE(tables) << trace();
     const int game = server->tables().tables().last();
-    kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
-    kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 2);
-    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dule, game, 2, QStringLiteral("Bora")));
     std::mt19937 rng(29);
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {
         return server->tables().tableState(game).watching.contains(QStringLiteral("Dule"))
@@ -458,7 +450,7 @@ TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
     EXPECT_FALSE(shown.isNull()) << "the pane was not drawn before the table left";
     EXPECT_EQ(shown.convertToFormat(withNotice.format()), withNotice) << "the pane as drawn lacks the notice";
     ASSERT_TRUE(kvtest::waitUntil([&] {
-        return !dule.g().session.IsSpectating && !dule.table()->isVisible() && lobby->isVisible();
+        return !dule.g().session.IsSpectating && !dule.table()->isVisible() && lobbyOf(dule)->isVisible();
     })) << trace();
     EXPECT_TRUE(players[1].engine().timerOdbrojava.Enabled) << "the countdown ended first";
     EXPECT_TRUE(kvtest::waitUntil([&] {

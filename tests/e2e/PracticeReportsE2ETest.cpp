@@ -4,7 +4,7 @@
 // and finds the game in his "Prekinute partije"; a gift of credits is in the
 // giver's and the receiver's "Poklonjeni krediti", with no made-up rows for
 // members of their own.
-#include "InvisibleMemberE2E.h"
+#include "LobbyMemberE2E.h"
 #include "app/client/ClientReports.h"
 #include "lobby/ui/F9.h"
 #include "practice-server/lib/PracticePartner.h"
@@ -13,7 +13,6 @@
 #include "reports/ui/ReportPanesView.h"
 #include "table/ui/QuestionPanel.h"
 
-#include <QCheckBox>
 #include <QRegularExpression>
 #include <QMenu>
 #include <QTableView>
@@ -24,9 +23,7 @@ namespace {
 using namespace kvtest::e2e;
 using kvtest::rowOf;
 
-kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
-
-class PracticeReportsE2E : public InvisibleMemberE2E {
+class PracticeReportsE2E : public LobbyMemberE2E {
 protected:
     // The member's own row in his players list, right-clicked, and the item
     // `item` of its menu chosen; the info pane's text once it shows a line
@@ -45,28 +42,6 @@ protected:
         if (!kvtest::waitUntil([&] { return pane->isVisible() && pane->toPlainText().contains(awaited); }))
             return QStringLiteral("<no report>\n") + pane->toPlainText();
         return pane->toPlainText();
-    }
-    // A gift of `amount` credits from the member menu on `to`'s row:
-    // "Pokloni kredite", the amount, and "Da" on the lobby's panel.
-    void giveCredits(Member& from, const QString& to, int amount)
-    {
-        kv::F9* lobby = lobbyOf(from);
-        ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(lobby->playersGrid(), to) >= 0; })) << trace();
-        kvtest::rightClickRow(lobby->playersGrid(), rowOf(lobby->playersGrid(), to));
-        QAction* gifts = lobby->listPopups().action(from.client->menus.frmMenu.mnPokloniKredite);
-        ASSERT_NE(gifts, nullptr);
-        ASSERT_TRUE(gifts->isEnabled()) << "the gifts are not on offer";
-        QMenu* popup = lobby->listPopups().menu(kv::LobbyPopup::Grid1_On);
-        ASSERT_TRUE(popup && popup->isVisible());
-        kvtest::clickAt(popup, popup->actionGeometry(gifts).center());
-        ASSERT_TRUE(kvtest::waitUntil([&] { return gifts->menu()->isVisible(); }, 3000));
-        ASSERT_TRUE(kvtest::choose(gifts->menu(), QString::number(amount)));
-        popup->hide();
-        ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->yesNoPanel()->isVisible(); })) << trace();
-        kvtest::click(lobby->yesButton());
-        ASSERT_TRUE(kvtest::waitUntil([&] {
-            return from.lobbyText().contains(QStringLiteral("Server: Igraču %1 ste uspešno poklonili").arg(to));
-        })) << trace();
     }
 };
 
@@ -125,7 +100,13 @@ TEST_F(PracticeReportsE2E, TheGiftsReportListsTheGiftsMadeInThisRun)
     ASSERT_NO_FATAL_FAILURE(registerInvisibly(nevena, QStringLiteral("Nevena"), 5412));
     ASSERT_TRUE(becomeVisible(nevena)) << trace();
     ASSERT_NO_FATAL_FAILURE(giveCredits(nevena, QStringLiteral("Vuk"), 5));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return nevena.lobbyText().contains(QStringLiteral("Server: Igraču Vuk ste uspešno poklonili  5 kredit(a)!"));
+    })) << trace();
     ASSERT_NO_FATAL_FAILURE(giveCredits(nevena, QStringLiteral("Vuk"), 1));
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return nevena.lobbyText().contains(QStringLiteral("Server: Igraču Vuk ste uspešno poklonili  1 kredit(a)!"));
+    })) << trace();
 
     const auto& frmMenu = nevena.client->menus.frmMenu;
     const QString given = ownRowReport(nevena, frmMenu.mnPoklonjeniKrediti, QStringLiteral("niko Vam nije"));

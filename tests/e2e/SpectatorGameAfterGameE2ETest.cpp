@@ -41,16 +41,9 @@ protected:
     // next deal.
     void watchBora(int game, std::mt19937& rng)
     {
-        kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
-        QTableView* tables = lobby->tablesGrid();
-        ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
-        kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 2);
-        EXPECT_EQ(lobby->listPopups().Grid2_kibic()->text(), QStringLiteral("Kibicovanje partije Bora"));
-        ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
+        ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dule, game, 2, QStringLiteral("Bora")));
         ASSERT_TRUE(kvtest::waitUntil([&] {
-            const auto& waiting = players[2].engine().PendingSpectators;
-            return dule.engine().TimerKibic1.Enabled
-                   && std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
+            return dule.engine().TimerKibic1.Enabled && awaitsSpectator(players[2], QStringLiteral("Dule"));
         })) << trace();
         ASSERT_TRUE(playUntil(*this, players, rng, [&] {
             return server->tables().tableState(game).watching.contains(QStringLiteral("Dule"))

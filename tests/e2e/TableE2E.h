@@ -6,6 +6,8 @@
 #include "E2EInput.h"
 #include "app/client/Client.h"
 #include "LobbyE2E.h"
+#include "lobby/ui/F9.h"
+#include "lobby/ui/LobbyListPopups.h"
 #include "engine/TableEngine.h"
 #include "platform/Text.h"
 #include "platform/TrayIcon.h"
@@ -96,6 +98,9 @@ struct Member {
     }
 };
 
+// The member's lobby window; null before his client made it.
+inline kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
+
 class TableE2EBase : public ::testing::Test {
 public:
     void SetUp() override
@@ -116,47 +121,113 @@ public:
 
     std::string trace() const { return log.mid(std::max<qsizetype>(0, log.size() - 60)).join('\n').toStdString(); }
 
+    // The messages the server received that start with `prefix` (control
+    // characters read as "<n>").
+    QStringList sentBy(const QString& prefix) const
+    {
+        QStringList out;
+        for (const QString& m : server->received())
+            if (m.startsWith(prefix))
+                out << m;
+        return out;
+    }
+
     // Starts a client on an empty data folder and registers `name` through
     // the login dialog; it ends in the lobby.
     void join(Member& m, const QString& name, std::uint64_t seed)
     {
         m.name = name;
-        launch(m, seed);
-        ASSERT_TRUE(kvtest::waitUntil([&] { return m.client->accountView.loginDialog() != nullptr; })) << trace();
-        kv::Form8* dialog = m.client->accountView.loginDialog();
-        type(dialog->Text1(0), name);
-        type(dialog->Text1(1), kPassword);
-        click(dialog->okButton());
-        ASSERT_TRUE(kvtest::waitUntil([&] {
-            return dialog->statusBox()->toPlainText().startsWith(QStringLiteral("Uspešno ste se registrovali!"));
-        })) << trace();
-        click(dialog->okButton());
-        ASSERT_TRUE(kvtest::waitUntil([&] { return m.lobbyText().contains(QStringLiteral("Dobrodošli")); })) << trace();
-        EXPECT_EQ(m.g().session.UserName, name);
+        ASSERT_NO_FATAL_FAILURE(launch(m, seed));
+        registerInLoginDialog(m);
     }
 
     // A client on the member's data folder, started with the start window's OK.
     void launch(Member& m, std::uint64_t seed)
     {
+        kv::ClientOptions o = clientOptions(m, seed);
         // The club's web site is the practice club's photo site, so the
         // photo windows at the table load from the loopback too.
+        kv::Settings(o.dataFolder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
+        makeClient(m, std::move(o), seed);
+        m.client->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.table() != nullptr; })) << trace();
+        m.table()->pauseFactor = 0.02;
+    }
+
+    // What every member's client is made with: his data folder (made ready
+    // here), the practice server's address, a tray that keeps the balloons,
+    // no browser and no end of the test program; its random numbers come
+    // from `seed`.
+    kv::ClientOptions clientOptions(Member& m, std::uint64_t seed) const
+    {
         const QString folder = m.dir.file(QStringLiteral("Kvirol"));
         kv::prepareDataFolder(folder, kvtest::assetsDir());
-        kv::Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
         kv::ClientOptions o;
-        o.dataFolder = m.dir.file(QStringLiteral("Kvirol"));
+        o.dataFolder = folder;
         o.programFolder = kvtest::assetsDir();
         o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
         o.tray = [&m](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, m.balloons); };
         o.urlOpener = std::make_unique<NoBrowser>();
         o.random = std::make_unique<kv::SeededRandom>(seed);
         o.endProgram = [] {};
+        return o;
+    }
+
+    // The member's client, made from `o`, on a computer of its own (one
+    // member each, told apart by `seed`).
+    static void makeClient(Member& m, kv::ClientOptions o, std::uint64_t seed)
+    {
         m.client = std::make_unique<kv::Client>(std::move(o));
-        // Four computers, one member each.
         m.client->server.connection().setMachineIdProvider([seed] { return QString::number(3000000000ull + seed); });
-        m.client->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
-        ASSERT_TRUE(kvtest::waitUntil([&] { return m.table() != nullptr; })) << trace();
-        m.table()->pauseFactor = 0.02;
+    }
+
+    // The member registers his name (`m.name`) and the password in the login
+    // dialog his client opened, and presses its OK again after the answer;
+    // he ends in the lobby.
+    void registerInLoginDialog(Member& m)
+    {
+        ASSERT_NO_FATAL_FAILURE(submitRegistration(m));
+        click(m.client->accountView.loginDialog()->okButton());
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.lobbyText().contains(QStringLiteral("Dobrodošli")); })) << trace();
+        EXPECT_EQ(m.g().session.UserName, m.name);
+    }
+
+    // The member types his name (`m.name`) and the password into the login
+    // dialog his client opened and presses its OK; the dialog then says he
+    // is registered, and stays open until he presses OK again.
+    void submitRegistration(Member& m)
+    {
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.client->accountView.loginDialog() != nullptr; })) << trace();
+        kv::Form8* dialog = m.client->accountView.loginDialog();
+        type(dialog->Text1(0), m.name);
+        type(dialog->Text1(1), kPassword);
+        click(dialog->okButton());
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return dialog->statusBox()->toPlainText().startsWith(QStringLiteral("Uspešno ste se registrovali!"));
+        })) << trace();
+    }
+
+    // The spectator asks to watch `player`, at `seat` of `game`, from his
+    // tables list: once the game's block is listed (its header row, then a
+    // row a seat) he right-clicks the seat's row and chooses the menu's
+    // "Kibicovanje partije" item, which names the player.
+    void watchFromTablesList(Member& spectator, int game, int seat, const QString& player)
+    {
+        kv::F9* lobby = lobbyOf(spectator);
+        QTableView* tables = lobby->tablesGrid();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
+        kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + seat);
+        QAction* watch = lobby->listPopups().Grid2_kibic();
+        ASSERT_EQ(watch->text(), QStringLiteral("Kibicovanje partije ") + player);
+        ASSERT_TRUE(kvtest::chooseItem(watch));
+    }
+
+    // Whether the player's table holds `spectator` among those who wait for
+    // his summary.
+    static bool awaitsSpectator(const Member& player, const QString& spectator)
+    {
+        const auto& waiting = player.engine().PendingSpectators;
+        return std::find(waiting.begin(), waiting.end(), spectator) != waiting.end();
     }
 
     // The three players are seated, know each other's names, and the first

@@ -35,8 +35,6 @@ namespace {
 using kv::Chr;
 using namespace kvtest::e2e;
 
-kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
-
 // The shape a window wears under an outline.
 QRegion outlineRegion(kv::Outline outline)
 {
@@ -286,17 +284,7 @@ TEST_F(TableLobbyE2E, EveryEntryButTheGameStartDocksTheLobby)
     // its skin P2.
     kv::F9* duleLobby = lobbyOf(dule);
     EXPECT_TRUE(drawsSkin(duleLobby, QStringLiteral("P2.png")));
-    QTableView* tables = duleLobby->tablesGrid();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(tables, game) >= 0; })) << trace();
-    kvtest::clickAt(tables->viewport(), rowCentre(tables, rowOf(tables, game) + 2), Qt::RightButton);
-    QAction* watch = duleLobby->listPopups().Grid2_kibic();
-    QMenu* menu = nullptr;
-    for (QObject* o : watch->associatedObjects())
-        if (auto* m = qobject_cast<QMenu*>(o))
-            menu = m;
-    ASSERT_TRUE(menu && menu->isVisible());
-    kvtest::clickAt(menu, menu->actionGeometry(watch).center());
-    menu->hide();
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dule, game, 2, QStringLiteral("Bora")));
     ASSERT_TRUE(kvtest::waitUntil([&] { return dule.g().session.IsSpectating && dule.table()->isVisible(); }))
         << trace();
     EXPECT_TRUE(duleLobby->isVisible());

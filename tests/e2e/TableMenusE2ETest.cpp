@@ -310,27 +310,9 @@ TEST_F(TableMenusE2E, ASpectatorsTableMenuOffersNoProposals)
     Member dule;
     ASSERT_NO_FATAL_FAILURE(join(dule, QStringLiteral("Dule"), 7004));
     // Dule watches Bora from his tables list's menu.
-    kv::F9* lobby = dule.client->accountView.existingLobbyWindow();
+    kv::F9* lobby = lobbyOf(dule);
     ASSERT_NE(lobby, nullptr);
-    QTableView* tables = lobby->tablesGrid();
-    const auto headerRow = [&] {
-        for (int r = 0; r < tables->model()->rowCount(); ++r)
-            if (tables->model()->index(r, 0).data(kv::LobbyListModel::kKeyRole) == game)
-                return r;
-        return -1;
-    };
-    ASSERT_TRUE(kvtest::waitUntil([&] { return headerRow() >= 0; })) << trace();
-    const QModelIndex boraRow = tables->model()->index(headerRow() + 2, 0);
-    tables->scrollTo(boraRow);
-    kvtest::clickAt(tables->viewport(), tables->visualRect(boraRow).center(), Qt::RightButton);
-    QAction* watch = lobby->listPopups().Grid2_kibic();
-    QMenu* listMenu = nullptr;
-    for (QObject* o : watch->associatedObjects())
-        if (auto* m = qobject_cast<QMenu*>(o))
-            listMenu = m;
-    ASSERT_TRUE(listMenu && listMenu->isVisible());
-    kvtest::clickAt(listMenu, listMenu->actionGeometry(watch).center());
-    listMenu->hide();
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dule, game, 2, QStringLiteral("Bora")));
     kv::Form1* w = nullptr;
     ASSERT_TRUE(kvtest::waitUntil([&] { return (w = dule.table()) && w->isVisible() && dule.g().session.IsSpectating; }))
         << trace();

@@ -22,12 +22,30 @@ using namespace kvtest::e2e;
 class TableSessionE2E : public TableE2EBase {
 protected:
     Member watcher;
+    // The number of the game seatTheThree() started.
+    int game = 0;
+    // Ana, Bora and Ceca join the club on the computers `computers` + 1 to
+    // + 3, Dule on `computers` + 4; the server seats the three at a game of
+    // 100 bule and 3 refe, and its first hand is dealt once they have
+    // announced themselves.
+    void seatTheThree(std::uint64_t computers);
     // The take-back button at the watcher's table looks as a seated player's
     // does while he has no move to take back, and the watcher's click on it,
     // pressed and released, changes its look and sends nothing: what the
     // server receives next from anybody is the line he types afterwards.
     void expectNoTakeBack();
 };
+
+void TableSessionE2E::seatTheThree(std::uint64_t computers)
+{
+    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
+    for (int s = 1; s <= 3; ++s)
+        ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], computers + s));
+    ASSERT_NO_FATAL_FAILURE(join(watcher, QStringLiteral("Dule"), computers + 4));
+    game = server->seatTable(names, 100, 3);
+    ASSERT_GT(game, 0);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
+}
 
 void TableSessionE2E::expectNoTakeBack()
 {
@@ -97,16 +115,9 @@ QList<LoggedHand> handsOf(const QList<RelayEntry>& log)
 
 TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
 {
-    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
-    for (int s = 1; s <= 3; ++s)
-        ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 1000 + s));
-    ASSERT_NO_FATAL_FAILURE(join(watcher, QStringLiteral("Dule"), 1004));
-
-    const int game = server->seatTable(names, 100, 3);
-    ASSERT_GT(game, 0);
     // Each is seated, its table window takes the lobby's place, and the first
     // hand is dealt once the three have announced themselves.
-    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
+    ASSERT_NO_FATAL_FAILURE(seatTheThree(1000));
     for (int s = 1; s <= 3; ++s) {
         const Member& m = players[s];
         EXPECT_EQ(m.g().session.MySeat, s);
@@ -120,7 +131,6 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
     }
 
     std::mt19937 rng(7);
-    const QString gameId = players[1].g().session.CurrentGameId;
     int played = 0;
     bool discarded = false;
     bool talonConfirmed = false;
@@ -186,17 +196,12 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
         }
 
         if (hand == 1) {
-            // The spectator asks to watch seat 2 (the lobby's spectate
-            // command), is told to wait, and the players register him.
-            kv::Client& c = *watcher.client;
-            c.g.session.IsSpectating = true;
-            c.g.lobby.SpectatorViewSeat = QStringLiteral("2");
-            c.server.connection().SaljiS(QStringLiteral("D") + gameId + QStringLiteral("2"));
+            // The spectator asks to watch seat 2 from his tables list, is
+            // told to wait, and the players register him.
+            ASSERT_NO_FATAL_FAILURE(watchFromTablesList(watcher, game, 2, QStringLiteral("Bora")));
             // The watched seat's player registers him and waits for him.
             ASSERT_TRUE(kvtest::waitUntil([&] {
-                const auto& waiting = players[2].engine().PendingSpectators;
-                return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end()
-                       && watcher.engine().TimerKibic1.Enabled;
+                return awaitsSpectator(players[2], QStringLiteral("Dule")) && watcher.engine().TimerKibic1.Enabled;
             })) << trace();
             EXPECT_EQ(watcher.g().session.MySeat, 5);
             EXPECT_TRUE(watcher.table()->isVisible());
@@ -252,24 +257,12 @@ TEST_F(TableSessionE2E, ThreePlayersPlayThreeHandsAndASpectatorComesAndGoes)
 // wait, and after that hand holds the players' sheet.
 TEST_F(TableSessionE2E, ASpectatorLetInAfterTheWaitHoldsThePlayersSheetAfterTheNextHand)
 {
-    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
-    for (int s = 1; s <= 3; ++s)
-        ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 1100 + s));
-    ASSERT_NO_FATAL_FAILURE(join(watcher, QStringLiteral("Dule"), 1104));
-    const int game = server->seatTable(names, 100, 3);
-    ASSERT_GT(game, 0);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
+    ASSERT_NO_FATAL_FAILURE(seatTheThree(1100));
 
     // Dule watches Bora through his tables list's menu.
-    kv::F9* lobby = watcher.client->accountView.existingLobbyWindow();
-    QTableView* tables = lobby->tablesGrid();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
-    kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 2);
-    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(watcher, game, 2, QStringLiteral("Bora")));
     ASSERT_TRUE(kvtest::waitUntil([&] {
-        const auto& waiting = players[2].engine().PendingSpectators;
-        return watcher.engine().TimerKibic1.Enabled
-               && std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
+        return watcher.engine().TimerKibic1.Enabled && awaitsSpectator(players[2], QStringLiteral("Dule"));
     })) << trace();
 
     // His connection is slow: the summary of the first hand reaches him only
@@ -290,8 +283,7 @@ TEST_F(TableSessionE2E, ASpectatorLetInAfterTheWaitHoldsThePlayersSheetAfterTheN
     ASSERT_TRUE(kvtest::waitUntil([&] {
         if (!act(rng, h))
             kvtest::spinEventsFor(10);
-        const auto& waiting = players[2].engine().PendingSpectators;
-        return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
+        return awaitsSpectator(players[2], QStringLiteral("Dule"));
     }, playLimitMs())) << trace();
     // The server tells every player of his leave; Ana's client may read it
     // after Bora's has already read his new request.
@@ -326,23 +318,10 @@ TEST_F(TableSessionE2E, ASpectatorLetInAfterTheWaitHoldsThePlayersSheetAfterTheN
 // the players' bule.
 TEST_F(TableSessionE2E, ASpectatorLetInWhileABuleChangeIsOpenHoldsThePlayersBuleAfterTheNextHand)
 {
-    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
-    for (int s = 1; s <= 3; ++s)
-        ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 1200 + s));
-    ASSERT_NO_FATAL_FAILURE(join(watcher, QStringLiteral("Dule"), 1204));
-    const int game = server->seatTable(names, 100, 3);
-    ASSERT_GT(game, 0);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
+    ASSERT_NO_FATAL_FAILURE(seatTheThree(1200));
 
-    kv::F9* lobby = watcher.client->accountView.existingLobbyWindow();
-    QTableView* tables = lobby->tablesGrid();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(tables, game) >= 0; })) << trace();
-    kvtest::rightClickRow(tables, kvtest::rowOf(tables, game) + 1);
-    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().Grid2_kibic()));
-    const auto asked = [&] {
-        const auto& waiting = players[1].engine().PendingSpectators;
-        return std::find(waiting.begin(), waiting.end(), QStringLiteral("Dule")) != waiting.end();
-    };
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(watcher, game, 1, QStringLiteral("Ana")));
+    const auto asked = [&] { return awaitsSpectator(players[1], QStringLiteral("Dule")); };
     ASSERT_TRUE(kvtest::waitUntil([&] { return asked() && watcher.engine().TimerKibic1.Enabled; })) << trace();
     std::mt19937 rng(31);
     ASSERT_TRUE(playUntil(*this, players, rng, [&] {

@@ -26,8 +26,6 @@ namespace {
 using namespace kvtest::e2e;
 using kv::practice::GameTerms;
 
-kv::F9* lobbyOf(const Member& m) { return m.client->accountView.existingLobbyWindow(); }
-
 int rowOf(QTableView* view, const QVariant& key)
 {
     const QAbstractItemModel* model = view->model();
@@ -357,21 +355,7 @@ TEST_F(TableWindowE2E, ASpectatorHasNoSideKeysAndNoSmileys)
     Member dule;
     ASSERT_NO_FATAL_FAILURE(join(dule, QStringLiteral("Dule"), 9104));
     // Dule watches Bora from his tables list.
-    kv::F9* lobby = lobbyOf(dule);
-    QTableView* tables = lobby->tablesGrid();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return rowOf(tables, game) >= 0; })) << trace();
-    const int header = rowOf(tables, game);
-    tables->scrollTo(tables->model()->index(header + 2, 0));
-    kvtest::clickAt(tables->viewport(), tables->visualRect(tables->model()->index(header + 2, 0)).center(),
-                    Qt::RightButton);
-    QAction* watch = lobby->listPopups().Grid2_kibic();
-    QMenu* menu = nullptr;
-    for (QObject* o : watch->associatedObjects())
-        if (auto* m = qobject_cast<QMenu*>(o))
-            menu = m;
-    ASSERT_TRUE(menu && menu->isVisible());
-    kvtest::clickAt(menu, menu->actionGeometry(watch).center());
-    menu->hide();
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dule, game, 2, QStringLiteral("Bora")));
     ASSERT_TRUE(kvtest::waitUntil([&] { return dule.table() && dule.table()->isVisible(); })) << trace();
 
     kv::Form1* w = dule.table();

@@ -29,6 +29,13 @@ struct SeededGameResult {
     QString error;       // empty when the game went as the rules say
 };
 
+// Whether the table's hand is over: scored (phase 18), or passed by all
+// with the "OK" after it on offer.
+inline bool HandIsOver(const kv::TableEngine& e)
+{
+    return e.Phase == 18 || (e.HandState[6] == 4 && e.L[0].Caption == QLatin1String("OK"));
+}
+
 inline void StartSeededGame(RelayHarness& h, const SeededGameOptions& o)
 {
     for (int s = 1; s <= 3; ++s) {
@@ -111,7 +118,7 @@ inline SeededGameResult PlaySeededGame(RelayHarness& h, const SeededGameOptions&
     int scoredHands = 0;
     for (int step = 0; step < o.maxHands * 400; ++step) {
         kv::TableEngine& e1 = *h.clients[1].engine;
-        if (e1.Phase == 18 || (e1.HandState[6] == 4 && e1.L[0].Caption == QLatin1String("OK"))) {
+        if (HandIsOver(e1)) {
             ++result.hands;
             if (e1.Phase == 18 && o.fallEvery > 0) {
                 std::vector<int> eligible;

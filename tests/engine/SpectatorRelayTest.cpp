@@ -21,12 +21,6 @@ using kv::Chr;
 
 namespace {
 
-
-bool handOver(const kv::TableEngine& e)
-{
-    return e.Phase == 18 || (e.HandState[6] == 4 && e.L[0].Caption == QLatin1String("OK"));
-}
-
 // Moves of whoever can act until `done`; false when the table got stuck.
 template <typename F>
 bool playUntil(RelayHarness& h, std::mt19937& rng, F done)
@@ -34,7 +28,7 @@ bool playUntil(RelayHarness& h, std::mt19937& rng, F done)
     for (int i = 0; i < 4000; ++i) {
         if (done())
             return true;
-        if (handOver(*h.clients[1].engine))
+        if (HandIsOver(*h.clients[1].engine))
             return false;  // the hand's end is the test's own step
         if (!PlaySeededMove(h, rng).isEmpty())
             return false;
@@ -66,7 +60,7 @@ void startGame(RelayHarness& h)
 // takes, and the others' "OK" deal the second hand. False when stuck.
 bool playFirstHandIntoSummary(RelayHarness& h, std::mt19937& rng, Spectator& vera)
 {
-    if (!playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); }))
+    if (!playUntil(h, rng, [&] { return HandIsOver(*h.clients[1].engine); }))
         return false;
     h.pump();
     h.press(1, 0);
@@ -92,7 +86,7 @@ TEST(SpectatorRelay, LetInAfterTheWaitHeChecksNoMoveOfTheHandHeNeverSawDealtAndA
         ASSERT_TRUE(playFirstHandIntoSummary(h, rng, vera)) << seed;
         ASSERT_EQ(h.clients[1].engine->Phase, 2) << seed;
         vera.letIn();
-        ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
+        ASSERT_TRUE(playUntil(h, rng, [&] { return HandIsOver(*h.clients[1].engine); })) << seed;
         h.pump();
         vera.catchUp();
         // The moves of a hand she never saw dealt are neither applied nor
@@ -109,7 +103,7 @@ TEST(SpectatorRelay, LetInAfterTheWaitHeChecksNoMoveOfTheHandHeNeverSawDealtAndA
         // wait and leaves that hand unseen too, asking nothing more.
         confirmHand(h);
         vera.catchUp();
-        for (int i = 0; i < 4000 && !handOver(*h.clients[1].engine); ++i) {
+        for (int i = 0; i < 4000 && !HandIsOver(*h.clients[1].engine); ++i) {
             ASSERT_TRUE(PlaySeededMove(h, rng).isEmpty()) << seed;
             vera.catchUp();
             ASSERT_TRUE(vera.engine->TimerKibic1.Enabled) << seed << " at move " << i;
@@ -133,7 +127,7 @@ TEST(SpectatorRelay, LetInAfterAHandsLastMoveHeLeavesTheNextHandUnseenAtItsFirst
         Spectator vera(h, 1);
         ASSERT_TRUE(playFirstHandIntoSummary(h, rng, vera)) << seed;
         const QString summarySheet = vera.g.table.ScoreSheet;
-        ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); })) << seed;
+        ASSERT_TRUE(playUntil(h, rng, [&] { return HandIsOver(*h.clients[1].engine); })) << seed;
         h.pump();
         vera.letIn();
         confirmHand(h);
@@ -150,7 +144,7 @@ TEST(SpectatorRelay, LetInAfterAHandsLastMoveHeLeavesTheNextHandUnseenAtItsFirst
         EXPECT_EQ(vera.sink.requests, QStringList{"F"}) << seed;
         EXPECT_EQ(vera.g.session.Rewatch, kv::SpectatorRewatch::Leaving) << seed;
         // The rest of the hand moves nothing at her table and asks nothing more.
-        for (int i = 0; i < 4000 && !handOver(*h.clients[1].engine); ++i) {
+        for (int i = 0; i < 4000 && !HandIsOver(*h.clients[1].engine); ++i) {
             ASSERT_TRUE(PlaySeededMove(h, rng).isEmpty()) << seed;
             vera.catchUp();
         }
@@ -181,7 +175,7 @@ TEST(SpectatorRelay, LetInBeforeTheDealHeKeepsThePlayersSheetWithAPenaltyMadeBef
             h.clients[2].link->Salji(QStringLiteral("I2"));
             h.pump();
         };
-        ASSERT_TRUE(playUntil(h, rng, [&] { return handOver(*h.clients[1].engine); }));
+        ASSERT_TRUE(playUntil(h, rng, [&] { return HandIsOver(*h.clients[1].engine); }));
         h.pump();
         if (penaltyBeforeTheSummary)
             fineSeat2();
@@ -197,7 +191,7 @@ TEST(SpectatorRelay, LetInBeforeTheDealHeKeepsThePlayersSheetWithAPenaltyMadeBef
         h.pump();
         vera.catchUp();
         EXPECT_EQ(vera.g.table.ScoreSheet, h.clients[1].g.table.ScoreSheet) << penaltyBeforeTheSummary;
-        for (int i = 0; i < 4000 && !handOver(*h.clients[1].engine); ++i) {
+        for (int i = 0; i < 4000 && !HandIsOver(*h.clients[1].engine); ++i) {
             ASSERT_TRUE(PlaySeededMove(h, rng).isEmpty());
             vera.catchUp();
         }

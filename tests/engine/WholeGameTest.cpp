@@ -118,7 +118,7 @@ bool playGame(RelayHarness& h, std::mt19937& rng, int maxHands, GameStats& stats
         kv::TableEngine& e1 = *h.clients[1].engine;
 
         // The hand is over: scored (18) or all passed (the "OK" offer).
-        if (e1.Phase == 18 || (e1.HandState[6] == 4 && e1.L[0].Caption == QLatin1String("OK"))) {
+        if (HandIsOver(e1)) {
             ++stats.hands;
             const auto& bule = h.clients[1].g.table.SeatBule;
             if (e1.Phase == 18) {

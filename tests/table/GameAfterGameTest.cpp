@@ -35,20 +35,6 @@ QString HandDifference(const kv::TableEngine& spectator, const kv::TableEngine& 
     return {};
 }
 
-// What every table of the game holds alike after a hand.
-QString SheetDifference(const kv::TableEngine& a, const kv::Globals& ga, const kv::TableEngine& b, const kv::Globals& gb)
-{
-    if (ga.table.ScoreSheet != gb.table.ScoreSheet)
-        return QStringLiteral("ScoreSheet");
-    if (ga.table.SeatBule != gb.table.SeatBule)
-        return QStringLiteral("SeatBule");
-    if (ga.table.RefeMarks != gb.table.RefeMarks)
-        return QStringLiteral("RefeMarks");
-    if (a.SeatResults != b.SeatResults)
-        return QStringLiteral("SeatResults");
-    return {};
-}
-
 struct PairResult {
     int hands = 0;
     int followedMoves = 0;

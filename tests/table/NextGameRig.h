@@ -71,11 +71,6 @@ struct QuietGameEndPort : kv::GameEndPort {
     void mnPrethodneRuke_Click() override {}
 };
 
-inline bool HandIsOver(const kv::TableEngine& e)
-{
-    return e.Phase == 18 || (e.HandState[6] == 4 && e.L[0].Caption == QLatin1String("OK"));
-}
-
 class GameAfterGame {
 public:
     // Seat `watched` is followed by the spectator.
@@ -99,7 +94,7 @@ public:
         spectator->port.onReportGameEnd = [end] { end->ReportGameEnd(); };
         spectator->port.onEndDeletedGame = [end] { end->EndDeletedGame(); };
         club.onBoundary = [this](const QString& m) {
-            if (!m.isEmpty() && (m[0] == kv::Chr(kv::relay::FirstDeal) || m[0] == kv::Chr(kv::relay::NextDeal)))
+            if (IsDeal(m))
                 ++dealt;
         };
         const auto relayed = h.onPost;

@@ -54,46 +54,47 @@ Field SeatedOnly(Field f)
     return f;
 }
 
+// An engine field compared with a part of it left out: `leaveOut` clears
+// that part on both sides first.
+template <typename T, typename F>
+Field EngineFieldBut(const QString& name, T kv::TableEngine::*field, F leaveOut)
+{
+    return {name, [field, leaveOut](const Table& a, const Table& b) {
+                T x = a.e.*field;
+                T y = b.e.*field;
+                leaveOut(x);
+                leaveOut(y);
+                return DifferenceOf(x, y);
+            }};
+}
+
 // The hand's cards but their Left: the first card's place carries the
 // member's layout of the hand (spread or compact), which the hand display
 // reads and keeps at every deal.
 Field HandCards()
 {
-    return {QStringLiteral("P"), [](const Table& a, const Table& b) {
-                auto withoutLeft = [](std::array<kv::CardPictureState, 13> cards) {
-                    for (kv::CardPictureState& c : cards)
-                        c.Left = 0;
-                    return cards;
-                };
-                return DifferenceOf(withoutLeft(a.e.P), withoutLeft(b.e.P));
-            }};
+    return EngineFieldBut(QStringLiteral("P"), &kv::TableEngine::P, [](auto& cards) {
+        for (kv::CardPictureState& c : cards)
+            c.Left = 0;
+    });
 }
 
 // The action buttons but their captions' Top: the look of the last press
 // and release (the design place until the first press), not the game's.
 Field CallButtons()
 {
-    return {QStringLiteral("L"), [](const Table& a, const Table& b) {
-                auto withoutTop = [](std::array<kv::LabelState, 6> buttons) {
-                    for (kv::LabelState& l : buttons)
-                        l.Top = 0;
-                    return buttons;
-                };
-                return DifferenceOf(withoutTop(a.e.L), withoutTop(b.e.L));
-            }};
+    return EngineFieldBut(QStringLiteral("L"), &kv::TableEngine::L, [](auto& buttons) {
+        for (kv::LabelState& l : buttons)
+            l.Top = 0;
+    });
 }
 
 // The call buttons' state but element 0, the seat of the last turn: every
 // hand's first turn writes it before the status line or the record reads it.
 Field CallButtonStateButTheLastTurn()
 {
-    return {QStringLiteral("CallButtonState"), [](const Table& a, const Table& b) {
-                auto withoutSeat = [](std::array<int, 5> state) {
-                    state[0] = 0;
-                    return state;
-                };
-                return DifferenceOf(withoutSeat(a.e.CallButtonState), withoutSeat(b.e.CallButtonState));
-            }};
+    return EngineFieldBut(QStringLiteral("CallButtonState"), &kv::TableEngine::CallButtonState,
+                          [](auto& state) { state[0] = 0; });
 }
 
 // The hand and game state: compared.

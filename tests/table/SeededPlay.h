@@ -26,7 +26,7 @@ inline void StartSeededGame(RelayHarness& h, int bule, int refe)
 inline bool SeededMove(RelayHarness& h, std::mt19937& rng)
 {
     kv::TableEngine& e1 = *h.clients[1].engine;
-    if (e1.Phase == 18 || (e1.HandState[6] == 4 && e1.L[0].Caption == QLatin1String("OK"))) {
+    if (HandIsOver(e1)) {
         for (int s = 1; s <= 3; ++s) {
             h.pump();
             h.press(s, 0);

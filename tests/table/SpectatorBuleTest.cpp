@@ -22,34 +22,9 @@ using kv::Chr;
 
 namespace {
 
-bool handOver(const kv::TableEngine& e)
-{
-    return e.Phase == 18 || (e.HandState[6] == 4 && e.L[0].Caption == QLatin1String("OK"));
-}
-
-bool isDeal(const QString& m) { return !m.isEmpty() && (m[0] == Chr(3) || m[0] == Chr(9)); }
-
 bool isBuleProposal(const QString& m)
 {
     return m.size() >= 2 && m[0] == Chr(35) && (m[1] == Chr(1) || m[1] == Chr(10));
-}
-
-// What a spectator's table must hold alike with the players'.
-QString sheetDifference(const Watcher& w, const RelayHarness::Client& p)
-{
-    if (w.g.table.ScoreSheet != p.g.table.ScoreSheet)
-        return QStringLiteral("ScoreSheet");
-    if (w.g.table.RefeMarks != p.g.table.RefeMarks)
-        return QStringLiteral("RefeMarks");
-    for (int s = 1; s <= 3; ++s) {
-        if (w.g.table.SeatBule[s] != p.g.table.SeatBule[s])
-            return QStringLiteral("SeatBule %1 %2 %3, the players' %4 %5 %6")
-                .arg(w.g.table.SeatBule[1]).arg(w.g.table.SeatBule[2]).arg(w.g.table.SeatBule[3])
-                .arg(p.g.table.SeatBule[1]).arg(p.g.table.SeatBule[2]).arg(p.g.table.SeatBule[3]);
-        if (w.engine->SeatResults[s] != p.engine->SeatResults[s])
-            return QStringLiteral("SeatResults");
-    }
-    return {};
 }
 
 class BuleWatchedGame {
@@ -106,7 +81,7 @@ private:
 
     void boundary(const QString& posted)
     {
-        if (isDeal(posted))
+        if (IsDeal(posted))
             ++deals;
         if (posted.startsWith(Chr(4)))
             openedHands = deals;
@@ -151,7 +126,7 @@ private:
                               .arg(w->name, w->sink.errors.join('|'));
             if (!w->following())
                 continue;
-            const QString d = sheetDifference(*w, h.clients[w->seat]);
+            const QString d = SheetDifference(*w, h.clients[w->seat]);
             if (!d.isEmpty() && failure.isEmpty())
                 failure = QStringLiteral("%1 (watching seat %2, %3 re-watches) differs in hand %4: %5")
                               .arg(w->name).arg(w->seat).arg(w->leaves).arg(hand()).arg(d);
@@ -204,7 +179,7 @@ private:
             return true;
         }
         kv::TableEngine& e1 = *h.clients[1].engine;
-        if (handOver(e1) || e1.Kraj.Visible) {
+        if (HandIsOver(e1) || e1.Kraj.Visible) {
             std::vector<int> ok;
             for (int s = 1; s <= 3; ++s) {
                 const kv::TableEngine& e = *h.clients[s].engine;
@@ -252,7 +227,7 @@ TEST(SpectatorBule, SpectatorsLetInOrWatchingAgainWhileProposalsGoOnEndWithThePl
             ++spectators;
             rewatches += w->leaves;
             ASSERT_TRUE(w->following());
-            EXPECT_EQ(sheetDifference(*w, game.h.clients[w->seat]), QString());
+            EXPECT_EQ(SheetDifference(*w, game.h.clients[w->seat]), QString());
             // He was let in once, and once more after each time he left.
             EXPECT_EQ(w->joins.size(), w->leaves + 1);
         }

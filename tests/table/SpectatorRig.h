@@ -354,4 +354,35 @@ inline void Watcher::Sink::SaljiS(const QString& text)
     club_.fromSpectator(w_, text);
 }
 
+// Whether a table message deals a hand: a game's first deal or a next one.
+inline bool IsDeal(const QString& m)
+{
+    return !m.isEmpty() && (m[0] == kv::Chr(kv::relay::FirstDeal) || m[0] == kv::Chr(kv::relay::NextDeal));
+}
+
+// What every table of a game, a spectator's as the players', holds alike
+// after a hand: the first field in which table b differs from table a,
+// empty when none.
+inline QString SheetDifference(const kv::TableEngine& a, const kv::Globals& ga, const kv::TableEngine& b,
+                               const kv::Globals& gb)
+{
+    if (ga.table.ScoreSheet != gb.table.ScoreSheet)
+        return QStringLiteral("ScoreSheet");
+    if (ga.table.SeatBule != gb.table.SeatBule)
+        return QStringLiteral("SeatBule %1 %2 %3, against %4 %5 %6")
+            .arg(gb.table.SeatBule[1]).arg(gb.table.SeatBule[2]).arg(gb.table.SeatBule[3])
+            .arg(ga.table.SeatBule[1]).arg(ga.table.SeatBule[2]).arg(ga.table.SeatBule[3]);
+    if (ga.table.RefeMarks != gb.table.RefeMarks)
+        return QStringLiteral("RefeMarks");
+    if (a.SeatResults != b.SeatResults)
+        return QStringLiteral("SeatResults");
+    return {};
+}
+
+// The spectator's table against the watched player's.
+inline QString SheetDifference(const Watcher& w, const RelayHarness::Client& player)
+{
+    return SheetDifference(*player.engine, player.g, *w.engine, w.g);
+}
+
 }  // namespace kvtest

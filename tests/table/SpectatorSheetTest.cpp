@@ -24,32 +24,9 @@ using kv::Chr;
 
 namespace {
 
-bool handOver(const kv::TableEngine& e)
-{
-    return e.Phase == 18 || (e.HandState[6] == 4 && e.L[0].Caption == QLatin1String("OK"));
-}
-
-bool isDeal(const QString& m) { return !m.isEmpty() && (m[0] == Chr(3) || m[0] == Chr(9)); }
-
 bool isHandMove(const QString& m)
 {
     return !m.isEmpty() && (m[0] == Chr(4) || m[0] == Chr(5) || m[0] == Chr(7) || m[0] == QLatin1Char('l'));
-}
-
-// What a spectator's table must hold alike with the players'.
-QString sheetDifference(const Watcher& w, const RelayHarness::Client& p)
-{
-    if (w.g.table.ScoreSheet != p.g.table.ScoreSheet)
-        return QStringLiteral("ScoreSheet");
-    if (w.g.table.RefeMarks != p.g.table.RefeMarks)
-        return QStringLiteral("RefeMarks");
-    for (int s = 1; s <= 3; ++s) {
-        if (w.g.table.SeatBule[s] != p.g.table.SeatBule[s])
-            return QStringLiteral("SeatBule");
-        if (w.engine->SeatResults[s] != p.engine->SeatResults[s])
-            return QStringLiteral("SeatResults");
-    }
-    return {};
 }
 
 // One game with its spectators; what went wrong, or nothing.
@@ -164,7 +141,7 @@ public:
 private:
     void boundary(const QString& posted)
     {
-        if (isDeal(posted)) {
+        if (IsDeal(posted)) {
             deals << h.sent.size() - 1;
             if (hand() == spectatedHand + 1)
                 creating = false;  // the spectated hand is over
@@ -211,7 +188,7 @@ private:
         for (Entry& e : entries) {
             if (!e.w->following())
                 continue;
-            const QString d = sheetDifference(*e.w, p);
+            const QString d = SheetDifference(*e.w, p);
             if (d.isEmpty())
                 e.agreedAfter << hand() - 1;
             else if (e.differs.isEmpty())
@@ -269,13 +246,13 @@ private:
             return true;
         kv::TableEngine& e1 = *h.clients[1].engine;
         if (!vera && hand() == spectatedHand - 1
-            && (handOver(e1) || h.sent.size() >= deals.last() + 1 + veraAsksAfter)) {
+            && (HandIsOver(e1) || h.sent.size() >= deals.last() + 1 + veraAsksAfter)) {
             vera = &club.addWatcher(QStringLiteral("Vera"), watched);
             vera->spectate();
             entries.append({vera, -1, {}, {}});  // let in when her "E" is taken
             return true;
         }
-        if (handOver(e1) || e1.Kraj.Visible)
+        if (HandIsOver(e1) || e1.Kraj.Visible)
             return actAtHandEnd();
         return actInPlay();
     }

@@ -112,21 +112,16 @@ void PracticeHistory::gift(const QString& from, const QString& body)
     send(from, Chr(204) + QStringLiteral("1"));
 }
 
-QString PracticeHistory::giftsMade(const QString& member) const
-{
-    QString records;
-    for (const Gift& g : gifts_)
-        if (g.from == member)
-            records += padRight(g.to, 10).left(10) + digits(g.amount, 2);
-    return records;
-}
+QString PracticeHistory::giftsMade(const QString& member) const { return giftRecords(member, true); }
 
-QString PracticeHistory::giftsReceived(const QString& member) const
+QString PracticeHistory::giftsReceived(const QString& member) const { return giftRecords(member, false); }
+
+QString PracticeHistory::giftRecords(const QString& member, bool made) const
 {
     QString records;
     for (const Gift& g : gifts_)
-        if (g.to == member)
-            records += padRight(g.from, 10).left(10) + digits(g.amount, 2);
+        if ((made ? g.from : g.to) == member)
+            records += padRight(made ? g.to : g.from, 10).left(10) + digits(g.amount, 2);
     return records;
 }
 

@@ -52,6 +52,9 @@ public:
 
 private:
     void gift(const QString& from, const QString& body);
+    // The gifts the member made (`made`) or received, each as the other
+    // member's record.
+    QString giftRecords(const QString& member, bool made) const;
     void gameReported(int gameNumber, int seat, const QString& report);
     void tellAfterGame(const QString& player, int result, bool credit);
     void send(const QString& to, const QString& message);
