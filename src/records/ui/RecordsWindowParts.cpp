@@ -27,12 +27,17 @@ RecordsWindowParts::RecordsWindowParts(Form1& tableWindow, Globals& g, TableEngi
     // buttons and of the chat's palette keys to their right. The key F8
     // also offers the complaint key for the hand it shows, or takes it away.
     ImgF2_ = tableWindow.addSideButton(2, QStringLiteral("F8"), QStringLiteral("Prethodne ruke"),
-                                       QRect(482, 664, 28, 20), [this] {
-                                           replay_.mnPrethodneRuke_Click();
-                                           replay_.updateComplaintKey();
-                                       });
+                                       QRect(482, 664, 28, 20));
     ImgF3_ = tableWindow.addSideButton(3, QStringLiteral("R"), QStringLiteral("Reklamiraj ruku sudiji"),
-                                       QRect(514, 664, 28, 20), [this] { port_.OpenComplaintDialog(); });
+                                       QRect(514, 664, 28, 20));
+    connect(&tableWindow, &Form1::sideKeyReleased, this, [this](int index) {
+        if (index == 2) {
+            replay_.mnPrethodneRuke_Click();
+            replay_.updateComplaintKey();
+        } else if (index == 3) {
+            port_.OpenComplaintDialog();
+        }
+    });
 }
 
 void RecordsWindowParts::render()

@@ -117,11 +117,12 @@ public:
     // tooltip: every side key looks and acts the same, whichever subsystem
     // adds it (F4 and F5 the window itself, F8 and R the records'). Its
     // hover face shows once per visit, a left press shows the pressed face
-    // and lowers the caption, and the release raises it, runs `command` and
-    // puts the focus into the chat input; another button, or any while the
-    // interruption countdown runs, changes and runs nothing.
-    PictureButton* addSideButton(int index, const QString& caption, const QString& tip, QRect place,
-                                 std::function<void()> command);
+    // and lowers the caption, and the release raises it, runs the key's
+    // command (F4 and F5 the window's own; F8 and R through
+    // sideKeyReleased) and puts the focus into the chat input; another
+    // button, or any while the interruption countdown runs, changes and runs
+    // nothing.
+    PictureButton* addSideButton(int index, const QString& caption, const QString& tip, QRect place);
 
     // The card pictures Karta(0..65): 0..32 the standard deck (32 the back),
     // 33..65 the Hungarian deck.
@@ -190,6 +191,11 @@ public:
     void AnimateCardLift(int index) override;
     void AnimateCardFlight(int seat, int screenPos, int fromLeft, int fromTop) override;
     void AnimateTrickCollection(int winnerScreenPos) override;
+
+signals:
+    // A side key the window does not command itself (F8 2, R 3) was
+    // released for its command; the part that added it runs it.
+    void sideKeyReleased(int index);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -270,13 +276,22 @@ private:
     // A move over the background: the picture buttons' hover faces go back
     // to normal (the call buttons' are the engine's).
     void resetButtonHover();
-    // Makes `b` act as a picture button: its face follows the pointer (the
-    // hover face while `hover` is clear), a left press for which `acts`
-    // holds shows the pressed face with the caption at `pressedTop` (twips,
-    // times DpiScale when `dpi`), the release the normal face with the
-    // caption at `releasedTop`, then `action` and a render.
-    void wirePictureButton(PictureButton* b, bool& hover, int pressedTop, int releasedTop, bool dpi,
-                           std::function<bool()> acts, std::function<void()> action);
+    // The take-back button's number among the picture buttons; the side
+    // keys are 0..3.
+    static constexpr int kTakeBackKey = -1;
+    // Makes `b` act as the picture button `key`: its face follows the
+    // pointer (the hover face once per visit), a left press the key takes
+    // (keyActs) shows the pressed face with the caption lowered, the release
+    // the normal face with the caption raised, then the key's command
+    // (runKey) and a render.
+    void wirePictureButton(PictureButton* b, int key);
+    // Whether the picture button `key` takes a press now: none while the
+    // interruption countdown runs, the take-back button neither while the
+    // yes/no panel is open.
+    bool keyActs(int key) const;
+    // The command of the picture button `key`; a side key's puts the focus
+    // into the chat input after it.
+    void runKey(int key);
     // A move of the held left button from where it pressed the top band.
     void followBandDrag(QMouseEvent* e);
 

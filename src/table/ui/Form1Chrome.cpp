@@ -142,64 +142,77 @@ void Form1::buildChrome()
     Image1_ = new PictureButton(QStringLiteral("Vrati"), this);
     Image1_->setToolTip(QStringLiteral("Vrati potez"));
     Image1_->setGeometry(kTakeBackPlace);
-    wirePictureButton(Image1_, buttonHover_[0], kTakeBackTops.pressed, kTakeBackTops.released, true,
-                      [this] { return !t_.PKrajP.Visible && !t_.timerOdbrojava.Enabled; },
-                      [this] { t_.VratiPotez(); });
-    addSideButton(0, QStringLiteral("F4"), QStringLiteral("Podsetnik"), QRect(kSideKeysLeft, kSideKeysTop, 28, 20),
-                  [this] { gameEnd_.Istorija(); });
+    wirePictureButton(Image1_, kTakeBackKey);
+    addSideButton(0, QStringLiteral("F4"), QStringLiteral("Podsetnik"), QRect(kSideKeysLeft, kSideKeysTop, 28, 20));
     addSideButton(1, QStringLiteral("F5"), QString::fromUtf8("Moji štihovi"),
-                  QRect(kSideKeysLeft + 32, kSideKeysTop, 28, 20), [this] { gameEnd_.Meni1_Click(); });
+                  QRect(kSideKeysLeft + 32, kSideKeysTop, 28, 20));
 
     // The keys reach the table whichever of its widgets has the focus.
     qApp->installEventFilter(this);
 }
 
-PictureButton* Form1::addSideButton(int index, const QString& caption, const QString& tip, QRect place,
-                                    std::function<void()> command)
+PictureButton* Form1::addSideButton(int index, const QString& caption, const QString& tip, QRect place)
 {
     auto* b = new PictureButton(caption, this);
     b->setObjectName(QStringLiteral("ImgF%1").arg(index));
     b->setToolTip(tip);
     b->setGeometry(place);
     ImgF_[std::size_t(index)] = b;
-    wirePictureButton(b, buttonHover_[std::size_t(1 + index)], kSideTops.pressed, kSideTops.released, false,
-                      [this] { return !t_.timerOdbrojava.Enabled; },
-                      [this, command = std::move(command)] {
-                          command();
-                          FocusChatInput();
-                      });
+    wirePictureButton(b, index);
     return b;
 }
 
-void Form1::wirePictureButton(PictureButton* b, bool& hover, int pressedTop, int releasedTop, bool dpi,
-                              std::function<bool()> acts, std::function<void()> action)
+bool Form1::keyActs(int key) const
 {
+    if (t_.timerOdbrojava.Enabled)
+        return false;
+    return key != kTakeBackKey || !t_.PKrajP.Visible;
+}
+
+void Form1::runKey(int key)
+{
+    switch (key) {
+    case kTakeBackKey: t_.VratiPotez(); return;
+    case 0: gameEnd_.Istorija(); break;
+    case 1: gameEnd_.Meni1_Click(); break;
+    default: emit sideKeyReleased(key); break;
+    }
+    FocusChatInput();
+}
+
+void Form1::wirePictureButton(PictureButton* b, int key)
+{
+    // The take-back button's caption tops are scaled with the window; the
+    // side keys' stand as they are.
+    const bool takeBack = key == kTakeBackKey;
+    const ButtonTops tops = takeBack ? kTakeBackTops : kSideTops;
+    const auto top = [this, takeBack](int twips) { return takeBack ? int(twips * g_.window.DpiScale) : twips; };
+    // The hover flag: the take-back button's first, then the side keys'.
+    bool& hover = buttonHover_[std::size_t(key + 1)];
     // The hover face shows once per visit; the background's next move takes
     // it back (resetButtonHover).
-    const auto top = [this, dpi](int twips) { return dpi ? int(twips * g_.window.DpiScale) : twips; };
     b->setFace(skin_.Slika(SkinPictures::kNormalFace));
-    b->setCaptionTop(top(releasedTop));
+    b->setCaptionTop(top(tops.released));
     connect(b, &PictureButton::mouseMove, this, [this, b, &hover] {
         if (hover)
             return;
         b->setFace(skin_.Slika(SkinPictures::kHoverFace));
         hover = true;
     });
-    connect(b, &PictureButton::mouseDown, this, [this, b, pressedTop, top, acts](Qt::MouseButton button) {
-        if (button != Qt::LeftButton || !acts())
+    connect(b, &PictureButton::mouseDown, this, [this, b, key, tops, top](Qt::MouseButton button) {
+        if (button != Qt::LeftButton || !keyActs(key))
             return;
         b->setFace(skin_.Slika(SkinPictures::kPressedFace));
-        b->setCaptionTop(top(pressedTop));
+        b->setCaptionTop(top(tops.pressed));
     });
-    connect(b, &PictureButton::mouseUp, this,
-            [this, b, releasedTop, top, acts, action = std::move(action)](Qt::MouseButton button) {
-                if (button != Qt::LeftButton || !acts())
-                    return;
-                b->setFace(skin_.Slika(SkinPictures::kNormalFace));
-                b->setCaptionTop(top(releasedTop));
-                action();
-                render();
-            });
+    connect(b, &PictureButton::mouseUp, this, [this, b, key, tops, top](Qt::MouseButton button) {
+        if (button != Qt::LeftButton || !keyActs(key))
+            return;
+        b->setFace(skin_.Slika(SkinPictures::kNormalFace));
+        b->setCaptionTop(top(tops.released));
+        runKey(key);
+        render();
+    });
 }
 
 void Form1::bindChrome()
