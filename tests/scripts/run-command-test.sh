@@ -62,14 +62,6 @@ said() {  # said TEXT: the last run's standard error holds TEXT
   grep -qF -- "$1" "$work/err" || fail "the message lacks: $1"
 }
 
-until_true() {  # until_true COMMAND...: waits until COMMAND succeeds
-  for ((i = 0; i < 6000; i++)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  fail "waited in vain for: $*"
-}
-
 free_port() {  # a port the kernel has just given out and taken back
   python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
