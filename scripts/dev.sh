@@ -35,6 +35,19 @@ finish() {
 case "${1:-}" in
   run)
     shift
+    # The client's windows need a desktop's X display (under Wayland the one
+    # the session offers beside it, XWayland): without one the client stops at
+    # its start, so say so before the setup and the build, not after them. A
+    # Qt platform the member chose (QT_QPA_PLATFORM) is his to answer for.
+    if [[ -z "${QT_QPA_PLATFORM:-}" && -z "${DISPLAY:-}" ]]; then
+      if [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
+        echo "dev.sh run: the client needs the X display of a graphical desktop; WAYLAND_DISPLAY is set but DISPLAY is not (a Wayland session offers one through XWayland)." >&2
+      else
+        echo "dev.sh run: the client needs a graphical desktop, and no display is set (neither DISPLAY nor WAYLAND_DISPLAY)." >&2
+      fi
+      echo "dev.sh run: run it in a terminal of the desktop, or name the Qt platform to use in QT_QPA_PLATFORM; nothing was built." >&2
+      exit 1
+    fi
     step setup bash scripts/setup.sh
     step configure configure build
     # Only what the run starts: the client program (with its sound module and

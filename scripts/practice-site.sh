@@ -7,6 +7,13 @@
 #                                     adds it at the end of the section (the
 #                                     section at the end of the file when
 #                                     absent); an empty LINE removes the key
+#   practice-site.sh lend FILE LINE   sets LINE after keeping the member's own
+#                                     line (and LINE) in FILE.own-website
+#   practice-site.sh restore FILE     puts the kept own line back and removes
+#                                     FILE.own-website (nothing when absent)
+# The kept line outlives a run that was killed before it could restore it: the
+# next lend restores it first, so a practice address is never taken for the
+# member's own. A line the member changed after the lend stays.
 # Names match as the client reads them: without regard to case or blanks, the
 # first [Pref] section and its first WebSite key. The file keeps its line ends
 # and stays private to its owner (it is replaced by a rename).
@@ -54,22 +61,53 @@ edit() {  # edit MODE FILE [LINE]
   ' "$2"
 }
 
+line() {  # line FILE
+  [[ -f "$1" ]] || return 0
+  edit line "$1"
+}
+
+replace() {  # replace FILE: puts the standard input in FILE's place, private
+  local tmp
+  tmp=$(mktemp "$(dirname "$1")/.Pref.XXXXXX")
+  trap 'rm -f "$tmp"' EXIT
+  cat >"$tmp"
+  chmod 600 "$tmp"
+  mv -f "$tmp" "$1"
+  trap - EXIT
+}
+
+set_line() {  # set_line FILE LINE
+  [[ -f "$1" ]] || : >"$1"
+  edit set "$1" "$2" | replace "$1"
+}
+
+restore() {  # restore FILE
+  local kept=$1.own-website own lent
+  [[ -f "$kept" ]] || return 0
+  { IFS= read -r own || true; IFS= read -r lent || true; } <"$kept"
+  if [[ -n "$lent" && "$(line "$1")" == "$lent" ]]; then
+    set_line "$1" "$own"
+  fi
+  rm -f "$kept"
+}
+
 case "${1:-}" in
   line)
-    [[ -f "$2" ]] || exit 0
-    edit line "$2"
+    line "$2"
     ;;
   set)
-    file=$2
-    [[ -f "$file" ]] || : >"$file"
-    tmp=$(mktemp "$(dirname "$file")/.Pref.XXXXXX")
-    trap 'rm -f "$tmp"' EXIT
-    edit set "$file" "${3:-}" >"$tmp"
-    chmod 600 "$tmp"
-    mv -f "$tmp" "$file"
+    set_line "$2" "${3:-}"
+    ;;
+  lend)
+    restore "$2"
+    printf '%s\n%s\n' "$(line "$2")" "$3" | replace "$2.own-website"
+    set_line "$2" "$3"
+    ;;
+  restore)
+    restore "$2"
     ;;
   *)
-    echo "usage: practice-site.sh line FILE | set FILE LINE" >&2
+    echo "usage: practice-site.sh line FILE | set FILE LINE | lend FILE LINE | restore FILE" >&2
     exit 2
     ;;
 esac

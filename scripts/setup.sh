@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   fonts-dejavu-core fonts-liberation
   libqt6multimedia6 gstreamer1.0-plugins-base
+  python3 procps
 )
 missing=()
 for p in "${packages[@]}"; do

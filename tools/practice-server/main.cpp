@@ -1,5 +1,5 @@
 // The practice server: a local stand-in for the club's game server.
-//   practice-server [--port N] [--accounts FILE] [--members FILE] [--members-per-computer N]
+//   practice-server [--port N] [--photo-port N] [--accounts FILE] [--members FILE] [--members-per-computer N]
 //                   [--ping-interval MS] [--refuse KIND] [--registration-answer CODE]
 //                   [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N] [--partners] [--partner-delay MS]
 #include "lib/PracticePartner.h"
@@ -23,6 +23,9 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (default 10000)."),
                                      QStringLiteral("N"), QStringLiteral("10000"));
+    const QCommandLineOption photoPortOpt(QStringLiteral("photo-port"),
+                                          QStringLiteral("Port of the photo site (default: the next after --port)."),
+                                          QStringLiteral("N"));
     const QCommandLineOption accountsOpt(QStringLiteral("accounts"),
                                          QStringLiteral("Accounts to start with: name<TAB>password[<TAB>judge level] "
                                                         "per line."),
@@ -65,7 +68,7 @@ int main(int argc, char** argv)
                                              QStringLiteral("Milliseconds a practice partner waits before each move "
                                                             "(default 700)."),
                                              QStringLiteral("MS"), QStringLiteral("700"));
-    parser.addOptions({portOpt, accountsOpt, membersOpt, perComputerOpt, pingOpt, refuseOpt, registrationOpt, tableOpt,
+    parser.addOptions({portOpt, photoPortOpt, accountsOpt, membersOpt, perComputerOpt, pingOpt, refuseOpt, registrationOpt, tableOpt,
                        buleOpt, refeOpt, partnersOpt, partnerDelayOpt});
     parser.process(app);
 
@@ -77,6 +80,14 @@ int main(int argc, char** argv)
         return 2;
     }
     options.port = quint16(port);
+    int photoPort = -1;  // the next port after the one listened on
+    if (parser.isSet(photoPortOpt)) {
+        photoPort = parser.value(photoPortOpt).toInt(&ok);
+        if (!ok || photoPort < 0 || photoPort > 65535) {
+            std::fprintf(stderr, "practice-server: bad --photo-port\n");
+            return 2;
+        }
+    }
     const int ping = parser.value(pingOpt).toInt(&ok);
     if (!ok || ping < 0) {
         std::fprintf(stderr, "practice-server: bad --ping-interval\n");
@@ -145,9 +156,17 @@ int main(int argc, char** argv)
     }
     if (!server.listen())
         return 1;
-    // The club's web site with the members' photos, on the next port.
+    // The club's web site with the members' photos. A client pointed at it
+    // would find no photos without it, so a site that cannot listen ends the
+    // server as a game port that cannot does.
+    if (photoPort < 0)
+        photoPort = server.port() + 1;
     kv::practice::PracticePhotos photos;
-    if (photos.listen(QHostAddress::LocalHost, quint16(server.port() + 1)))
-        std::fprintf(stderr, "practice-server: photos at %s\n", qPrintable(photos.siteAddress()));
+    if (photoPort > 65535 || !photos.listen(QHostAddress::LocalHost, quint16(photoPort))) {
+        std::fprintf(stderr, "practice-server: cannot listen on 127.0.0.1:%d for the photo site: %s\n", photoPort,
+                     photoPort > 65535 ? "no such port" : qPrintable(photos.errorString()));
+        return 1;
+    }
+    std::fprintf(stderr, "practice-server: photos at %s\n", qPrintable(photos.siteAddress()));
     return app.exec();
 }

@@ -54,6 +54,7 @@ PracticePhotos::~PracticePhotos() = default;
 
 bool PracticePhotos::listen(const QHostAddress& address, quint16 port) { return server_->listen(address, port); }
 quint16 PracticePhotos::port() const { return server_->serverPort(); }
+QString PracticePhotos::errorString() const { return server_->errorString(); }
 QString PracticePhotos::siteAddress() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
 QByteArray PracticePhotos::photoFor(const QString& path) const

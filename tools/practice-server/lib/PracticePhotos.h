@@ -21,6 +21,8 @@ public:
 
     bool listen(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
     quint16 port() const;
+    // Why the last listen failed.
+    QString errorString() const;
     // "http://127.0.0.1:<port>": the web-site address the clients use.
     QString siteAddress() const;
     // Members whose photo is missing (answered with 404).

@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# The run command as a member meets it, one case per call:
+#   run-command-test.sh no-display
+#       scripts/dev.sh run without a display stops before the setup and the
+#       build, saying what is missing; a Qt platform the member chose passes.
+#   run-command-test.sh port-taken KVIROL PRACTICE_SERVER
+#       another program holds the practice server's port, or its photo site's:
+#       the start step says so, naming the port and its variable, ends with
+#       status 1, and no client ever connects to that program.
+#   run-command-test.sh killed-run KVIROL PRACTICE_SERVER
+#       a run killed while the client runs leaves the practice photo site as the
+#       client's web site; the next run puts the member's own line back.
+# KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
+# of links to them stands in for the build folder, so the server's log and
+# members file are the test's own.
+set -euo pipefail
+export LC_ALL=C
+case_name=$1
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+work=$(mktemp -d)
+groups=()
+holders=()
+cleanup() {
+  for g in "${groups[@]}"; do kill -KILL -- "-$g" 2>/dev/null || true; done
+  for h in "${holders[@]}"; do kill "$h" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+until_true() {  # until_true COMMAND...: waits until COMMAND succeeds
+  for ((i = 0; i < 1200; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "waited in vain for: $*"
+}
+
+started() {  # started COMMAND...: COMMAND in a process group of its own, as a
+             # terminal's job (ended with the test); $started is its number
+  setsid "$@" &
+  started=$!
+  groups+=("$started")
+}
+
+# Runs COMMAND... to its end, its standard error in $work/err and its status
+# in $status (a start step that started a client would not end: the wait for it
+# fails the test).
+run() {
+  started "$@" 2>"$work/err"
+  until_true ended "$started"
+  status=0
+  wait "$started" || status=$?
+  echo "--- $* (status $status):" >&2
+  cat "$work/err" >&2
+}
+
+said() {  # said TEXT: the last run's standard error holds TEXT
+  grep -qF -- "$1" "$work/err" || fail "the message lacks: $1"
+}
+
+free_port() {  # a port the kernel has just given out and taken back
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# Another program on a port of the kernel's choice: it notes every connection
+# in $work/connections and keeps it open, as a program that is not the
+# practice server would. Sets $held to the port.
+hold_a_port() {
+  python3 - "$work/held" "$work/connections" >"$work/holder.out" 2>&1 <<'EOF' &
+import os, socket, sys
+parent = os.getppid()
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen()
+s.settimeout(0.5)
+with open(sys.argv[1] + ".tmp", "w") as f:
+    f.write("%d\n" % s.getsockname()[1])
+os.rename(sys.argv[1] + ".tmp", sys.argv[1])
+kept = []
+while os.getppid() == parent:  # a test that ended leaves no holder behind
+    try:
+        c, _ = s.accept()
+    except socket.timeout:
+        continue
+    kept.append(c)
+    with open(sys.argv[2], "a") as f:
+        f.write("connection\n")
+EOF
+  holders+=($!)
+  until_true test -s "$work/held"
+  held=$(cat "$work/held")
+  : >"$work/connections"
+}
+
+build_folder() {  # build_folder KVIROL PRACTICE_SERVER: $work/build, links to the programs
+  mkdir -p "$work/build/src" "$work/build/tools/practice-server"
+  ln -s "$1" "$work/build/src/kvirol"
+  ln -s "$(dirname "$1")/Pref.ini" "$work/build/src/Pref.ini"
+  ln -s "$2" "$work/build/tools/practice-server/practice-server"
+  export KV_PRACTICE_MEMBERS=$work/members.txt
+  export KVIROL_DATA_DIR=$work/data
+  export QT_QPA_PLATFORM=offscreen
+}
+
+case "$case_name" in
+  no-display)
+    # Stand-ins for the build tools and the package installer: a run that got
+    # past the check reaches them and is stopped there, leaving a mark.
+    mkdir "$work/bin"
+    for tool in cmake apt-get sudo; do
+      printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$tool" "$work/reached" >"$work/bin/$tool"
+      chmod +x "$work/bin/$tool"
+    done
+    # DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM; what is said; whether the
+    # run goes on to the setup and the build.
+    while IFS='|' read -r display wayland platform message goes_on; do
+      rm -f "$work/reached"
+      run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$work/bin:$PATH" \
+        ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} ${platform:+QT_QPA_PLATFORM=$platform} \
+        bash "$scripts/dev.sh" run
+      ((status != 0)) || fail "the run went on to its end with stand-in tools"
+      if [[ -n "$message" ]]; then
+        said "$message"
+        said "nothing was built"
+        ((status == 1)) || fail "status $status, expected 1"
+      elif grep -qF "display" "$work/err"; then
+        fail "a run with a display or a Qt platform was told of a missing display"
+      fi
+      if [[ "$goes_on" == yes ]]; then
+        [[ -s "$work/reached" ]] || fail "the run with ${display:-no DISPLAY}, ${platform:-no platform} stopped before the build"
+      else
+        [[ ! -e "$work/reached" ]] || fail "the run without a display reached: $(cat "$work/reached")"
+      fi
+    done <<'EOF'
+|||no display is set (neither DISPLAY nor WAYLAND_DISPLAY)|no
+|wayland-0||WAYLAND_DISPLAY is set but DISPLAY is not|no
+:0||||yes
+|wayland-0|offscreen||yes
+EOF
+    ;;
+
+  port-taken)
+    build_folder "$2" "$3"
+    mkdir -m 700 "$work/data"
+    printf '[Pref]\r\nWebSite=http://own.example\r\n' >"$work/data/Pref.ini"
+    cp "$work/data/Pref.ini" "$work/own.ini"
+    hold_a_port
+    other=$(free_port)
+    # Whose port is held; the variables of the run; the port and the variable
+    # the message names.
+    while IFS='|' read -r role game photo variable; do
+      : >"$work/connections"
+      run env KV_PRACTICE_PORT="$game" ${photo:+KV_PRACTICE_PHOTO_PORT=$photo} \
+        bash "$scripts/run-client.sh" "$work/build"
+      ((status == 1)) || fail "$role: status $status, expected 1"
+      said "cannot listen on port $held: The bound address is already in use"
+      said "another program holds port $held"
+      said "choose another port: $variable="
+      said "the client was not started"
+      [[ ! -s "$work/connections" ]] || fail "$role: something connected to the other program's port"
+      cmp -s "$work/data/Pref.ini" "$work/own.ini" || fail "$role: the settings file was changed"
+      [[ ! -e "$work/data/Pref.ini.own-website" ]] || fail "$role: a kept line was left behind"
+    done <<EOF
+the practice server's port|$held||KV_PRACTICE_PORT
+the photo site's port|$other|$held|KV_PRACTICE_PHOTO_PORT
+EOF
+    ;;
+
+  killed-run)
+    build_folder "$2" "$3"
+    mkdir -m 700 "$work/data"
+    # The member's own line, as he wrote it, among other keys.
+    printf '[Pref]\r\nServerPort=10551\r\n WebSite = http://own.example \r\nShareUrl=http://share.example\r\n' \
+      >"$work/data/Pref.ini"
+    cp "$work/data/Pref.ini" "$work/own.ini"
+    port=$(free_port)
+    photo=$(free_port)
+    lent="WebSite=http://127.0.0.1:$photo"
+    practice_line() { [[ "$(bash "$scripts/practice-site.sh" line "$work/data/Pref.ini")" == "$lent" ]]; }
+    # Ports free again once a killed run's server is gone (a listening
+    # port is let go as its process ends).
+    port_free() {
+      python3 -c 'import socket, sys
+s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("127.0.0.1", int(sys.argv[1])))' "$1" 2>/dev/null
+    }
+    start_run() {
+      started env KV_PRACTICE_PORT="$port" KV_PRACTICE_PHOTO_PORT="$photo" \
+        bash "$scripts/run-client.sh" "$work/build" >"$work/run.out" 2>&1
+      until_true pgrep -P "$started" -x kvirol >/dev/null
+      practice_line || fail "the running run has not lent the key"
+    }
+    kill_run() {  # kills the run, its server and its client outright
+      kill -KILL -- "-$started"
+      wait "$started" || true
+      until_true port_free "$port"
+      until_true port_free "$photo"
+    }
+
+    # A run killed outright: nothing of it could put the line back.
+    start_run
+    kill_run
+    practice_line || fail "the killed run did not leave the practice line (nothing to test)"
+
+    # The next run puts the member's own line back at its start, and lends
+    # the key again while it runs; the client's end ends it and restores it.
+    start_run
+    [[ -e "$work/data/Pref.ini.own-website" ]] || fail "the running run keeps no own line"
+    kill -TERM "$(pgrep -P "$started" -x kvirol)"
+    wait "$started" || true
+    cat "$work/run.out" >&2
+    cmp "$work/data/Pref.ini" "$work/own.ini" || fail "the member's own settings file did not come back"
+    [[ ! -e "$work/data/Pref.ini.own-website" ]] || fail "the kept line was left behind"
+
+    # A killed run again, and then the member writes a line of his own before
+    # the next run, which keeps it (here a run that stops at a taken port).
+    start_run
+    kill_run
+    bash "$scripts/practice-site.sh" set "$work/data/Pref.ini" "WebSite=http://new.example"
+    hold_a_port
+    run env KV_PRACTICE_PORT="$held" bash "$scripts/run-client.sh" "$work/build"
+    ((status == 1)) || fail "status $status, expected 1"
+    [[ "$(bash "$scripts/practice-site.sh" line "$work/data/Pref.ini")" == "WebSite=http://new.example" ]] ||
+      fail "the member's newer line was replaced"
+    [[ ! -e "$work/data/Pref.ini.own-website" ]] || fail "the kept line was left behind"
+    ;;
+
+  *)
+    echo "usage: run-command-test.sh no-display | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER" >&2
+    exit 2
+    ;;
+esac
+echo "passed: $case_name"
