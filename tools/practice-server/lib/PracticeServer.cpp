@@ -64,7 +64,15 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                 if (!c->name.isEmpty())
                     send(c.get(), message);
         },
-        [this](const QString& name) { return club_.stateDigit(name); },
+        [this](const QString& name) {
+            // His connection knows whether he came back invisibly (the club
+            // hears of his arrival only after the game is resumed).
+            const bool invisible =
+                std::any_of(clients_.begin(), clients_.end(), [&](const auto& c) { return c->name == name && c->invisible; });
+            for (const auto& c : clients_)
+                if (!c->name.isEmpty())
+                    send(c.get(), QStringLiteral("t") + PracticeClub::stateSeen(invisible, c->name == name) + name);
+        },
         [this](const QString& line) { log(line); });
     partners_ = std::make_unique<PracticePartners>(*this);
     judging_ = std::make_unique<PracticeJudging>(PracticeJudging::Hooks{
