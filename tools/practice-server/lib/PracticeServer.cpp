@@ -284,6 +284,7 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
     resume_->memberLoggedIn(c->name);
     if (options_.club) {
+        lobby_->memberArrived(account.name);
         club_.memberArrived(account.name, c->invisible);
         if (options_.season)
             season_.memberArrived(account.name);
@@ -377,8 +378,10 @@ void PracticeServer::onBecomeVisible(ClientConnection* c)
         return;
     }
     c->invisible = false;
-    if (options_.club)
+    if (options_.club) {
+        lobby_->memberArrived(c->name);
         club_.becomeVisible(c->name);
+    }
     // Last: a table waiting for him starts, or the partners seat him.
     tables_->memberBecameVisible(c->id);
 }
@@ -432,9 +435,11 @@ QString PracticeServer::membersList(const QString& except) const
     // With the club's side on, the member's own entry follows the welcome.
     QString list;
     // With the club's side on, a member logged in invisibly is not shown to
-    // the others.
+    // the others, nor one whom the lists dropped for the game he plays (he
+    // is sent to all when he leaves it).
     for (const auto& c : clients_) {
-        if (c->name.isEmpty() || c->name == except || (c->invisible && options_.club))
+        if (c->name.isEmpty() || c->name == except
+            || (options_.club && (c->invisible || lobby_->offTheList(c->name))))
             continue;
         MemberRecord m;
         m.name = c->name;
