@@ -13,10 +13,7 @@
 #include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "table/TableEvents.h"
-#include "table/ui/QuestionPanel.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -114,34 +111,6 @@ public:
             EXPECT_EQ(players[s].g().session.MySeat, s) << s;
     }
 
-    // The member opens his table's menu "Preferans" and chooses an item.
-    static bool chooseFromTableMenu(Member& m, const QString& item)
-    {
-        kv::Form1* w = m.table();
-        kvtest::click(w->menuBarLabel(0));
-        if (!kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }, 3000))
-            return false;
-        return kvtest::choose(w->menuBarMenu(0), item);
-    }
-
-    // The member says yes to the question on his table's panel.
-    static bool agree(Member& m, const QString& question)
-    {
-        kv::QuestionPanel* panel = m.table()->questionPanel();
-        if (!kvtest::waitUntil([&] { return panel->isVisible() && panel->question()->text() == question; }, 5000))
-            return false;
-        m.press(panel->yesButton());
-        return true;
-    }
-
-    bool allOfferHandEnd() const
-    {
-        for (int s = 1; s <= 3; ++s)
-            if (!offersHandEnd(players[s]))
-                return false;
-        return true;
-    }
-
     static bool inLobby(const Member& m)
     {
         const kv::F9* lobby = lobbyOf(m);
@@ -152,15 +121,9 @@ public:
     // the two left are played off; all three confirm the last hand.
     void playToTheEnd()
     {
-        QLineEdit* input = lela().table()->chatInput();
-        kvtest::type(input, QStringLiteral("SB/38/"));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(input, &enter);
-        for (int s = 2; s <= 3; ++s) {
-            kv::QuestionPanel* question = players[s].table()->questionPanel();
-            ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
-            players[s].press(question->yesButton());
-        }
+        sayAtTable(lela(), QStringLiteral("SB/38/"));
+        for (Member* m : {&zoran(), &vesna()})
+            ASSERT_TRUE(answer(*m, QStringLiteral("Slažem se:   "), true)) << trace();
         ASSERT_TRUE(kvtest::waitUntil([&] {
             for (int s = 1; s <= 3; ++s)
                 for (int seat = 1; seat <= 3; ++seat)
@@ -190,18 +153,18 @@ public:
             std::mt19937 rng(3);
             ASSERT_TRUE(playUntil(*this, players, rng, [&] { return allOfferHandEnd(); })) << trace();
             ASSERT_TRUE(chooseFromTableMenu(zoran(), QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
-            ASSERT_TRUE(agree(vesna(), QStringLiteral("Prihvatate završetak:"))) << trace();
-            ASSERT_TRUE(agree(lela(), QStringLiteral("Prihvatate završetak:"))) << trace();
+            ASSERT_TRUE(answer(vesna(), QStringLiteral("Prihvatate završetak:"), true)) << trace();
+            ASSERT_TRUE(answer(lela(), QStringLiteral("Prihvatate završetak:"), true)) << trace();
             break;
         }
         case Ending::Deleted:
             ASSERT_TRUE(chooseFromTableMenu(vesna(), QStringLiteral("Predloži BRISANJE partije"))) << trace();
-            ASSERT_TRUE(agree(lela(), QStringLiteral("Prihvatate brisanje:"))) << trace();
-            ASSERT_TRUE(agree(zoran(), QStringLiteral("Prihvatate brisanje:"))) << trace();
+            ASSERT_TRUE(answer(lela(), QStringLiteral("Prihvatate brisanje:"), true)) << trace();
+            ASSERT_TRUE(answer(zoran(), QStringLiteral("Prihvatate brisanje:"), true)) << trace();
             break;
         case Ending::BrokenOff:
             ASSERT_TRUE(chooseFromTableMenu(zoran(), QStringLiteral("Prekid partije"))) << trace();
-            ASSERT_TRUE(agree(zoran(), QStringLiteral("Prekid partije: "))) << trace();
+            ASSERT_TRUE(answer(zoran(), QStringLiteral("Prekid partije: "), true)) << trace();
             break;
         case Ending::Countdown:
             // Zoran's client is gone; the others' short countdown runs out
