@@ -54,27 +54,6 @@ public:
                 return false;
         return true;
     }
-
-    // The member opens the table menu "Preferans" and chooses an item.
-    bool chooseFromTableMenu(Member& m, const QString& item)
-    {
-        kv::Form1* w = m.table();
-        kvtest::click(w->menuBarLabel(0));
-        if (!kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }, 3000))
-            return false;
-        return kvtest::choose(w->menuBarMenu(0), item);
-    }
-
-    // The member answers the question on the yes/no panel.
-    bool answer(Member& m, const QString& question, bool yes)
-    {
-        kv::QuestionPanel* panel = m.table()->questionPanel();
-        if (!kvtest::waitUntil([&] { return panel->isVisible() && panel->question()->text() == question; }, 5000))
-            return false;
-        kv::PictureButton* button = yes ? panel->yesButton() : panel->noButton();
-        kvtest::click(button);
-        return true;
-    }
 };
 
 TEST_F(GameEndE2E, AGamePlayedToItsLastHandEndsWithOneReportAndAllGoBack)

@@ -527,11 +527,8 @@ TEST_F(LostConnectionE2E, AGameWithABuleChangeAndAResumeIsSavedAsOneGame)
 {
     ASSERT_NO_FATAL_FAILURE(startGame());
     const int game = server->tables().tables().last();
-    QLineEdit* input = players[1].table()->chatInput();
-    ASSERT_TRUE(input->isEnabled());
-    type(input, QStringLiteral("DB/20/"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(input, &enter);
+    ASSERT_TRUE(players[1].table()->chatInput()->isEnabled());
+    sayAtTable(players[1], QStringLiteral("DB/20/"));
     for (int s = 2; s <= 3; ++s) {
         kv::QuestionPanel* question = players[s].table()->questionPanel();
         ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();

@@ -49,14 +49,6 @@ public:
         return true;
     }
 
-    bool allOfferHandEnd() const
-    {
-        for (int s = 1; s <= 3; ++s)
-            if (!offersHandEnd(players[s]))
-                return false;
-        return true;
-    }
-
     // Plays the hand being dealt to its end with a bid won with the talon:
     // the first to call bids, the others pass, the declarer takes the talon
     // and puts two cards away; the rest as the fixture plays. False when the
@@ -108,15 +100,6 @@ public:
         }
         return false;
     }
-
-    bool answer(Member& m, const QString& question)
-    {
-        kv::QuestionPanel* panel = m.table()->questionPanel();
-        if (!kvtest::waitUntil([&] { return panel->isVisible() && panel->question()->text() == question; }, 5000))
-            return false;
-        kvtest::click(panel->yesButton());
-        return true;
-    }
 };
 
 TEST_F(NextGameE2E, AfterAGameEndedByAgreementWithADiscardInItsLastHandTheNextGamesFirstHandIsPlayedToItsEnd)
@@ -132,12 +115,9 @@ TEST_F(NextGameE2E, AfterAGameEndedByAgreementWithADiscardInItsLastHandTheNextGa
     ASSERT_TRUE(first.discarded);
 
     // Before anyone's "OK", Bora proposes the end; Ceca and Ana accept.
-    kv::Form1* bora = players[2].table();
-    kvtest::click(bora->menuBarLabel(0));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return bora->menuBarMenu(0) && bora->menuBarMenu(0)->isVisible(); }, 3000));
-    ASSERT_TRUE(kvtest::choose(bora->menuBarMenu(0), QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
-    ASSERT_TRUE(answer(players[3], QStringLiteral("Prihvatate završetak:"))) << trace();
-    ASSERT_TRUE(answer(players[1], QStringLiteral("Prihvatate završetak:"))) << trace();
+    ASSERT_TRUE(chooseFromTableMenu(players[2], QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
+    ASSERT_TRUE(answer(players[3], QStringLiteral("Prihvatate završetak:"), true)) << trace();
+    ASSERT_TRUE(answer(players[1], QStringLiteral("Prihvatate završetak:"), true)) << trace();
     ASSERT_TRUE(kvtest::waitUntil([&] { return allInLobby(); }, 10000)) << trace();
 
     const int second = seat(30);

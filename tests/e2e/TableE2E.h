@@ -25,10 +25,13 @@
 #include "support/TestSupport.h"
 #include "shell/ui/TitleButton.h"
 #include "table/ui/Form1.h"
+#include "table/ui/QuestionPanel.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -264,6 +267,46 @@ public:
         const kv::TableEngine& e = m.engine();
         QWidget* ok = m.table()->callButton(0);
         return e.HandState[6] == 4 && ok->isVisible() && ok->isEnabled();
+    }
+
+    // Every player's "OK" after a finished hand is on offer.
+    bool allOfferHandEnd() const
+    {
+        for (int s = 1; s <= 3; ++s)
+            if (!offersHandEnd(players[s]))
+                return false;
+        return true;
+    }
+
+    // The member opens his table's menu "Preferans" and chooses an item.
+    static bool chooseFromTableMenu(Member& m, const QString& item)
+    {
+        kv::Form1* w = m.table();
+        kvtest::click(w->menuBarLabel(0));
+        if (!kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }, 3000))
+            return false;
+        return kvtest::choose(w->menuBarMenu(0), item);
+    }
+
+    // The member answers the question on his table's yes/no panel, once it
+    // asks it.
+    static bool answer(Member& m, const QString& question, bool yes)
+    {
+        kv::QuestionPanel* panel = m.table()->questionPanel();
+        if (!kvtest::waitUntil([&] { return panel->isVisible() && panel->question()->text() == question; }, 5000))
+            return false;
+        kvtest::click(yes ? panel->yesButton() : panel->noButton());
+        return true;
+    }
+
+    // The member types a line into his table's chat input and sends it
+    // with Enter.
+    static void sayAtTable(Member& m, const QString& line)
+    {
+        QLineEdit* input = m.table()->chatInput();
+        type(input, line);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(input, &enter);
     }
 
     // Every player presses "OK" after a finished hand; true once the next

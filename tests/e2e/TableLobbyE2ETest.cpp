@@ -114,22 +114,6 @@ public:
     {
         return server->seatTable(kNames, 30, 0, terms) > 0 && kvtest::waitUntil([&] { return firstHandDealt(); }, 15000);
     }
-    bool chooseFromTableMenu(Member& m, const QString& item)
-    {
-        kv::Form1* w = m.table();
-        kvtest::click(w->menuBarLabel(0));
-        if (!kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }, 3000))
-            return false;
-        return kvtest::choose(w->menuBarMenu(0), item);
-    }
-    bool answer(Member& m, const QString& question, bool yes)
-    {
-        kv::QuestionPanel* panel = m.table()->questionPanel();
-        if (!kvtest::waitUntil([&] { return panel->isVisible() && panel->question()->text() == question; }, 5000))
-            return false;
-        kvtest::click(yes ? panel->yesButton() : panel->noButton());
-        return true;
-    }
     static bool inLobby(const Member& m)
     {
         return !m.g().session.IsAtTable && lobbyOf(m) && lobbyOf(m)->isVisible() && !m.table()->isVisible();

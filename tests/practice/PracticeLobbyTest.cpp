@@ -138,4 +138,60 @@ TEST_F(PracticeLobbyTest, LeavingAnOpenTableClosesItAndBringsBothBack)
     EXPECT_TRUE(server->lobby().openTableKeys().isEmpty());
 }
 
+// The two who sat at an open table left every list when it opened; once it
+// is a game they stay off the lists (a late member's welcome too) and each
+// is sent to all ("K") when he leaves it on line, once; the member who
+// joined, and the players of a game proposed to two, were never dropped.
+TEST_F(PracticeLobbyTest, TheSittersOfAnOpenTablesGameAreBackOnTheListsWhenTheyLeaveIt)
+{
+    ana().send(Chr(131) + QStringLiteral("021003Bora"));
+    ASSERT_GE(bora().waitForKind("A:"), 0);
+    bora().send(Chr(6) + QStringLiteral("0"));
+    ASSERT_GE(dule().waitForKind(QString(Chr(205))), 0);
+    ceca().send(Chr(203) + server->lobby().openTableKeys().value(0) + QStringLiteral("Ceca"));
+    for (RawMember* p : {&ana(), &bora(), &ceca()})
+        ASSERT_GE(p->waitForKind("Y"), 0) << p->name().toStdString();
+
+    const auto listed = [](RawMember& member) {
+        const int welcome = member.waitForKind("3");
+        QStringList names;
+        const QString list = member.all().value(welcome).section(kv::ListSeparator(), 2, 2);
+        for (int i = 0; i + 15 <= list.size(); i += 15)
+            names << list.mid(i + 2, 10).trimmed();
+        return names;
+    };
+    RawMember eva(server->port(), QStringLiteral("Eva"));
+    ASSERT_TRUE(eva.loggedIn());
+    EXPECT_EQ(listed(eva), (QStringList{"Ceca", "Dule"}));
+
+    // Bora's line is cut: he comes back through his own arrival, not at the
+    // game's end. Ana leaves the game: she is sent to all, once; Ceca is not.
+    m[1].reset();
+    ASSERT_GE(dule().waitForKind("F3"), 0);
+    ana().send(QStringLiteral("A"));
+    ceca().send(QStringLiteral("A"));
+    for (RawMember* p : {&ana(), &ceca(), &dule(), &eva})
+        EXPECT_GE(p->waitForKind("K3-00Ana"), 0) << p->name().toStdString();
+    kvtest::spinEventsFor(50);
+    for (RawMember* p : {&ana(), &ceca(), &dule(), &eva}) {
+        EXPECT_EQ(p->count("K"), 1) << p->name().toStdString();
+        EXPECT_EQ(p->count("K3-00Ana"), 1) << p->name().toStdString();
+    }
+    m[1] = std::make_unique<RawMember>(server->port(), QStringLiteral("Bora"));
+    EXPECT_EQ(listed(*m[1]), (QStringList{"Ana", "Ceca", "Dule", "Eva"}));
+    EXPECT_GE(dule().waitForKind("E3-00Bora"), 0);
+
+    // A game proposed to two: its players leave with no second entry.
+    ana().send(QStringLiteral("|001203Bora      Ceca"));
+    ASSERT_GE(bora().waitForKind("A7"), 0);
+    bora().send(Chr(6) + QStringLiteral("0"));
+    ceca().send(Chr(6) + QStringLiteral("0"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableOf(QStringLiteral("Bora")) != 0; }));
+    for (RawMember* p : {&ana(), &bora(), &ceca()})
+        p->send(QStringLiteral("A"));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableOf(QStringLiteral("Bora")) == 0; }));
+    kvtest::spinEventsFor(50);
+    EXPECT_EQ(dule().count("K"), 1);
+}
+
 }  // namespace

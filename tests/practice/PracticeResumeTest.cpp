@@ -206,7 +206,8 @@ TEST_F(PracticeResumeTest, CountdownReportBreaksTheGameOffForEveryMember)
 
 // The proposer's leave after the other two accepted his proposal to delete
 // the game is no break: nobody is told of one and no report lists it. After
-// a refusal, the same leave is a break.
+// a refusal, or when one seat's yes arrives twice and the third never
+// answered, the same leave is a break.
 TEST_F(PracticeResumeTest, ALeaveAfterAnAgreedDeletionIsNoBreakButAfterARefusalItIs)
 {
     auto dule = login("Dule");
@@ -218,15 +219,26 @@ TEST_F(PracticeResumeTest, ALeaveAfterAnAgreedDeletionIsNoBreakButAfterARefusalI
         ASSERT_GE(p[seat % 3]->waitFor([&](const QString& m) { return m == Chr(223) + text; }, from), 0) << seat;
     };
     const QString leave = QString(Chr(15)) + Chr(13);
-    for (const bool refused : {false, true}) {
-        SCOPED_TRACE(refused ? "refused" : "accepted");
+    const struct {
+        const char* what;
+        QStringList answers;  // the other seats' answers in order, each ending in its seat
+        bool broken;
+    } cases[] = {
+        {"accepted", {"b2", "b3"}, false},
+        {"seat 2's yes twice", {"b2", "b2"}, true},
+        {"refused", {"b2", "c3"}, true},
+    };
+    int breaks = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(relay(1, QStringLiteral("a1")));
-        ASSERT_NO_FATAL_FAILURE(relay(2, QStringLiteral("b2")));
-        ASSERT_NO_FATAL_FAILURE(relay(3, refused ? QStringLiteral("c3") : QStringLiteral("b3")));
+        for (const QString& answer : c.answers)
+            ASSERT_NO_FATAL_FAILURE(relay(answer.right(1).toInt(), answer));
         ASSERT_NO_FATAL_FAILURE(relay(1, leave));
+        breaks += c.broken ? 1 : 0;
         kvtest::spinEventsFor(50);
-        EXPECT_EQ(dule->count("J"), refused ? 1 : 0);
-        EXPECT_EQ(server->brokenGames().games(), refused ? QList<int>{game} : QList<int>{});
+        EXPECT_EQ(dule->count("J"), breaks);
+        EXPECT_EQ(server->brokenGames().games(), breaks ? QList<int>{game} : QList<int>{});
     }
 }
 
@@ -281,6 +293,40 @@ TEST_F(PracticeResumeTest, BreakByAPlayerAndTheGamesEndAreAnnounced)
     EXPECT_EQ(hb.size(), 46);
     EXPECT_EQ(kv::DecodeInt16(hb.mid(39, 3)), QStringLiteral("-3"));
     EXPECT_EQ(hb.mid(45), QStringLiteral("2"));
+}
+
+// After a resume every member hears each returning player's state ("t");
+// of a player who came back invisibly the others hear only what they may
+// see, the state every player has in their tables lists, and he hears his
+// own: Bora comes back invisibly first, Ceca, invisibly too, last.
+TEST_F(PracticeResumeTest, AfterAResumeOnlyAnInvisiblePlayerHearsHisOwnState)
+{
+    auto dule = login("Dule");
+    p[1].reset();
+    p[2].reset();
+    for (const char* lost : {"2Bora", "3Ceca"})
+        ASSERT_GE(p[0]->waitFor([&](const QString& m) { return m == Chr(20) + QLatin1String(lost); }), 0) << lost;
+    p[0]->send(QStringLiteral("w1") + Record(1));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); }));
+    for (int i : {1, 2}) {
+        p[i] = std::make_unique<RawMember>(server->port(), i == 1 ? "Bora" : "Ceca", kvtest::kMemberPassword, true);
+        ASSERT_TRUE(p[i]->loggedIn());
+    }
+    const struct {
+        RawMember* member;
+        QStringList states;
+    } heard[] = {
+        {p[0].get(), {"t3Bora", "t3Ceca"}},
+        {dule.get(), {"t3Bora", "t3Ceca"}},
+        {p[1].get(), {"t7Bora", "t3Ceca"}},
+        {p[2].get(), {"t3Bora", "t7Ceca"}},
+    };
+    for (const auto& h : heard) {
+        SCOPED_TRACE(h.member->name().toStdString());
+        ASSERT_TRUE(kvtest::waitUntil([&] { return h.member->count("t") == 2; }));
+        for (const QString& state : h.states)
+            EXPECT_EQ(h.member->count(state), 1) << state.toStdString();
+    }
 }
 
 }  // namespace

@@ -23,10 +23,7 @@ QString PracticeClub::presenceBody(const QString& name) const
     return kState + QStringLiteral("-") + rating + QStringLiteral("0") + name;
 }
 
-QString PracticeClub::stateDigit(const QString& name) const
-{
-    return invisible_.contains(name) ? QStringLiteral("7") : kState;
-}
+QString PracticeClub::stateSeen(bool invisible, bool own) { return invisible && own ? QStringLiteral("7") : kState; }
 
 bool PracticeClub::online(const QString& name) const
 {

@@ -56,9 +56,10 @@ public:
     // The presence entry "E"/"K" body of a member: state, category, his
     // self-rating, mark flag and name.
     QString presenceBody(const QString& name) const;
-    // A member's state digit: "7" while he is invisible, else every
-    // member's "3".
-    QString stateDigit(const QString& name) const;
+    // A member's state digit as one member sees it: an invisible member's
+    // "7" is for himself (`own`); everybody else sees the "3" every member
+    // has, as the tables lists show each player.
+    static QString stateSeen(bool invisible, bool own);
     // Whether a member logged in invisibly (the others' lists leave him out).
     bool isInvisible(const QString& name) const { return invisible_.contains(name); }
 

@@ -18,7 +18,10 @@ PracticeLobby::PracticeLobby(PracticeTables& tables, Hooks hooks) : tables_(tabl
     QObject::connect(&tables_, &PracticeTables::gameStarted, &tables_, [this](int n) { gameStarted(n); });
     QObject::connect(&tables_, &PracticeTables::scoreReported, &tables_,
                      [this](int n, int seat, const QString& r) { gameScore(n, seat, r); });
-    QObject::connect(&tables_, &PracticeTables::playerLeft, &tables_, [this](int n, const QString&) { gameLeft(n); });
+    QObject::connect(&tables_, &PracticeTables::playerLeft, &tables_, [this](int n, const QString& name) {
+        gameLeft(n);
+        playerLeft(name);
+    });
     QObject::connect(&tables_, &PracticeTables::spectatorJoined, &tables_,
                      [this](int n, const QString& name) { spectator(n, name, true); });
     QObject::connect(&tables_, &PracticeTables::spectatorLeft, &tables_,
@@ -205,7 +208,8 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
         send(from, Chr(204) + QStringLiteral("B"));
         return true;
     }
-    OpenTable t = it.value();
+    const OpenTable sitters = it.value();
+    OpenTable t = sitters;
     for (QString& n : t.names)
         if (n.isEmpty()) {
             n = from;
@@ -215,6 +219,16 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
     const QStringList names = {t.names[0], t.names[1], t.names[2]};
     const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(t.terms)) : 0;
     log(QStringLiteral("    %1 joins table %2: game %3").arg(from, key).arg(game));
+    // The two who sat there stay off the lists while they play; without a
+    // game they are back at once.
+    for (const QString& n : sitters.names) {
+        if (n.isEmpty())
+            continue;
+        if (game != 0)
+            offTheList_.insert(n);
+        else if (online(n))
+            backOnTheList(n);
+    }
     return true;
 }
 
@@ -240,8 +254,12 @@ void PracticeLobby::closeTable(const QString& key)
     toAll(Chr(207) + key);
 }
 
+void PracticeLobby::memberArrived(const QString& name) { offTheList_.remove(name); }
+
 void PracticeLobby::memberLeft(const QString& name)
 {
+    // Back on line he arrives on every list again.
+    offTheList_.remove(name);
     proposals_.remove(name);
     for (auto it = proposals_.begin(); it != proposals_.end();)
         it = it->invited[0] == name || it->invited[1] == name ? proposals_.erase(it) : std::next(it);
@@ -312,6 +330,13 @@ void PracticeLobby::gameLeft(int number)
     if (games_.remove(number) == 0)
         return;
     toAll(Chr(210) + PackDigitPairs(digits(number, 6)));
+}
+
+void PracticeLobby::playerLeft(const QString& name)
+{
+    // Whoever lost his connection is back through his arrival when he logs in.
+    if (offTheList_.remove(name) && online(name))
+        backOnTheList(name);
 }
 
 void PracticeLobby::spectator(int number, const QString& name, bool arrives)

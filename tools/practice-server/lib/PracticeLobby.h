@@ -9,11 +9,17 @@
 // ("AI"/"AJ"), its closing to spectators ("AX"/"AY") and its end (Chr(210)),
 // which a player's lost connection is not: the game stays listed while it
 // waits for him and after it is resumed.
+// The two who sat at an open table left every members list when it opened
+// (the clients drop them); when it becomes a game they stay off the lists,
+// the welcome's too, and each goes back on them ("K" to all) when he leaves
+// that game on line, however it ended. A member who logs in again, or shows
+// himself after an invisible login, is back through his own arrival.
 // The welcome lists the open tables and the running games. It trusts
 // nothing it receives.
 #include "PracticeTables.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -41,6 +47,12 @@ public:
     bool onMessage(const QString& from, const QString& message);
     // A member's connection ended: his proposals and open table go.
     void memberLeft(const QString& name);
+    // A member logged in or showed himself: his arrival puts him on every
+    // list.
+    void memberArrived(const QString& name);
+    // Whether every members list dropped the member for an open table that
+    // became the game he still plays: the welcome leaves him out too.
+    bool offTheList(const QString& name) const { return offTheList_.contains(name); }
 
     // The welcome's lists.
     QString openTablesList() const;
@@ -80,6 +92,8 @@ private:
     void gameStarted(int number);
     void gameScore(int number, int seat, const QString& report);
     void gameLeft(int number);
+    // A player left his game: back on the lists if they dropped him.
+    void playerLeft(const QString& name);
     void spectator(int number, const QString& name, bool arrives);
     void spectating(int number, bool forbidden);
     bool seated(const QString& name) const;
@@ -97,6 +111,7 @@ private:
     QMap<QString, Proposal> proposals_;  // by proposer
     QMap<QString, OpenTable> open_;      // by key
     QMap<int, Game> games_;              // by game number
+    QSet<QString> offTheList_;           // the sitters of open tables that became games
     int nextKey_ = 1;
 };
 

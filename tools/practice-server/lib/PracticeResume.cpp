@@ -5,6 +5,7 @@
 #include "protocol/Codecs.h"
 #include "protocol/ProtocolConstants.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kv::practice {
@@ -29,14 +30,14 @@ struct PracticeResume::Game {
     QString lastScore;         // the latest "B" report, without its kind
     bool broken = false;
     int deleteProposer = 0;    // the seat that proposed to delete the game
-    int deleteAccepts = 0;     // the acceptances of his proposal
+    bool deleteAccepted[3] = {false, false, false};  // by seat: said yes to it (once counts)
     QStringList endReports;    // "name: message" of the final "B", "/" and "1"
 };
 
-PracticeResume::PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, StateOf stateOf,
-                               LogFn log, QObject* parent)
+PracticeResume::PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll,
+                               AnnounceState announceState, LogFn log, QObject* parent)
     : QObject(parent), tables_(tables), sendTo_(std::move(sendTo)), sendToAll_(std::move(sendToAll)),
-      stateOf_(std::move(stateOf)), log_(std::move(log))
+      announceState_(std::move(announceState)), log_(std::move(log))
 {
     connect(&tables_, &PracticeTables::relayed, this, &PracticeResume::onRelayed);
 }
@@ -164,7 +165,8 @@ void PracticeResume::resume(int number)
     // The game goes on: each returning player's name in the tables lists,
     // greyed when his connection was lost, takes his state's colour again.
     for (const QString& name : std::exchange(g.returned, {}))
-        sendToAll_(QStringLiteral("t") + (stateOf_ ? stateOf_(name) : QStringLiteral("3")) + name);
+        if (announceState_)
+            announceState_(name);
     emit gameResumed(number);
 }
 
@@ -274,20 +276,23 @@ void PracticeResume::onRelayed(int number, const RelayEntry& e)
     const QString seat = QString::number(e.seat);
     // A proposal to delete the game ("a"), its acceptances ("b") and its
     // refusal ("c"): the proposer's leave after two acceptances deletes it.
+    // Each seat's yes counts once, however often it arrives.
     if (e.text == QStringLiteral("a") + seat) {
         Game& g = game(number);
         g.deleteProposer = e.seat;
-        g.deleteAccepts = 0;
+        std::fill(std::begin(g.deleteAccepted), std::end(g.deleteAccepted), false);
         return;
     }
     if (e.text == QStringLiteral("b") + seat || e.text == QStringLiteral("c") + seat) {
         Game& g = game(number);
         if (g.deleteProposer == 0 || g.deleteProposer == e.seat)
             return;
-        if (e.text.startsWith(QLatin1Char('b')))
-            ++g.deleteAccepts;
-        else
-            g.deleteProposer = g.deleteAccepts = 0;
+        if (e.text.startsWith(QLatin1Char('b'))) {
+            g.deleteAccepted[e.seat - 1] = true;
+        } else {
+            g.deleteProposer = 0;
+            std::fill(std::begin(g.deleteAccepted), std::end(g.deleteAccepted), false);
+        }
         return;
     }
     // A player breaks the game off (Chr(15) with event 3) or his pause did.
@@ -297,7 +302,8 @@ void PracticeResume::onRelayed(int number, const RelayEntry& e)
         return;
     if (breakOff) {
         const Game& g = game(number);
-        if (g.deleteProposer == e.seat && g.deleteAccepts >= 2) {
+        const bool othersAgreed = std::count(std::begin(g.deleteAccepted), std::end(g.deleteAccepted), true) == 2;
+        if (g.deleteProposer == e.seat && othersAgreed) {
             log(QStringLiteral("game %1 deleted by agreement").arg(sixDigits(number)));
             return;
         }

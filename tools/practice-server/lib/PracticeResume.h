@@ -2,16 +2,17 @@
 // Games that outlive a lost connection, on the practice server: a seated
 // player whose connection is lost is announced to the other two (Chr(20)),
 // and to every member ("s", on which the table's spectators leave); the two
-// send their game records ("w1") and count down; when he logs in again
-// the game is resumed from the latest record with a resumed "Y" to all three,
-// and every member is told the state of each returning player ("t", which
-// gives his name in the tables list its colour back, greyed by "s"); when a
-// waiting client reports the countdown's end (Chr(8)) the game is
-// broken off ("O" to every member). It also takes the pending record "S" of a
-// member's outbox (answered Chr(204) "S") and tells every member of a game's
-// end ("H") and of a break by a player ("J", and "W" to its spectators; the
-// proposer's leave of a deletion the other two accepted is no break); a
-// finished or deleted game leaves every member's lists (Chr(210)).
+// send their game records ("w1") and count down; when he logs in again the
+// game is resumed from the latest record with a resumed "Y" to all three,
+// and every member is told the state of each returning player as he may see
+// it ("t", which gives his name in the tables list its colour back, greyed
+// by "s"); when a waiting client reports the countdown's end (Chr(8)) the
+// game is broken off ("O" to every member). It also takes the pending record
+// "S" of a member's outbox (answered Chr(204) "S") and tells every member of
+// a game's end ("H") and of a break by a player ("J", and "W" to its
+// spectators; the proposer's leave of a deletion the other two accepted, each
+// seat's yes counted once, is no break); a finished or deleted game leaves
+// every member's lists (Chr(210)).
 #include "PracticeTables.h"
 
 #include <QObject>
@@ -28,11 +29,11 @@ public:
     using SendToName = std::function<bool(const QString& name, const QString& message)>;
     using SendToAll = std::function<void(const QString& message)>;
     using LogFn = std::function<void(const QString& line)>;
-    // A member's state digit, as his presence entry gives it.
-    using StateOf = std::function<QString(const QString& name)>;
+    // Tells every member a player's state ("t"), as that member may see it.
+    using AnnounceState = std::function<void(const QString& name)>;
 
-    PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, StateOf stateOf, LogFn log,
-                   QObject* parent = nullptr);
+    PracticeResume(PracticeTables& tables, SendToName sendTo, SendToAll sendToAll, AnnounceState announceState,
+                   LogFn log, QObject* parent = nullptr);
     ~PracticeResume() override;
 
     // The server's hooks. A member's connection is lost (called before the
@@ -81,7 +82,7 @@ private:
     PracticeTables& tables_;
     SendToName sendTo_;
     SendToAll sendToAll_;
-    StateOf stateOf_;
+    AnnounceState announceState_;
     LogFn log_;
     std::map<int, std::unique_ptr<Game>> owned_;
     QStringList pendingRecords_;

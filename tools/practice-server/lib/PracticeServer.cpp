@@ -64,7 +64,15 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                 if (!c->name.isEmpty())
                     send(c.get(), message);
         },
-        [this](const QString& name) { return club_.stateDigit(name); },
+        [this](const QString& name) {
+            // His connection knows whether he came back invisibly (the club
+            // hears of his arrival only after the game is resumed).
+            const bool invisible =
+                std::any_of(clients_.begin(), clients_.end(), [&](const auto& c) { return c->name == name && c->invisible; });
+            for (const auto& c : clients_)
+                if (!c->name.isEmpty())
+                    send(c.get(), QStringLiteral("t") + PracticeClub::stateSeen(invisible, c->name == name) + name);
+        },
         [this](const QString& line) { log(line); });
     partners_ = std::make_unique<PracticePartners>(*this);
     judging_ = std::make_unique<PracticeJudging>(PracticeJudging::Hooks{
@@ -276,6 +284,7 @@ void PracticeServer::welcome(ClientConnection* c, const Account& account, const 
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
     resume_->memberLoggedIn(c->name);
     if (options_.club) {
+        lobby_->memberArrived(account.name);
         club_.memberArrived(account.name, c->invisible);
         if (options_.season)
             season_.memberArrived(account.name);
@@ -369,8 +378,10 @@ void PracticeServer::onBecomeVisible(ClientConnection* c)
         return;
     }
     c->invisible = false;
-    if (options_.club)
+    if (options_.club) {
+        lobby_->memberArrived(c->name);
         club_.becomeVisible(c->name);
+    }
     // Last: a table waiting for him starts, or the partners seat him.
     tables_->memberBecameVisible(c->id);
 }
@@ -424,9 +435,11 @@ QString PracticeServer::membersList(const QString& except) const
     // With the club's side on, the member's own entry follows the welcome.
     QString list;
     // With the club's side on, a member logged in invisibly is not shown to
-    // the others.
+    // the others, nor one whom the lists dropped for the game he plays (he
+    // is sent to all when he leaves it).
     for (const auto& c : clients_) {
-        if (c->name.isEmpty() || c->name == except || (c->invisible && options_.club))
+        if (c->name.isEmpty() || c->name == except
+            || (options_.club && (c->invisible || lobby_->offTheList(c->name))))
             continue;
         MemberRecord m;
         m.name = c->name;
