@@ -1,13 +1,15 @@
 // Every window within a member's reach, on the screen the test runs on
-// (ctest runs these on a 1600 × 1000 and a 1024 × 768 screen, offscreen and
-// under X): a window stays where the member can reach it (its menu bar or
-// its "_" and "X" on the screen), a place saved on a bigger screen comes
-// back within reach, the lobby's " Alati " opens by a click after the
-// login, after a table and at the next start, the table and the lobby panel
-// stand side by side where they fit and the panel over the table, clear of
-// its "_" and "X", where they do not; the table menu's tick says whether the
-// panel is shown, and what the windows' own minimise hid into the
-// notification area comes back from its icon and its menu.
+// (ctest runs these on a 1600 × 1000 screen, on 1024 × 768, on the free areas
+// 1024 × 724 (1024 × 768 under a task bar), 1280 × 720 and 1024 × 712,
+// offscreen, and under X): a window stays where the member can reach it (its
+// menu bar or its "_" and "X" on the screen), a place saved on a bigger
+// screen comes back within reach, a dialog the program centres comes whole
+// onto the screen, the lobby's " Alati " opens by a click after the login,
+// after a table and at the next start, the table and the lobby panel stand
+// side by side where they fit and the panel over the table, clear of every
+// row of its "_" and "X", where they do not; the table menu's tick says
+// whether the panel is shown, and what the windows' own minimise hid into
+// the notification area comes back from its icon and its menu.
 #include "TableE2E.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/ClientTrayMenu.h"
@@ -371,7 +373,9 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheReviewOfSavedGames)
 
 // The member drags the lobby by its top band until its "_" and "X" show,
 // its menu bar off the screen's left edge, and leaves by its "X": at the
-// next start the lobby stands where he left it.
+// next start the lobby stands where he left it. On a screen lower than the
+// table (1024 × 724 under a task bar), the lobby took the table's first
+// place at the screen's top: dragged sideways, it is there again too.
 TEST_F(ScreensE2E, ALobbyDraggedSoThatItsMinimiseShowsIsThereAtTheNextStart)
 {
     Member& m = players[1];
@@ -512,6 +516,8 @@ TEST_F(ScreensE2E, TheFirstTableAfterTheRegistrationShowsItsPanel)
         EXPECT_EQ(table->pos(), before + by);
         SCOPED_TRACE("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
         expectPanelClearOfTheButtons(table, lobby);
+        if (by.x() == 0)
+            screenshot(QStringLiteral("table-dragged-down-with-panel"));
     }
 }
 
