@@ -198,6 +198,20 @@ protected:
         ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
     }
 
+    // The member ends the program by the lobby's " Alati " → "Kraj" and
+    // starts it again (restart).
+    void endByToolsMenuAndRestart(Member& m, std::uint64_t seed)
+    {
+        kv::F9* lobby = m.client->lobby().existingWindow();
+        const int connections = server->connectionCount();
+        click(lobby->menuLabel(4));
+        QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return tools->isVisible(); }));
+        ASSERT_TRUE(kvtest::choose(tools, QStringLiteral("Kraj")));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() < connections; })) << trace();
+        ASSERT_NO_FATAL_FAILURE(restart(m, seed));
+    }
+
     static bool atRunningGame(const Member& m)
     {
         const kv::Globals& g = m.g();
@@ -337,13 +351,7 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtThe
     screenshot(QStringLiteral("lobby-after-table"));
 
     // " Alati " → "Kraj" ends the program, and the next start.
-    const int connections = server->connectionCount();
-    click(lobby->menuLabel(4));
-    QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return tools->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(tools, QStringLiteral("Kraj")));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() < connections; })) << trace();
-    ASSERT_NO_FATAL_FAILURE(restart(m, 66));
+    ASSERT_NO_FATAL_FAILURE(endByToolsMenuAndRestart(m, 66));
     lobby = m.client->lobby().existingWindow();
     ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "at the next start";
 }
@@ -443,13 +451,7 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
     ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the lobby")));
     EXPECT_EQ(lobby->pos(), target) << "the lobby moved";
 
-    const int connections = server->connectionCount();
-    click(lobby->menuLabel(4));
-    QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return tools->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(tools, QStringLiteral("Kraj")));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() < connections; })) << trace();
-    ASSERT_NO_FATAL_FAILURE(restart(m, 69));
+    ASSERT_NO_FATAL_FAILURE(endByToolsMenuAndRestart(m, 69));
     lobby = m.client->lobby().existingWindow();
     EXPECT_EQ(lobby->pos(), target) << "at the next start";
 

@@ -50,6 +50,16 @@ bool coversButtons(QPoint table, QPoint panel)
     return false;
 }
 
+// A window asked at `at`, whose drawn part is `drawn`, on `area`: where it
+// must stand.
+struct PlaceCase {
+    const char* what;
+    QPoint at;
+    QRect drawn;
+    QRect area;
+    QPoint expected;
+};
+
 std::string where(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
 
 QRect scaled(const QRect& r, int k) { return QRect(r.x() * k, r.y() * k, r.width() * k, r.height() * k); }
@@ -73,13 +83,7 @@ TEST(ScreenPlacement, TheOutlinesTheRulesWorkWith)
 // to a pixel), where every length is 18 times as long.
 TEST(ScreenPlacement, AWindowWithinReachStaysAndOneOutOfReachMovesOnlyAsFarAsItMust)
 {
-    const struct {
-        const char* what;
-        QPoint at;
-        QRect drawn;
-        QRect area;
-        QPoint expected;
-    } cases[] = {
+    const PlaceCase cases[] = {
         // Within reach: kept, though the window runs off the screen.
         {"the lobby at its design place: the menu bar on", {80, 60}, kLobby, k1024, {80, 60}},
         {"the lobby dragged left until its \"_\" shows", {-201, 60}, kLobby, k1024, {-201, 60}},
@@ -129,13 +133,7 @@ TEST(ScreenPlacement, AWindowWithinReachStaysAndOneOutOfReachMovesOnlyAsFarAsItM
 // where only a window's top band and one end would show, it moves on whole.
 TEST(ScreenPlacement, APlaceTheProgramComputesComesWholeOntoTheScreen)
 {
-    const struct {
-        const char* what;
-        QPoint at;
-        QRect drawn;
-        QRect area;
-        QPoint expected;
-    } cases[] = {
+    const PlaceCase cases[] = {
         {"whole already", {200, 100}, kDialog, k1024, {200, 100}},
         // The table dragged right until only its menu bar shows (its left
         // edge at 923): a dialog centred on it.
