@@ -85,6 +85,11 @@
 #   table-pressed-with-panel-1024x768.png, table-pressed-with-panel-1600x1000.png
 #                                          the same after the member's presses on the table: the
 #                                          panel still in front (the whole screen)
+#   table-with-panel-1024x724.png, table-dragged-down-with-panel-WxH.png, and the lobby's
+#   pictures above at 1024x724             the free area of 1024 × 768 under a task bar of 44: the
+#                                          panel right below the table's "_" and "X", running off the
+#                                          bottom; the table dragged 20 pixels down with it (the whole
+#                                          screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
 #   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png
@@ -156,10 +161,10 @@ xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_MENU_SCREENSHO
   "$build/tests/test_lobby" --gtest_filter=ClientLobbyMenusScreens.*
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_table" --gtest_filter=TableWindowButtons.EveryButtonSetStandsClearOfTheOtherControls
-xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
-  "$build/tests/test_e2e" --gtest_filter='ScreensE2E.*'
-xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
-  "$build/tests/test_e2e" --gtest_filter='ScreensE2E.*'
+for screen in 1024x768 1024x724 1600x1000; do
+  xvfb-run -a -s "-screen 0 ${screen}x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
+    "$build/tests/test_e2e" --gtest_filter='ScreensE2E.*'
+done
 xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
   "$build/tests/test_e2e" --gtest_filter='FirstGameE2E.*'
 for screen in 1024x768 1600x1000; do

@@ -230,4 +230,20 @@ QList<RegionRect> regionRects(const QByteArray& RegionData, RegionRect* bound)
     return out;
 }
 
+QList<QRect> regionQRects(const QByteArray& RegionData)
+{
+    QList<QRect> out;
+    for (const RegionRect& r : regionRects(RegionData))
+        if (r.right > r.left && r.bottom > r.top)
+            out.append(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+    return out;
+}
+
+QList<QRect> outlineRects(Outline outline)
+{
+    QByteArray data;
+    buildOutline(outline, data);
+    return regionQRects(data);
+}
+
 } // namespace kv

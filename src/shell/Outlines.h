@@ -41,4 +41,10 @@ struct RegionRect {
 // the header does not describe a rectangle list that fits the buffer.
 QList<RegionRect> regionRects(const QByteArray& RegionData, RegionRect* bound = nullptr);
 
+// The same rectangles as QRects, empty ones left out.
+QList<QRect> regionQRects(const QByteArray& RegionData);
+
+// The rectangles of an outline, pixels from the window's top left.
+QList<QRect> outlineRects(Outline outline);
+
 } // namespace kv

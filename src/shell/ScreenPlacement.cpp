@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace kv {
 
@@ -36,7 +37,24 @@ QPoint inside(QPoint at, const QRect& drawn, const QRect& area)
 // The band and ends of a window no larger than its drawn part.
 Reach fitted(const Reach& reach, const QRect& drawn)
 {
-    return {std::clamp(reach.band, 0, drawn.height()), std::clamp(reach.end, 0, drawn.width())};
+    return {std::clamp(reach.band, 0, drawn.height()), std::clamp(reach.end, 0, drawn.width()), reach.top};
+}
+
+// Whether the spans [a, a + la) and [b, b + lb) share a point.
+bool spansMeet(int a, int la, int b, int lb) { return a < b + lb && b < a + la; }
+
+// The least top of the panel's window standing at `panelLeft` across that
+// leaves every row of the table's "_" and "X" to the table: each rectangle
+// of the panel's outline that reaches over their columns starts below their
+// last row. None (INT_MIN) where no part of the panel reaches over them.
+int topClearOfButtons(QPoint table, int panelLeft, const Docking& d)
+{
+    const QRect buttons = d.tableButtons.translated(table);
+    int top = INT_MIN;
+    for (const QRect& r : d.panelOutline)
+        if (spansMeet(panelLeft + r.left(), r.width(), buttons.left(), buttons.width()))
+            top = std::max(top, buttons.top() + buttons.height() - r.top());
+    return top;
 }
 
 bool acrossWithinReach(const QRect& part, int end, const QRect& area)
@@ -54,7 +72,8 @@ bool downWithinReach(const QRect& part, int band, const QRect& area)
 
 Reach ReachIn(double unitsPerPixel)
 {
-    return {int(bankersRound(kReachPixels.band * unitsPerPixel)), int(bankersRound(kReachPixels.end * unitsPerPixel))};
+    const auto in = [unitsPerPixel](int px) { return int(bankersRound(px * unitsPerPixel)); };
+    return {in(kReachPixels.band), in(kReachPixels.end), in(kReachPixels.top)};
 }
 
 QPoint BringWithinReach(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area)
@@ -68,14 +87,31 @@ QPoint BringWithinReach(QPoint at, const QRect& drawn, const Reach& reach, const
         place.rx() += shiftInside(part.left(), part.width(), area.left(), area.width());
     if (!downWithinReach(part, r.band, area))
         place.ry() += shiftInside(part.top(), part.height(), area.top(), area.height());
+    if (area.top() >= 0)
+        place.setY(std::max(place.y(), r.top));
     return place;
+}
+
+QPoint BringWhole(QPoint at, const QRect& drawn, const QRect& area)
+{
+    if (area.isEmpty() || drawn.isEmpty())
+        return at;
+    return inside(at, drawn, area);
+}
+
+QRect Docking::panelDrawn() const
+{
+    QRect bounds;
+    for (const QRect& r : panelOutline)
+        bounds |= r;
+    return bounds;
 }
 
 TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& area)
 {
     if (area.isEmpty())
         return {table, table + d.offset};
-    const QRect sideBySide = d.tableDrawn.united(d.panelDrawn.translated(d.offset));
+    const QRect sideBySide = d.tableDrawn.united(d.panelDrawn().translated(d.offset));
     if (sideBySide.width() <= area.width()) {
         const QPoint at = inside(table, sideBySide, area);
         return {at, at + d.offset};
@@ -83,7 +119,7 @@ TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& ar
     // Side by side they do not fit: the table at the area's left (the panel
     // covers as little of it as it can), as high as it takes for the two to
     // stand whole with the panel below the table's top band.
-    const QRect over = d.tableDrawn.united(d.panelDrawn.translated(d.offset.x(), d.tableTopBand));
+    const QRect over = d.tableDrawn.united(d.panelDrawn().translated(d.offset.x(), d.tableTopBand));
     const QPoint at(area.left() - d.tableDrawn.left(), inside(table, over, area).y());
     return {at, PlacePanelBesideTable(at, d, area)};
 }
@@ -92,14 +128,18 @@ QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area)
 {
     if (area.isEmpty())
         return table + d.offset;
-    QPoint panel = inside(table + d.offset, d.panelDrawn, area);
+    const QRect drawn = d.panelDrawn();
+    QPoint panel = inside(table + d.offset, drawn, area);
     const int tableRight = table.x() + d.tableDrawn.left() + d.tableDrawn.width();
-    if (panel.x() + d.panelDrawn.left() < tableRight) {
-        // Over the table: clear of its title's "_" and "X", while the panel
-        // still stands whole on the area.
+    if (panel.x() + drawn.left() < tableRight) {
+        // Over the table: below its top band while the panel still stands
+        // whole on the area.
         panel.setY(table.y() + d.tableTopBand);
-        panel = inside(panel, d.panelDrawn, area);
+        panel = inside(panel, drawn, area);
     }
+    // The table's "_" and "X" keep every row, before the panel's lower
+    // edge: on a low area the panel runs off the bottom.
+    panel.setY(std::max(panel.y(), topClearOfButtons(table, panel.x(), d)));
     return panel;
 }
 

@@ -5,7 +5,12 @@
 // reach it: drag it by its top band and use its menu bar (at its left end)
 // or its title's "_" and "X" (at its right end). A window wider than the
 // screen cannot show both ends, so a place that shows one of them is kept.
+// That is for the places a member chose (a drag, a saved place, the table's
+// place that the lobby takes); a place the program computes (a dialog over
+// its owner, a photo, the server-messages window) comes whole onto the
+// screen where it fits.
 // Works in any unit (pixels or twips), the same for every argument.
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
@@ -18,14 +23,19 @@ namespace kv {
 struct Reach {
     int band;
     int end;
+    // The least top of a window on an area that starts at or below the
+    // desktop's top edge: a place saved with its top at or above that edge
+    // is not taken at the next start, so a window the rule places there
+    // stands this far below it.
+    int top;
 };
 
 // The reach of every window of the club, pixels: the lowest drag band (the
 // dialogs' top 360 twips; the lobby's is 500, the table's 540) and ends that
 // hold the lobby's and the table's first menu label (" Alati " ends 93
 // pixels from the lobby's left edge) and their "_" and "X" (within the last
-// 46 pixels).
-inline constexpr Reach kReachPixels{24, 100};
+// 46 pixels); the least top a pixel.
+inline constexpr Reach kReachPixels{24, 100, 1};
 
 // The same reach in another unit: `unitsPerPixel` of it to a pixel.
 Reach ReachIn(double unitsPerPixel);
@@ -38,7 +48,17 @@ Reach ReachIn(double unitsPerPixel);
 // way and a wider one stands with its left end (the menu bar) at the area's
 // left edge; down, a window as high as the area or lower comes inside it by
 // the shortest way and a higher one stands with its top at the area's top.
+// On an area that starts at or below the desktop's top edge, a window never
+// stands with its top above `reach.top`: a window brought to the area's top,
+// or one at the table's place there, keeps a top that the next start reads
+// as a saved place.
 QPoint BringWithinReach(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area);
+
+// The place for a window the program computes, asked at `at`: its drawn
+// part whole on `area`, moved by the shortest way; a part wider or higher
+// than the area stands with its left end or its top at the area's. Without
+// an area (no screen), as asked.
+QPoint BringWhole(QPoint at, const QRect& drawn, const QRect& area);
 
 // The game table window and the lobby's narrow panel docked beside it, the
 // panel's window standing `offset` from the table's top left.
@@ -47,26 +67,34 @@ struct TableAndPanel {
     QPoint panel;
 };
 
-// What the docking needs of the two windows besides their places: their
-// drawn parts, the panel's offset beside the table, and the height of the
-// table's top band (its title and its "_" and "X").
+// What the docking needs of the two windows besides their places: the
+// table's drawn part, the panel's outline (the rectangles of its drawn part),
+// the panel's offset beside the table, the height of the table's top band
+// (its title and its "_" and "X"), and where its "_" and "X" stand (both in
+// one rectangle); all relative to each window's top left.
 struct Docking {
     QRect tableDrawn;
-    QRect panelDrawn;
+    QList<QRect> panelOutline;
     QPoint offset;
     int tableTopBand;
+    QRect tableButtons;
+
+    // The panel's drawn part: its outline's bounds.
+    QRect panelDrawn() const;
 };
 
 // Both placed for a table asked at `table`. Where the two fit side by side
 // in the area they stand so, whole, nearest to the place asked; where they do
 // not, the table stands at the area's left and the panel ends at the area's
-// right edge, over the table but below its top band, with the table as high
-// as it takes for the panel to stand whole below the band.
+// right edge, over the table (PlacePanelBesideTable), with the table as high
+// as it takes for the panel to stand whole below the table's top band.
 TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& area);
 
 // The panel beside a table that stays where it is (the member dragged it):
-// beside it, whole on the area; where that puts it over the table, below
-// the table's top band as far as the area's height allows.
+// beside it, whole on the area. Where that puts it over the table, it stands
+// below the table's top band as far as the area's height allows, and never
+// over a row of the table's "_" and "X": on an area too low for the panel
+// whole below them, the panel runs off the area's bottom edge.
 QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area);
 
 }  // namespace kv

@@ -15,6 +15,11 @@ struct Place {
 // The window: the outline's picture is 944 x 735 pixels.
 inline constexpr Place kWindow{1200, 900, 14160, 11025};
 
+// The title's "_" and "X" on the right tab of the outline's picture, which
+// keeps its pixel size at every scale: pixels, each 15 x 19.
+inline constexpr Place kMinimiseButtonPixels{898, 1, 15, 19};
+inline constexpr Place kCloseButtonPixels{917, 1, 15, 19};
+
 // Hand and trick cards (design size 90 x 126 pixels).
 inline constexpr Place kHandCard1{1470, 7170, 1350, 1890};
 inline constexpr Place kTrickCard[4] = {{}, {3330, 5130, 1350, 1890}, {3930, 4320, 1350, 1890}, {2790, 4320, 1350, 1890}};

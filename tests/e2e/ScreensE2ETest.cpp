@@ -1,16 +1,19 @@
 // Every window within a member's reach, on the screen the test runs on
-// (ctest runs these on a 1600 × 1000 and a 1024 × 768 screen, offscreen and
-// under X): a window stays where the member can reach it (its menu bar or
-// its "_" and "X" on the screen), a place saved on a bigger screen comes
-// back within reach, the lobby's " Alati " opens by a click after the
-// login, after a table and at the next start, the table and the lobby panel
-// stand side by side where they fit and the panel over the table, clear of
-// its "_" and "X", where they do not; the table menu's tick says whether the
-// panel is shown, and what the windows' own minimise hid into the
-// notification area comes back from its icon and its menu.
+// (ctest runs these on a 1600 × 1000 screen, on 1024 × 768, on the free areas
+// 1024 × 724 (1024 × 768 under a task bar), 1280 × 720 and 1024 × 712,
+// offscreen, and under X): a window stays where the member can reach it (its
+// menu bar or its "_" and "X" on the screen), a place saved on a bigger
+// screen comes back within reach, a dialog the program centres comes whole
+// onto the screen, the lobby's " Alati " opens by a click after the login,
+// after a table and at the next start, the table and the lobby panel stand
+// side by side where they fit and the panel over the table, clear of every
+// row of its "_" and "X", where they do not; the table menu's tick says
+// whether the panel is shown, and what the windows' own minimise hid into
+// the notification area comes back from its icon and its menu.
 #include "TableE2E.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/ClientTrayMenu.h"
+#include "lobby/ui/AboutBox.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "protocol/Codecs.h"
@@ -24,6 +27,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+
+#include <optional>
+#include <vector>
 
 namespace kvtest::e2e {
 namespace {
@@ -85,16 +91,69 @@ protected:
             }
         return nullptr;
     }
+    // Every row of the button takes the member's click: a point in each of
+    // its rows (at its left end, its middle and its right end) reaches the
+    // button, not the panel docked over the table.
     static ::testing::AssertionResult takesItsClicks(QWidget* button, QWidget* panel)
     {
-        const QPoint at = button->mapToGlobal(button->rect().center());
         QWidget* table = button->window();
-        if (kvtest::waitUntil([&] { return underPointer(at, table, panel) == button; }, 3000))
+        std::vector<QPoint> points;
+        for (int y = 0; y < button->height(); ++y)
+            for (const int x : {0, button->width() / 2, button->width() - 1})
+                points.push_back(button->mapToGlobal(QPoint(x, y)));
+        const auto missed = [&]() -> std::optional<QPoint> {
+            for (const QPoint& at : points)
+                if (underPointer(at, table, panel) != button)
+                    return at;
+            return std::nullopt;
+        };
+        if (kvtest::waitUntil([&] { return !missed(); }, 3000))
             return ::testing::AssertionSuccess();
-        const QWidget* w = underPointer(at, table, panel);
-        return ::testing::AssertionFailure() << "under the centre of " << button->metaObject()->className() << " at "
-                                             << at.x() << "," << at.y() << " stands "
+        const std::optional<QPoint> at = missed();
+        if (!at)
+            return ::testing::AssertionSuccess();
+        const QWidget* w = underPointer(*at, table, panel);
+        const QPoint inButton = button->mapFromGlobal(*at);
+        return ::testing::AssertionFailure() << "under row " << inButton.y() << " of "
+                                             << button->metaObject()->className() << " at " << at->x() << ","
+                                             << at->y() << " stands "
                                              << (w ? w->window()->metaObject()->className() : "nothing");
+    }
+
+    // The panel docked over the table leaves every row of the table's "_"
+    // and "X" their clicks. It stands whole on the area where the area holds
+    // it below them; on a lower area it stands as high as they let it (a
+    // row higher and it would cover the last row of one of them), inside the
+    // area's left, top and right edges, running off its bottom edge only.
+    static void expectPanelClearOfTheButtons(kv::Form1* table, kv::F9* lobby)
+    {
+        EXPECT_TRUE(takesItsClicks(table->minimiseButton(), lobby));
+        EXPECT_TRUE(takesItsClicks(table->closeButton(), lobby));
+        const QRect part = drawn(lobby);
+        if (area().contains(part))
+            return;
+        EXPECT_GE(part.top(), area().top());
+        EXPECT_GE(part.left(), area().left());
+        EXPECT_LE(part.right(), area().right());
+        EXPECT_GT(part.bottom(), area().bottom());
+        const QRegion buttons = QRegion(onScreen(table->minimiseButton())) + onScreen(table->closeButton());
+        EXPECT_TRUE(drawnRegion(lobby).translated(0, -1).intersects(buttons))
+            << "the panel at " << part.x() << "," << part.y() << " could stand higher";
+    }
+
+    // With the table at the area's top (where the program places it on a
+    // screen too narrow for both side by side), the panel's players list is
+    // whole on every area the club serves (from 712 high), its tables list on
+    // areas from 720 high: below that its last rows give way.
+    static void expectListsWhole(kv::Form1* table, kv::F9* lobby)
+    {
+        if (drawn(table).top() != area().top())
+            return;
+        EXPECT_TRUE(area().contains(onScreen(lobby->playersGrid())));
+        if (area().height() >= 720) {
+            EXPECT_TRUE(area().contains(onScreen(lobby->tablesGrid())))
+                << "the tables list ends at " << onScreen(lobby->tablesGrid()).bottom();
+        }
     }
 
     // " Alati " stands on the screen, and a click where it stands opens the
@@ -139,6 +198,20 @@ protected:
         ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
     }
 
+    // The member ends the program by the lobby's " Alati " → "Kraj" and
+    // starts it again (restart).
+    void endByToolsMenuAndRestart(Member& m, std::uint64_t seed)
+    {
+        kv::F9* lobby = m.client->lobby().existingWindow();
+        const int connections = server->connectionCount();
+        click(lobby->menuLabel(4));
+        QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return tools->isVisible(); }));
+        ASSERT_TRUE(kvtest::choose(tools, QStringLiteral("Kraj")));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() < connections; })) << trace();
+        ASSERT_NO_FATAL_FAILURE(restart(m, seed));
+    }
+
     static bool atRunningGame(const Member& m)
     {
         const kv::Globals& g = m.g();
@@ -165,7 +238,9 @@ protected:
     // The lobby beside the table as the screen allows: side by side (the
     // panel's window 2950 twips, 197 pixels, right of the table), or the
     // panel's drawn part ending at the screen's right edge, over the table
-    // and clear of its "_" and "X"; the panel whole on the screen.
+    // and clear of every row of its "_" and "X"; the panel whole on the
+    // screen where it holds it so (expectPanelClearOfTheButtons), its lists
+    // whole as far as the screen's height allows (expectListsWhole).
     static void expectTableWithPanel(Member& m)
     {
         kv::Form1* table = m.table();
@@ -174,15 +249,14 @@ protected:
         EXPECT_TRUE(lobby->isVisible());
         EXPECT_FALSE(lobby->isMinimized());
         EXPECT_TRUE(reachable(table));
-        EXPECT_TRUE(area().contains(drawn(lobby)));
         const QPoint beside = table->pos() + QPoint(197, 0);
         if (drawn(table).united(drawn(lobby).translated(beside - lobby->pos())).width() <= area().width()) {
             EXPECT_EQ(lobby->pos(), table->pos() + QPoint(197, 0));
         } else {
             EXPECT_EQ(drawn(lobby).right(), area().right());
         }
-        EXPECT_TRUE(takesItsClicks(table->minimiseButton(), lobby));
-        EXPECT_TRUE(takesItsClicks(table->closeButton(), lobby));
+        expectPanelClearOfTheButtons(table, lobby);
+        expectListsWhole(table, lobby);
         EXPECT_TRUE(panelTicked(m));
     }
 
@@ -277,13 +351,7 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtThe
     screenshot(QStringLiteral("lobby-after-table"));
 
     // " Alati " → "Kraj" ends the program, and the next start.
-    const int connections = server->connectionCount();
-    click(lobby->menuLabel(4));
-    QMenu* tools = lobby->menus().menu(kv::LobbyMenu::Zevak1);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return tools->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(tools, QStringLiteral("Kraj")));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() < connections; })) << trace();
-    ASSERT_NO_FATAL_FAILURE(restart(m, 66));
+    ASSERT_NO_FATAL_FAILURE(endByToolsMenuAndRestart(m, 66));
     lobby = m.client->lobby().existingWindow();
     ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "at the next start";
 }
@@ -313,7 +381,9 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheReviewOfSavedGames)
 
 // The member drags the lobby by its top band until its "_" and "X" show,
 // its menu bar off the screen's left edge, and leaves by its "X": at the
-// next start the lobby stands where he left it.
+// next start the lobby stands where he left it. On a screen lower than the
+// table (1024 × 724 under a task bar), the lobby took the table's first
+// place at the screen's top: dragged sideways, it is there again too.
 TEST_F(ScreensE2E, ALobbyDraggedSoThatItsMinimiseShowsIsThereAtTheNextStart)
 {
     Member& m = players[1];
@@ -336,6 +406,67 @@ TEST_F(ScreensE2E, ALobbyDraggedSoThatItsMinimiseShowsIsThereAtTheNextStart)
     lobby = m.client->lobby().existingWindow();
     EXPECT_EQ(lobby->pos(), target);
     EXPECT_TRUE(reachable(lobby));
+}
+
+// A dialog the program centres on its owner comes whole onto the screen,
+// though the owner stands mostly off it; a window the member dragged half
+// off stays where he left it. The lobby dragged right until half of it is
+// off the screen: the about box from its " Pomoć " stands whole on the
+// screen and the lobby where it was, there again at the next start. At a
+// table dragged right until only its left 300 pixels show (its menu bar and
+// a little more): the about box from the table's " Pomoć " stands whole on
+// the screen.
+TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Mara"), 69));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
+    const auto aboutBox = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<kv::AboutBox*>(w); box && box->isVisible())
+                return box;
+        return static_cast<kv::AboutBox*>(nullptr);
+    };
+    // Whole on the screen: its drawn part inside the area.
+    const auto expectWhole = [&](const QString& where) {
+        kv::AboutBox* box = nullptr;
+        ASSERT_TRUE(kvtest::waitUntil([&] { return (box = aboutBox()) != nullptr; })) << where.toStdString();
+        const QRect part = drawn(box);
+        EXPECT_TRUE(area().contains(part)) << where.toStdString() << ": the about box drawn at " << part.x() << ","
+                                           << part.y() << " " << part.width() << "x" << part.height();
+        click(box->CmdOK());
+        ASSERT_TRUE(kvtest::waitUntil([&] { return aboutBox() == nullptr; }));
+    };
+
+    // Its left end at the middle of the screen.
+    const QPoint target(area().left() + area().width() / 2 - (drawn(lobby).left() - lobby->x()), lobby->y());
+    kvtest::dragBy(lobby, bandPoint(lobby, 33), target - lobby->pos());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->pos() == target; })) << lobby->x() << "," << lobby->y();
+    ASSERT_TRUE(reachable(lobby));
+    click(lobby->menuLabel(3));
+    QMenu* help = lobby->menus().menu(kv::LobbyMenu::Meni10);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return help->isVisible(); }));
+    ASSERT_TRUE(kvtest::choose(help, QStringLiteral("O programu...")));
+    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the lobby")));
+    EXPECT_EQ(lobby->pos(), target) << "the lobby moved";
+
+    ASSERT_NO_FATAL_FAILURE(endByToolsMenuAndRestart(m, 69));
+    lobby = m.client->lobby().existingWindow();
+    EXPECT_EQ(lobby->pos(), target) << "at the next start";
+
+    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
+    kv::Form1* table = m.table();
+    const int x = area().left() + area().width() - 300 - drawn(table).left();
+    kvtest::dragBy(table, QPoint(450, 30), QPoint(x - table->x(), 0));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return table->x() == x; })) << table->x();
+    ASSERT_TRUE(reachable(table));
+    click(table->menuBarLabel(1));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return table->menuBarMenu(1) && table->menuBarMenu(1)->isVisible(); }));
+    ASSERT_TRUE(kvtest::choose(table->menuBarMenu(1), QStringLiteral("O programu...")));
+    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the table")));
+    EXPECT_EQ(table->x(), x) << "the table moved";
 }
 
 // A new member's first table, right after the registration: the panel
@@ -375,16 +506,21 @@ TEST_F(ScreensE2E, TheFirstTableAfterTheRegistrationShowsItsPanel)
     ASSERT_TRUE(kvtest::choose(m.table()->menuBarMenu(2), QStringLiteral("Prikazi Online igrače i partije")));
     ASSERT_NO_FATAL_FAILURE(expectTableWithPanel(m));
 
-    // The member drags the table by its top band: the panel goes along,
-    // stays on the screen and leaves the table's "_" and "X" their clicks.
+    // The member drags the table by its top band, 20 pixels down and then
+    // 60 right (its "_" and "X" under the panel's tab on a narrow screen):
+    // the panel goes along, stays on the screen as far as it can and leaves
+    // every row of the table's "_" and "X" its clicks.
     kv::Form1* table = m.table();
-    const QPoint before = table->pos();
-    kvtest::dragBy(table, QPoint(450, 30), QPoint(60, 20));
-    kvtest::spinEventsFor(100);
-    EXPECT_EQ(table->pos(), before + QPoint(60, 20));
-    EXPECT_TRUE(area().contains(drawn(lobby)));
-    EXPECT_TRUE(takesItsClicks(table->minimiseButton(), lobby));
-    EXPECT_TRUE(takesItsClicks(table->closeButton(), lobby));
+    for (const QPoint by : {QPoint(0, 20), QPoint(60, 0)}) {
+        const QPoint before = table->pos();
+        kvtest::dragBy(table, QPoint(450, 30), by);
+        kvtest::spinEventsFor(100);
+        EXPECT_EQ(table->pos(), before + by);
+        SCOPED_TRACE("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
+        expectPanelClearOfTheButtons(table, lobby);
+        if (by.x() == 0)
+            screenshot(QStringLiteral("table-dragged-down-with-panel"));
+    }
 }
 
 // At a running game the table's "_" takes the table and its panel off the

@@ -1,8 +1,9 @@
 // Where windows stand on screens of every size: a place within the member's
 // reach is kept, one out of reach is moved only along the direction that is
-// out (a window wider than the screen with its menu bar at the left edge),
-// and the table with the lobby panel beside it or over it, clear of the
-// table's "_" and "X".
+// out (a window wider than the screen with its menu bar at the left edge), a
+// place the program computes comes whole onto the screen, and the table with
+// the lobby panel beside it or over it, clear of every row of the table's
+// "_" and "X".
 #include "shell/Outlines.h"
 #include "shell/ScreenPlacement.h"
 
@@ -30,10 +31,34 @@ const QRect kStart = drawnPartOf(Outline::Start);
 const QRect kDialog = drawnPartOf(Outline::Dialog);
 const QPoint kPanelOffset(197, 0);  // 2950 twips
 const int kTableBand = 36;          // 540 twips
-const Docking kDocking{kTable, kPanel, kPanelOffset, kTableBand};
+const QRect kTableButtons(898, 1, 34, 19);  // "_" and "X", 15 x 19 each
+const Docking kDocking{kTable, outlineRects(Outline::LobbyPanel), kPanelOffset, kTableBand, kTableButtons};
 
 const QRect k1024(0, 0, 1024, 768);
 const QRect k1600(0, 0, 1600, 1000);
+// Free areas under a task bar and low screens.
+const QRect k1024Bar(0, 0, 1024, 724);
+const QRect k1280(0, 0, 1280, 720);
+const QRect k1024Low(0, 0, 1024, 712);
+
+// Whether any row of the table's "_" and "X" lies under the panel.
+bool coversButtons(QPoint table, QPoint panel)
+{
+    for (const QRect& r : kDocking.panelOutline)
+        if (r.translated(panel).intersects(kTableButtons.translated(table)))
+            return true;
+    return false;
+}
+
+// A window asked at `at`, whose drawn part is `drawn`, on `area`: where it
+// must stand.
+struct PlaceCase {
+    const char* what;
+    QPoint at;
+    QRect drawn;
+    QRect area;
+    QPoint expected;
+};
 
 std::string where(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
 
@@ -48,26 +73,22 @@ TEST(ScreenPlacement, TheOutlinesTheRulesWorkWith)
     EXPECT_EQ(kPanel, QRect(751, 1, 407, 733));
     EXPECT_EQ(kStart, QRect(1, 0, 478, 349));
     EXPECT_EQ(kDialog, QRect(1, 2, 598, 437));
+    EXPECT_EQ(kDocking.panelDrawn(), kPanel);
     EXPECT_EQ(kReachPixels.band, 24);
     EXPECT_EQ(kReachPixels.end, 100);
+    EXPECT_EQ(kReachPixels.top, 1);
 }
 
 // Each case in pixels, and again in twips at the screen scale 1.2 (18 twips
 // to a pixel), where every length is 18 times as long.
 TEST(ScreenPlacement, AWindowWithinReachStaysAndOneOutOfReachMovesOnlyAsFarAsItMust)
 {
-    const struct {
-        const char* what;
-        QPoint at;
-        QRect drawn;
-        QRect area;
-        QPoint expected;
-    } cases[] = {
+    const PlaceCase cases[] = {
         // Within reach: kept, though the window runs off the screen.
         {"the lobby at its design place: the menu bar on", {80, 60}, kLobby, k1024, {80, 60}},
         {"the lobby dragged left until its \"_\" shows", {-201, 60}, kLobby, k1024, {-201, 60}},
-        {"the lobby with its right end at the right edge", {-134, 0}, kLobby, k1024, {-134, 0}},
-        {"the lobby's left end just on", {1024 - 101, 0}, kLobby, k1024, {1024 - 101, 0}},
+        {"the lobby with its right end at the right edge", {-134, 2}, kLobby, k1024, {-134, 2}},
+        {"the lobby's left end just on", {1024 - 101, 40}, kLobby, k1024, {1024 - 101, 40}},
         {"the table past the right edge, its menu bar on", {300, 20}, kTable, k1024, {300, 20}},
         {"the start window half off the left, its right end on", {-300, 100}, kStart, k1024, {-300, 100}},
         {"low on the screen with its band on", {100, 768 - 24}, kStart, k1024, {100, 768 - 24}},
@@ -77,17 +98,23 @@ TEST(ScreenPlacement, AWindowWithinReachStaysAndOneOutOfReachMovesOnlyAsFarAsItM
         // Out of reach across: a window wider than the screen with its left
         // end (the menu bar) at the left edge, a narrower one whole inside.
         {"the lobby saved far right on a bigger screen", {1800, 600}, kLobby, k1024, {-1, 600}},
-        {"the lobby with neither end on", {-60, 0}, kLobby, k1024, {-1, 0}},
-        {"the lobby far left", {-1100, 0}, kLobby, k1024, {-1, 0}},
-        {"the lobby's left end a pixel short", {1024 - 100, 0}, kLobby, k1024, {-1, 0}},
+        {"the lobby with neither end on", {-60, 40}, kLobby, k1024, {-1, 40}},
+        {"the lobby far left", {-1100, 40}, kLobby, k1024, {-1, 40}},
+        {"the lobby's left end a pixel short", {1024 - 100, 40}, kLobby, k1024, {-1, 40}},
         {"the start window with only a sliver on", {960, 100}, kStart, k1024, {1024 - 479, 100}},
         {"the start window left of the screen", {-470, 100}, kStart, k1024, {-1, 100}},
         // Out of reach up or down: whole inside, or from the top when higher.
         {"the start window saved far right and low", {2400, 1000}, kStart, k1024, {1024 - 479, 768 - 349}},
         {"its band a pixel past the bottom", {100, 768 - 23}, kStart, k1024, {100, 768 - 349}},
-        {"the lobby above the top", {80, -20}, kLobby, k1024, {80, -1}},
+        // Brought to the top of a screen at the desktop's top edge, or at the
+        // table's place there: a pixel below the edge, where a saved place
+        // is read back.
+        {"the lobby above the top", {80, -20}, kLobby, k1024, {80, 1}},
+        {"the table higher than the screen, above it", {50, -50}, kTable, {0, 0, 1024, 500}, {50, 1}},
+        {"the lobby at the table's place at the top", {-1, -1}, kLobby, k1024, {-1, 1}},
+        {"the lobby with its top on the edge", {40, 0}, kLobby, k1024Bar, {40, 1}},
         {"a dialog behind a desktop panel at the top", {100, 10}, kDialog, {0, 30, 1024, 738}, {100, 28}},
-        {"the table higher than the screen, above it", {50, -50}, kTable, {0, 0, 1024, 500}, {50, -1}},
+        {"on a screen above the desktop's top edge", {100, -700}, kStart, {0, -768, 1024, 768}, {100, -700}},
         {"no screen: as asked", {5000, 5000}, kTable, {}, {5000, 5000}},
     };
     for (const int k : {1, 18}) {
@@ -99,6 +126,28 @@ TEST(ScreenPlacement, AWindowWithinReachStaysAndOneOutOfReachMovesOnlyAsFarAsItM
             EXPECT_EQ(where(place), where(c.expected * k)) << c.what << " at " << k << " to a pixel";
         }
     }
+}
+
+// A place the program computes (a dialog centred on its owner, a photo
+// above its seat, the table at a seat's place) comes whole onto the area:
+// where only a window's top band and one end would show, it moves on whole.
+TEST(ScreenPlacement, APlaceTheProgramComputesComesWholeOntoTheScreen)
+{
+    const PlaceCase cases[] = {
+        {"whole already", {200, 100}, kDialog, k1024, {200, 100}},
+        // The table dragged right until only its menu bar shows (its left
+        // edge at 923): a dialog centred on it.
+        {"a dialog centred on a table mostly off the right", {923 + 472 - 300, 300}, kDialog, k1024, {1024 - 599, 300}},
+        {"a dialog centred on a table mostly off the left", {-842 + 472 - 300, 300}, kDialog, k1024, {-1, 300}},
+        {"a dialog below the bottom", {200, 600}, kDialog, k1024Bar, {200, 724 - 439}},
+        {"a photo above a seat at the right edge", {990, 0}, QRect(0, 0, 80, 100), k1024, {1024 - 80, 0}},
+        {"the table at the seat's place (1000, 320)", {1000, 320}, kTable, k1024, {1024 - 943, 768 - 733}},
+        {"the table higher than the area: its top at the area's", {0, 30}, kTable, k1024Low, {0, -1}},
+        {"the lobby wider than the area: its left end at the area's", {200, 0}, kLobby, k1024, {-1, 0}},
+        {"no screen: as asked", {5000, 5000}, kDialog, {}, {5000, 5000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(where(BringWhole(c.at, c.drawn, c.area)), where(c.expected)) << c.what;
 }
 
 TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTableBelowItsBand)
@@ -121,6 +170,15 @@ TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTableBelowIt
         {"1024 x 768", {200, 20}, k1024, {-1, -1}, {1024 - 1158, 768 - 734}},
         {"1280 x 800", {300, 100}, {0, 0, 1280, 800}, {-1, 800 - 770}, {1280 - 1158, 800 - 734}},
         {"1280 x 1024: the table where it was asked", {300, 100}, {0, 0, 1280, 1024}, {-1, 100}, {1280 - 1158, 136}},
+        // Lower than 742: the panel's body (from its row 11) starts right
+        // below the buttons' last row (the table's row 19) and the panel
+        // runs off the bottom.
+        {"1024 x 742, the lowest that holds the panel whole", {200, 20}, {0, 0, 1024, 742}, {-1, -1},
+         {1024 - 1158, 742 - 734}},
+        {"1024 x 724", {200, 20}, k1024Bar, {-1, -1}, {1024 - 1158, 8}},
+        {"1280 x 720", {200, 20}, k1280, {-1, -1}, {1280 - 1158, 8}},
+        {"1024 x 712", {200, 20}, k1024Low, {-1, -1}, {1024 - 1158, 8}},
+        // 800 pixels: the panel off the buttons' columns.
         {"800 x 600: the table's menu bar at the left edge", {300, 100}, {0, 0, 800, 600}, {-1, -1},
          {800 - 1158, -1}},
         {"no screen", {300, 100}, {}, {300, 100}, {497, 100}},
@@ -129,8 +187,10 @@ TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTableBelowIt
         const TableAndPanel p = PlaceTableAndPanel(c.table, kDocking, c.area);
         EXPECT_EQ(where(p.table), where(c.expectedTable)) << c.what;
         EXPECT_EQ(where(p.panel), where(c.expectedPanel)) << c.what;
-        // On a screen that holds the table, both windows stand whole on it.
-        if (c.area.width() >= kTable.width() && c.area.height() >= kPanel.height()) {
+        EXPECT_FALSE(coversButtons(p.table, p.panel)) << c.what;
+        // On a screen that holds the table and the panel below the buttons,
+        // both windows stand whole on it.
+        if (c.area.width() >= kTable.width() && c.area.height() >= kPanel.height() + 9) {
             EXPECT_TRUE(c.area.contains(kPanel.translated(p.panel))) << c.what;
             EXPECT_TRUE(c.area.contains(kTable.translated(p.table))) << c.what;
         }
@@ -148,10 +208,22 @@ TEST(ScreenPlacement, ThePanelFollowsADraggedTable)
         {"beside it", {50, 100}, k1600, {247, 100}},
         {"stopped at the right edge, over the table: below its band", {500, 100}, k1600, {1600 - 1158, 136}},
         {"over the table on 1024 x 768", {-1, -1}, k1024, {1024 - 1158, 34}},
-        // A table dragged low leaves the panel no room below its band: the
-        // panel stays whole on the screen.
-        {"the table dragged low", {-1, 300}, k1024, {1024 - 1158, 768 - 734}},
+        // A table dragged lower leaves the panel less room below its band:
+        // the panel stays whole on the screen as far as it can without
+        // covering a row of the "_" and "X", and runs off the bottom.
+        {"the table dragged 20 down on 1024 x 768", {-1, 19}, k1024, {1024 - 1158, 768 - 734}},
+        {"the table dragged 20 down on 1024 x 724", {-1, 19}, k1024Bar, {1024 - 1158, 28}},
+        {"the table dragged 20 down on 1280 x 720", {-1, 19}, k1280, {1280 - 1158, 28}},
+        {"the table dragged 20 down on 1024 x 712", {-1, 19}, k1024Low, {1024 - 1158, 28}},
+        {"the table dragged low", {-1, 300}, k1024, {1024 - 1158, 309}},
+        // Dragged right, its "_" and "X" under the panel's tab (the panel's
+        // rows 1 to 10): the whole panel below them.
+        {"the table dragged right on 1024 x 768", {59, -1}, k1024, {1024 - 1158, 34}},
+        {"the table dragged right on 1024 x 724", {59, -1}, k1024Bar, {1024 - 1158, 18}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(where(PlacePanelBesideTable(c.table, kDocking, c.area)), where(c.expectedPanel)) << c.what;
+    for (const auto& c : cases) {
+        const QPoint panel = PlacePanelBesideTable(c.table, kDocking, c.area);
+        EXPECT_EQ(where(panel), where(c.expectedPanel)) << c.what;
+        EXPECT_FALSE(coversButtons(c.table, panel)) << c.what;
+    }
 }

@@ -6,6 +6,7 @@
 #include "app/client/DisplayPlatform.h"
 #include "app/client/TableLobbySwitch.h"
 #include "app/client/WindowPorts.h"
+#include "shell/Outlines.h"
 #include "table/TableStart.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +54,13 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     int focused = 0;
     int reportPaneClosed = 0, questionPanelHidden = 0, soundPickerReset = 0;
     QString caption;
-    QRect panelDrawn;  // the drawn part as the panel
+    QList<QRect> panelParts;  // the outline as the panel; the whole window when not set
     void setPanelShape(bool p) override { panel = p; }
     bool isPanel() const override { return panel; }
-    QRect panelDrawnPart() const override { return panelDrawn.isNull() ? QRect(0, 0, w, h) : panelDrawn; }
+    QList<QRect> panelOutline() const override
+    {
+        return panelParts.isEmpty() ? QList<QRect>{QRect(0, 0, w, h)} : panelParts;
+    }
     void closeReportPane() override { ++reportPaneClosed; }
     void hideQuestionPanel() override { ++questionPanelHidden; }
     QString label2() const override { return caption; }
@@ -110,7 +114,9 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
         lobby.w = t(1159);
         lobby.h = t(735);
         lobby.drawn = t(QRect(1, 1, 1157, 733));
-        lobby.panelDrawn = t(QRect(751, 1, 407, 733));
+        lobby.panelParts.clear();
+        for (const QRect& r : kv::outlineRects(kv::Outline::LobbyPanel))
+            lobby.panelParts.append(t(r));
     }
     // TableLobbySwitchPort, recorded.
     void ObrisiGrid2(const QString& game) override { removed << game; }
@@ -282,6 +288,11 @@ TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
         // band, clear of its "_" and "X".
         {"1024 x 768: the panel over the table", {0, 0, 1024, 768}, {200, 20}, {-15, -15}, {-2010, 510},
          {-18, -18}, {-2412, 612}},
+        // Under a task bar of 44 (and on any area lower than 742): the
+        // panel's body right below the last row of the table's "_" and "X",
+        // its bottom off the area.
+        {"1024 x 724: the panel over the table below its buttons", {0, 0, 1024, 724}, {200, 20}, {-15, -15},
+         {-2010, 120}, {-18, -18}, {-2412, 144}},
         {"800 x 600: the table's menu bar at the left edge", {0, 0, 800, 600}, {300, 100}, {-15, -15},
          {-5370, -15}, {-18, -18}, {-6444, -18}},
     };
@@ -301,17 +312,19 @@ TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
             EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), scale == 1.0 ? c.panel : c.panel12);
             EXPECT_TRUE(r.engine->frmMenu.IgraciPartije.Checked);
 
-            // Back in the lobby: the full lobby at the table's place.
+            // Back in the lobby: the full lobby at the table's place; at the
+            // screen's top edge a pixel below it, where its place is saved.
             r.g.session.IsAtTable = true;
             r.table.visible = true;
             r.sw->Form1uF9Igrac();
-            EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), table);
+            EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(table.x(), std::max(table.y(), r.t(1))));
         }
 }
 
 // The full lobby takes the table's place where the member can reach it
 // there (its menu bar or its "_" and "X" on the screen); from a place out of
-// reach it comes back with its menu bar at the screen's left edge.
+// reach it comes back with its menu bar at the screen's left edge; at the
+// screen's top edge it stands a pixel below it, a place the next start reads.
 TEST(TableLobbySwitch, TheLobbyTakesTheTablesPlaceWithinReach)
 {
     struct Case {
@@ -320,11 +333,11 @@ TEST(TableLobbySwitch, TheLobbyTakesTheTablesPlaceWithinReach)
         QPoint expected;  // the lobby's place, pixels
     };
     const Case cases[] = {
-        {"the table at the left edge", {-1, -1}, {-1, -1}},
+        {"the table at the left edge", {-1, -1}, {-1, 1}},
         {"the table dragged right, the menu bar on", {300, 20}, {300, 20}},
         {"the table dragged left, the lobby's \"_\" on", {-150, 20}, {-150, 20}},
         {"the table dragged right past the lobby's reach", {950, 20}, {-1, 20}},
-        {"the table dragged above the top", {100, -40}, {100, -1}},
+        {"the table dragged above the top", {100, -40}, {100, 1}},
     };
     for (const double scale : {1.0, 1.2})
         for (const Case& c : cases) {
@@ -419,14 +432,17 @@ TEST(TableLobbySwitch, TheMessagesWindowAndTheTableStayOnALowScreen)
     EXPECT_EQ(r.table.t, t(768 - 733));
     EXPECT_EQ(r.messages.t, 0);
     EXPECT_EQ(r.messages.l, 4000);
-    // The table dragged right: the window follows it while the member can
-    // reach it, and from past the screen's right edge comes back whole.
-    r.table.l = t(400);
+    // The table dragged right: the window follows it, whole on the screen:
+    // where it would run past the right edge (a place the program computes,
+    // kept whole), it stops at that edge.
+    r.table.l = t(300);
     r.sw->PlaceServerMessages();
-    EXPECT_EQ(r.messages.l, t(400) + 4000);
-    r.table.l = t(950);
-    r.sw->PlaceServerMessages();
-    EXPECT_EQ(r.messages.l + r.messages.w, t(1024));
+    EXPECT_EQ(r.messages.l, t(300) + 4000);
+    for (const int left : {400, 950}) {
+        r.table.l = t(left);
+        r.sw->PlaceServerMessages();
+        EXPECT_EQ(r.messages.l + r.messages.w, t(1024)) << left;
+    }
 }
 
 TEST(TableLobbySwitch, FocusOnlyWhenTheTableIsInView)

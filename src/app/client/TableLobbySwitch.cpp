@@ -8,6 +8,7 @@
 #include "shell/ScreenPlacement.h"
 #include "shell/ServerMessagesLog.h"
 #include "table/GameEnd.h"
+#include "table/TableLayout.h"
 #include "table/TableStart.h"
 
 #include <algorithm>
@@ -26,8 +27,13 @@ int TableLobbySwitch::scaled(int twips) const { return int(bankersRound(twips * 
 
 Docking TableLobbySwitch::docking() const
 {
-    // The table's top band is 540 twips at 15 to a pixel whatever the scale.
-    return {table_.drawnPart(), lobby_.panelDrawnPart(), QPoint(scaled(kPanelOffset), 0), scaled(GameEnd::kTopBand)};
+    // The table's top band is 540 twips at 15 to a pixel whatever the scale;
+    // its "_" and "X" stand at fixed pixels.
+    const auto twips = [this](const layout::Place& px) {
+        return QRect(scaled(15 * px.Left), scaled(15 * px.Top), scaled(15 * px.Width), scaled(15 * px.Height));
+    };
+    return {table_.drawnPart(), lobby_.panelOutline(), QPoint(scaled(kPanelOffset), 0), scaled(GameEnd::kTopBand),
+            twips(layout::kMinimiseButtonPixels) | twips(layout::kCloseButtonPixels)};
 }
 
 Reach TableLobbySwitch::reach() const { return ReachIn(15.0 * g_.window.DpiScale); }
@@ -84,7 +90,7 @@ void TableLobbySwitch::PlaceServerMessages(bool makeRoom)
         if (tableTop != top)
             table_.move(table_.left(), tableTop);
     }
-    const QPoint at = BringWithinReach(p.window, form3_.drawnPart(), reach(), area);
+    const QPoint at = BringWhole(p.window, form3_.drawnPart(), area);
     form3_.move(at.x(), at.y());
 }
 

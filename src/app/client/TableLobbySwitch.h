@@ -6,6 +6,7 @@
 // so the lobby window only has to implement LobbyPort, and tests use fakes.
 #include "shell/ScreenPlacement.h"
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -51,8 +52,9 @@ public:
     virtual void setPanelShape(bool panel) = 0;
     // Whether the window has the narrow panel's shape.
     virtual bool isPanel() const = 0;
-    // The drawn part of the narrow panel, whatever shape the window has now.
-    virtual QRect panelDrawnPart() const = 0;
+    // The narrow panel's outline (the rectangles of its drawn part, relative
+    // to its top left), whatever shape the window has now.
+    virtual QList<QRect> panelOutline() const = 0;
     // Brings the window up over the other windows.
     virtual void raise() = 0;
     // The report pane Rt1(2) emptied and hidden with its frame Picture10,
@@ -107,8 +109,9 @@ public:
     // The server-messages window above the table (shared by the switch and
     // the option "Odvoj poruke Servera").
     void ShowServerMessagesAboveTable();
-    // Above the table's top edge, between its tabs; on showing it the table
-    // moves down when there is no room above it (not after a drag).
+    // Above the table's top edge, between its tabs, whole on the screen
+    // where it fits; on showing it the table moves down when there is no
+    // room above it (not after a drag).
     void PlaceServerMessages(bool makeRoom = false);
     void CloseServerMessages();
     // The lobby beside the table (the option "Prikazi Online igrače i partije").
@@ -131,8 +134,8 @@ public:
 
 private:
     int scaled(int twips) const;
-    // The two windows' parts, the panel's offset beside the table and the
-    // table's top band, twips (shell/ScreenPlacement.h).
+    // The two windows' parts, the panel's offset beside the table, the
+    // table's top band and its "_" and "X", twips (shell/ScreenPlacement.h).
     Docking docking() const;
     // What of a window must stay on the screen, twips.
     Reach reach() const;

@@ -122,10 +122,12 @@ void Client::TableModels::EnginePort::LoadPhotoWindow(int seat, const QString& p
     m.photos->loadIfClosed(seat, photoUrl);
 }
 
+// A place the program computes for the seat: the table whole on the screen
+// where it fits.
 void Client::TableModels::EnginePort::PlaceTableWindow(int left, int top)
 {
     if (QWidget* w = c.tableWindow_.data())
-        MoveWithinReach(*w, QPoint(left / 15, top / 15));
+        MoveWhole(*w, QPoint(left / 15, top / 15));
 }
 
 void Client::TableModels::EnginePort::KrajPartije1() { m.gameEnd->KrajPartije1(); }

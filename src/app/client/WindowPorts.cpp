@@ -76,14 +76,13 @@ F9LobbyPort::F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const
 
 QWidget* F9LobbyPort::Placement::widget() const { return lobby_.window(); }
 
-QRect F9LobbyPort::panelDrawnPart() const
+QList<QRect> F9LobbyPort::panelOutline() const
 {
-    QByteArray outline;
-    buildOutline(Outline::LobbyPanel, outline);
-    RegionRect b;
-    regionRects(outline, &b);
     const auto twips = [this](int px) { return int(bankersRound(px * 15.0 * dpiScale_)); };
-    return QRect(twips(b.left), twips(b.top), twips(b.right - b.left), twips(b.bottom - b.top));
+    QList<QRect> out;
+    for (const QRect& r : outlineRects(Outline::LobbyPanel))
+        out.append(QRect(twips(r.x()), twips(r.y()), twips(r.width()), twips(r.height())));
+    return out;
 }
 
 // The lobby's own showing: its first one is the window's first resize.

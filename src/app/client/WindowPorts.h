@@ -96,7 +96,7 @@ public:
     void show() override;
     void setPanelShape(bool panel) override;
     bool isPanel() const override { return panel_; }
-    QRect panelDrawnPart() const override;
+    QList<QRect> panelOutline() const override;
     void raise() override;
     void closeReportPane() override;
     void hideQuestionPanel() override;

@@ -86,11 +86,12 @@ void SmallDialog::showEvent(QShowEvent* e)
         return;
     if (QWindow* own = owner_->window()->windowHandle(); own && windowHandle())
         windowHandle()->setTransientParent(own);
-    // Centred on the owner when it opens; later the member may drag it.
+    // Centred on the owner when it opens, whole on the screen where it fits
+    // (the owner may stand mostly off it); later the member may drag it.
     if (!placed_) {
         placed_ = true;
         const QRect o = owner_->window()->frameGeometry();
-        MoveWithinReach(*this, o.center() - QPoint(width() / 2, height() / 2));
+        MoveWhole(*this, o.center() - QPoint(width() / 2, height() / 2));
     }
 }
 

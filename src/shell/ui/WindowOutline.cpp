@@ -1,24 +1,17 @@
 #include "shell/ui/WindowOutline.h"
 
 #include <QWidget>
-#include <vector>
 
 namespace kv {
 
 QRegion regionFromData(const QByteArray& RegionData)
 {
-    const QList<RegionRect> rects = regionRects(RegionData);
-    std::vector<QRect> qrects;
-    qrects.reserve(static_cast<size_t>(rects.size()));
-    for (const RegionRect& r : rects) {
-        if (r.right > r.left && r.bottom > r.top)
-            qrects.emplace_back(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-    }
+    const QList<QRect> rects = regionQRects(RegionData);
     QRegion region;
     // The rectangles come in bands, top to bottom and left to right, which is
     // the order a region keeps them in.
-    if (!qrects.empty())
-        region.setRects(qrects.data(), static_cast<int>(qrects.size()));
+    if (!rects.isEmpty())
+        region.setRects(rects.constData(), static_cast<int>(rects.size()));
     return region;
 }
 

@@ -26,13 +26,28 @@ QRect ScreenAreaAt(const QWidget* window, QPoint at)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void MoveWithinReach(QWidget& window, QPoint at)
+namespace {
+
+// Moves the window to the place `rule` makes of `at`, its drawn part and
+// the area of the screen under the drawn part's middle.
+template <typename Rule>
+void moveBy(QWidget& window, QPoint at, Rule rule)
 {
     const QRect drawn = DrawnPart(window);
-    const QPoint place =
-        BringWithinReach(at, drawn, kReachPixels, ScreenAreaAt(&window, drawn.translated(at).center()));
+    const QPoint place = rule(at, drawn, ScreenAreaAt(&window, drawn.translated(at).center()));
     if (place != window.pos())
         window.move(place);
 }
+
+}  // namespace
+
+void MoveWithinReach(QWidget& window, QPoint at)
+{
+    moveBy(window, at, [](QPoint p, const QRect& drawn, const QRect& area) {
+        return BringWithinReach(p, drawn, kReachPixels, area);
+    });
+}
+
+void MoveWhole(QWidget& window, QPoint at) { moveBy(window, at, BringWhole); }
 
 }  // namespace kv

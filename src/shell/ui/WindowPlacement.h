@@ -20,7 +20,11 @@ QRect ScreenAreaAt(const QWidget* window, QPoint at);
 
 // Moves the window to `at` when that place is within the member's reach on
 // the screen it is placed on, else only as far as it takes to bring it
-// within reach (BringWithinReach).
+// within reach (BringWithinReach): for a place the member chose.
 void MoveWithinReach(QWidget& window, QPoint at);
+
+// Moves the window to `at`, brought whole onto the screen it is placed on
+// where it fits (BringWhole): for a place the program computes.
+void MoveWhole(QWidget& window, QPoint at);
 
 }  // namespace kv

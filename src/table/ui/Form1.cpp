@@ -334,8 +334,11 @@ void Form1::buildTitleButtons()
     };
     FMin_ = new TitleButton(faces(SkinPictures::kMinimiseFace), this);
     FKraj_ = new TitleButton(faces(SkinPictures::kCloseFace), this);
-    FMin_->setGeometry(898, 1, 15, 19);
-    FKraj_->setGeometry(917, 1, 15, 19);
+    const auto place = [](QWidget* button, const layout::Place& p) {
+        button->setGeometry(p.Left, p.Top, p.Width, p.Height);
+    };
+    place(FMin_, layout::kMinimiseButtonPixels);
+    place(FKraj_, layout::kCloseButtonPixels);
     FMin_->onRelease = [this] { minimiseTable(); };
     FKraj_->onRelease = [this] { port_.FKraj_MouseUp(); };
 }

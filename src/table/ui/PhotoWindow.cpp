@@ -52,7 +52,7 @@ void PhotoWindow::finished(bool ok, const QByteArray& data)
 
 void PhotoWindow::place(int tableLeft, int seatLabelLeft)
 {
-    MoveWithinReach(*this, QPoint(tableLeft + seatLabelLeft, window_ == 1 ? 0 : y()));
+    MoveWhole(*this, QPoint(tableLeft + seatLabelLeft, window_ == 1 ? 0 : y()));
 }
 
 void PhotoWindow::mousePressEvent(QMouseEvent* e)

@@ -24,7 +24,7 @@ public:
     // Starts loading; the window stays hidden until the photo has arrived.
     void load(const QString& url);
     // Window 1 goes to the top of the screen; each stands above the left
-    // edge of its seat's name label.
+    // edge of its seat's name label, whole on the screen where it fits.
     void place(int tableLeft, int seatLabelLeft);
     QMenu* menu() const { return menu_; }
 
