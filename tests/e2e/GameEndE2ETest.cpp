@@ -40,29 +40,12 @@ public:
         return game;
     }
 
-    // The member is back in the lobby: the switch has left the table, the
-    // lobby shows and the table window does not.
-    static bool inLobby(const Member& m)
-    {
-        QWidget* lobby = m.client->accountView.existingLobbyWindow();
-        return !m.g().session.IsAtTable && lobby && lobby->isVisible() && !m.table()->isVisible();
-    }
     bool allInLobby() const
     {
         for (int s = 1; s <= 3; ++s)
             if (!inLobby(players[s]))
                 return false;
         return true;
-    }
-
-    // The member opens the table menu "Preferans" and chooses an item.
-    bool chooseFromTableMenu(Member& m, const QString& item)
-    {
-        kv::Form1* w = m.table();
-        kvtest::click(w->menuBarLabel(0));
-        if (!kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }, 3000))
-            return false;
-        return kvtest::choose(w->menuBarMenu(0), item);
     }
 
     // The member answers the question on the yes/no panel.
