@@ -33,6 +33,21 @@ protected:
         screenshotOfScreen(QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height()));
     }
 
+    // Mira registers while every member is seated with partners, at games of
+    // `bule`; her first hand is dealt. Her game's number, 0 when none.
+    int joinWithPartners(Member& m, int bule)
+    {
+        server->options().partners = true;
+        server->options().partnerBule = bule;
+        server->partners().options().seed = 31;
+        join(m, QStringLiteral("Mira"), 4301);
+        if (HasFatalFailure())
+            return 0;
+        EXPECT_TRUE(kvtest::waitUntil([&] { return m.g().session.IsAtTable && m.engine().Phase >= 2; }, 20000))
+            << trace();
+        return server->tables().tableOf(m.name);
+    }
+
     // The member answers every call with the table's first button ("Dalje",
     // "Ne pratim") and every hand's end with "OK" until `done` holds; the
     // hands he confirmed. False (and a failure) past the play limit.
@@ -66,13 +81,8 @@ protected:
 
 TEST_F(PartnersGameE2E, AMemberWhoPassesEveryCallSeesHisBule12GameWithThePartnersEnd)
 {
-    server->options().partners = true;
-    server->options().partnerBule = kBule;
-    server->partners().options().seed = 31;
     Member& m = players[1];
-    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Mira"), 4301));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return m.g().session.IsAtTable && m.engine().Phase >= 2; }, 20000)) << trace();
-    const int game = server->tables().tableOf(m.name);
+    const int game = joinWithPartners(m, kBule);
     ASSERT_GT(game, 0);
 
     int hands = 0;
@@ -170,13 +180,8 @@ protected:
 TEST_P(PartnersNextGameE2E, TheMemberProposesTheNextGameToThePartnersInHisMembersListAndPlaysItsFirstHand)
 {
     const NextGameCase c = GetParam();
-    server->options().partners = true;
-    server->options().partnerBule = c.end == FirstGameEnd::Natural ? kBule : 100;
-    server->partners().options().seed = 31;
     Member& m = players[1];
-    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Mira"), 4301));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return m.g().session.IsAtTable && m.engine().Phase >= 2; }, 20000)) << trace();
-    const int first = server->tables().tableOf(m.name);
+    const int first = joinWithPartners(m, c.end == FirstGameEnd::Natural ? kBule : 100);
     ASSERT_GT(first, 0);
     const QString second = m.g().table.PlayerNames[2], third = m.g().table.PlayerNames[3];
     ASSERT_NO_FATAL_FAILURE(endFirstGame(m, c.end));
