@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -58,7 +57,6 @@ public:
     const Globals& globals() const { return globals_; }
     // The members it came for: it accepts the invitations they play in.
     void setMembers(const QStringList& members) { members_ = members; }
-    const QStringList& members() const { return members_; }
     // Back to the club from the seat it holds ("A"), however its game
     // ended; it stays on line for the next game.
     void leaveSeat();
