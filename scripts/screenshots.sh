@@ -94,8 +94,9 @@
 #                                          after the registration message's OK (the whole screen)
 #   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png
 #                                          a member's game with the practice partners at its end,
-#                                          and the club after its last "OK" (the whole screen, on a
-#                                          1024 × 768 and a 1600 × 1000 screen)
+#                                          and the club after its last "OK", the partners waiting in
+#                                          the members list and the first named "2. igrač:" (the
+#                                          whole screen, on a 1024 × 768 and a 1600 × 1000 screen)
 #   friends-table-new-friend.png           the friends' table listing a friendship just agreed on
 # Usage: scripts/screenshots.sh DIR [build folder]
 set -euo pipefail

@@ -22,12 +22,6 @@ using kvtest::rowOf;
 
 class InvitationE2E : public TableE2EBase {
 public:
-    bool inLobby(const Member& m) const
-    {
-        const kv::F9* lobby = lobbyOf(m);
-        return !m.g().session.IsAtTable && lobby && lobby->isVisible() && !m.table()->isVisible();
-    }
-
     // Ana, Bora and Ceca join; Ana proposes a game to Bora and Ceca through
     // her players list, both accept on their lobby's yes/no panel, and the
     // first hand of their game is dealt.

@@ -1,7 +1,7 @@
 // What the practice server reports of this run, read by members in their
 // lobbies over loopback with real clients: a member who breaks off his game
-// with the practice partners sees them leave the club as members who log off,
-// and finds the game in his "Prekinute partije"; a gift of credits is in the
+// with the practice partners sees them leave the table and stay in the club
+// for his next game, and finds the game in his "Prekinute partije"; a gift of credits is in the
 // giver's and the receiver's "Poklonjeni krediti", with no made-up rows for
 // members of their own.
 #include "LobbyMemberE2E.h"
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(PracticeReportsE2E, AGameBrokenOffWithThePartnersIsListedAndThePartnersLogOff)
+TEST_F(PracticeReportsE2E, AGameBrokenOffWithThePartnersIsListedAndThePartnersStayInTheClub)
 {
     server->options().partners = true;
     server->partners().options().seed = 7;
@@ -66,12 +66,15 @@ TEST_F(PracticeReportsE2E, AGameBrokenOffWithThePartnersIsListedAndThePartnersLo
     ASSERT_TRUE(kvtest::waitUntil([&] { return !mira.g().session.IsAtTable && lobbyOf(mira)->isVisible(); }, 20000))
         << trace();
 
-    // The partners leave the table and the club as members who log off: the
-    // game leaves her tables list, and no connection of theirs was lost.
-    for (const QString& p : partners)
-        EXPECT_TRUE(kvtest::waitUntil([&] { return mira.lobbyText().contains(QStringLiteral("<< ") + p); }))
-            << p.toStdString() << "\n" << mira.lobbyText().toStdString();
+    // The partners leave the table and stay in the club: the game leaves her
+    // tables list, they stay in her members list, and no connection of
+    // theirs was closed or lost.
     EXPECT_TRUE(kvtest::waitUntil([&] { return rowOf(lobbyOf(mira)->tablesGrid(), game) < 0; })) << trace();
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->tables().tableState(game).players == QStringList{"", "", ""}; }))
+        << trace();
+    for (const QString& p : partners)
+        EXPECT_GE(rowOf(lobbyOf(mira)->playersGrid(), p), 0) << p.toStdString();
+    EXPECT_FALSE(mira.lobbyText().contains(QStringLiteral("<< "))) << mira.lobbyText().toStdString();
     EXPECT_FALSE(mira.lobbyText().contains(QStringLiteral("* Konekcija:"))) << mira.lobbyText().toStdString();
     EXPECT_FALSE(server->resume().waitsForPlayer(game));
     for (const QString& line : log)

@@ -261,6 +261,14 @@ public:
         return live[0];
     }
 
+    // The member is back in the lobby: the switch has left the table, the
+    // lobby shows and the table window does not.
+    static bool inLobby(const Member& m)
+    {
+        const kv::F9* lobby = lobbyOf(m);
+        return !m.g().session.IsAtTable && lobby && lobby->isVisible() && !m.table()->isVisible();
+    }
+
     // Whether the member's "OK" after a finished hand is on offer.
     static bool offersHandEnd(const Member& m)
     {
@@ -331,6 +339,8 @@ public:
     };
     // One step of whoever can act; false when nobody can.
     bool act(std::mt19937& rng, HandLog& hand);
+    // One step of the member at `seat`, when he can act; false when not.
+    static bool actAs(Member& m, int seat, std::mt19937& rng, HandLog& hand);
     bool actNow(std::mt19937& rng, HandLog& hand) { return act(rng, hand); }
 
     std::unique_ptr<PracticeServer> server;
@@ -341,46 +351,51 @@ public:
 
 inline bool TableE2EBase::act(std::mt19937& rng, HandLog& hand)
 {
-    for (int s = 1; s <= 3; ++s) {
-        Member& m = players[s];
-        kv::Form1* w = m.table();
-        const kv::TableEngine& e = m.engine();
-        // The declarer's discard: two of the twelve cards, then "OK".
-        if (e.HandState[6] == 3 && w->handCard(12)->isVisible()) {
-            QWidget* ok = w->callButton(0);
-            if (!ok->isEnabled()) {
-                for (int i = 1; i <= 12 && !ok->isEnabled(); ++i) {
-                    m.press(w->handCard(i));
-                    kvtest::spinEventsFor(5);
-                }
+    for (int s = 1; s <= 3; ++s)
+        if (actAs(players[s], s, rng, hand))
+            return true;
+    return false;
+}
+
+inline bool TableE2EBase::actAs(Member& m, int s, std::mt19937& rng, HandLog& hand)
+{
+    kv::Form1* w = m.table();
+    const kv::TableEngine& e = m.engine();
+    // The declarer's discard: two of the twelve cards, then "OK".
+    if (e.HandState[6] == 3 && w->handCard(12)->isVisible()) {
+        QWidget* ok = w->callButton(0);
+        if (!ok->isEnabled()) {
+            for (int i = 1; i <= 12 && !ok->isEnabled(); ++i) {
+                m.press(w->handCard(i));
+                kvtest::spinEventsFor(5);
             }
-            m.press(ok);
-            hand.discarded = true;
-            return true;
         }
-        if (offersHandEnd(m))
-            continue;  // the hand's end is confirmed by the test itself
-        const int b = liveButton(m, rng);
-        if (b >= 0) {
-            if (m.table()->callButton(b)->property("text").toString() == QLatin1String("OK")
-                && (e.HandState[6] == 1 || e.HandState[6] == 2))
-                hand.talonConfirmed = true;
-            m.press(w->callButton(b));
-            return true;
-        }
-        // Card play: the member tries the cards from the left until one goes.
-        if (e.Phase == 16 && e.SeatToAct == s && !e.TimerFlip.Enabled) {
-            const qint64 moves = e.MoveCounter;
-            const int step = e.HandState[1];
-            for (int i = 1; i <= 10; ++i) {
-                QWidget* card = w->handCard(i);
-                if (!card->isVisible())
-                    continue;
-                m.press(card);
-                if (e.SeatToAct != s || e.HandState[1] != step || e.MoveCounter != moves || e.Phase != 16) {
-                    hand.cardsPlayed = true;
-                    return true;
-                }
+        m.press(ok);
+        hand.discarded = true;
+        return true;
+    }
+    if (offersHandEnd(m))
+        return false;  // the hand's end is confirmed by the test itself
+    const int b = liveButton(m, rng);
+    if (b >= 0) {
+        if (m.table()->callButton(b)->property("text").toString() == QLatin1String("OK")
+            && (e.HandState[6] == 1 || e.HandState[6] == 2))
+            hand.talonConfirmed = true;
+        m.press(w->callButton(b));
+        return true;
+    }
+    // Card play: the member tries the cards from the left until one goes.
+    if (e.Phase == 16 && e.SeatToAct == s && !e.TimerFlip.Enabled) {
+        const qint64 moves = e.MoveCounter;
+        const int step = e.HandState[1];
+        for (int i = 1; i <= 10; ++i) {
+            QWidget* card = w->handCard(i);
+            if (!card->isVisible())
+                continue;
+            m.press(card);
+            if (e.SeatToAct != s || e.HandState[1] != step || e.MoveCounter != moves || e.Phase != 16) {
+                hand.cardsPlayed = true;
+                return true;
             }
         }
     }

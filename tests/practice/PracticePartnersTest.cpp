@@ -123,7 +123,7 @@ TEST_F(PracticePartnersTest, AMemberAndTwoPartnersPlayWholeHandsThroughTheServer
         EXPECT_FALSE(line.startsWith("t7")) << line.toStdString();
 }
 
-TEST_F(PracticePartnersTest, AGameIsPlayedToItsEndAndEverySeatLeaves)
+TEST_F(PracticePartnersTest, AGameIsPlayedToItsEndAndThePartnersLeaveTheTableForTheClub)
 {
     start(false);
     PracticePartner ana(QStringLiteral("Ana"), kMemberPassword, server->port(), PartnerOptions{0, 5});
@@ -145,6 +145,10 @@ TEST_F(PracticePartnersTest, AGameIsPlayedToItsEndAndEverySeatLeaves)
     EXPECT_TRUE(ana.engine()->Kraj.Visible);
     const auto& bule = ana.globals().table.SeatBule;
     EXPECT_EQ(bule[1] + bule[2] + bule[3], 0);
+    // The partners wait in the club for Ana's next game.
+    kvtest::spinEventsFor(100);
+    EXPECT_EQ(server->connectionCount(), 3);
+    EXPECT_EQ(server->partners().partnersFor("Ana").size(), 2);
 }
 
 TEST_F(PracticePartnersTest, ASpectatorOfAPartnersSeatGetsItsSummaryAndThenTheRelays)
@@ -191,6 +195,79 @@ TEST_F(PracticePartnersTest, PartnersLeaveWithTheirLastMember)
     ana.reset();
     EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 0; }));
     EXPECT_TRUE(server->partners().partnersOf(game).isEmpty());
+}
+
+// After a game the partners wait in the club: they accept the next game
+// their member proposes to them and play it from a fresh table, refuse a
+// table with a free seat and the invitations of other members, and log off
+// when their member leaves the club.
+TEST_F(PracticePartnersTest, AfterTheGameThePartnersAcceptTheirMembersNextGameAndLeaveWithHim)
+{
+    start(false);
+    auto ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
+    ASSERT_TRUE(ana->loggedIn() && bora.loggedIn());
+    const int first = server->seatWithPartners({"Ana"}, 100, 3);
+    ASSERT_GT(first, 0);
+    ASSERT_GE(ana->waitForKind("Y"), 0);
+    ana->send("T1");
+    ASSERT_GE(ana->waitFor([](const QString& m) { return m == "V"; }), 0);
+    const QStringList players = server->tables().tableState(first).players;
+    const QString p1 = players.at(1), p2 = players.at(2);
+    ASSERT_TRUE(server->partners().isPartner(p1) && server->partners().isPartner(p2));
+
+    // Ana leaves the table, as after any end but the natural one: the
+    // partners leave it too and stay on line.
+    ana->send("A");
+    ASSERT_TRUE(
+        kvtest::waitUntil([&] { return server->tables().tableState(first).players == QStringList{"", "", ""}; }));
+    kvtest::spinEventsFor(200);
+    EXPECT_EQ(server->connectionCount(), 4);
+    EXPECT_EQ(ana->count("F"), 0);
+
+    const auto proposal = [](const QString& second, const QString& third) {
+        return QStringLiteral("|001003") + kv::padRight(second, 10) + third;
+    };
+    // Bora's invitation is none of theirs, nor is Ana's to a table with a
+    // free seat.
+    bora.send(proposal(p1, p2));
+    EXPECT_GE(bora.waitForKind("A?" + p1), 0);
+    EXPECT_GE(bora.waitForKind("A?" + p2), 0);
+    ana->send(Chr(131) + QStringLiteral("021003") + p1);
+    EXPECT_GE(ana->waitForKind("A?" + p1), 0);
+    EXPECT_TRUE(server->lobby().openTableKeys().isEmpty());
+
+    // Ana proposes the next game to the two: both say yes and it starts.
+    const int before = ana->all().size();
+    ana->send(proposal(p1, p2));
+    const int y = ana->waitForKind("Y", before);
+    ASSERT_GE(y, 0);
+    EXPECT_GE(ana->waitForKind("Ar" + p1, before), 0);
+    EXPECT_GE(ana->waitForKind("Ar" + p2, before), 0);
+    const int second = server->tables().tableOf("Ana");
+    ASSERT_GT(second, 0);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(server->tables().tableState(second).players, (QStringList{"Ana", p1, p2}));
+    EXPECT_EQ(bora.count("Y"), 0);
+
+    // Their tables are fresh: they announce themselves and seat 2 deals.
+    ana->send("T1");
+    ASSERT_GE(ana->waitFor([](const QString& m) { return m == "V"; }, y), 0);
+    ana->send(QStringLiteral("}J12") + Chr(7) + QStringLiteral("Ana"));
+    for (int seat : {2, 3})
+        EXPECT_GE(
+            ana->waitFor([&](const QString& m) { return m.startsWith(Chr(223) + QStringLiteral("J%1").arg(seat)); }, y),
+            0);
+    const int deal = ana->waitFor([](const QString& m) { return m.startsWith(QString(Chr(223)) + Chr(3)); }, y);
+    ASSERT_GE(deal, 0);
+    EXPECT_EQ(ana->all().at(deal).size(), 2 + 32);
+
+    // Ana leaves the club: her partners log off, as members do.
+    ana.reset();
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 1; }));
+    for (const QString& p : {p1, p2})
+        EXPECT_GE(bora.waitForKind("F31" + p), 0) << p.toStdString();
+    EXPECT_TRUE(server->partners().partnersFor("Ana").isEmpty());
 }
 
 TEST_F(PracticePartnersTest, APartnerSurvivesWhatItDoesNotExpect)

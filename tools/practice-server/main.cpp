@@ -63,7 +63,9 @@ int main(int argc, char** argv)
     const QCommandLineOption partnersOpt(QStringLiteral("partners"),
                                          QStringLiteral("Seat every member who logs in visibly, or becomes "
                                                         "visible, (and has no seat) with two practice partners of "
-                                                        "the server, so one person can play a whole game alone."));
+                                                        "the server, so one person can play a whole game alone. "
+                                                        "After a game the partners wait in the club and accept "
+                                                        "his proposal of the next; they log off when he leaves."));
     const QCommandLineOption partnerDelayOpt(QStringLiteral("partner-delay"),
                                              QStringLiteral("Milliseconds a practice partner waits before each move "
                                                             "(default 700)."),

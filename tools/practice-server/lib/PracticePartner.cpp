@@ -81,6 +81,8 @@ PracticePartner::PracticePartner(QString name, QString password, quint16 port, P
         random_ = std::make_unique<SystemRandom>();
     actTimer_.setSingleShot(true);
     connect(&actTimer_, &QTimer::timeout, this, &PracticePartner::act);
+    leaveTimer_.setSingleShot(true);
+    connect(&leaveTimer_, &QTimer::timeout, this, &PracticePartner::leaveSeat);
     connect(&flipTimer_, &QTimer::timeout, this, [this] {
         if (!engine_ || !engine_->TimerFlip.Enabled) {
             flipTimer_.stop();
@@ -126,22 +128,26 @@ void PracticePartner::leaveTable()
         return;
     leaving_ = true;
     // Seat 1 reports the end first; the others leave half a second later.
-    QTimer::singleShot(globals_.session.MySeat == 1 ? 0 : kLeaveDelayMs, this, [this] {
-        sendRaw(QStringLiteral("A"));
-        globals_.session.IsAtTable = false;
-    });
+    leaveTimer_.start(globals_.session.MySeat == 1 ? 0 : kLeaveDelayMs);
 }
 
-void PracticePartner::logOff()
+void PracticePartner::leaveSeat()
 {
     actTimer_.stop();
     flipTimer_.stop();
     kibicTimer_.stop();
+    leaveTimer_.stop();
     held_.clear();
     if (globals_.session.IsAtTable) {
         sendRaw(QStringLiteral("A"));
         globals_.session.IsAtTable = false;
     }
+    leaving_ = false;
+}
+
+void PracticePartner::logOff()
+{
+    leaveSeat();
     engine_.reset();
     leaving_ = true;
     if (socket_->state() == QAbstractSocket::UnconnectedState) {
@@ -218,6 +224,8 @@ void PracticePartner::onMessage(const QString& message)
     }
     if (kind == QLatin1Char('Y')) {
         onGameStart(body);
+    } else if (kind == QLatin1Char('A')) {
+        onInvitation(body);
     } else if (kind == QLatin1Char('V')) {
         onTableReady();
     } else if (kind == RelayPrefix()) {
@@ -246,6 +254,7 @@ void PracticePartner::onGameStart(const QString& body)
     // A fresh table for every game.
     flipTimer_.stop();
     kibicTimer_.stop();
+    leaveTimer_.stop();
     held_.clear();
     leaving_ = false;
     engine_.reset();
@@ -341,6 +350,25 @@ void PracticePartner::onSpectatorJoined(const QString& body)
         }
 }
 
+void PracticePartner::onInvitation(const QString& body)
+{
+    // ":" + colour, credit, kind, bule (3), refe, the proposer: a table with a
+    // free seat, which the partner never takes.
+    // "7" + the same terms, the proposer (10), the other member invited.
+    const QString kind = body.left(1);
+    if (kind != QLatin1String(":") && kind != QLatin1String("7"))
+        return;
+    const QString proposer = Mid(body, 9, 10).trimmed();
+    const QString other = Mid(body, 19).trimmed();
+    const bool ours = kind == QLatin1String("7") && (members_.contains(proposer) || members_.contains(other));
+    // A game every seat has confirmed the end of holds the partner only
+    // until its "A": it leaves now, so that the game it accepts finds it in
+    // the club.
+    if (ours && leaving_)
+        leaveSeat();
+    sendRaw(Chr(6) + (ours && !globals_.session.IsAtTable ? QStringLiteral("0") : QStringLiteral("1")));
+}
+
 void PracticePartner::deliverHeld()
 {
     while (engine_ && !held_.empty() && !engine_->IsHoldingIncoming() && !engine_->TimerFlip.Enabled) {
@@ -378,7 +406,8 @@ void PracticePartner::scheduleAct()
 
 void PracticePartner::act()
 {
-    if (!engine_ || engine_->TimerFlip.Enabled || engine_->IsHoldingIncoming() || idleActs_ >= kMaxIdleActs)
+    if (!engine_ || !globals_.session.IsAtTable || engine_->TimerFlip.Enabled || engine_->IsHoldingIncoming()
+        || idleActs_ >= kMaxIdleActs)
         return;
     TableEngine& e = *engine_;
     ++idleActs_;
@@ -402,25 +431,28 @@ PracticePartners::PracticePartners(PracticeServer& server, QObject* parent) : QO
     connect(&server_.tables(), &PracticeTables::memberArrived, this, &PracticePartners::onMemberArrived);
     connect(&server_.tables(), &PracticeTables::memberVisible, this, &PracticePartners::onMemberArrived);
     connect(&server_.tables(), &PracticeTables::playerLeft, this, &PracticePartners::onPlayerLeft);
+    connect(&server_.tables(), &PracticeTables::memberDeparted, this, &PracticePartners::onMemberDeparted);
 }
 
 PracticePartners::~PracticePartners()
 {
-    for (auto& [game, partners] : byGame_)
-        for (auto& p : partners)
+    for (auto& company : companies_)
+        for (auto& p : company.partners)
             delete p.data();
     for (auto& p : loggingOff_)
         delete p.data();
 }
 
-bool PracticePartners::isPartner(const QString& name) const
+PracticePartner* PracticePartners::partnerNamed(const QString& name) const
 {
-    for (const auto& [game, partners] : byGame_)
-        for (const auto& p : partners)
+    for (const Company& company : companies_)
+        for (const auto& p : company.partners)
             if (p && p->name() == name)
-                return true;
-    return false;
+                return p.data();
+    return nullptr;
 }
+
+bool PracticePartners::isPartner(const QString& name) const { return partnerNamed(name) != nullptr; }
 
 int PracticePartners::seatWithPartners(const QStringList& members, int bule, int refe)
 {
@@ -441,13 +473,16 @@ int PracticePartners::seatWithPartners(const QStringList& members, int bule, int
     const int game = server_.seatTable(names, bule, refe);
     if (game == 0)
         return 0;
-    auto& partners = byGame_[game];
+    Company& company = companies_.emplace_back();
+    company.members = members;
     for (const auto& [name, password] : accounts) {
         server_.accounts().add({name, password, QStringLiteral("0"), QString()});
         PartnerOptions o = options_;
         if (o.seed)
             o.seed += ++seeds_ * 7919u;
-        partners.emplace_back(new PracticePartner(name, password, server_.port(), o));
+        auto* partner = new PracticePartner(name, password, server_.port(), o);
+        partner->setMembers(members);
+        company.partners.emplace_back(partner);
     }
     return game;
 }
@@ -455,11 +490,20 @@ int PracticePartners::seatWithPartners(const QStringList& members, int bule, int
 QList<const PracticePartner*> PracticePartners::partnersOf(int gameNumber) const
 {
     QList<const PracticePartner*> out;
-    const auto it = byGame_.find(gameNumber);
-    if (it != byGame_.end())
-        for (const auto& p : it->second)
-            if (p)
-                out << p.data();
+    for (const QString& player : server_.tables().tableState(gameNumber).players)
+        if (const PracticePartner* p = player.isEmpty() ? nullptr : partnerNamed(player))
+            out << p;
+    return out;
+}
+
+QList<const PracticePartner*> PracticePartners::partnersFor(const QString& name) const
+{
+    QList<const PracticePartner*> out;
+    for (const Company& company : companies_)
+        if (company.members.contains(name))
+            for (const auto& p : company.partners)
+                if (p)
+                    out << p.data();
     return out;
 }
 
@@ -474,24 +518,39 @@ void PracticePartners::onMemberArrived(const QString& name)
 
 void PracticePartners::onPlayerLeft(int gameNumber, const QString& name)
 {
-    const auto it = byGame_.find(gameNumber);
-    if (it == byGame_.end() || isPartner(name))
+    if (isPartner(name))
         return;
     // The partners stay while a member still sits at the table; then they
-    // leave their seats and the club as members who log off, so that the
-    // game ends in every list and no one waits for them.
+    // leave their seats, however the game ended, so that it ends in every
+    // list and no one waits for them, and wait in the club.
     const TableState state = server_.tables().tableState(gameNumber);
     for (const QString& player : state.players)
         if (!player.isEmpty() && !isPartner(player))
             return;
-    const auto partners = std::move(it->second);
-    byGame_.erase(it);
+    for (const QString& player : state.players)
+        if (PracticePartner* p = player.isEmpty() ? nullptr : partnerNamed(player))
+            p->leaveSeat();
+}
+
+void PracticePartners::onMemberDeparted(const QString& name)
+{
+    // The partners leave the club as members who log off once none of the
+    // members they came for is on line.
     std::erase_if(loggingOff_, [](const QPointer<PracticePartner>& p) { return p.isNull(); });
-    for (const auto& p : partners)
-        if (p) {
-            loggingOff_.push_back(p);
-            p->logOff();
+    for (auto it = companies_.begin(); it != companies_.end();) {
+        const QStringList& members = it->members;
+        const auto onLine = [&](const QString& m) { return server_.tables().isOnLine(m); };
+        if (!members.contains(name) || std::any_of(members.begin(), members.end(), onLine)) {
+            ++it;
+            continue;
         }
+        for (const auto& p : it->partners)
+            if (p) {
+                loggingOff_.push_back(p);
+                p->logOff();
+            }
+        it = companies_.erase(it);
+    }
 }
 
 }  // namespace kv::practice

@@ -4,8 +4,12 @@
 // seat the server's "Y" gives it, answers "T", announces itself at "V", and
 // plays with the project's hand engine by the partners' policy
 // (PartnerPolicy.h): cautious calls, a declared suit of sure tricks, plain
-// card play, "OK" after each hand, and yes to every proposal. It never
-// trusts what it receives: a message it does not expect is ignored.
+// card play, "OK" after each hand, and yes to every proposal at the table.
+// Between games it waits in the club, where it answers the invitations to a
+// game of three as a member answers on his lobby's panel: yes (Chr(6) "0")
+// when a member it came for plays in it, no (Chr(6) "1") to every other and
+// to an invitation to a table with a free seat. It never trusts what it
+// receives: a message it does not expect is ignored.
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
 #include "platform/Clock.h"
@@ -18,7 +22,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <deque>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -52,6 +55,11 @@ public:
     // The engine of the game being played (null before the first "Y").
     const TableEngine* engine() const { return engine_.get(); }
     const Globals& globals() const { return globals_; }
+    // The members it came for: it accepts the invitations they play in.
+    void setMembers(const QStringList& members) { members_ = members; }
+    // Back to the club from the seat it holds ("A"), however its game
+    // ended; it stays on line for the next game.
+    void leaveSeat();
     // The partner leaves as a member who logs off: back to the club from a
     // seat it still holds ("A"), then its connection closed in order; it
     // deletes itself once the connection is closed.
@@ -76,6 +84,7 @@ private:
     void onRelay(const QString& payload);
     void onSpectatorWaits(const QString& name);
     void onSpectatorJoined(const QString& body);
+    void onInvitation(const QString& body);
     void deliverHeld();
     void onKibicTick();
     void leaveTable();
@@ -98,7 +107,9 @@ private:
     std::unique_ptr<PartnerPort> port_;
     std::unique_ptr<TableEngine> engine_;
     std::deque<QString> held_;  // relays held back while the talon flips
+    QStringList members_;
     QTimer actTimer_;
+    QTimer leaveTimer_;
     QTimer flipTimer_;
     QTimer kibicTimer_;
     int idleActs_ = 0;
@@ -107,8 +118,9 @@ private:
 
 // The partners of a practice server: seats members with partners on request
 // (and, with the server's `partners` option, every member who logs in
-// visibly or becomes visible), and lets a table's partners log off when its
-// last member has left.
+// visibly or becomes visible). When a table's last member has left it, its
+// partners leave it too and wait in the club for the next game their
+// members propose; they log off when none of their members is on line.
 class PracticePartners final : public QObject {
     Q_OBJECT
 public:
@@ -119,17 +131,28 @@ public:
     // Seats the one or two named members (seats 1 and up) with partners in
     // the other seats. Returns the game number, 0 when they cannot be seated.
     int seatWithPartners(const QStringList& members, int bule, int refe);
-    // The partners of a game, in seat order after the members.
+    // The partners seated at a game, in seat order.
     QList<const PracticePartner*> partnersOf(int gameNumber) const;
+    // The partners that came for the member `name`, seated or in the club.
+    QList<const PracticePartner*> partnersFor(const QString& name) const;
     bool isPartner(const QString& name) const;
 
 private:
+    // The partners seated with one or two members, who stay together from
+    // game to game while a member of theirs is on line.
+    struct Company {
+        QStringList members;
+        std::vector<QPointer<PracticePartner>> partners;
+    };
+
+    PracticePartner* partnerNamed(const QString& name) const;
     void onMemberArrived(const QString& name);
     void onPlayerLeft(int gameNumber, const QString& name);
+    void onMemberDeparted(const QString& name);
 
     PracticeServer& server_;
     PartnerOptions options_;
-    std::map<int, std::vector<QPointer<PracticePartner>>> byGame_;
+    std::vector<Company> companies_;
     // Partners logging off, until their connections are closed.
     std::vector<QPointer<PracticePartner>> loggingOff_;
     int nextNumber_ = 1;

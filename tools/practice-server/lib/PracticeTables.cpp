@@ -172,6 +172,11 @@ bool PracticeTables::isInvisible(const QString& name) const
     return false;
 }
 
+bool PracticeTables::isOnLine(const QString& name) const
+{
+    return std::any_of(members_.begin(), members_.end(), [&](const auto& m) { return m.second->name == name; });
+}
+
 void PracticeTables::memberGone(int connection)
 {
     int seat = 0;
@@ -179,7 +184,12 @@ void PracticeTables::memberGone(int connection)
         onPlayerLeaves(*t, seat, QStringLiteral("connection lost"));
     if (Table* t = tableOfSpectator(connection))
         onSpectatorLeaves(*t, connection, false);
-    members_.erase(connection);
+    const auto it = members_.find(connection);
+    if (it == members_.end())
+        return;
+    const QString name = it->second->name;
+    members_.erase(it);
+    emit memberDeparted(name);
 }
 
 int PracticeTables::seatTable(const QStringList& names, const GameTerms& terms)

@@ -65,6 +65,8 @@ public:
     void memberBecameVisible(int connection);
     // Whether the member `name` is on line invisibly.
     bool isInvisible(const QString& name) const;
+    // Whether the member `name` is logged in.
+    bool isOnLine(const QString& name) const;
     // The connection is gone: it leaves its seat or its place as spectator.
     void memberGone(int connection);
     // A message of a logged-in member. True when it was a table message
@@ -108,6 +110,9 @@ signals:
     // and a member who logged in invisibly became visible.
     void memberArrived(const QString& name);
     void memberVisible(const QString& name);
+    // A member's connection ended (after he left his seat or his place as
+    // spectator).
+    void memberDeparted(const QString& name);
     void gameStarted(int gameNumber);
     void tableReady(int gameNumber);
     void relayed(int gameNumber, const kv::practice::RelayEntry& entry);
