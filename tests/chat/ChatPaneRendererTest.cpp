@@ -8,6 +8,9 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QContextMenuEvent>
 #include <QTextEdit>
 #include <QImage>
@@ -75,15 +78,7 @@ QString varied(int i)
 // to the pane's border.
 QImage viewportPixels(const kv::ChatPaneView& pane, const QPixmap& picture)
 {
-    const QRect area = pane.viewport()->geometry();
-    QImage out = picture.toImage().copy(area).convertToFormat(QImage::Format_RGB32);
-    const int c = kv::OpaqueViewport::kCorner;
-    for (const QPoint corner : {QPoint(0, 0), QPoint(area.width() - c, 0), QPoint(0, area.height() - c),
-                                QPoint(area.width() - c, area.height() - c)})
-        for (int y = 0; y < c; ++y)
-            for (int x = 0; x < c; ++x)
-                out.setPixel(corner + QPoint(x, y), 0);
-    return out;
+    return kvtest::withoutCorners(picture.toImage().copy(pane.viewport()->geometry()), kv::OpaqueViewport::kCorner);
 }
 
 // The pane shown at `size` and drawn.
@@ -369,6 +364,65 @@ TEST(ChatPaneRenderer, AtTheBoundTheWindowHoldsWhatTheWholePaneShows)
     }
     EXPECT_EQ(pane.document()->blockCount(), kv::kChatPaneMaxLines);
     EXPECT_GT(drawnLess, 10);
+}
+
+// The pane stands in a window that another window covered: as the window
+// comes up again, what shows of the pane is the pane's own drawing, also
+// where the pixels the window stored are not the pane's (here a fill in the
+// colour of the panel that covered it). Under X only: offscreen, the screen
+// is the stored pixels.
+TEST(ChatPaneRenderer, AnUncoveredPaneShowsItsLinesWhateverTheWindowStored)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the screen's pixels are the window system's";
+    kv::SmileyPictures pictures(kvtest::assetsDir());
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(40, 40, 360, 120);
+    kv::ChatPaneView pane(&window);
+    pane.setGeometry(20, 20, 304, 64);
+    const std::array<QString, 4> players{};
+    for (int i = 0; i < 12; ++i)
+        kv::AddTableChatLineTo(pane, varied(i), false, QStringLiteral("Pera"), players, 1.0, pictures);
+    window.show();
+    QWidget* view = pane.viewport();
+    const QRect onScreen(pane.mapToGlobal(QPoint(0, 0)), pane.size());
+    // The pane as the screen shows it, and as it draws itself.
+    const auto shown = [&] {
+        QApplication::processEvents();
+        return viewportPixels(pane, QGuiApplication::primaryScreen()->grabWindow(
+                                        0, onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height()));
+    };
+    const auto drawn = [&] { return viewportPixels(pane, pane.grab()); };
+    ASSERT_TRUE(kvtest::waitUntil([&] { return shown() == drawn(); })) << "the pane never showed";
+
+    const QColor list(140, 194, 144);
+    QWidget cover(nullptr, Qt::FramelessWindowHint);
+    cover.setGeometry(onScreen.adjusted(-10, -10, 10, 10));
+    QPalette p = cover.palette();
+    p.setColor(QPalette::Window, list);
+    cover.setPalette(p);
+    cover.setAutoFillBackground(true);
+    cover.show();
+    cover.raise();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return shown().pixelColor(view->width() / 2, 10) == list; }));
+    // Lines come while the pane is covered.
+    for (int i = 12; i < 16; ++i) {
+        kv::AddTableChatLineTo(pane, varied(i), false, QStringLiteral("Pera"), players, 1.0, pictures);
+        QApplication::processEvents();
+    }
+    QBackingStore* store = window.backingStore();
+    ASSERT_NE(store, nullptr);
+    const QRect stored(view->mapTo(&window, QPoint(0, 0)), view->size());
+    store->beginPaint(stored);
+    {
+        QPainter painter(store->paintDevice());
+        painter.fillRect(stored, list);
+    }
+    store->endPaint();
+
+    window.raise();
+    kvtest::waitUntil([&] { return shown() == drawn(); }, 2000);
+    EXPECT_EQ(shown(), drawn());
 }
 
 // An append to a full pane (which drops the oldest line) costs what an

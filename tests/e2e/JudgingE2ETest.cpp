@@ -91,12 +91,7 @@ TEST_F(JudgingE2E, AMemberComplainsAJudgeRulesAndThePlayersReadTheOutcome)
 
     // Bora looks at the hand just played and complains about Ana's card play.
     Member& bora = players[2];
-    auto* parts = bora.table()->findChild<kv::RecordsWindowParts*>();
-    ASSERT_NE(parts, nullptr);
-    bora.press(parts->previousHandsKey());
-    ASSERT_TRUE(kvtest::waitUntil([&] { return parts->complaintKey()->isVisible(); }, 3000));
-    bora.press(parts->complaintKey());
-    kv::Form4* dialog = bora.client->complaintDialog();
+    kv::Form4* dialog = openComplaintDialog(bora);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->option(0)->text(), "Ceca");

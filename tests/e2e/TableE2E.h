@@ -13,6 +13,8 @@
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
 #include "practice-server/lib/PracticePhotos.h"
+#include "records/ui/Form4.h"
+#include "records/ui/RecordsWindowParts.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "platform/DataFolder.h"
 #include "session/Settings.h"
@@ -315,6 +317,20 @@ public:
         type(input, line);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCoreApplication::sendEvent(input, &enter);
+    }
+
+    // After a finished hand the member opens the previous hands ("F8") and
+    // presses the complaint key they offer: his complaint dialog, or null.
+    static kv::Form4* openComplaintDialog(Member& m)
+    {
+        auto* parts = m.table()->findChild<kv::RecordsWindowParts*>();
+        if (!parts)
+            return nullptr;
+        m.press(parts->previousHandsKey());
+        if (!kvtest::waitUntil([&] { return parts->complaintKey()->isVisible(); }, 3000))
+            return nullptr;
+        m.press(parts->complaintKey());
+        return m.client->complaintDialog();
     }
 
     // Every player presses "OK" after a finished hand; true once the next

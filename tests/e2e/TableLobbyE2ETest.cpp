@@ -316,12 +316,7 @@ TEST_F(TableLobbyE2E, AJudgeWhoClosesTheTableHandsTheComplaintBack)
             kvtest::spinEventsFor(20);
     }
     Member& bora = players[2];
-    auto* parts = bora.table()->findChild<kv::RecordsWindowParts*>();
-    ASSERT_NE(parts, nullptr);
-    bora.press(parts->previousHandsKey());
-    ASSERT_TRUE(kvtest::waitUntil([&] { return parts->complaintKey()->isVisible(); }, 3000));
-    bora.press(parts->complaintKey());
-    kv::Form4* dialog = bora.client->complaintDialog();
+    kv::Form4* dialog = openComplaintDialog(bora);
     ASSERT_NE(dialog, nullptr);
     clickMark(dialog->option(1));
     clickMark(dialog->option(3));

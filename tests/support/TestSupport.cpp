@@ -105,6 +105,19 @@ void settleEvents()
     QCoreApplication::sendPostedEvents();
 }
 
+QImage withoutCorners(const QImage& picture, int side)
+{
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = out.width();
+    const int h = out.height();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - side, 0), QPoint(0, h - side), QPoint(w - side, h - side)})
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (out.rect().contains(corner + QPoint(x, y)))
+                    out.setPixel(corner + QPoint(x, y), 0);
+    return out;
+}
+
 void clickWidget(QWidget* w, QPoint at)
 {
     const QPointF p = at.x() < 0 ? QPointF(w->rect().center()) : QPointF(at);

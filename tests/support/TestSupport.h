@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests of every subsystem.
+#include <QImage>
 #include <QPoint>
 #include <QObject>
 #include <QRegion>
@@ -68,6 +69,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The picture (made 32-bit RGB) with a square of `side` blanked at each
+// corner: a pane's viewport leaves them to the pane's border.
+QImage withoutCorners(const QImage& picture, int side);
 
 // A left click as the user makes it: press and release at `at` (default:
 // the centre of the widget).

@@ -4,6 +4,7 @@
 #include "shell/ui/OpaqueViewport.h"
 #include "shell/ui/PaneScrollBar.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QTextInlineObject>
 #include <QTextLayout>
 #include <QUrl>
+#include <QWindow>
 
 #include <cmath>
 #include <utility>
@@ -166,6 +168,40 @@ bool ChatPaneView::followDroppedLines(int dropped)
     verticalScrollBar()->setValue(line.firstLineNumber());
     shown->setAttribute(Qt::WA_UpdatesDisabled, false);
     return true;
+}
+
+bool ChatPaneView::event(QEvent* e)
+{
+    // Shown, the window it stands in has its window-system window; moved to
+    // another window, it follows that one.
+    if (e->type() == QEvent::Show || e->type() == QEvent::ParentChange)
+        watchWindow();
+    return QPlainTextEdit::event(e);
+}
+
+void ChatPaneView::watchWindow()
+{
+    QWindow* shownIn = window()->windowHandle();
+    if (shownIn == window_)
+        return;
+    if (window_)
+        window_->removeEventFilter(this);
+    window_ = shownIn;
+    if (window_)
+        window_->installEventFilter(this);
+}
+
+bool ChatPaneView::eventFilter(QObject* watched, QEvent* e)
+{
+    // The window came up over another, or another left it: the window
+    // system asks for what it uncovered, which the window would give from
+    // the pixels it stores. Those are not trusted to hold the pane, which
+    // draws only what changes as lines come: it draws itself whole from its
+    // lines (the lines in view, no more than one pane of them), before the
+    // window answers, so what shows is the pane's own drawing.
+    if (watched == window_ && e->type() == QEvent::Expose && window_->isExposed())
+        viewport()->update();
+    return QPlainTextEdit::eventFilter(watched, e);
 }
 
 void ChatPaneView::scrollToEnd()

@@ -8,10 +8,15 @@
 // smiley pictures stand inline (image resources of the document, drawn by
 // the pane's layout), and links are anchors found by anchorAt. At its bound,
 // a line in moves the lines shown up, as the window copies them, and draws
-// the new line alone.
+// the new line alone. When its window is exposed (raised over another window,
+// or another taken off it) it draws itself whole from its lines: the
+// window's stored pixels are not trusted to hold the pane.
 #include <QPlainTextEdit>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+
+class QWindow;
 
 namespace kv {
 
@@ -33,6 +38,16 @@ public:
     // comes into view at its bottom. False (nothing done) where that would not
     // show what a whole drawing shows: the pane draws anew.
     bool followDroppedLines(int dropped);
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Follows the exposures of the window the pane stands in.
+    void watchWindow();
+
+    QPointer<QWindow> window_;
 };
 
 }  // namespace kv
