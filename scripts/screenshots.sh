@@ -10,8 +10,9 @@
 #   long-start-argument.png                a start argument too long to log in with
 #   password-change.png                    the password change over the lobby
 #   review-list.png, review-replay.png     the saved-games review: its list, a hand of a saved game
-#   review-from-club.png                   the review from the club menu: the table's menu bar
-#                                          down to " Pomoć "
+#   review-from-club.png                   the review from the club menu after "Prethodne ruke" at
+#                                          a table: the table's menu bar down to " Pomoć ", the
+#                                          previous-hands view without a hand until a game is opened
 #   table-replay.png                       the previous-hands view at the live table
 #   a table session through the practice server: a seated game in bidding and in play,
 #   a spectator waiting and watching, a spectator let in late waiting again for the table

@@ -50,7 +50,7 @@ public:
     // the name labels hold, the seats are seen from seat 1, the hands are
     // always in dealt order, and nothing of the complaint key is touched.
     void DrawJudgeHand(const QString& t);
-    // Empties the frame when a review ends.
+    // Empties the frame when a review starts and when it ends.
     void ClearReplayView();
     // The table's "Prethodne ruke" (menu item, F8 and its tool key): shows
     // the last hand, or hides the frame when it is shown.

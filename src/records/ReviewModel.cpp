@@ -31,6 +31,7 @@ void ReviewModel::FillList()
 
 void ReviewModel::OpenFromStartWindow()
 {
+    replay_.ClearReplayView();
     FillList();
     s_.Frame4Visible = true;
     s_.Frame4OnTop = true;
@@ -43,6 +44,10 @@ void ReviewModel::PregledPartijaIzIgre()
     if (g_.session.IsAtTable || g_.session.IsSpectating)
         return;
     g_.session.ReviewMode = 2;
+    // The previous-hands view holds the hand "Prethodne ruke" last showed,
+    // of an older game, under the names the newest table wrote: nothing is
+    // shown until a game is opened.
+    replay_.ClearReplayView();
     FillList();
     Frame4.Height = 5800;
     s_.Frame4Visible = true;

@@ -64,7 +64,7 @@ public:
     ControlList controls();
 
     // The review started from the start window (ReviewMode 1), after the
-    // table window's start-up.
+    // table window's start-up. Either start empties the previous-hands view.
     void OpenFromStartWindow();
     // "Pregled partija...": the review from the club menu. Does nothing while
     // the user sits at a table or watches one, whose state it would replace.

@@ -19,8 +19,9 @@ struct MenuItemState {
 // windows and the notification-area icon.
 struct FrmMenuModel {
     // The table menu and the seat menus.
-    // Hidden until the table preparation offers them to a seated player.
-    MenuItemState mnZavPart{QStringLiteral("Predloži ZAVRŠETAK partije"), true, false};
+    // Hidden until the table preparation offers them to a seated player; the
+    // end is proposed only once a hand has ended, so it starts disabled.
+    MenuItemState mnZavPart{QStringLiteral("Predloži ZAVRŠETAK partije"), false, false};
     MenuItemState mnBrisanjePartije{QStringLiteral("Predloži BRISANJE partije"), true, false};
     MenuItemState mnPreuzmiPad{QStringLiteral("Preuzmi pad")};
     MenuItemState Meni3{QStringLiteral(" Kraj")};

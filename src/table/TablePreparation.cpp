@@ -250,6 +250,13 @@ void TableStart::ClearPreparedState(bool playing)
     // next game's first hand reads some of it before it writes it (a discard
     // still on record refuses the next one), so the table starts from what a
     // client that has just started holds.
+    //
+    // Four of the values reset here the rest of the preparation leaves as
+    // they are: the phase (`Phase`), the dealer (`DealerSeat`), the hands
+    // (`Hands`) and the score sheet (`ScoreSheet`). The game start, the
+    // table's announcements, the first deal and a resume's restore set them
+    // again before a hand reads them; until then the table holds a fresh
+    // client's values rather than the last game's.
     TableEngine& t = t_;
     TableGlobals& tg = g_.table;
     FrmMenuModel& m = t.frmMenu;
@@ -301,6 +308,10 @@ void TableStart::ClearPreparedState(bool playing)
     t.FlipPointsA = {};
     t.imgTalon[0].Picture = -1;
     t.imgTalon[1].Picture = -1;
+    // A flip stopped half way (the preparation stops it) leaves its two
+    // places painted by it.
+    for (int i = 1; i <= 3; ++i)
+        t.P1[i].OwnerDraw = false;
     // The tricks and the claims.
     t.TrickCardBySeat = {};
     t.TrickSuits = {};
@@ -310,6 +321,9 @@ void TableStart::ClearPreparedState(bool playing)
     t.PlayedCardPos = 0;
     t.ClaimHand.clear();
     t.lblFilm.Caption.clear();
+    // The hand a claim (or the view of the players' cards) laid open.
+    t.Grid2[2].Visible = false;
+    t.Grid2[3].Visible = false;
     // The score of the last hand and of the game; a spectator's comes with
     // the table's summary, a player's with the game start.
     t.HandScored = false;
@@ -370,7 +384,10 @@ void TableStart::ClearPreparedState(bool playing)
     t.PicF[3].Visible = false;
     if (!playing)
         return;
-    m.mnZavPart.Enabled = true;
+    // The end is proposed between a hand's end, which offers it, and the
+    // member's own "OK": never in the middle of a hand, the first one
+    // included, whose cards an agreed end would drop.
+    m.mnZavPart.Enabled = false;
     m.mnBrisanjePartije.Enabled = true;
     m.Meni3.Enabled = true;
     m.mnPredajRuku.Enabled = false;

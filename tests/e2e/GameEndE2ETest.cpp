@@ -124,7 +124,9 @@ TEST_F(GameEndE2E, AGameEndedEarlyByAgreement)
 {
     const int game = startGame(30);
     ASSERT_GT(game, 0);
-    // Seat 2 proposes; seats 3 and 1 accept.
+    // Once the first hand has ended (the three pass), seat 2 proposes;
+    // seats 3 and 1 accept.
+    ASSERT_TRUE(passToTheHandsEnd()) << trace();
     ASSERT_TRUE(chooseFromTableMenu(players[2], QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
     ASSERT_TRUE(kvtest::waitUntil([&] { return players[3].table()->questionPanel()->isVisible(); }, 5000));
     screenshot(players[3].table(), QStringLiteral("table-question"));
@@ -147,6 +149,7 @@ TEST_F(GameEndE2E, AfterAGameEachPlayerReadsWhatItChangedOnTheServer)
     kv::practice::GameTerms credit;
     credit.credit = QStringLiteral("1");
     ASSERT_GT(startGame(30, credit), 0);
+    ASSERT_TRUE(passToTheHandsEnd()) << trace();
     ASSERT_TRUE(chooseFromTableMenu(players[1], QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
     ASSERT_TRUE(answer(players[2], QStringLiteral("Prihvatate završetak:"), true)) << trace();
     ASSERT_TRUE(answer(players[3], QStringLiteral("Prihvatate završetak:"), true)) << trace();

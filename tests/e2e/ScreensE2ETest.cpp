@@ -338,7 +338,9 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtThe
     ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
     ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
     ASSERT_NO_FATAL_FAILURE(expectTableWithPanel(m));
-    // The member proposes to end the game; the partners agree.
+    // Once the first hand has ended, the member proposes to end the game;
+    // the partners agree.
+    ASSERT_TRUE(passToTheHandsEnd({&m})) << trace();
     kv::Form1* table = m.table();
     click(table->menuBarLabel(0));
     ASSERT_TRUE(kvtest::waitUntil([&] { return table->menuBarMenu(0) && table->menuBarMenu(0)->isVisible(); }));

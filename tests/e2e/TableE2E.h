@@ -353,6 +353,13 @@ public:
         bool discarded = false;
         bool talonConfirmed = false;
     };
+    // The members at the table (by default the three players) pass
+    // ("Dalje") whenever asked, else take the first call on offer, and in
+    // play try their cards from the left, until each of them is offered the
+    // hand's "OK"; practice partners at the table play their own part.
+    // False after `ms` (by default the play limit).
+    bool passToTheHandsEnd(std::vector<Member*> members = {}, int ms = 0);
+
     // One step of whoever can act; false when nobody can.
     bool act(std::mt19937& rng, HandLog& hand);
     // One step of the member at `seat`, when he can act; false when not.
@@ -364,6 +371,26 @@ public:
     QStringList log;
     Member players[4];  // 1..3
 };
+
+// A member's card that the table takes in play: he tries his cards from the
+// left. False when none went.
+inline bool playACard(Member& m)
+{
+    const kv::TableEngine& e = m.engine();
+    if (e.Phase != 16 || e.SeatToAct != m.g().session.MySeat || e.TimerFlip.Enabled)
+        return false;
+    const qint64 moves = e.MoveCounter;
+    const int step = e.HandState[1];
+    for (int i = 1; i <= 10; ++i) {
+        QWidget* card = m.table()->handCard(i);
+        if (!card->isVisible())
+            continue;
+        m.press(card);
+        if (e.SeatToAct != m.g().session.MySeat || e.HandState[1] != step || e.MoveCounter != moves || e.Phase != 16)
+            return true;
+    }
+    return false;
+}
 
 inline bool TableE2EBase::act(std::mt19937& rng, HandLog& hand)
 {
@@ -401,21 +428,50 @@ inline bool TableE2EBase::actAs(Member& m, int s, std::mt19937& rng, HandLog& ha
         return true;
     }
     // Card play: the member tries the cards from the left until one goes.
-    if (e.Phase == 16 && e.SeatToAct == s && !e.TimerFlip.Enabled) {
-        const qint64 moves = e.MoveCounter;
-        const int step = e.HandState[1];
-        for (int i = 1; i <= 10; ++i) {
-            QWidget* card = w->handCard(i);
-            if (!card->isVisible())
-                continue;
-            m.press(card);
-            if (e.SeatToAct != s || e.HandState[1] != step || e.MoveCounter != moves || e.Phase != 16) {
-                hand.cardsPlayed = true;
-                return true;
-            }
-        }
+    if (playACard(m)) {
+        hand.cardsPlayed = true;
+        return true;
     }
     return false;
+}
+
+inline bool TableE2EBase::passToTheHandsEnd(std::vector<Member*> members, int ms)
+{
+    if (members.empty())
+        members = {&players[1], &players[2], &players[3]};
+    QElapsedTimer clock;
+    clock.start();
+    const auto over = [&] {
+        return std::all_of(members.begin(), members.end(), [](const Member* m) { return offersHandEnd(*m); });
+    };
+    while (!over()) {
+        if (clock.elapsed() > (ms > 0 ? ms : playLimitMs()))
+            return false;
+        bool acted = false;
+        for (Member* m : members) {
+            if (offersHandEnd(*m))
+                continue;
+            QWidget* pass = nullptr;
+            QWidget* first = nullptr;
+            for (int i = 0; i <= 5; ++i) {
+                QWidget* b = m->table()->callButton(i);
+                if (!b->isVisible() || !b->isEnabled())
+                    continue;
+                if (!first)
+                    first = b;
+                if (b->property("text").toString() == QLatin1String("Dalje"))
+                    pass = b;
+            }
+            if (pass || first) {
+                m->press(pass ? pass : first);
+                acted = true;
+            } else {
+                acted = playACard(*m) || acted;
+            }
+        }
+        kvtest::spinEventsFor(acted ? 2 : 10);
+    }
+    return true;
 }
 
 // Plays with the mouse until `done` holds; every hand that ends is confirmed

@@ -118,10 +118,11 @@ public:
     {
         return !m.g().session.IsAtTable && lobbyOf(m) && lobbyOf(m)->isVisible() && !m.table()->isVisible();
     }
-    // The three agree to end the game early and are back in the lobby.
+    // Once a hand has ended (the three pass), the three agree to end the
+    // game and are back in the lobby.
     bool endByAgreement()
     {
-        if (!chooseFromTableMenu(players[2], QStringLiteral("Predloži ZAVRŠETAK partije")))
+        if (!passToTheHandsEnd() || !chooseFromTableMenu(players[2], QStringLiteral("Predloži ZAVRŠETAK partije")))
             return false;
         if (!answer(players[3], QStringLiteral("Prihvatate završetak:"), true)
             || !answer(players[1], QStringLiteral("Prihvatate završetak:"), true))

@@ -189,8 +189,10 @@ TEST_F(TableMenusE2E, SeatMenusSendTheirRequestsAndTableMessages)
             }
     }
 
-    // The table menu: the proposal to end the game goes to the table as
-    // Chr(17) + own seat; the take-back item shows only when offered.
+    // The table menu: once a hand has ended (the three pass), the proposal
+    // to end the game goes to the table as Chr(17) + own seat; the take-back
+    // item shows only when offered.
+    ASSERT_TRUE(passToTheHandsEnd()) << trace();
     ASSERT_TRUE(chooseFromMenuBar(bora, 0, QStringLiteral("Predloži ZAVRŠETAK partije")));
     EXPECT_TRUE(kvtest::waitUntil([&] { return relayed(QString(Chr(17)) + QStringLiteral("2")) == 1; })) << trace();
     // The proposal's notice is written bold, as the table's notices are.

@@ -112,6 +112,8 @@ public:
         Client& c = clients[s];
         kv::TableEngine& e = *c.engine;
         if (e.TimerFlip.Enabled) {
+            if (flipStandsStill(e))
+                return false;
             e.TimerFlip_Timer();
             return true;
         }
@@ -244,6 +246,10 @@ public:
         return {};
     }
 
+    // Whether a test holds this table's talon flip where it stands (its
+    // received messages then wait, as behind a running flip).
+    bool flipStandsStill(const kv::TableEngine& e) const { return holdFlip && holdFlip(e); }
+
     kv::ManualClock clock;
     Client clients[4];
     QStringList sent;
@@ -252,6 +258,9 @@ public:
     // message as it is posted, and of every request a player sends (SaljiS).
     std::function<void(int from, const QString& text)> onPost;
     std::function<void(int seat, const QString& text)> onRequest;
+    // A test's stop of the talon flips: a table whose flip it holds steps
+    // its flip no further.
+    std::function<bool(const kv::TableEngine&)> holdFlip;
 };
 
 }  // namespace kvtest

@@ -362,8 +362,12 @@ TEST(RecordsWindow, Screenshots)
         save(*r.window, out + "/table-replay.png");
     }
     {
-        // From the club menu: the table blanked, its menu bar down to " Pomoć ".
+        // From the club menu after "Prethodne ruke" showed a hand at the
+        // table: the table blanked, its menu bar down to " Pomoć ", and no
+        // hand in the previous-hands view until a game is opened.
         WindowRig r;
+        r.window->show();
+        key(r.window.get(), Qt::Key_F8);
         r.g.session.IsAtTable = false;
         r.review->PregledPartijaIzIgre();
         r.window->render();

@@ -1,10 +1,12 @@
 // The saved-games review: the list, opening a game, stepping through its
 // hands, removing rows, and the two ways out.
 #include "RecordsRig.h"
+#include "ReplayShown.h"
 
 #include <gtest/gtest.h>
 
 using kvtest::RecordsRig;
+using kvtest::ShownOfAHand;
 
 namespace {
 
@@ -180,4 +182,42 @@ TEST(Review, TheClubMenuReviewWaitsUntilTheUserLeavesTheTable)
     EXPECT_FALSE(r.review->cmdPregled.Enabled);
     EXPECT_TRUE(r.review->MenuPreferansVisible);
     EXPECT_EQ(r.replay->lblRuka[0].Caption, "");
+}
+
+// "Prethodne ruke" showed a hand of an older game and a later table wrote its
+// players' names over it: either start of the review shows none of it until
+// a game is opened.
+TEST(Review, EitherStartShowsNoHandUntilAGameIsOpened)
+{
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        ReviewRig r;
+        r.engine->ReviewFileName = RecordsRig::gameFile("000121", 1, "Ana", "Boris", "Ceca", "006");
+        r.engine->SeatRotation = "312";
+        r.g.table.HandNumber = kv::HandRecordCount(r.replay->GameFilePath());
+        ASSERT_GT(r.g.table.HandNumber, 0);
+        r.replay->mnPrethodneRuke_Click();
+        ASSERT_TRUE(ShownOfAHand(*r.replay, *r.engine).contains("Grid4"));
+        const QString later[4] = {{}, "Dule", "Eva", "Fića"};
+        for (int s = 1; s <= 3; ++s)
+            r.engine->Igrac3[s].Caption = later[s];
+        r.engine->Frame3.Visible = false;
+
+        if (mode == 1) {
+            r.g.session.ReviewMode = 1;
+            r.review->OpenFromStartWindow();
+        } else {
+            r.review->PregledPartijaIzIgre();
+        }
+        EXPECT_TRUE(r.engine->Frame3.Visible);
+        EXPECT_EQ(ShownOfAHand(*r.replay, *r.engine).join(" | ").toStdString(), "");
+        r.review->cmdRuka_Click(1);
+        EXPECT_EQ(ShownOfAHand(*r.replay, *r.engine).join(" | ").toStdString(), "") << "stepped before a game is open";
+
+        r.review->GridPP_Click(r.rowOf(RecordsRig::gameFile("000125", 2, "Ana", "Boris", "Ceca", "006")));
+        r.review->cmdPregled_Click();
+        const QStringList shown = ShownOfAHand(*r.replay, *r.engine);
+        EXPECT_TRUE(shown.contains("Grid4") && shown.contains("hand number")) << shown.join(" | ").toStdString();
+        EXPECT_TRUE(shown.contains("Igrac3(2) Boris")) << shown.join(" | ").toStdString();
+    }
 }

@@ -8,7 +8,9 @@
 // stand-in: the spectator is let go at any end ("Ag", "AJ"), a player who
 // lost his connection gets nothing until the next game, the countdown's
 // report is answered by the break "O", and a resume by a resumed "Y" with
-// the last record a waiting player sent.
+// the last record a waiting player sent. A game ended while the talon turns
+// over keeps its flips where the end found them: the next game's start finds
+// them running, and must not rely on their last step.
 #include "SpectatorRig.h"
 #include "engine/SeededGame.h"
 #include "records/ReplayModel.h"
@@ -30,12 +32,21 @@ enum class GameEndWay {
     Deleted,            // a deletion agreed during a hand
     BrokenOff,          // a player lost, the countdown ran out
     ResumedThenEnded,   // a player lost, the game resumed, then an agreed end
+    BrokenOffInTheFlip, // a player breaks it off while the talon turns over
+    BrokenOffWhileATakeBackWaits,  // the player who asked to take back his card breaks it off
+                                   // before the last answer
+    BrokenOffWhileABuleProposalWaits,  // a player lost, the countdown ran out, a bule proposal
+                                       // answered once
+    AgreedAfterABetlsClaim,  // the declarer of a Betl could no longer be made to take a trick;
+                             // an agreed end before the hand's OKs
 };
 
 inline constexpr GameEndWay kEveryGameEnd[] = {
     GameEndWay::Natural,         GameEndWay::AgreedBeforeDeal, GameEndWay::AgreedInBidding,
     GameEndWay::AgreedAfterTalon, GameEndWay::AgreedInPlay,    GameEndWay::AgreedBeforeOks,
     GameEndWay::Deleted,         GameEndWay::BrokenOff,        GameEndWay::ResumedThenEnded,
+    GameEndWay::BrokenOffInTheFlip, GameEndWay::BrokenOffWhileATakeBackWaits,
+    GameEndWay::BrokenOffWhileABuleProposalWaits, GameEndWay::AgreedAfterABetlsClaim,
 };
 
 inline const char* GameEndName(GameEndWay w)
@@ -50,6 +61,10 @@ inline const char* GameEndName(GameEndWay w)
     case GameEndWay::Deleted: return "deletion";
     case GameEndWay::BrokenOff: return "break-off after the countdown";
     case GameEndWay::ResumedThenEnded: return "resume, then an agreed end";
+    case GameEndWay::BrokenOffInTheFlip: return "break-off during the talon's flip";
+    case GameEndWay::BrokenOffWhileATakeBackWaits: return "break-off with a take-back request open";
+    case GameEndWay::BrokenOffWhileABuleProposalWaits: return "break-off with a bule proposal open";
+    case GameEndWay::AgreedAfterABetlsClaim: return "agreed end after a Betl's claim";
     }
     return "?";
 }
@@ -97,6 +112,10 @@ public:
             if (IsDeal(m))
                 ++dealt;
         };
+        // The talon's flips stand still while a test holds them.
+        h.holdFlip = [this](const kv::TableEngine& e) {
+            return holdingFlips && hand() >= stageHand && (e.TalonShowMode == 1 || e.TalonShowMode == 2);
+        };
         const auto relayed = h.onPost;
         h.onPost = [this, relayed](int from, const QString& text) {
             relayed(from, text);
@@ -126,6 +145,25 @@ public:
             club.players[s]->start.BeginGameStart();
             club.players[s]->start.HandleGameStart(gameStartBody(s, bule, refe));
         }
+    }
+
+    // The table-ready "V" of the game sendGameStart started: its first hand
+    // is dealt and played to its end (before any "OK"), `eachMove` looked at
+    // before every move. False, with `failure`, when the table got stuck.
+    template <class F>
+    bool playTheFirstHand(F eachMove)
+    {
+        for (int s = 1; s <= 3; ++s)
+            club.players[s]->start.HandleTableReady();
+        club.pump();
+        for (int i = 0; i < 3000; ++i) {
+            if (HandIsOver(p(1)))
+                return true;
+            eachMove();
+            if (!step())
+                return false;
+        }
+        return fail(QStringLiteral("the first hand did not end"));
     }
 
     // The spectator's "D" for the seat he follows, as from the lobby.
@@ -196,13 +234,7 @@ public:
         case GameEndWay::BrokenOff:
             if (!playUntil(inPlay))
                 return false;
-            loseConnection(3);
-            for (int s = 1; s <= 2; ++s)
-                for (int i = 0; i < 200 && h.clients[s].engine->timerOdbrojava.Enabled; ++i)
-                    club.players[s]->events.timerOdbrojava_Timer();
-            // The waiting players reported the countdown's end: the break.
-            for (int s = 1; s <= 2; ++s)
-                club.players[s]->events.HandleConnectionInterruption(breakSummary(3));
+            breakAfterTheCountdown();
             break;
         case GameEndWay::ResumedThenEnded: {
             if (!playUntil(inPlay))
@@ -222,8 +254,65 @@ public:
             agree(1 + int(rng() % 3), false);
             break;
         }
+        case GameEndWay::BrokenOffInTheFlip:
+            holdingFlips = true;
+            if (!playUntil([](GameAfterGame& t) { return t.hand() >= t.stageHand && !t.turningTalons().empty(); }))
+                return false;
+            if (!breakOff(pick(turningTalons())))
+                return false;
+            break;
+        case GameEndWay::BrokenOffWhileATakeBackWaits: {
+            if (!playUntil([](GameAfterGame& t) {
+                    return inPlay(t) && t.p(1).PlayOrder.size() == 3 && t.takeBackOffered() != 0 && !t.questionOpen();
+                }))
+                return false;
+            const int asker = takeBackOffered();
+            p(asker).VratiPotez();
+            club.pump();
+            // One of the two others allows it; the third has still to answer.
+            const int allower = pick(asking(QStringLiteral("Dozvoljavate:")));
+            if (allower == 0)
+                return fail(QStringLiteral("nobody is asked to allow the take-back"));
+            p(allower).cmdDa_MouseUp();
+            club.pump();
+            if (p(asker).UndoRequestSeat != asker || asking(QStringLiteral("Dozvoljavate:")).size() != 1)
+                return fail(QStringLiteral("the take-back request does not wait for its last answer"));
+            if (!breakOff(asker))
+                return false;
+            break;
+        }
+        case GameEndWay::BrokenOffWhileABuleProposalWaits: {
+            if (!playUntil([](GameAfterGame& t) { return inPlay(t) && !t.questionOpen(); }))
+                return false;
+            // A player proposes to add 4 bule, as his table's chat command
+            // does; the next seat agrees, the third has still to answer.
+            const int proposer = 1 + int(rng() % 3);
+            h.clients[proposer].link->Salji(QStringLiteral("#") + kv::Chr(1) + QString::number(proposer)
+                                            + QStringLiteral("4"));
+            p(proposer).ProposeBuleChange(true, 4);
+            club.pump();
+            const int agreeing = proposer % 3 + 1;
+            if (!asking(QStringLiteral("Slažem se:  ")).contains(agreeing))
+                return fail(QStringLiteral("seat %1 is not asked about the bule").arg(agreeing));
+            p(agreeing).cmdDa_MouseUp();
+            club.pump();
+            if (p(proposer).BuleProposals[proposer].BuleProposalAgreements != 1)
+                return fail(QStringLiteral("the bule proposal does not wait for its last answer"));
+            breakAfterTheCountdown();
+            break;
+        }
+        case GameEndWay::AgreedAfterABetlsClaim:
+            if (!playUntil([](GameAfterGame& t) {
+                    kv::TableEngine& e = t.p(1);
+                    return t.hand() >= t.stageHand && e.Phase == 18 && e.ContractValue() == 6 && e.ClaimMade() == 1
+                           && !e.Kraj.Visible;
+                }, 60000))
+                return false;
+            agree(1 + int(rng() % 3), false);
+            break;
         }
         finishEnd();
+        holdingFlips = false;
         return failure.isEmpty();
     }
 
@@ -324,10 +413,79 @@ public:
     int moves = 0;
     int steps = 0;
     int dealt = 0;      // the deals of the game being played
+    bool holdingFlips = false;  // the talon's flips stand still
     QString failure;
 
 private:
     static bool inPlay(GameAfterGame& t) { return t.hand() >= t.stageHand && t.p(1).Phase == 16 && t.p(1).TricksPlayed >= 1; }
+
+    // The players whose talon is turning over.
+    QList<int> turningTalons()
+    {
+        QList<int> seats;
+        for (int s = 1; s <= 3; ++s)
+            if (p(s).TimerFlip.Enabled && (p(s).TalonShowMode == 1 || p(s).TalonShowMode == 2))
+                seats << s;
+        return seats;
+    }
+
+    // The players whose panel asks `question`.
+    QList<int> asking(const QString& question)
+    {
+        QList<int> seats;
+        for (int s = 1; s <= 3; ++s)
+            if (p(s).PKrajP.Visible && p(s).Frame1.Caption == question)
+                seats << s;
+        return seats;
+    }
+
+    bool questionOpen()
+    {
+        for (int s = 1; s <= 3; ++s)
+            if (p(s).PKrajP.Visible || !p(s).PendingQuestions.isEmpty())
+                return true;
+        return false;
+    }
+
+    // The player whose take-back button offers his last move back, 0 when none.
+    int takeBackOffered()
+    {
+        for (int s = 1; s <= 3; ++s)
+            if (p(s).Image4.Enabled)
+                return s;
+        return 0;
+    }
+
+    // One of `seats`, drawn; 0 when there is none.
+    int pick(const QList<int>& seats)
+    {
+        return seats.isEmpty() ? 0 : seats[int(rng() % std::uint32_t(seats.size()))];
+    }
+
+    // `seat` breaks the game off: his table's close button, and "Da" to the
+    // question it asks. His click is not held back by a running flip.
+    bool breakOff(int seat)
+    {
+        ends[seat]->j6_Click();
+        kv::TableEngine& e = p(seat);
+        if (!e.PKrajP.Visible || e.Frame1.Caption != QLatin1String("Prekid partije: "))
+            return fail(QStringLiteral("seat %1 is not asked whether to break the game off").arg(seat));
+        e.cmdDa_MouseUp();
+        club.pump();
+        return true;
+    }
+
+    // Seat 3's connection is lost and the countdown runs out at the other
+    // two, who report it: the server's answer is the break.
+    void breakAfterTheCountdown()
+    {
+        loseConnection(3);
+        for (int s = 1; s <= 2; ++s)
+            for (int i = 0; i < 200 && h.clients[s].engine->timerOdbrojava.Enabled; ++i)
+                club.players[s]->events.timerOdbrojava_Timer();
+        for (int s = 1; s <= 2; ++s)
+            club.players[s]->events.HandleConnectionInterruption(breakSummary(3));
+    }
 
     bool anyCall() const
     {

@@ -319,6 +319,29 @@ TEST(NextGame, AfterEveryEndTheNextGamesTablesAreThoseOfClientsThatHaveJustStart
                     << "seat " << s;
             EXPECT_EQ(Differences(SpectatorTable(played), SpectatorTable(fresh)).join(QStringLiteral(", ")).toStdString(), "")
                 << "the spectator";
+
+            // "Predloži ZAVRŠETAK partije" waits for a hand's end: off after
+            // the preparation and through the first hand, on while its "OK"
+            // is offered, off at each player once he has pressed his own.
+            auto proposable = [&](int s) { return played.p(s).frmMenu.mnZavPart.Enabled; };
+            for (int s = 1; s <= 3; ++s)
+                EXPECT_FALSE(proposable(s)) << "seat " << s << " after the preparation";
+            int offeredInPlay = 0;
+            ASSERT_TRUE(played.playTheFirstHand([&] {
+                for (int s = 1; s <= 3; ++s)
+                    offeredInPlay += proposable(s) ? 1 : 0;
+            })) << played.failure.toStdString();
+            EXPECT_EQ(offeredInPlay, 0) << "offered during the first hand";
+            ASSERT_FALSE(played.p(1).Kraj.Visible);
+            for (int s = 1; s <= 3; ++s)
+                EXPECT_TRUE(proposable(s)) << "seat " << s << " at the first hand's OK";
+            for (int s = 1; s <= 3; ++s) {
+                played.h.press(s, 0);
+                played.club.pump();
+                EXPECT_FALSE(proposable(s)) << "seat " << s << " after his OK";
+                if (s < 3)
+                    EXPECT_TRUE(proposable(s + 1)) << "seat " << s + 1 << " before his OK";
+            }
         }
     }
 }

@@ -236,7 +236,8 @@ public:
             moved = false;
             h.pump();
             for (std::size_t i = 0; i < watchers.size(); ++i)
-                while (watchers[i]->step())
+                while (!(watchers[i]->engine->TimerFlip.Enabled && h.flipStandsStill(*watchers[i]->engine))
+                       && watchers[i]->step())
                     moved = true;
         }
     }
