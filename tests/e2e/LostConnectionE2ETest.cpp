@@ -43,21 +43,26 @@ using namespace kvtest::e2e;
 
 class LostConnectionE2E : public TableE2EBase {
 public:
-    // The three join and are seated; the first hand is dealt.
-    void startGame();
-    // The game starts, and Dule joins the club and sees it in his tables
-    // list, which is returned (null on a failure).
-    QTableView* startGameSeenByDule(Member& dule);
+    // The three join and are seated; the first hand is dealt. `dule`, when
+    // given, joins the club before Ceca, so that his lists show her below him.
+    void startGame(Member* dule = nullptr);
+    // The game starts, and Dule joins the club (before Ceca, or after the
+    // three) and sees it in his tables list, which is returned (null on a
+    // failure).
+    QTableView* startGameSeenByDule(Member& dule, bool beforeCeca = false);
     // A new client on the member's data folder, started as the member would
     // (the start window's OK), logged in with the stored name and password.
     void restart(Member& m, std::uint64_t seed);
 };
 
-void LostConnectionE2E::startGame()
+void LostConnectionE2E::startGame(Member* dule)
 {
     const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
-    for (int s = 1; s <= 3; ++s)
+    for (int s = 1; s <= 3; ++s) {
+        if (s == 3 && dule)
+            ASSERT_NO_FATAL_FAILURE(join(*dule, QStringLiteral("Dule"), 2004));
         ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 2000 + s));
+    }
     ASSERT_GT(server->seatTable(names, 100, 3), 0);
     ASSERT_TRUE(kvtest::waitUntil([&] {
         for (int s = 1; s <= 3; ++s)
@@ -67,12 +72,13 @@ void LostConnectionE2E::startGame()
     }, 15000)) << trace();
 }
 
-QTableView* LostConnectionE2E::startGameSeenByDule(Member& dule)
+QTableView* LostConnectionE2E::startGameSeenByDule(Member& dule, bool beforeCeca)
 {
-    startGame();
+    startGame(beforeCeca ? &dule : nullptr);
     if (HasFatalFailure())
         return nullptr;
-    join(dule, QStringLiteral("Dule"), 2004);
+    if (!beforeCeca)
+        join(dule, QStringLiteral("Dule"), 2004);
     if (HasFatalFailure())
         return nullptr;
     const int game = server->tables().tables().last();
@@ -406,12 +412,14 @@ private:
 
 // Dule watches the game when Ceca's client is killed: his table says so and
 // he is back in the club within seconds, long before the players' countdown
-// ends, and no list marks him as watching any more. The notice is on his
-// screen while his table waits before it leaves.
+// ends, and no list marks him as watching any more: neither in the lists'
+// rows nor on his screen, where his lobby, not raised, shows his members
+// list (Ceca, below him, gone) as it is. The notice is on his screen while
+// his table waits before it leaves.
 TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
 {
     Member dule;
-    QTableView* tables = startGameSeenByDule(dule);
+    QTableView* tables = startGameSeenByDule(dule, true);
     ASSERT_TRUE(tables) << trace();
     const int game = server->tables().tables().last();
     ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dule, game, 2, QStringLiteral("Bora")));
@@ -454,9 +462,13 @@ TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
     })) << trace();
     EXPECT_TRUE(players[1].engine().timerOdbrojava.Enabled) << "the countdown ended first";
     EXPECT_TRUE(kvtest::waitUntil([&] {
-        return playerMark(dule, QStringLiteral("Dule")).isEmpty() && playerMark(players[1], QStringLiteral("Dule")).isEmpty();
+        return playerMark(dule, QStringLiteral("Dule")).isEmpty() && playerMark(players[1], QStringLiteral("Dule")).isEmpty()
+               && playerMark(dule, QStringLiteral("Ceca")) == QStringLiteral("<not listed>");
     })) << playerMark(dule, QStringLiteral("Dule")).toStdString() << trace();
     EXPECT_FALSE(server->tables().tableState(game).spectators.contains(QStringLiteral("Dule")));
+    kvtest::settleEvents();
+    QWidget* list = lobbyOf(dule)->playersGrid()->viewport();
+    EXPECT_EQ(kvtest::shownOnScreen(*list), kvtest::drawnAfresh(*list)) << "his screen shows another members list";
 }
 
 // The member's saved games, opened from a start window on his data folder

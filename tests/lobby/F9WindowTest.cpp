@@ -520,12 +520,8 @@ TEST(F9Window, TheMembersListDrawsOnlyTheRowsThatMoved)
     ASSERT_LT(rowsInView, 30);
     kvtest::PaintedRegion painted(*port);
     // What the screen shows of the list, and what the view draws afresh.
-    const auto onScreen = [&] {
-        const QPoint at = port->mapTo(&w, QPoint(0, 0));
-        return w.screen()->grabWindow(w.winId(), at.x(), at.y(), port->width(), port->height()).toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    const auto fresh = [&] { return port->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto onScreen = [&] { return kvtest::shownOnScreen(*port); };
+    const auto fresh = [&] { return kvtest::drawnAfresh(*port); };
 
     struct Case {
         const char* message;
@@ -556,6 +552,57 @@ TEST(F9Window, TheMembersListDrawsOnlyTheRowsThatMoved)
             EXPECT_FALSE(painted.region.isEmpty()) << c.message;
         }
         EXPECT_EQ(onScreen(), fresh()) << c.message;
+    }
+}
+
+// A row written while the list waits to lay out a member who came or went
+// below it is drawn: a spectator's watching mark "k" that goes off ("AJ") as
+// a player listed below him leaves (or a member arrives at the end) is not
+// left on the screen, whether both come in one frame or the mark in the frame
+// after the departure's, before the list was laid out. The list is looked at
+// on the screen, with no new paint asked for.
+TEST(F9Window, ARowWrittenAsAMemberBelowItComesOrGoesIsDrawn)
+{
+    ClientRig r;
+    F9& w = r.lobby();
+    r.membersOnLine(8);
+    QTableView* view = w.playersGrid();
+    QWidget* port = view->viewport();
+    const auto onScreen = [&] { return kvtest::shownOnScreen(*port); };
+    const auto fresh = [&] { return kvtest::drawnAfresh(*port); };
+    const PlayersList& list = r.client->F9().Grid1;
+    const auto mark = [&](const QString& name) { return list.cell(list.find(name), 4).Text; };
+    // Game 100001's number in digit pairs.
+    const QString game = QString(Chr(10)) + Chr(0) + Chr(1);
+
+    struct Case {
+        const char* what;
+        QString spectator;
+        QList<QStringList> frames;  // drawn one after another, laid out after the last
+    };
+    const QList<Case> cases = {
+        {"a departure below, in one frame", QStringLiteral("Clan2"),
+         {{QStringLiteral("AJ") + game + QStringLiteral("Clan2"), QStringLiteral("F31Clan4")}}},
+        {"a departure below, the frame before", QStringLiteral("Clan1"),
+         {{QStringLiteral("F31Clan5")}, {QStringLiteral("AJ") + game + QStringLiteral("Clan1")}}},
+        {"an arrival at the end, in one frame", QStringLiteral("Clan0"),
+         {{QStringLiteral("AJ") + game + QStringLiteral("Clan0"), QStringLiteral("K3-00Novi")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.receive(QStringLiteral("AI") + game + c.spectator);
+        ASSERT_EQ(mark(c.spectator), QStringLiteral("k"));
+        ASSERT_EQ(onScreen(), fresh());
+        for (const QStringList& frame : c.frames) {
+            QString burst;
+            for (const QString& m : frame)
+                burst += m + MsgEnd();
+            r.client->server.dispatcher().DispatchServerMessages(burst);
+            r.client->lobby().render();
+        }
+        r.drawn();
+        EXPECT_EQ(mark(c.spectator), QString());
+        EXPECT_EQ(onScreen(), fresh()) << "the list on the screen is not the list";
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -59,6 +61,18 @@ private:
     QWidget& window_;
 };
 }  // namespace
+
+QImage shownOnScreen(QWidget& widget)
+{
+    QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage drawnAfresh(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QStringList widgetsPaintedBy(QWidget& window, const std::function<void()>& action, int spinMs)
 {

@@ -74,6 +74,12 @@ protected:
 // corner: a pane's viewport leaves them to the pane's border.
 QImage withoutCorners(const QImage& picture, int side);
 
+// The pixels of `widget` as its window last put them on the screen (read
+// back, not drawn again: a part its window did not paint anew shows what
+// was drawn before), and the widget drawn afresh, in one format.
+QImage shownOnScreen(QWidget& widget);
+QImage drawnAfresh(QWidget& widget);
+
 // A left click as the user makes it: press and release at `at` (default:
 // the centre of the widget).
 void clickWidget(QWidget* widget, QPoint at = QPoint(-1, -1));

@@ -36,6 +36,24 @@ void LobbyListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, i
     QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
+void LobbyListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    // With a layout pending the item view draws nothing here and leaves the
+    // rows to the layout, which draws only from the first row that came or
+    // went: a row written above it (a member's mark going off in the frame
+    // in which a member listed below him leaves) would stay as it was drawn.
+    // Rows above the first one that moved stand where they stood; the rows
+    // from it down the layout draws in any case.
+    if (!topLeft.isValid() || topLeft.parent().isValid() || !isVisible())
+        return;
+    const int top = rowViewportPosition(topLeft.row());
+    const int bottom = rowViewportPosition(bottomRight.row()) + rowHeight(bottomRight.row());
+    const int left = columnViewportPosition(topLeft.column());
+    const int right = columnViewportPosition(bottomRight.column()) + columnWidth(bottomRight.column());
+    viewport()->update(QRect(left, top, right - left, bottom - top));
+}
+
 void LobbyListView::reset()
 {
     movedFrom_ = kDrawAll;

@@ -5,7 +5,9 @@
 // This view draws again only what moved: the rows in view from the first
 // one that came, went or moved, and nothing when all of them lie below the
 // view. Any other layout (a new model, a reset, a font or style change, a
-// scroll) draws the whole list as the item view does.
+// scroll) draws the whole list as the item view does. A row written in
+// place is drawn at once, also while a layout waits: the item view leaves
+// such a row to the layout, which here may start below it.
 #include <QTableView>
 
 namespace kv {
@@ -25,6 +27,8 @@ public:
 protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     void changeEvent(QEvent* event) override;
 
 private:
