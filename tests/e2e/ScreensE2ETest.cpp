@@ -235,6 +235,16 @@ protected:
         return ticked;
     }
 
+    // " Opcije " → "Prikazi Online igrače i partije": the panel hides, or
+    // shows again.
+    static void choosePanelItem(Member& m)
+    {
+        kv::Form1* w = m.table();
+        click(w->menuBarLabel(2));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(2) && w->menuBarMenu(2)->isVisible(); }));
+        ASSERT_TRUE(kvtest::choose(w->menuBarMenu(2), QStringLiteral("Prikazi Online igrače i partije")));
+    }
+
     // The lobby beside the table as the screen allows: side by side (the
     // panel's window 2950 twips, 197 pixels, right of the table), or the
     // panel's drawn part ending at the screen's right edge, over the table
@@ -498,14 +508,10 @@ TEST_F(ScreensE2E, TheFirstTableAfterTheRegistrationShowsItsPanel)
     screenshot(QStringLiteral("table-with-panel"));
 
     // The member hides the panel with the option and asks for it again.
-    click(m.table()->menuBarLabel(2));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return m.table()->menuBarMenu(2)->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(m.table()->menuBarMenu(2), QStringLiteral("Prikazi Online igrače i partije")));
+    ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
     EXPECT_TRUE(kvtest::waitUntil([&] { return !lobby->isVisible(); }));
     EXPECT_FALSE(panelTicked(m));
-    click(m.table()->menuBarLabel(2));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return m.table()->menuBarMenu(2)->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(m.table()->menuBarMenu(2), QStringLiteral("Prikazi Online igrače i partije")));
+    ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
     ASSERT_NO_FATAL_FAILURE(expectTableWithPanel(m));
 
     // The member drags the table by its top band, 20 pixels down and then
@@ -522,6 +528,38 @@ TEST_F(ScreensE2E, TheFirstTableAfterTheRegistrationShowsItsPanel)
         expectPanelClearOfTheButtons(table, lobby);
         if (by.x() == 0)
             screenshot(QStringLiteral("table-dragged-down-with-panel"));
+    }
+}
+
+// The member drags the table by its top band 20 pixels down, hides the
+// docked panel with " Opcije " → "Prikazi Online igrače i partije" and asks
+// for it again: the table stays where he dragged it, the panel comes beside
+// it or over it, and every row of the table's "_" and "X" still takes his
+// click. Then once more with the table dragged 60 pixels right as well.
+TEST_F(ScreensE2E, ThePanelShownAgainLeavesADraggedTableWhereTheMemberPutIt)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Zora"), 70));
+    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
+    kv::Form1* table = m.table();
+    for (const QPoint by : {QPoint(0, 20), QPoint(60, 0)}) {
+        SCOPED_TRACE("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
+        const QPoint dragged = table->pos() + by;
+        kvtest::dragBy(table, QPoint(450, 30), by);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return table->pos() == dragged; })) << table->x() << "," << table->y();
+        ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
+        kvtest::settleEvents();
+        EXPECT_EQ(table->pos(), dragged) << "the table moved to " << table->x() << "," << table->y();
+        EXPECT_TRUE(reachable(table));
+        expectPanelClearOfTheButtons(table, lobby);
+        EXPECT_TRUE(panelTicked(m));
+        if (by.x() == 0)
+            screenshot(QStringLiteral("dragged-table-panel-shown-again"));
     }
 }
 

@@ -369,15 +369,21 @@ TEST(TableLobbySwitch, ADraggedTableTakesThePanelAlongInsideTheScreen)
     r.sw->TableMoved();
     EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(500), t(100)));
     EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100) + 540));
-    // Asked for beside the table from the menu: both inside, side by side.
+    // Asked for again from the menu: the table still where the member put
+    // it, the panel where the drag took it.
+    r.lobby.l = r.lobby.t = 0;
     r.sw->ShowLobbyBesideTable();
-    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(24000 - 20320, t(100)));
-    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(24000 - 20320 + 2950, t(100)));
+    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(500), t(100)));
+    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100) + 540));
+    // Dragged back left, the panel beside it again.
+    r.table.l = t(100);
+    r.sw->TableMoved();
+    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(100) + 2950, t(100)));
     // The full lobby (no panel) stays where it is when the table moves.
     r.lobby.panel = false;
     r.table.l = t(10);
     r.sw->TableMoved();
-    EXPECT_EQ(r.lobby.l, 24000 - 20320 + 2950);
+    EXPECT_EQ(r.lobby.l, t(100) + 2950);
 }
 
 // The tick of "Prikazi Online igrače i partije" says whether the panel is

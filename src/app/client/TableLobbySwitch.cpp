@@ -113,7 +113,9 @@ void TableLobbySwitch::ShowLobbyBesideTable()
 {
     lobby_.show();
     lobby_.showNormal();
-    placeTableAndPanel(QPoint(table_.left(), table_.top()), table_.screenArea(), table_.isNormal());
+    // The table stays where it stands (the member may have dragged it
+    // there): only the panel comes beside it, or over it.
+    placeTableAndPanel(QPoint(table_.left(), table_.top()), table_.screenArea(), false);
 }
 
 void TableLobbySwitch::TableMoved()

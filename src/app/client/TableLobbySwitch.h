@@ -114,7 +114,8 @@ public:
     // room above it (not after a drag).
     void PlaceServerMessages(bool makeRoom = false);
     void CloseServerMessages();
-    // The lobby beside the table (the option "Prikazi Online igrače i partije").
+    // The lobby beside the table (the option "Prikazi Online igrače i partije"),
+    // the table left where it stands.
     void ShowLobbyBesideTable();
     // The table menu's tick "Prikazi Online igrače i partije" follows
     // whether the panel is on the screen.
