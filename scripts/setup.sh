@@ -8,7 +8,7 @@ packages=(
   qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox libxcb1-dev
   fonts-dejavu-core fonts-liberation
   libqt6multimedia6 gstreamer1.0-plugins-base
   python3 procps

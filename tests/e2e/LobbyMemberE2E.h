@@ -18,17 +18,6 @@
 
 namespace kvtest::e2e {
 
-// A desktop without a notification area.
-struct NoNotificationArea final : kv::TrayIcon {
-    using TrayIcon::TrayIcon;
-    bool available() const override { return false; }
-
-protected:
-    void addIcon(const QString&, const QString&) override {}
-    void removeIcon() override {}
-    void showBalloon(const QString&, const QString&, int) override {}
-};
-
 class LobbyMemberE2E : public TableE2EBase {
 protected:
     // A client on an empty data folder whose member ticks "nevidljiv" and
@@ -59,12 +48,10 @@ protected:
     {
         m.name = name;
         server->accounts().add({m.name, kPassword, QStringLiteral("0"), QString()});
-        kv::ClientOptions o = clientOptions(m, seed);
+        kv::ClientOptions o = clientOptions(m, seed, notificationArea);
         kv::Settings settings(o.dataFolder);
         settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), m.name);
         settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(kPassword));
-        if (!notificationArea)
-            o.tray = [](kv::TrayIconClicks& clicks) { return std::make_unique<NoNotificationArea>(clicks); };
         o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();
         o.pauseScale = 0;
         makeClient(m, std::move(o), seed);

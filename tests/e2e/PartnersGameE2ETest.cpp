@@ -150,17 +150,6 @@ protected:
         ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(m); }, 20000)) << trace();
     }
 
-    // A right click on the member's row in the members list, then the
-    // pop-up's item `item`, which reads `caption`.
-    void chooseOnRow(Member& m, const QString& member, QAction* item, const QString& caption)
-    {
-        QTableView* list = lobbyOf(m)->playersGrid();
-        ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(list, member) >= 0; })) << trace();
-        kvtest::rightClickRow(list, kvtest::rowOf(list, member));
-        ASSERT_EQ(item->text(), caption);
-        ASSERT_TRUE(kvtest::chooseItem(item)) << caption.toStdString();
-    }
-
     // In the bidding the member makes the lowest bid while nobody has bid,
     // and passes after a bid; true when he called.
     static bool bidOrPass(Member& m)

@@ -558,8 +558,6 @@ TEST_F(ScreensE2E, ThePanelShownAgainLeavesADraggedTableWhereTheMemberPutIt)
         EXPECT_TRUE(reachable(table));
         expectPanelClearOfTheButtons(table, lobby);
         EXPECT_TRUE(panelTicked(m));
-        if (by.x() == 0)
-            screenshot(QStringLiteral("dragged-table-panel-shown-again"));
     }
 }
 

@@ -62,6 +62,17 @@ private:
     QStringList& balloons_;
 };
 
+// A desktop without a notification area.
+struct NoNotificationArea final : kv::TrayIcon {
+    using TrayIcon::TrayIcon;
+    bool available() const override { return false; }
+
+protected:
+    void addIcon(const QString&, const QString&) override {}
+    void removeIcon() override {}
+    void showBalloon(const QString&, const QString&, int) override {}
+};
+
 struct NoBrowser final : kv::UrlOpener {
     bool openUrl(const QString&) override { return false; }
 };
@@ -139,17 +150,18 @@ public:
 
     // Starts a client on an empty data folder and registers `name` through
     // the login dialog; it ends in the lobby.
-    void join(Member& m, const QString& name, std::uint64_t seed)
+    // Without a `notificationArea` his desktop has no tray.
+    void join(Member& m, const QString& name, std::uint64_t seed, bool notificationArea = true)
     {
         m.name = name;
-        ASSERT_NO_FATAL_FAILURE(launch(m, seed));
+        ASSERT_NO_FATAL_FAILURE(launch(m, seed, notificationArea));
         registerInLoginDialog(m);
     }
 
     // A client on the member's data folder, started with the start window's OK.
-    void launch(Member& m, std::uint64_t seed)
+    void launch(Member& m, std::uint64_t seed, bool notificationArea = true)
     {
-        kv::ClientOptions o = clientOptions(m, seed);
+        kv::ClientOptions o = clientOptions(m, seed, notificationArea);
         // The club's web site is the practice club's photo site, so the
         // photo windows at the table load from the loopback too.
         kv::Settings(o.dataFolder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
@@ -160,10 +172,11 @@ public:
     }
 
     // What every member's client is made with: his data folder (made ready
-    // here), the practice server's address, a tray that keeps the balloons,
-    // no browser and no end of the test program; its random numbers come
-    // from `seed`.
-    kv::ClientOptions clientOptions(Member& m, std::uint64_t seed) const
+    // here), the practice server's address, a tray that keeps the balloons
+    // (or, without a `notificationArea`, a desktop that has none), no
+    // browser and no end of the test program; its random numbers come from
+    // `seed`.
+    kv::ClientOptions clientOptions(Member& m, std::uint64_t seed, bool notificationArea = true) const
     {
         const QString folder = m.dir.file(QStringLiteral("Kvirol"));
         kv::prepareDataFolder(folder, kvtest::assetsDir());
@@ -171,7 +184,10 @@ public:
         o.dataFolder = folder;
         o.programFolder = kvtest::assetsDir();
         o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-        o.tray = [&m](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, m.balloons); };
+        if (notificationArea)
+            o.tray = [&m](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, m.balloons); };
+        else
+            o.tray = [](kv::TrayIconClicks& clicks) { return std::make_unique<NoNotificationArea>(clicks); };
         o.urlOpener = std::make_unique<NoBrowser>();
         o.random = std::make_unique<kv::SeededRandom>(seed);
         o.endProgram = [] {};
@@ -286,6 +302,17 @@ public:
             if (!offersHandEnd(players[s]))
                 return false;
         return true;
+    }
+
+    // A right click on the member's row in the lobby's members list, then
+    // the pop-up's item `item`, which reads `caption`.
+    void chooseOnRow(Member& m, const QString& member, QAction* item, const QString& caption)
+    {
+        QTableView* list = lobbyOf(m)->playersGrid();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::rowOf(list, member) >= 0; })) << trace();
+        kvtest::rightClickRow(list, kvtest::rowOf(list, member));
+        ASSERT_EQ(item->text(), caption);
+        ASSERT_TRUE(kvtest::chooseItem(item)) << caption.toStdString();
     }
 
     // The member opens his table's menu "Preferans" and chooses an item.

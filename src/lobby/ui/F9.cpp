@@ -9,6 +9,7 @@
 #include "lobby/ui/LobbyListPopups.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
+#include "platform/ui/WindowManagerHints.h"
 #include "state/Globals.h"
 #include "shell/ChatLines.h"
 #include "state/MenuHolder.h"
@@ -648,6 +649,9 @@ void F9::moveEvent(QMoveEvent* e)
 
 void F9::showEvent(QShowEvent* e)
 {
+    // Minimised with the table and brought back by the window manager, the
+    // lobby still asked the window manager to come up minimised.
+    AskToComeUpAsItStands(*this);
     QWidget::showEvent(e);
     lobby_.Visible = true;
     storePosition();

@@ -5,6 +5,7 @@
 #include "table/ui/Form1.h"
 
 #include "engine/TableEngine.h"
+#include "platform/ui/WindowManagerHints.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/TitleButton.h"
 #include "state/Globals.h"
@@ -400,6 +401,9 @@ void Form1::changeEvent(QEvent* e)
 
 void Form1::showEvent(QShowEvent* e)
 {
+    // Minimised by its "_" and brought back by the window manager, the
+    // table still asked the window manager to come up minimised.
+    AskToComeUpAsItStands(*this);
     QWidget::showEvent(e);
     // Shown again, by the notification area or by the program itself: out
     // of the tray. (The window system's own show, sent when a window stops
