@@ -289,6 +289,17 @@ protected:
         return n;
     }
 
+    // The member drags the table by its top band by `by`; true once the
+    // table stands there (and what follows the move has run).
+    static bool dragTable(kv::Form1* table, QPoint by)
+    {
+        const QPoint to = table->pos() + by;
+        kvtest::dragBy(table, QPoint(450, 30), by);
+        const bool there = kvtest::waitUntil([&] { return table->pos() == to; });
+        kvtest::settleEvents();
+        return there;
+    }
+
     // With KV_SCREENSHOT_DIR set, the whole screen as a member sees it,
     // named with the screen's size.
     static void screenshot(const QString& name)
@@ -471,8 +482,7 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
     ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
     kv::Form1* table = m.table();
     const int x = area().left() + area().width() - 300 - drawn(table).left();
-    kvtest::dragBy(table, QPoint(450, 30), QPoint(x - table->x(), 0));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return table->x() == x; })) << table->x();
+    ASSERT_TRUE(dragTable(table, QPoint(x - table->x(), 0))) << table->x();
     ASSERT_TRUE(reachable(table));
     click(table->menuBarLabel(1));
     ASSERT_TRUE(kvtest::waitUntil([&] { return table->menuBarMenu(1) && table->menuBarMenu(1)->isVisible(); }));
@@ -520,11 +530,8 @@ TEST_F(ScreensE2E, TheFirstTableAfterTheRegistrationShowsItsPanel)
     // every row of the table's "_" and "X" its clicks.
     kv::Form1* table = m.table();
     for (const QPoint by : {QPoint(0, 20), QPoint(60, 0)}) {
-        const QPoint before = table->pos();
-        kvtest::dragBy(table, QPoint(450, 30), by);
-        kvtest::spinEventsFor(100);
-        EXPECT_EQ(table->pos(), before + by);
         SCOPED_TRACE("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
+        EXPECT_TRUE(dragTable(table, by)) << table->x() << "," << table->y();
         expectPanelClearOfTheButtons(table, lobby);
         if (by.x() == 0)
             screenshot(QStringLiteral("table-dragged-down-with-panel"));
@@ -547,8 +554,7 @@ TEST_F(ScreensE2E, ThePanelShownAgainLeavesADraggedTableWhereTheMemberPutIt)
     for (const QPoint by : {QPoint(0, 20), QPoint(60, 0)}) {
         SCOPED_TRACE("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
         const QPoint dragged = table->pos() + by;
-        kvtest::dragBy(table, QPoint(450, 30), by);
-        ASSERT_TRUE(kvtest::waitUntil([&] { return table->pos() == dragged; })) << table->x() << "," << table->y();
+        ASSERT_TRUE(dragTable(table, by)) << table->x() << "," << table->y();
         ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
         ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->isVisible(); }));
         ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
