@@ -81,13 +81,9 @@ public:
         kv::F9* lobby = lobbyOf(lela());
         lobby->buleSlider()->setValue(40);
         lobby->refeSlider()->setValue(0);
-        QTableView* list = lobby->playersGrid();
-        rightClickRow(list, rowOf(list, QStringLiteral("Zoran")));
-        ASSERT_EQ(lobby->listPopups().MPredPart()->text(), QStringLiteral("Izbor 2. igrača"));
-        ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().MPredPart()));
-        rightClickRow(list, rowOf(list, QStringLiteral("Zoran")));
-        ASSERT_EQ(lobby->listPopups().MPredPart()->text(), QStringLiteral("Predloži partiju"));
-        ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().MPredPart()));
+        QAction* propose = lobby->listPopups().MPredPart();
+        ASSERT_NO_FATAL_FAILURE(chooseOnRow(lela(), QStringLiteral("Zoran"), propose, QStringLiteral("Izbor 2. igrača")));
+        ASSERT_NO_FATAL_FAILURE(chooseOnRow(lela(), QStringLiteral("Zoran"), propose, QStringLiteral("Predloži partiju")));
         kv::F9* his = lobbyOf(zoran());
         ASSERT_TRUE(kvtest::waitUntil([&] { return his->yesNoPanel()->isVisible(); })) << trace();
         kvtest::click(his->yesButton());
@@ -109,12 +105,6 @@ public:
         ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 20000)) << trace();
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(players[s].g().session.MySeat, s) << s;
-    }
-
-    static bool inLobby(const Member& m)
-    {
-        const kv::F9* lobby = lobbyOf(m);
-        return m.table() && !m.g().session.IsAtTable && lobby && lobby->isVisible() && !m.table()->isVisible();
     }
 
     // Lela proposes to take 38 bule off each, which the others accept, and
@@ -257,13 +247,9 @@ INSTANTIATE_TEST_SUITE_P(, GameEndings,
 TEST_F(BackOnTheListsE2E, AGameProposedToTwoMembersLeavesNoSecondRow)
 {
     ASSERT_NO_FATAL_FAILURE(joinAll(7100));
-    kv::F9* lobby = lobbyOf(lela());
-    QTableView* list = lobby->playersGrid();
-    rightClickRow(list, rowOf(list, QStringLiteral("Zoran")));
-    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().MPredPart()));
-    rightClickRow(list, rowOf(list, QStringLiteral("Vesna")));
-    ASSERT_EQ(lobby->listPopups().MPredPart()->text(), QStringLiteral("Predloži partiju"));
-    ASSERT_TRUE(kvtest::chooseItem(lobby->listPopups().MPredPart()));
+    QAction* propose = lobbyOf(lela())->listPopups().MPredPart();
+    ASSERT_NO_FATAL_FAILURE(chooseOnRow(lela(), QStringLiteral("Zoran"), propose, QStringLiteral("Izbor 2. igrača")));
+    ASSERT_NO_FATAL_FAILURE(chooseOnRow(lela(), QStringLiteral("Vesna"), propose, QStringLiteral("Predloži partiju")));
     for (int s : {2, 3}) {
         kv::F9* his = lobbyOf(players[s]);
         ASSERT_TRUE(kvtest::waitUntil([&] { return his->yesNoPanel()->isVisible(); })) << trace();

@@ -11,7 +11,6 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QScreen>
 
 namespace kvtest::e2e {
@@ -22,7 +21,7 @@ protected:
     // What the screen shows where the pane's viewport stands, and what the
     // pane draws there (a widget's grab draws it anew), less the corners the
     // viewport leaves to the pane's border.
-    static QImage shownOnScreen(QWidget* viewport)
+    static QImage onTheScreen(QWidget* viewport)
     {
         const QPoint at = viewport->mapToGlobal(QPoint(0, 0));
         return kvtest::withoutCorners(
@@ -34,23 +33,12 @@ protected:
         return kvtest::withoutCorners(viewport->grab().toImage(), kv::OpaqueViewport::kCorner);
     }
 
-    // " Opcije " → "Prikazi Online igrače i partije".
-    static void togglePanel(Member& m)
-    {
-        kv::Form1* w = m.table();
-        click(w->menuBarLabel(2));
-        ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(2) && w->menuBarMenu(2)->isVisible(); }));
-        ASSERT_TRUE(kvtest::choose(w->menuBarMenu(2), QStringLiteral("Prikazi Online igrače i partije")));
-    }
-
     // The member writes a line into the table's chat input and sends it; the
     // server's echo puts it in the pane.
     void say(Member& m, const QString& text)
     {
+        sayAtTable(m, text);
         const kv::ChatPaneView* pane = m.table()->chatPane();
-        type(m.table()->chatInput(), text);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(m.table()->chatInput(), &enter);
         ASSERT_TRUE(kvtest::waitUntil([&] { return kv::ChatPanePlainText(*pane).endsWith(text); })) << trace();
     }
 };
@@ -74,18 +62,18 @@ TEST_F(ChatPaneExposeE2E, ThePaneShowsItsLinesWhenTheTableComesUpOverThePanel)
     kv::Form1* table = m.table();
     QWidget* viewport = table->chatPane()->viewport();
 
-    ASSERT_NO_FATAL_FAILURE(togglePanel(m));
+    ASSERT_TRUE(choosePanelItem(m));
     ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->isVisible(); }));
     for (int i = 1; i <= 8; ++i)
         ASSERT_NO_FATAL_FAILURE(say(m, QStringLiteral("red broj %1 zdravo").arg(i)));
-    ASSERT_NO_FATAL_FAILURE(togglePanel(m));
+    ASSERT_TRUE(choosePanelItem(m));
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
     // Where the panel stands over the pane, lines come in while it covers it.
     const QRect pane(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
     const QRegion panel = (lobby->mask().isEmpty() ? QRegion(lobby->rect()) : lobby->mask()).translated(lobby->pos());
     const bool covered = panel.intersects(pane);
     if (covered) {
-        ASSERT_TRUE(kvtest::waitUntil([&] { return shownOnScreen(viewport) != drawnByThePane(viewport); }))
+        ASSERT_TRUE(kvtest::waitUntil([&] { return onTheScreen(viewport) != drawnByThePane(viewport); }))
             << "the panel does not cover the pane";
         for (int i = 9; i <= 10; ++i)
             ASSERT_NO_FATAL_FAILURE(say(m, QStringLiteral("red broj %1 ispod panela").arg(i)));
@@ -109,8 +97,8 @@ TEST_F(ChatPaneExposeE2E, ThePaneShowsItsLinesWhenTheTableComesUpOverThePanel)
 
     // The window system brings the table up over the panel.
     table->raise();
-    kvtest::waitUntil([&] { return shownOnScreen(viewport) == drawnByThePane(viewport); }, 3000);
-    EXPECT_EQ(shownOnScreen(viewport), drawnByThePane(viewport)) << (covered ? "covered" : "beside");
+    kvtest::waitUntil([&] { return onTheScreen(viewport) == drawnByThePane(viewport); }, 3000);
+    EXPECT_EQ(onTheScreen(viewport), drawnByThePane(viewport)) << (covered ? "covered" : "beside");
 }
 
 }  // namespace

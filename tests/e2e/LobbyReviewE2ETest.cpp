@@ -9,7 +9,6 @@
 #include "records/ReplayShown.h"
 #include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
-#include "table/ui/QuestionPanel.h"
 #include "shell/Outlines.h"
 
 #include <QKeyEvent>
@@ -90,22 +89,6 @@ TEST_F(LobbyReviewE2E, TheReviewShowsNoHandOfAnEarlierGameUntilOneIsOpened)
     for (int s = 1; s <= 3; ++s)
         ASSERT_NO_FATAL_FAILURE(join(players[s], first[s - 1], 5210 + s));
     Member& ana = players[1];
-    const auto answerYes = [&](Member& m, const QString& question) {
-        kv::QuestionPanel* panel = m.table()->questionPanel();
-        if (!kvtest::waitUntil([&] { return panel->isVisible() && panel->question()->text() == question; }, 5000))
-            return false;
-        kvtest::click(panel->yesButton());
-        return true;
-    };
-    const auto chooseFromTableMenu = [&](const QString& item) {
-        kv::Form1* w = ana.table();
-        kvtest::click(w->menuBarLabel(0));
-        return kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }, 3000)
-               && kvtest::choose(w->menuBarMenu(0), item);
-    };
-    const auto inLobby = [&] {
-        return !ana.g().session.IsAtTable && !ana.table()->isVisible() && lobbyOf(ana)->isVisible();
-    };
 
     // Game A: its first hand is passed out, and Ana presses F8.
     ASSERT_GT(server->seatTable(first, 30, 0), 0);
@@ -122,10 +105,10 @@ TEST_F(LobbyReviewE2E, TheReviewShowsNoHandOfAnEarlierGameUntilOneIsOpened)
     ASSERT_TRUE(shownInA.contains(QStringLiteral("Grid4")) && shownInA.contains(QStringLiteral("Igrac3(1) Ana")))
         << shownInA.join(QStringLiteral(" | ")).toStdString();
     // Ana proposes the end, Bora and Ceca accept.
-    ASSERT_TRUE(chooseFromTableMenu(QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
-    ASSERT_TRUE(answerYes(players[2], QStringLiteral("Prihvatate završetak:"))) << trace();
-    ASSERT_TRUE(answerYes(players[3], QStringLiteral("Prihvatate završetak:"))) << trace();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby() && server->tables().tableOf(ana.name) == 0; }, 10000))
+    ASSERT_TRUE(chooseFromTableMenu(ana, QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
+    ASSERT_TRUE(answer(players[2], QStringLiteral("Prihvatate završetak:"), true)) << trace();
+    ASSERT_TRUE(answer(players[3], QStringLiteral("Prihvatate završetak:"), true)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(ana) && server->tables().tableOf(ana.name) == 0; }, 10000))
         << trace();
 
     // Game B, with the practice partners, whose names its table writes into
@@ -139,8 +122,8 @@ TEST_F(LobbyReviewE2E, TheReviewShowsNoHandOfAnEarlierGameUntilOneIsOpened)
         if (!first.contains(ana.g().table.PlayerNames[s]))
             partner = ana.g().table.PlayerNames[s];
     ASSERT_FALSE(partner.isEmpty());
-    ASSERT_TRUE(chooseFromTableMenu(QStringLiteral("Predloži BRISANJE partije"))) << trace();
-    ASSERT_TRUE(kvtest::waitUntil(inLobby, 10000)) << trace();
+    ASSERT_TRUE(chooseFromTableMenu(ana, QStringLiteral("Predloži BRISANJE partije"))) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(ana); }, 10000)) << trace();
 
     // " Alati ", then "Pregled partija...": nothing of a hand shows.
     kv::F9* lobby = lobbyOf(ana);

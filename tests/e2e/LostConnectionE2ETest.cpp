@@ -59,8 +59,9 @@ void LostConnectionE2E::startGame(Member* dule)
 {
     const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
     for (int s = 1; s <= 3; ++s) {
-        if (s == 3 && dule)
+        if (s == 3 && dule) {
             ASSERT_NO_FATAL_FAILURE(join(*dule, QStringLiteral("Dule"), 2004));
+        }
         ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 2000 + s));
     }
     ASSERT_GT(server->seatTable(names, 100, 3), 0);

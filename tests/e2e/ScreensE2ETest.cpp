@@ -235,16 +235,6 @@ protected:
         return ticked;
     }
 
-    // " Opcije " → "Prikazi Online igrače i partije": the panel hides, or
-    // shows again.
-    static void choosePanelItem(Member& m)
-    {
-        kv::Form1* w = m.table();
-        click(w->menuBarLabel(2));
-        ASSERT_TRUE(kvtest::waitUntil([&] { return w->menuBarMenu(2) && w->menuBarMenu(2)->isVisible(); }));
-        ASSERT_TRUE(kvtest::choose(w->menuBarMenu(2), QStringLiteral("Prikazi Online igrače i partije")));
-    }
-
     // The lobby beside the table as the screen allows: side by side (the
     // panel's window 2950 twips, 197 pixels, right of the table), or the
     // panel's drawn part ending at the screen's right edge, over the table
@@ -484,9 +474,7 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
     const int x = area().left() + area().width() - 300 - drawn(table).left();
     ASSERT_TRUE(dragTable(table, QPoint(x - table->x(), 0))) << table->x();
     ASSERT_TRUE(reachable(table));
-    click(table->menuBarLabel(1));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return table->menuBarMenu(1) && table->menuBarMenu(1)->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(table->menuBarMenu(1), QStringLiteral("O programu...")));
+    ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("O programu..."), 1));
     ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the table")));
     EXPECT_EQ(table->x(), x) << "the table moved";
 }
@@ -518,10 +506,10 @@ TEST_F(ScreensE2E, TheFirstTableAfterTheRegistrationShowsItsPanel)
     screenshot(QStringLiteral("table-with-panel"));
 
     // The member hides the panel with the option and asks for it again.
-    ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
+    ASSERT_TRUE(choosePanelItem(m));
     EXPECT_TRUE(kvtest::waitUntil([&] { return !lobby->isVisible(); }));
     EXPECT_FALSE(panelTicked(m));
-    ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
+    ASSERT_TRUE(choosePanelItem(m));
     ASSERT_NO_FATAL_FAILURE(expectTableWithPanel(m));
 
     // The member drags the table by its top band, 20 pixels down and then
@@ -555,9 +543,9 @@ TEST_F(ScreensE2E, ThePanelShownAgainLeavesADraggedTableWhereTheMemberPutIt)
         SCOPED_TRACE("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
         const QPoint dragged = table->pos() + by;
         ASSERT_TRUE(dragTable(table, by)) << table->x() << "," << table->y();
-        ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
+        ASSERT_TRUE(choosePanelItem(m));
         ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->isVisible(); }));
-        ASSERT_NO_FATAL_FAILURE(choosePanelItem(m));
+        ASSERT_TRUE(choosePanelItem(m));
         ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
         kvtest::settleEvents();
         EXPECT_EQ(table->pos(), dragged) << "the table moved to " << table->x() << "," << table->y();
@@ -618,9 +606,7 @@ TEST_F(ScreensE2E, WhatTheWindowsOwnMinimiseHidComesBackFromTheTray)
 
     // A window hidden otherwise stays hidden: the panel taken away with the
     // option does not come back with the table.
-    click(table->menuBarLabel(2));
-    ASSERT_TRUE(kvtest::waitUntil([&] { return table->menuBarMenu(2)->isVisible(); }));
-    ASSERT_TRUE(kvtest::choose(table->menuBarMenu(2), QStringLiteral("Prikazi Online igrače i partije")));
+    ASSERT_TRUE(choosePanelItem(m));
     ASSERT_TRUE(kvtest::waitUntil([&] { return !lobby->isVisible(); }));
     m.press(table->minimiseButton());
     ASSERT_TRUE(kvtest::waitUntil([&] { return !table->isVisible(); }));

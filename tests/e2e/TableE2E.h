@@ -284,7 +284,7 @@ public:
     static bool inLobby(const Member& m)
     {
         const kv::F9* lobby = lobbyOf(m);
-        return !m.g().session.IsAtTable && lobby && lobby->isVisible() && !m.table()->isVisible();
+        return m.table() && !m.g().session.IsAtTable && lobby && lobby->isVisible() && !m.table()->isVisible();
     }
 
     // Whether the member's "OK" after a finished hand is on offer.
@@ -315,14 +315,22 @@ public:
         ASSERT_TRUE(kvtest::chooseItem(item)) << caption.toStdString();
     }
 
-    // The member opens his table's menu "Preferans" and chooses an item.
-    static bool chooseFromTableMenu(Member& m, const QString& item)
+    // The member opens a menu of his table's menu bar ("Preferans" by
+    // default, 1 " Pomoć ", 2 " Opcije ") and chooses an item.
+    static bool chooseFromTableMenu(Member& m, const QString& item, int menu = 0)
     {
         kv::Form1* w = m.table();
-        kvtest::click(w->menuBarLabel(0));
-        if (!kvtest::waitUntil([&] { return w->menuBarMenu(0) && w->menuBarMenu(0)->isVisible(); }, 3000))
+        kvtest::click(w->menuBarLabel(menu));
+        if (!kvtest::waitUntil([&] { return w->menuBarMenu(menu) && w->menuBarMenu(menu)->isVisible(); }, 3000))
             return false;
-        return kvtest::choose(w->menuBarMenu(0), item);
+        return kvtest::choose(w->menuBarMenu(menu), item);
+    }
+
+    // " Opcije " → "Prikazi Online igrače i partije": the docked panel
+    // hides, or shows again.
+    static bool choosePanelItem(Member& m)
+    {
+        return chooseFromTableMenu(m, QStringLiteral("Prikazi Online igrače i partije"), 2);
     }
 
     // The member answers the question on his table's yes/no panel, once it

@@ -6,6 +6,7 @@
 #include "protocol/ProtocolConstants.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace kv::practice {
@@ -30,7 +31,7 @@ struct PracticeResume::Game {
     QString lastScore;         // the latest "B" report, without its kind
     bool broken = false;
     int deleteProposer = 0;    // the seat that proposed to delete the game
-    bool deleteAccepted[3] = {false, false, false};  // by seat: said yes to it (once counts)
+    std::array<bool, 3> deleteAccepted{};  // by seat: said yes to it (once counts)
     QStringList endReports;    // "name: message" of the final "B", "/" and "1"
 };
 
@@ -280,7 +281,7 @@ void PracticeResume::onRelayed(int number, const RelayEntry& e)
     if (e.text == QStringLiteral("a") + seat) {
         Game& g = game(number);
         g.deleteProposer = e.seat;
-        std::fill(std::begin(g.deleteAccepted), std::end(g.deleteAccepted), false);
+        g.deleteAccepted = {};
         return;
     }
     if (e.text == QStringLiteral("b") + seat || e.text == QStringLiteral("c") + seat) {
@@ -291,7 +292,7 @@ void PracticeResume::onRelayed(int number, const RelayEntry& e)
             g.deleteAccepted[e.seat - 1] = true;
         } else {
             g.deleteProposer = 0;
-            std::fill(std::begin(g.deleteAccepted), std::end(g.deleteAccepted), false);
+            g.deleteAccepted = {};
         }
         return;
     }
@@ -302,7 +303,7 @@ void PracticeResume::onRelayed(int number, const RelayEntry& e)
         return;
     if (breakOff) {
         const Game& g = game(number);
-        const bool othersAgreed = std::count(std::begin(g.deleteAccepted), std::end(g.deleteAccepted), true) == 2;
+        const bool othersAgreed = std::count(g.deleteAccepted.begin(), g.deleteAccepted.end(), true) == 2;
         if (g.deleteProposer == e.seat && othersAgreed) {
             log(QStringLiteral("game %1 deleted by agreement").arg(sixDigits(number)));
             return;

@@ -65,10 +65,9 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                     send(c.get(), message);
         },
         [this](const QString& name) {
-            // His connection knows whether he came back invisibly (the club
-            // hears of his arrival only after the game is resumed).
-            const bool invisible =
-                std::any_of(clients_.begin(), clients_.end(), [&](const auto& c) { return c->name == name && c->invisible; });
+            // The tables know whether he came back invisibly (the club hears
+            // of his arrival only after the game is resumed).
+            const bool invisible = tables_->isInvisible(name);
             for (const auto& c : clients_)
                 if (!c->name.isEmpty())
                     send(c.get(), QStringLiteral("t") + PracticeClub::stateSeen(invisible, c->name == name) + name);
