@@ -279,6 +279,16 @@ protected:
         return n;
     }
 
+    // The practice server seats the member with two partners; the game
+    // runs, his table and its panel on the screen.
+    void seatWithThePartners(Member& m)
+    {
+        ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
+        const kv::F9* lobby = m.client->lobby().existingWindow();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby && lobby->isVisible(); }, 20000))
+            << trace();
+    }
+
     // The member drags the table by its top band by `by`; true once the
     // table stands there (and what follows the move has run).
     static bool dragTable(kv::Form1* table, QPoint by)
@@ -346,8 +356,7 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtThe
     ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "after the login";
     screenshot(QStringLiteral("lobby-after-login"));
 
-    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
     ASSERT_NO_FATAL_FAILURE(expectTableWithPanel(m));
     // Once the first hand has ended, the member proposes to end the game;
     // the partners agree.
@@ -468,8 +477,7 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
     lobby = m.client->lobby().existingWindow();
     EXPECT_EQ(lobby->pos(), target) << "at the next start";
 
-    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
     kv::Form1* table = m.table();
     const int x = area().left() + area().width() - 300 - drawn(table).left();
     ASSERT_TRUE(dragTable(table, QPoint(x - table->x(), 0))) << table->x();
@@ -535,9 +543,8 @@ TEST_F(ScreensE2E, ThePanelShownAgainLeavesADraggedTableWhereTheMemberPutIt)
 {
     Member& m = players[1];
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Zora"), 70));
-    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
     kv::F9* lobby = m.client->lobby().existingWindow();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
     kv::Form1* table = m.table();
     for (const QPoint by : {QPoint(0, 20), QPoint(60, 0)}) {
         SCOPED_TRACE("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
@@ -566,9 +573,8 @@ TEST_F(ScreensE2E, WhatTheWindowsOwnMinimiseHidComesBackFromTheTray)
 {
     Member& m = players[1];
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Ceca"), 63));
-    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
     kv::F9* lobby = m.client->lobby().existingWindow();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
     kv::Form1* table = m.table();
     ASSERT_TRUE(m.client->trayIcon().available());
 
@@ -630,9 +636,8 @@ TEST_F(ScreensE2E, ThePanelStaysOverTheTableWithinTheMembersReach)
         GTEST_SKIP() << "the offscreen platform keeps no stacking of windows";
     Member& m = players[1];
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Ema"), 65));
-    ASSERT_GT(server->seatWithPartners({m.name}, 100, 3), 0);
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
     kv::F9* lobby = m.client->lobby().existingWindow();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return atRunningGame(m) && lobby->isVisible(); }, 20000)) << trace();
     kv::Form1* table = m.table();
     const auto region = [](const QWidget* w) {
         return (w->mask().isEmpty() ? QRegion(w->rect()) : w->mask()).translated(w->pos());
