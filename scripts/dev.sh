@@ -48,6 +48,15 @@ case "${1:-}" in
       echo "dev.sh run: run it in a terminal of the desktop, or name the Qt platform to use in QT_QPA_PLATFORM; nothing was built." >&2
       exit 1
     fi
+    # The practice server's two ports must be free, or the run would end at
+    # its start, after the setup and the build: say so now (run-client.sh
+    # says it again if the server is refused them after all).
+    say() { echo "dev.sh run: $*" >&2; }
+    . scripts/practice-ports.sh
+    if ! practice_ports || ! ports_free build/practice-server.pid; then
+      say "nothing was built"
+      exit 1
+    fi
     step setup bash scripts/setup.sh
     step configure configure build
     # Only what the run starts: the client program (with its sound module and
