@@ -138,7 +138,9 @@ case "$case_name" in
   no-display)
     stand_in_tools
     # Free ports, so that a run with a display goes on to the setup.
-    export KV_PRACTICE_PORT=$(free_port) KV_PRACTICE_PHOTO_PORT=$(free_port)
+    KV_PRACTICE_PORT=$(free_port)
+    KV_PRACTICE_PHOTO_PORT=$(free_port)
+    export KV_PRACTICE_PORT KV_PRACTICE_PHOTO_PORT
     # DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM; what is said; whether the
     # run goes on to the setup and the build.
     while IFS='|' read -r display wayland platform message goes_on; do
