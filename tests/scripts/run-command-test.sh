@@ -74,9 +74,9 @@ free_port() {  # a port the kernel has just given out and taken back
   python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
-# Another program on a port of the kernel's choice (the one below it free): it notes every connection
-# in $work/connections and keeps it open, as a program that is not the
-# practice server would. Sets $held to the port.
+# Another program on a port of the kernel's choice (the one below it free):
+# it notes every connection in $work/connections and keeps it open, as a
+# program that is not the practice server would. Sets $held to the port.
 hold_a_port() {
   python3 - "$work/held" "$work/connections" >"$work/holder.out" 2>&1 <<'EOF' &
 import os, socket, sys
