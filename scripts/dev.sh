@@ -88,10 +88,12 @@ case "${1:-}" in
     # the system libraries' own).
     step tests bash -c "set -o pipefail; cd build-test && QT_QPA_PLATFORM=offscreen \
       UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $jobs --timeout 600 | tee ctest.log"
-    # The tests that need the X server or openbox show as skipped without
-    # them (tests/CMakeLists.txt); the setup installed both, so a skip here
-    # is a test that tested nothing (or hid a failure: a skip outranks it).
-    if skipped=$(grep -E '\(Skipped\)$' build-test/ctest.log); then
+    # The entries that run under the X server (named .xcb_…) show as skipped
+    # without it or without openbox (tests/CMakeLists.txt); the setup
+    # installed both, so a skip of one of them is a test that tested nothing
+    # (or hid a failure: a skip outranks it). Other tests skip by design
+    # offscreen (the screenshots without their folder, say).
+    if skipped=$(grep -E '\.xcb_[^ ]* \(Skipped\)$' build-test/ctest.log); then
       echo "dev.sh test: these tests skipped, although the setup installed the X server and openbox they need" \
         "(their output is in build-test/Testing/Temporary/LastTest.log):" >&2
       echo "$skipped" >&2
