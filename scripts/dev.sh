@@ -48,6 +48,15 @@ case "${1:-}" in
       echo "dev.sh run: run it in a terminal of the desktop, or name the Qt platform to use in QT_QPA_PLATFORM; nothing was built." >&2
       exit 1
     fi
+    # The practice server's two ports must be free, or the run would end at
+    # its start, after the setup and the build: say so now (run-client.sh
+    # says it again if the server is refused them after all).
+    say() { echo "dev.sh run: $*" >&2; }
+    . scripts/practice-ports.sh
+    if ! practice_ports || ! ports_free build/practice-server.pid; then
+      say "nothing was built"
+      exit 1
+    fi
     step setup bash scripts/setup.sh
     step configure configure build
     # Only what the run starts: the client program (with its sound module and
@@ -77,8 +86,19 @@ case "${1:-}" in
     # The leak checker is on: every test and fuzz target ends with a leak
     # check (the suppressions in tests/lsan.supp, set for every test, cover
     # the system libraries' own).
-    step tests bash -c "cd build-test && QT_QPA_PLATFORM=offscreen \
-      UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $jobs --timeout 600"
+    step tests bash -c "set -o pipefail; cd build-test && QT_QPA_PLATFORM=offscreen \
+      UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $jobs --timeout 600 | tee ctest.log"
+    # The entries that run under the X server (named .xcb_…) show as skipped
+    # without it or without openbox (tests/CMakeLists.txt); the setup
+    # installed both, so a skip of one of them is a test that tested nothing
+    # (or hid a failure: a skip outranks it). Other tests skip by design
+    # offscreen (the screenshots without their folder, say).
+    if skipped=$(grep -E '\.xcb_[^ ]* \(Skipped\)$' build-test/ctest.log); then
+      echo "dev.sh test: these tests skipped, although the setup installed the X server and openbox they need" \
+        "(their output is in build-test/Testing/Temporary/LastTest.log):" >&2
+      echo "$skipped" >&2
+      exit 1
+    fi
     ;;
   bench)
     shift

@@ -5,10 +5,13 @@
 #   run-client.sh BUILD_DIR [client arguments]
 # KV_PRACTICE_PORT (default 10000) is the server's port and
 # KV_PRACTICE_PHOTO_PORT (default the next one) its photo site's. When either
-# is taken by another program, or the server does not start for another
-# reason, it says so and starts no client (exit status 1).
+# is taken (by an earlier run's server, it names that by its PID), or the
+# server does not start for another reason, it says so and starts no client
+# (exit status 1).
 # KV_PRACTICE_ACCOUNTS may name an accounts file for the server
-# (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log.
+# (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log
+# and its PID to BUILD_DIR/practice-server.pid once it listens (a server that
+# does not start logs to BUILD_DIR/practice-server-failed.log instead).
 # The members registered with it (and passwords changed there) are kept in
 # BUILD_DIR/practice-members.txt, or in the file KV_PRACTICE_MEMBERS names,
 # and known again at the next run.
@@ -20,22 +23,15 @@ set -euo pipefail
 build=$1; shift
 here=$(cd "$(dirname "$0")" && pwd)
 log=$build/practice-server.log
+pidfile=$build/practice-server.pid
+# A server that does not start logs here, so that a failed run leaves the log
+# of a server that still runs (an earlier run's, say) as it was.
+failed_log=$build/practice-server-failed.log
 
 say() { echo "run-client: $*" >&2; }
 
-port_number() {  # port_number VARIABLE VALUE: the value when it is a port number
-  if [[ ! "$2" =~ ^[0-9]{1,5}$ ]] || ((10#$2 < 1 || 10#$2 > 65535)); then
-    say "$1=$2 is not a port number (1 to 65535)"
-    exit 1
-  fi
-  echo $((10#$2))
-}
-port=$(port_number KV_PRACTICE_PORT "${KV_PRACTICE_PORT:-10000}")
-photo_port=$(port_number KV_PRACTICE_PHOTO_PORT "${KV_PRACTICE_PHOTO_PORT:-$((port + 1))}")
-if ((photo_port == port)); then
-  say "the practice server and its photo site need two ports; KV_PRACTICE_PORT and KV_PRACTICE_PHOTO_PORT are both $port"
-  exit 1
-fi
+. "$here/practice-ports.sh"
+practice_ports || exit 1
 
 server_args=(--port "$port" --photo-port "$photo_port"
              --members "${KV_PRACTICE_MEMBERS:-$build/practice-members.txt}")
@@ -54,40 +50,39 @@ fi
 data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
 bash "$here/practice-site.sh" restore "$data/Pref.ini"
 
-"$build/tools/practice-server/practice-server" "${server_args[@]}" >"$log" 2>&1 &
+# The server logs into a file of its own until it listens; then that file
+# becomes the log, and its PID is kept beside it.
+starting=$(mktemp "$build/practice-server.log.XXXXXX")
+"$build/tools/practice-server/practice-server" "${server_args[@]}" >"$starting" 2>&1 &
 server=$!
 lent=0
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true
+      if [[ -e "$starting" ]]; then mv -f "$starting" "$failed_log"; fi
+      if [[ "$(cat "$pidfile" 2>/dev/null)" == "$server" ]]; then rm -f "$pidfile"; fi
       if ((lent)); then bash "$here/practice-site.sh" restore "$data/Pref.ini"; fi' EXIT
 
 # Ready when the server itself says that it listens on both ports: a program
 # that holds a port answers there too, so an answer on the port proves nothing.
-# The log is this server's alone (written anew above).
 listens() {
-  grep -qxF "listening on 127.0.0.1:$port" "$log" &&
-    grep -qxF "practice-server: photos at http://127.0.0.1:$photo_port" "$log"
+  grep -qxF "listening on 127.0.0.1:$port" "$starting" &&
+    grep -qxF "practice-server: photos at http://127.0.0.1:$photo_port" "$starting"
 }
 not_started() {  # not_started [WHY]: says why and ends the run without a client
   if [[ -n "${1:-}" ]]; then say "$1"; fi
-  say "the client was not started; the server's log is $log"
+  say "the client was not started; the server's log is $failed_log"
   exit 1
 }
 for ((waited = 0; ; waited++)); do
   if ! kill -0 "$server" 2>/dev/null; then
     status=0
     wait "$server" || status=$?
-    for taken in "$port:the practice server:KV_PRACTICE_PORT" \
-                 "$photo_port:the practice server's photo site:KV_PRACTICE_PHOTO_PORT"; do
-      IFS=: read -r p what variable <<<"$taken"
-      why=$(grep -m1 "cannot listen on 127\.0\.0\.1:$p\b" "$log" | sed 's/.*: //') || continue
-      say "$what cannot listen on port $p: $why"
-      if [[ "$why" == *"in use"* ]]; then
-        say "another program holds port $p (ss -ltnp 'sport = :$p' names it)"
-      fi
-      not_started "end that program, or choose another port: $variable=$((p + 10)) bash scripts/dev.sh run"
+    for p in "$port" "$photo_port"; do
+      why=$(grep -m1 "cannot listen on 127\.0\.0\.1:$p\b" "$starting" | sed 's/.*: //') || continue
+      port_taken "$pidfile" "$p" "$why"
+      not_started
     done
     say "the practice server did not start (exit status $status); its log ends:"
-    tail -n 5 "$log" >&2
+    tail -n 5 "$starting" >&2
     not_started
   fi
   if listens && kill -0 "$server" 2>/dev/null; then break; fi
@@ -96,6 +91,9 @@ for ((waited = 0; ; waited++)); do
   fi
   sleep 0.1
 done
+mv -f "$starting" "$log"
+echo "$server" >"$pidfile.$$"
+mv -f "$pidfile.$$" "$pidfile"
 
 # The client's web site is the practice server's photo site while this run
 # lasts; the settings file gets its own line back at the end.

@@ -109,12 +109,12 @@ out=$1
 build=${2:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
 # The pictures are drawn by the tests and a generator, which the run command
-# does not build: build the whole tree first (configured as scripts/dev.sh
-# configures it, when it is not yet).
+# does not build: build those first, and nothing else (in a tree configured as
+# scripts/dev.sh configures it, when it is not yet).
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build"
+cmake --build "$build" --target test_table test_session test_records test_e2e test_lobby test_chat gen_table
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 "$here/scripts/table-screenshot.sh" "$build" "$out"

@@ -3,10 +3,18 @@
 #   run-command-test.sh no-display
 #       scripts/dev.sh run without a display stops before the setup and the
 #       build, saying what is missing; a Qt platform the member chose passes.
+#   run-command-test.sh port-held-before-build
+#       scripts/dev.sh run with a port it cannot use (another program holds
+#       it, or the variables leave none) stops before the setup and the
+#       build, saying which port and what to set instead.
 #   run-command-test.sh port-taken KVIROL PRACTICE_SERVER
 #       another program holds the practice server's port, or its photo site's:
-#       the start step says so, naming the port and its variable, ends with
-#       status 1, and no client ever connects to that program.
+#       the start step says so, naming the port and its variable (keeping the
+#       member's other one), ends with status 1, and no client ever connects
+#       to that program.
+#   run-command-test.sh earlier-run KVIROL PRACTICE_SERVER
+#       a run whose script was killed outright leaves its server running; the
+#       next run names that server by its PID, and leaves its log as it was.
 #   run-command-test.sh killed-run KVIROL PRACTICE_SERVER
 #       a run killed while the client runs leaves the practice photo site as the
 #       client's web site; the next run puts the member's own line back.
@@ -66,15 +74,24 @@ free_port() {  # a port the kernel has just given out and taken back
   python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
-# Another program on a port of the kernel's choice: it notes every connection
-# in $work/connections and keeps it open, as a program that is not the
-# practice server would. Sets $held to the port.
+# Another program on a port of the kernel's choice (the one below it free):
+# it notes every connection in $work/connections and keeps it open, as a
+# program that is not the practice server would. Sets $held to the port.
 hold_a_port() {
   python3 - "$work/held" "$work/connections" >"$work/holder.out" 2>&1 <<'EOF' &
 import os, socket, sys
 parent = os.getppid()
-s = socket.socket()
-s.bind(("127.0.0.1", 0))
+while True:  # a port whose predecessor is free, for a run whose photo site it is
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    before = socket.socket()
+    try:
+        before.bind(("127.0.0.1", s.getsockname()[1] - 1))
+        break
+    except OSError:
+        s.close()
+    finally:
+        before.close()
 s.listen()
 s.settimeout(0.5)
 with open(sys.argv[1] + ".tmp", "w") as f:
@@ -106,15 +123,24 @@ build_folder() {  # build_folder KVIROL PRACTICE_SERVER: $work/build, links to t
   export QT_QPA_PLATFORM=offscreen
 }
 
+# Stand-ins for the build tools and the package installer in $work/bin: a
+# run that gets past its checks reaches them and is stopped there, leaving a
+# mark in $work/reached.
+stand_in_tools() {
+  mkdir "$work/bin"
+  for tool in cmake apt-get sudo dpkg-query; do
+    printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$tool" "$work/reached" >"$work/bin/$tool"
+    chmod +x "$work/bin/$tool"
+  done
+}
+
 case "$case_name" in
   no-display)
-    # Stand-ins for the build tools and the package installer: a run that got
-    # past the check reaches them and is stopped there, leaving a mark.
-    mkdir "$work/bin"
-    for tool in cmake apt-get sudo; do
-      printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$tool" "$work/reached" >"$work/bin/$tool"
-      chmod +x "$work/bin/$tool"
-    done
+    stand_in_tools
+    # Free ports, so that a run with a display goes on to the setup.
+    KV_PRACTICE_PORT=$(free_port)
+    KV_PRACTICE_PHOTO_PORT=$(free_port)
+    export KV_PRACTICE_PORT KV_PRACTICE_PHOTO_PORT
     # DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM; what is said; whether the
     # run goes on to the setup and the build.
     while IFS='|' read -r display wayland platform message goes_on; do
@@ -143,6 +169,29 @@ case "$case_name" in
 EOF
     ;;
 
+  port-held-before-build)
+    stand_in_tools
+    hold_a_port
+    # The variables of the run (KV_PRACTICE_PORT, KV_PRACTICE_PHOTO_PORT);
+    # what is said of them.
+    while IFS='|' read -r game photo message1 message2; do
+      run env -u KV_PRACTICE_PORT -u KV_PRACTICE_PHOTO_PORT PATH="$work/bin:$PATH" QT_QPA_PLATFORM=offscreen \
+        ${game:+KV_PRACTICE_PORT=$game} ${photo:+KV_PRACTICE_PHOTO_PORT=$photo} \
+        bash "$scripts/dev.sh" run
+      ((status == 1)) || fail "status $status, expected 1"
+      said "$message1"
+      said "$message2"
+      said "nothing was built"
+      ! grep -q "^== " "$work/err" || fail "a step ran: $(grep "^== " "$work/err")"
+      [[ ! -e "$work/reached" ]] || fail "the run reached: $(cat "$work/reached")"
+    done <<EOF
+$held||another program holds port $held|choose another port: KV_PRACTICE_PORT=
+$((held - 1))||another program holds port $held|choose another port: KV_PRACTICE_PORT=$((held - 1)) KV_PRACTICE_PHOTO_PORT=
+65535||KV_PRACTICE_PORT=65535 leaves no next port for the photo site|choose a lower KV_PRACTICE_PORT
+EOF
+    [[ ! -s "$work/connections" ]] || fail "something connected to the other program's port"
+    ;;
+
   port-taken)
     build_folder "$2" "$3"
     mkdir -m 700 "$work/data"
@@ -150,23 +199,23 @@ EOF
     cp "$work/data/Pref.ini" "$work/own.ini"
     hold_a_port
     other=$(free_port)
-    # Whose port is held; the variables of the run; the port and the variable
-    # the message names.
-    while IFS='|' read -r role game photo variable; do
+    # Whose port is held; the variables of the run; the run the message
+    # suggests instead.
+    while IFS='|' read -r role game photo suggestion; do
       : >"$work/connections"
       run env KV_PRACTICE_PORT="$game" ${photo:+KV_PRACTICE_PHOTO_PORT=$photo} \
         bash "$scripts/run-client.sh" "$work/build"
       ((status == 1)) || fail "$role: status $status, expected 1"
       said "cannot listen on port $held: The bound address is already in use"
       said "another program holds port $held"
-      said "choose another port: $variable="
+      said "choose another port: $suggestion"
       said "the client was not started"
       [[ ! -s "$work/connections" ]] || fail "$role: something connected to the other program's port"
       cmp -s "$work/data/Pref.ini" "$work/own.ini" || fail "$role: the settings file was changed"
       [[ ! -e "$work/data/Pref.ini.own-website" ]] || fail "$role: a kept line was left behind"
     done <<EOF
-the practice server's port|$held||KV_PRACTICE_PORT
-the photo site's port|$other|$held|KV_PRACTICE_PHOTO_PORT
+the practice server's port|$held||KV_PRACTICE_PORT=
+the photo site's port|$other|$held|KV_PRACTICE_PORT=$other KV_PRACTICE_PHOTO_PORT=
 EOF
     ;;
 
@@ -229,8 +278,37 @@ s.bind(("127.0.0.1", int(sys.argv[1])))' "$1" 2>/dev/null
     [[ ! -e "$work/data/Pref.ini.own-website" ]] || fail "the kept line was left behind"
     ;;
 
+  earlier-run)
+    build_folder "$2" "$3"
+    port=$(free_port)
+    photo=$(free_port)
+    log=$work/build/practice-server.log
+    # The terminal's job is killed outright: its script, not the server and
+    # the client it started, which go on.
+    started env KV_PRACTICE_PORT="$port" KV_PRACTICE_PHOTO_PORT="$photo" \
+      bash "$scripts/run-client.sh" "$work/build" >"$work/run.out" 2>&1
+    until_true pgrep -P "$started" -x kvirol >/dev/null
+    server=$(pgrep -P "$started" -x practice-server)
+    kill -KILL "$started"
+    wait "$started" || true
+    kill -0 "$server" || fail "the killed run's server ended with it (nothing to test)"
+    cp "$log" "$work/log-before"
+
+    run env KV_PRACTICE_PORT="$port" KV_PRACTICE_PHOTO_PORT="$photo" bash "$scripts/run-client.sh" "$work/build"
+    ((status == 1)) || fail "status $status, expected 1"
+    said "an earlier run's practice server (PID $server) still holds port $port; end it with kill $server"
+    said "the client was not started"
+    ! grep -q "another program" "$work/err" || fail "the run's own server was taken for another program"
+    # The earlier server's log is where it was, and whole: the file it writes to.
+    [[ "$log" -ef "/proc/$server/fd/1" ]] || fail "the log is no longer the earlier server's"
+    grep -qxF "listening on 127.0.0.1:$port" "$log" || fail "the earlier server's log lost its lines"
+    cmp -s <(head -c "$(stat -c %s "$work/log-before")" "$log") "$work/log-before" ||
+      fail "the earlier server's log was changed"
+    [[ "$(cat "$work/build/practice-server.pid")" == "$server" ]] || fail "the kept PID is not the earlier server's"
+    ;;
+
   *)
-    echo "usage: run-command-test.sh no-display | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER" >&2
+    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER" >&2
     exit 2
     ;;
 esac
