@@ -25,6 +25,8 @@
 #   table-smileys-forbidden.png            a league game (its lamp lit) with smileys forbidden
 #   table-spectator-keys.png               a spectator's table: no side keys, no smileys, the take-back
 #                                          button disabled
+#   table-start-argument.png               the table of a member started with a start argument: it
+#                                          stands in the top band after the title, before the lamps
 #   complaint-dialog.png, judge-panel.png  a complaint about a hand, and the judge ruling on it
 #   table-play-my-tricks.png, table-question.png, table-game-end.png
 #                                          the table in play with "Moji štihovi" open, a question

@@ -42,8 +42,10 @@ inline constexpr Place kStatus{1470, 9330, 5700, 330};
 inline constexpr Place kLabel4{3900, 9330, 900, 330};
 inline constexpr Place kKraj{3000, 3300, 3000, 450};
 inline constexpr Place kIgraSe{1470, 9750, 5700, 300};
-// Label7, the lobby's caption: in the top band, left of the title buttons.
-inline constexpr Place kLabel7{8400, 60, 4800, 270};
+// Label7, the lobby's caption (the start argument): in the top band, in the
+// strip of it the outline keeps between the tabs (from row 11 down), after
+// the skin's title and before the game-kind lamps (pixel 560 on).
+inline constexpr Place kLabel7{4800, 165, 3450, 270};
 
 // The previous-hands frame and its grids.
 inline constexpr Place kFrame3{300, 450, 8700, 6300};

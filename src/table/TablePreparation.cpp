@@ -370,20 +370,26 @@ void TableStart::ClearPreparedState(bool playing)
     t.TimerV.Enabled = false;
     t.TimerKibic.Enabled = false;
     t.SpectatorWaitTicks = 0;
-    // The items and tool buttons a hand switches, as before any hand: the
-    // taken tricks (F5) off until the first trick; at a seated player's table
-    // also the proposals open and nothing to give up or take over (step 2
-    // has put the reminder F4 off). A spectator's table leaves the seated
-    // player's items as they were.
     menu.mnZabSmajli.Enabled = true;
+    // The complaint key shows only when a drawn hand offers it. Off for a
+    // spectator too, though his preparation otherwise leaves the tool
+    // buttons as they were: a key left up by a hand of his own earlier game
+    // would stand on the table he now only watches, and open a complaint
+    // that names that table's players, in a game he does not play.
+    t.PicF[3].Visible = false;
+    // A spectator's table leaves the seated player's items and the other
+    // tool buttons as they were: his waiting hides the keys F4, F5 and F8,
+    // and "Moji štihovi" left on from an earlier game finds the emptied list
+    // and opens nothing until the watched game's tricks fill it.
+    if (!playing)
+        return;
+    // The items and tool buttons a hand switches, as before any hand: the
+    // taken tricks (F5) off until the first trick, the proposals open and
+    // nothing to give up or take over (step 2 has put the reminder F4 off).
     m.Meni1.Enabled = false;
     t.PicF[1].Enabled = false;
     t.lblF[1].Enabled = false;
     t.lblF[1].FontBold = false;
-    // The complaint key shows only when a drawn hand offers it.
-    t.PicF[3].Visible = false;
-    if (!playing)
-        return;
     // The end is proposed between a hand's end, which offers it, and the
     // member's own "OK": never in the middle of a hand, the first one
     // included, whose cards an agreed end would drop.

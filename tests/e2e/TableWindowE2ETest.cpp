@@ -3,13 +3,15 @@
 // The side keys act only while the model lets them, "Podsetnik" shows each
 // seat's final call clear of the hand, the report lines stand beside the
 // table, a refe shows its marks in the score sheet, the smiley and sound
-// buttons follow the kind of game and "Zabrani smajlije", a spectator has no
-// side keys and no smileys, and a click on a member in the docked lobby
-// starts a private line in the table's input.
+// buttons follow the kind of game and "Zabrani smajlije", the start argument
+// stands whole in the top band, a spectator has no side keys and no smileys,
+// and a click on a member in the docked lobby starts a private line in the
+// table's input.
 #include "TableE2E.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListModel.h"
 #include "lobby/ui/LobbyListPopups.h"
+#include "table/GameEnd.h"
 #include "table/TableStart.h"
 #include "table/ui/PicClip.h"
 
@@ -68,12 +70,19 @@ bool samePicture(const QPixmap& a, const QPixmap& b)
 class TableWindowE2E : public TableE2EBase {
 public:
     // Registers the three, with the smiley setting each keeps, and seats
-    // them at a game of `terms`; true once the first hand is dealt.
-    bool seatThree(const GameTerms& terms, const QString& smileySetting = QStringLiteral("0"))
+    // them at a game of `terms`; true once the first hand is dealt. With a
+    // `startArgument` the first is started with it as his name, as the
+    // README's run command starts a client, and registers that name.
+    bool seatThree(const GameTerms& terms, const QString& smileySetting = QStringLiteral("0"),
+                   const QString& startArgument = QString())
     {
-        const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
+        const QStringList names{startArgument.isEmpty() ? QStringLiteral("Ana") : startArgument,
+                                QStringLiteral("Bora"), QStringLiteral("Ceca")};
         for (int s = 1; s <= 3; ++s) {
-            join(players[s], names[s - 1], 9100 + s);
+            if (s == 1 && !startArgument.isEmpty())
+                startWithArgument(players[s], startArgument, 9100 + s);
+            else
+                join(players[s], names[s - 1], 9100 + s);
             if (HasFatalFailure())
                 return false;
             players[s].client->settings().WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Smiley"),
@@ -81,6 +90,18 @@ public:
         }
         game = server->seatTable(names, terms.bule, terms.refe, terms);
         return game > 0 && kvtest::waitUntil([&] { return firstHandDealt(); }, 15000);
+    }
+
+    // A client started with `argument`, which confirms the start window at
+    // once; the member registers that name in the login dialog it opens.
+    void startWithArgument(Member& m, const QString& argument, std::uint64_t seed)
+    {
+        m.name = argument;
+        makeClient(m, clientOptions(m, seed), seed);
+        m.client->showStartWindow(argument);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return m.table() != nullptr; })) << trace();
+        m.table()->pauseFactor = 0.02;
+        registerInLoginDialog(m);
     }
 
     // The member opens the " Opcije " menu of his table and chooses `item`.
@@ -347,6 +368,35 @@ TEST_F(TableWindowE2E, AGameWithoutLeagueCupOrCreditAlwaysAllowsSmileys)
         const QLabel* b = w->gameKindLamp(i)->findChild<QLabel*>();
         EXPECT_EQ(a->pixmap().toImage(), b->pixmap().toImage()) << i;
     }
+}
+
+// The start argument, which the lobby shows as its caption, comes to the
+// table with the member: whole, in the top band, inside the table's shape
+// and clear of the menu words, of every game-kind lamp and of "_" and "X".
+TEST_F(TableWindowE2E, TheStartArgumentStandsWholeInTheTopBandClearOfTheMenuLampsAndTitleButtons)
+{
+    GameTerms cup;
+    cup.competition = QStringLiteral("1");
+    ASSERT_TRUE(seatThree(cup, QStringLiteral("0"), QStringLiteral("Novak7"))) << trace();
+    kv::Form1* w = players[1].table();
+    const QLabel* name = w->lobbyCaption();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return name->isVisible() && name->text() == QLatin1String("Novak7"); }))
+        << name->text().toStdString();
+    const QRect place = placeIn(w, name);
+    EXPECT_GE(place.width(), name->fontMetrics().horizontalAdvance(name->text()));
+    EXPECT_GE(place.height(), name->fontMetrics().height());
+    ASSERT_FALSE(w->mask().isEmpty());
+    EXPECT_TRUE((QRegion(place) - w->mask()).isEmpty()) << "outside the table's shape";
+    EXPECT_LT(place.bottom(), kv::GameEnd::kTopBand / 15) << "below the top band";
+    for (int i = 0; i <= 3; ++i) {
+        ASSERT_TRUE(w->gameKindLamp(i)->isVisible()) << i;
+        EXPECT_FALSE(place.intersects(placeIn(w, w->gameKindLamp(i)))) << "over lamp " << i;
+    }
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_FALSE(place.intersects(placeIn(w, w->menuBarLabel(i)))) << "over menu word " << i;
+    EXPECT_FALSE(place.intersects(placeIn(w, w->minimiseButton())));
+    EXPECT_FALSE(place.intersects(placeIn(w, w->closeButton())));
+    screenshot(w, QStringLiteral("table-start-argument"));
 }
 
 TEST_F(TableWindowE2E, ASpectatorHasNoSideKeysAndNoSmileys)

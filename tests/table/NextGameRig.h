@@ -511,6 +511,12 @@ private:
     }
 
     // `proposer` proposes the end (or the deletion); the other two accept.
+    // The deletion, which a hand leaves offered, he chooses from his menu;
+    // so the end where his menu offers it. This client offers the end only
+    // between a hand's end and the member's "OK": an end agreed in the middle
+    // of a hand is proposed by another client, one that offers it then. Its
+    // relayed Chr(17) reaches the other two from his seat, and his own table
+    // only sees their answers.
     void agree(int proposer, bool deletion)
     {
         kv::TableEngine& e = p(proposer);
@@ -519,7 +525,16 @@ private:
             e.cmdDa_MouseUp();
             club.pump();
         }
-        deletion ? e.mnBrisanjePartije_Click() : e.mnZavPart_Click();
+        if (deletion) {
+            if (!e.frmMenu.mnBrisanjePartije.Enabled) {
+                fail(QStringLiteral("seat %1 is not offered the deletion").arg(proposer));
+                return;
+            }
+            e.mnBrisanjePartije_Click();
+        } else if (e.frmMenu.mnZavPart.Enabled)
+            e.mnZavPart_Click();
+        else
+            h.post(proposer, QString(kv::Chr(kv::relay::EndProposal)) + QString::number(proposer));
         club.pump();
         for (int round = 0; round < 6; ++round) {
             bool asked = false;

@@ -139,13 +139,14 @@ const std::vector<Field>& ComparedFields()
         ENGINE(Picture1), ENGINE(TrickSuits), ENGINE(TrickWinnerPos), ENGINE(TricksPlayed),
         ENGINE(TrickRecords), ENGINE(CardSuitCaller), ENGINE(ClaimHand), ENGINE(DefenderBule),
         ENGINE(SeatHandResults), ENGINE(FallTakenOver), ENGINE(HandScored), ENGINE(LastScoreReport),
-        // The tool buttons: F4's at a seated player's table only, the rest at every table.
-        SeatedOnly(TOOL(PicF, 0)), SeatedOnly(TOOL(lblF, 0)), TOOL(PicF, 1), TOOL(PicF, 2), TOOL(PicF, 3),
-        TOOL(lblF, 1), TOOL(lblF, 2), TOOL(lblF, 3),
+        // The tool buttons: F4's and F5's at a seated player's table only, the
+        // rest (the complaint key among them) at every table.
+        SeatedOnly(TOOL(PicF, 0)), SeatedOnly(TOOL(lblF, 0)), SeatedOnly(TOOL(PicF, 1)), TOOL(PicF, 2),
+        TOOL(PicF, 3), SeatedOnly(TOOL(lblF, 1)), TOOL(lblF, 2), TOOL(lblF, 3),
         // The table's items of the client's menu holder.
         SeatedOnly(MENU(mnZavPart)), SeatedOnly(MENU(mnBrisanjePartije)), SeatedOnly(MENU(mnPreuzmiPad)),
         SeatedOnly(MENU(Meni3)), MENU(mnVratiPotez), SeatedOnly(MENU(mnPredajRuku)), SeatedOnly(MENU(mnIstorija)),
-        MENU(Meni1),
+        SeatedOnly(MENU(Meni1)),
         MENU(mnPrethodneRuke), MENU(mnSlikaIgraca2), MENU(mnSlikaIgraca3), MENU(IgraciPartije),
         // The game at the table.
         TABLE(PlayerNames), TABLE(Hands), TABLE(PauseTotal), TABLE(SeatGender), TABLE(ScoreSheet),

@@ -303,17 +303,39 @@ TEST(PrepareTable, PlayingAndSpectatingStates)
     EXPECT_FALSE(t.timerOdbrojava.Enabled);
 
     // A spectator: the end command leaves the watched table; the seated
-    // player's items stay as they were.
+    // player's items and the tool buttons stay as they were, but for the
+    // complaint key, which a hand of his own earlier game may have left up.
     StartRig s(5);
     s.g.session.IsSpectating = true;
     s.g.session.MyStatus = 3;
     s.engine->frmMenu.mnIstorija.Enabled = true;
+    const auto f5On = [](kv::TableEngine& e) {
+        e.frmMenu.Meni1.Enabled = true;
+        e.PicF[1].Enabled = true;
+        e.lblF[1].Enabled = true;
+        e.lblF[1].FontBold = true;
+        e.PicF[3].Visible = true;
+    };
+    const auto f5IsOn = [](const kv::TableEngine& e) {
+        return e.frmMenu.Meni1.Enabled && e.PicF[1].Enabled && e.lblF[1].Enabled && e.lblF[1].FontBold;
+    };
+    f5On(*s.engine);
     s.start->PrepareTable(false);
     EXPECT_TRUE(s.g.session.IsSpectating);
     EXPECT_FALSE(s.g.session.IsAtTable);
     EXPECT_EQ(s.engine->frmMenu.Meni3.Caption, "Prekid kibicovanja");
     EXPECT_TRUE(s.engine->frmMenu.mnIstorija.Enabled);
     EXPECT_FALSE(s.start->menu.mnZabKibic.Enabled);
+    EXPECT_TRUE(f5IsOn(*s.engine));
+    EXPECT_FALSE(s.engine->PicF[3].Visible);
+    // A seated player's table starts with both off.
+    StartRig f(1);
+    f.g.session.MyStatus = 3;
+    f5On(*f.engine);
+    f.start->PrepareTable(true);
+    EXPECT_FALSE(f.engine->frmMenu.Meni1.Enabled || f.engine->PicF[1].Enabled || f.engine->lblF[1].Enabled
+                 || f.engine->lblF[1].FontBold);
+    EXPECT_FALSE(f.engine->PicF[3].Visible);
 
     // Watching after a game of his own: the proposals and the take-back an
     // earlier preparation offered him are gone.

@@ -313,6 +313,11 @@ void Form1::build()
     IgraSe_->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 11px;"));
     Label7_ = new QLabel(this);
     Label7_->setStyleSheet(QStringLiteral("color: #cfe3cf; font-size: 11px;"));
+    // Its text on the lamps' line, from the top of its place, which is
+    // shorter on a scaled screen. It stands on the top band, which drags the
+    // window: a press on it is the band's.
+    Label7_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label7_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Label4_ = new QLabel(this);
     Label4_->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold; font-size: 13px;"));
