@@ -175,6 +175,7 @@ void PracticeLobby::accepted(const QString& proposer)
                 return;
         const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(p.terms)) : 0;
         log(QStringLiteral("    proposal of %1 accepted: game %2").arg(proposer).arg(game));
+        waitForStart(game);
         return;
     }
     // The partner alone: a table with a free seat.
@@ -191,6 +192,12 @@ void PracticeLobby::accepted(const QString& proposer)
     log(QStringLiteral("    open table %1 for %2").arg(key, names.join(QLatin1Char(' ')).simplified()));
 }
 
+void PracticeLobby::waitForStart(int game)
+{
+    if (game != 0 && !tables_.tableState(game).started)
+        unstarted_.insert(game);
+}
+
 QString PracticeLobby::openTableRecord(const QString& key, const OpenTable& t) const
 {
     const bool thirdFree = t.names[2].isEmpty();
@@ -203,7 +210,10 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
 {
     const QString key = rest.left(3);
     const auto it = open_.find(key);
-    if (rest.mid(3) != from || it == open_.end() || seated(from)) {
+    // No game names a member on line invisibly until he shows himself: he
+    // cannot take a free seat, which would hold the other two at a table
+    // that does not start.
+    if (rest.mid(3) != from || it == open_.end() || seated(from) || tables_.isInvisible(from)) {
         log(QStringLiteral("    join %1 by %2 refused").arg(Readable(rest), from));
         send(from, Chr(204) + QStringLiteral("B"));
         return true;
@@ -219,6 +229,7 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
     const QStringList names = {t.names[0], t.names[1], t.names[2]};
     const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(t.terms)) : 0;
     log(QStringLiteral("    %1 joins table %2: game %3").arg(from, key).arg(game));
+    waitForStart(game);
     // The two who sat there stay off the lists while they play; without a
     // game they are back at once.
     for (const QString& n : sitters.names) {
@@ -263,6 +274,20 @@ void PracticeLobby::memberLeft(const QString& name)
     proposals_.remove(name);
     for (auto it = proposals_.begin(); it != proposals_.end();)
         it = it->invited[0] == name || it->invited[1] == name ? proposals_.erase(it) : std::next(it);
+    // A table seated here that waits for its start goes with any of its
+    // three: the others are free again.
+    for (const int game : QList<int>(unstarted_.begin(), unstarted_.end())) {
+        const QStringList players = tables_.tableState(game).players;
+        if (!players.contains(name))
+            continue;
+        unstarted_.remove(game);
+        if (!tables_.dropUnstarted(game))
+            continue;
+        log(QStringLiteral("    %1 logged off: game %2 will not start").arg(name).arg(game));
+        for (const QString& n : players)
+            if (n != name)
+                playerLeft(n);
+    }
     for (const QString& key : open_.keys()) {
         const OpenTable& t = open_[key];
         if (t.names[0] == name || t.names[1] == name || t.names[2] == name) {
@@ -279,6 +304,7 @@ void PracticeLobby::memberLeft(const QString& name)
 
 void PracticeLobby::gameStarted(int number)
 {
+    unstarted_.remove(number);
     const TableState st = tables_.tableState(number);
     const GameTerms terms = tables_.terms(number);
     Game& g = games_[number];
@@ -334,8 +360,9 @@ void PracticeLobby::gameLeft(int number)
 
 void PracticeLobby::playerLeft(const QString& name)
 {
-    // Whoever lost his connection is back through his arrival when he logs in.
-    if (offTheList_.remove(name) && online(name))
+    // Whoever lost his connection is back through his arrival when he logs
+    // in, and a member on line invisibly when he shows himself.
+    if (offTheList_.remove(name) && online(name) && !tables_.isInvisible(name))
         backOnTheList(name);
 }
 

@@ -4,16 +4,19 @@
 // accepted by both seats the three at a game; a proposal to the partner
 // alone accepted opens a table with a free seat (Chr(205) to all), which a
 // third member joins (Chr(203)) to start the game, or a seated member leaves
-// (Chr(204)), closing it (Chr(207)). Every game that starts is announced
-// ("AD"), its score after each of seat 1's reports ("G"), its spectators
-// ("AI"/"AJ"), its closing to spectators ("AX"/"AY") and its end (Chr(210)),
-// which a player's lost connection is not: the game stays listed while it
-// waits for him and after it is resumed.
+// (Chr(204)), closing it (Chr(207)); a member on line invisibly cannot join.
+// A table the lobby seated whose game waits for a member on line invisibly
+// goes when any of its three logs off, and frees the other two. Every game
+// that starts is announced ("AD"), its score after each of seat 1's reports
+// ("G"), its spectators ("AI"/"AJ"), its closing to spectators ("AX"/"AY")
+// and its end (Chr(210)), which a player's lost connection is not: the game
+// stays listed while it waits for him and after it is resumed.
 // The two who sat at an open table left every members list when it opened
 // (the clients drop them); when it becomes a game they stay off the lists,
 // the welcome's too, and each goes back on them ("K" to all) when he leaves
-// that game on line, however it ended. A member who logs in again, or shows
-// himself after an invisible login, is back through his own arrival.
+// that game on line, however it ended, or when its table goes before the
+// start. A member who logs in again, or shows himself after an invisible
+// login, is back through his own arrival.
 // The welcome lists the open tables and the running games. It trusts
 // nothing it receives.
 #include "PracticeTables.h"
@@ -45,7 +48,8 @@ public:
     // proposals to two members and their answers are only watched (the club
     // forwards them) and give false.
     bool onMessage(const QString& from, const QString& message);
-    // A member's connection ended: his proposals and open table go.
+    // A member's connection ended: his proposals, his open table and the
+    // table of his that waits for its start go.
     void memberLeft(const QString& name);
     // A member logged in or showed himself: his arrival puts him on every
     // list.
@@ -94,6 +98,8 @@ private:
     void gameLeft(int number);
     // A player left his game: back on the lists if they dropped him.
     void playerLeft(const QString& name);
+    // A table seated here that has not started yet waits for it.
+    void waitForStart(int game);
     void spectator(int number, const QString& name, bool arrives);
     void spectating(int number, bool forbidden);
     bool seated(const QString& name) const;
@@ -112,6 +118,7 @@ private:
     QMap<QString, OpenTable> open_;      // by key
     QMap<int, Game> games_;              // by game number
     QSet<QString> offTheList_;           // the sitters of open tables that became games
+    QSet<int> unstarted_;                // tables seated here, waiting for their start
     int nextKey_ = 1;
 };
 
