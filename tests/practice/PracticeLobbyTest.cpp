@@ -320,4 +320,64 @@ TEST_F(PracticeSeatingTest, ATableThatHasNotStartedFreesItsPlayersWhenOneLogsOff
     }
 }
 
+// Ana's invitation reaches Zoran first and his panel asks it; Lela's comes
+// while it does, and his client declines it at once ("2", for an invitation
+// to two with that invitation's tail). The "2" goes to Lela's proposal, the
+// "Da" that follows to Ana's: he sits with Ana, and Lela hears he is busy.
+// The tail names Lela's invitation to two even when Vesna's came after it
+// (it reached the client once the panel was free again): Vesna's stays open.
+TEST_F(PracticeSeatingTest, AnAnswerGoesToTheInvitationItAnswers)
+{
+    struct Case {
+        QStringList invited;    // one: a proposal to him alone (seat 2)
+        QStringList proposers;  // in order; the second's invitation gets the "2"
+    };
+    const Case cases[] = {{{"Zoran"}, {"Ana", "Lela"}}, {{"Zoran", "Bora"}, {"Ana", "Lela", "Vesna"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.invited.join(' ').toStdString());
+        restart();
+        for (const char* n : {"Ana", "Lela", "Vesna", "Zoran", "Bora"})
+            login(n);
+        const bool single = c.invited.size() == 1;
+        const QString proposal = single ? Chr(131) + QStringLiteral("021003Zoran")
+                                        : QStringLiteral("|001003") + kv::padRight(c.invited[0], 10) + c.invited[1];
+        const auto invitationFrom = [](const QString& who) {
+            return [who](const QString& m) { return (m.startsWith("A:") || m.startsWith("A7")) && m.contains(who); };
+        };
+        QStringList busyAnswers;
+        for (const QString& proposer : c.proposers) {
+            at(proposer).send(proposal);
+            for (const QString& n : c.invited) {
+                const int i = at(n).waitFor(invitationFrom(proposer));
+                ASSERT_GE(i, 0);
+                if (proposer == "Lela")
+                    busyAnswers << Chr(6) + QStringLiteral("2") + (single ? QString() : at(n).all().at(i).mid(6));
+            }
+        }
+        for (int i = 0; i < c.invited.size(); ++i) {
+            at(c.invited[i]).send(busyAnswers[i]);
+            at(c.invited[i]).send(Chr(6) + QStringLiteral("0"));
+        }
+
+        for (int i = 0; i < c.invited.size(); ++i) {
+            EXPECT_GE(at("Lela").waitForKind(QStringLiteral("Ac%1").arg(i + 1)), 0);
+            EXPECT_GE(at("Ana").waitForKind("Ar" + c.invited[i]), 0);
+        }
+        if (single) {
+            const int open = at("Bora").waitForKind(QString(Chr(205)));
+            ASSERT_GE(open, 0);
+            EXPECT_EQ(at("Bora").all().at(open).mid(1, 20), QStringLiteral("Ana       Zoran     "));
+        } else {
+            ASSERT_GE(at("Ana").waitForKind("Y"), 0);
+            EXPECT_EQ(server->tables().tableState(server->tables().tableOf("Ana")).players,
+                      (QStringList{"Ana", "Zoran", "Bora"}));
+        }
+        kvtest::spinEventsFor(50);
+        for (const char* kind : {"Ar", "AS", "Y"})
+            EXPECT_EQ(at("Lela").count(kind), 0) << kind;
+        for (const char* kind : {"Ar", "Ac"})
+            EXPECT_EQ(at("Vesna").count(kind), 0) << kind;
+    }
+}
+
 }  // namespace
