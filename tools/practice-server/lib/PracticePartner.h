@@ -145,6 +145,7 @@ private:
     struct Company {
         QStringList members;
         std::vector<QPointer<PracticePartner>> partners;
+        int game = 0;  // the table they were seated at together
     };
 
     PracticePartner* partnerNamed(const QString& name) const;
