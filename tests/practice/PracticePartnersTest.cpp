@@ -197,6 +197,29 @@ TEST_F(PracticePartnersTest, PartnersLeaveWithTheirLastMember)
     EXPECT_TRUE(server->partners().partnersOf(game).isEmpty());
 }
 
+// A member who logs off before the partners seated with him have logged in
+// keeps no seat at that table, which can never start: at his next login he is
+// seated with partners again.
+TEST_F(PracticePartnersTest, AMemberWhoLeavesBeforeHisPartnersCameIsSeatedAgainAtHisNextLogin)
+{
+    start(false);
+    auto ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    ASSERT_TRUE(ana->loggedIn());
+    const int first = server->seatWithPartners({"Ana"}, 30, 2);
+    ASSERT_GT(first, 0);
+    ana.reset();  // before the partners' connections are even made
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 0 && server->partners().partnersFor("Ana").isEmpty(); }));
+    kvtest::spinEventsFor(200);  // a partner's late login seats nobody
+    EXPECT_EQ(server->tables().tableOf("Ana"), 0);
+    EXPECT_TRUE(server->tables().tables().isEmpty());
+
+    RawMember again(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    ASSERT_TRUE(again.loggedIn());
+    const int second = server->seatWithPartners({"Ana"}, 30, 2);  // as her login does with partners on
+    ASSERT_GT(second, 0);
+    EXPECT_GE(again.waitForKind("Y"), 0);
+}
+
 // After a game the partners wait in the club: they accept the next game
 // their member proposes to them and play it from a fresh table, refuse a
 // table with a free seat and the invitations of other members, and log off

@@ -82,7 +82,6 @@ void PracticeClub::memberLeft(const QString& name, bool closedByMember)
 {
     if (!invisible_.remove(name))
         toOthers(name, QStringLiteral("F") + kState + (closedByMember ? QStringLiteral("1") : QStringLiteral("0")) + name);
-    invitedBy_.remove(name);
 }
 
 bool PracticeClub::onMessage(const QString& from, const QString& message)
@@ -93,10 +92,6 @@ bool PracticeClub::onMessage(const QString& from, const QString& message)
     const QString rest = message.mid(1);
     if (kind == 127) {
         chat(from, rest);
-    } else if (kind == '|') {
-        proposal(from, rest);
-    } else if (kind == 6) {
-        proposalAnswer(from, rest);
     } else if (kind == 3) {
         // Response times: the own at once, another member's as 1.5 seconds.
         if (rest.startsWith(QLatin1Char('0')))
@@ -167,49 +162,6 @@ void PracticeClub::offlineMessage(const QString& from, const QString& line)
     else
         mailbox_[to].append({from, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), text});
     send(from, QStringLiteral("AK0"));
-}
-
-void PracticeClub::proposal(const QString& from, const QString& rest)
-{
-    // credit, kind, bule (3), refe, first invited (10), second invited.
-    const QString terms = Mid(rest, 1, 6);
-    const QString first = Mid(rest, 7, 10).trimmed();
-    const QString second = Mid(rest, 17).trimmed();
-    if (first.isEmpty())
-        return;
-    const QStringList invited = {first, second};
-    for (int i = 0; i < 2; ++i) {
-        if (invited[i].isEmpty())
-            continue;
-        if (!online(invited[i])) {
-            send(from, QStringLiteral("Aa") + QString::number(i + 1));
-            return;
-        }
-    }
-    send(from, QStringLiteral("Ay") + kState + terms + first + (second.isEmpty() ? QString() : QStringLiteral(", ") + second));
-    for (int i = 0; i < 2; ++i) {
-        if (invited[i].isEmpty())
-            continue;
-        invitedBy_[invited[i]] = from;
-        const QString partner = invited[1 - i];
-        if (partner.isEmpty())
-            send(invited[i], QStringLiteral("A:") + kState + terms + from);
-        else
-            send(invited[i], QStringLiteral("A7") + kState + terms + padRight(from, 10) + partner);
-    }
-}
-
-void PracticeClub::proposalAnswer(const QString& from, const QString& answer)
-{
-    const QString proposer = invitedBy_.take(from);
-    if (proposer.isEmpty())
-        return;
-    if (answer.startsWith(QLatin1Char('0')))
-        send(proposer, QStringLiteral("Ar") + from);
-    else if (answer.startsWith(QLatin1Char('1')))
-        send(proposer, QStringLiteral("A?") + from);
-    else
-        send(proposer, QStringLiteral("Ac1"));
 }
 
 }  // namespace kv::practice

@@ -4,9 +4,10 @@
 // himself; a member logged in invisibly is told his own entry with state 7
 // and is not shown to the others until he asks to become visible, when his
 // visible entry goes to him and to all), chat to all and to one, off-line
-// messages, invitations to a game and their answers forwarded, the answers
-// the member services give on request, the daily reminder after each login,
-// and uploads of game records accepted and logged. It trusts nothing it receives.
+// messages, the answers the member services give on request, the daily
+// reminder after each login, and uploads of game records accepted and
+// logged. Proposals and their answers are the lobby's (PracticeLobby). It
+// trusts nothing it receives.
 #include "platform/Text.h"
 
 #include <QDateTime>
@@ -67,8 +68,6 @@ private:
     void chat(const QString& from, const QString& message);
     void privateLine(const QString& from, const QString& to, const QString& text);
     void offlineMessage(const QString& from, const QString& line);
-    void proposal(const QString& from, const QString& message);
-    void proposalAnswer(const QString& from, const QString& answer);
     bool online(const QString& name) const;
     void send(const QString& to, const QString& message);
     void toOthers(const QString& from, const QString& message);
@@ -81,8 +80,6 @@ private:
     };
     Hooks hooks_;
     QMap<QString, QList<StoredMessage>> mailbox_;
-    // Who invited whom: invited member -> proposer.
-    QMap<QString, QString> invitedBy_;
     QSet<QString> invisible_;
 };
 

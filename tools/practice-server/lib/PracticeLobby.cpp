@@ -89,11 +89,12 @@ bool PracticeLobby::onMessage(const QString& from, const QString& message)
     switch (kind) {
     case '|':
         propose(from, rest);
-        return false;
+        return true;
     case 131:
         return proposeToPartner(from, rest);
     case 6:
-        return answer(from, rest);
+        answer(from, rest);
+        return true;
     case 203:
         return join(from, rest);
     case 204:
@@ -104,15 +105,75 @@ bool PracticeLobby::onMessage(const QString& from, const QString& message)
     }
 }
 
+// --- proposals and their answers ----------------------------------------------
+
+int PracticeLobby::Proposal::openFor(const QString& name) const
+{
+    for (int i = 0; i < 2; ++i)
+        if (!name.isEmpty() && invited[i] == name && answers[i].isEmpty())
+            return i;
+    return -1;
+}
+
+bool PracticeLobby::Proposal::anyOpen() const
+{
+    for (int i = 0; i < 2; ++i)
+        if (!invited[i].isEmpty() && answers[i].isEmpty())
+            return true;
+    return false;
+}
+
+bool PracticeLobby::Proposal::acceptedByAll() const
+{
+    for (int i = 0; i < 2; ++i)
+        if (!invited[i].isEmpty() && answers[i] != QLatin1String("0"))
+            return false;
+    return true;
+}
+
+QString PracticeLobby::invitation(const Proposal& p, int position) const
+{
+    if (p.single())
+        return QStringLiteral("A:") + kState + p.terms + p.from;
+    return QStringLiteral("A7") + kState + p.terms + padRight(p.from, 10) + p.invited[1 - position];
+}
+
+void PracticeLobby::addProposal(const Proposal& p)
+{
+    // A new proposal takes the place of the proposer's earlier one.
+    for (Proposal& old : proposals_)
+        if (old.from == p.from)
+            old.withdrawn = true;
+    proposals_.removeIf([](const Proposal& old) { return old.withdrawn && !old.anyOpen(); });
+    proposals_.append(p);
+    for (int i = 0; i < 2; ++i)
+        if (!p.invited[i].isEmpty())
+            send(p.invited[i], invitation(p, i));
+}
+
 void PracticeLobby::propose(const QString& from, const QString& rest)
 {
     // credit, kind, bule (3), refe, second player (10), third player.
     const QString terms = Mid(rest, 1, 6);
-    Proposal p{from, terms, {Mid(rest, 7, 10).trimmed(), Mid(rest, 17).trimmed()}};
-    if (terms.size() < 6 || !AllDigits(Mid(terms, 3, 4)) || p.invited[0].isEmpty() || p.invited[1].isEmpty()
-        || p.invited[0] == p.invited[1] || p.invited[0] == from || p.invited[1] == from || seated(from))
+    Proposal p;
+    p.from = from;
+    p.terms = terms;
+    p.invited[0] = Mid(rest, 7, 10).trimmed();
+    p.invited[1] = Mid(rest, 17).trimmed();
+    if (p.invited[0].isEmpty())
         return;
-    proposals_[from] = p;
+    for (int i = 0; i < 2; ++i)
+        if (!p.invited[i].isEmpty() && !online(p.invited[i])) {
+            send(from, QStringLiteral("Aa") + QString::number(i + 1));
+            return;
+        }
+    if (terms.size() < 6 || !AllDigits(Mid(terms, 3, 4)) || p.invited[1].isEmpty() || p.invited[0] == p.invited[1]
+        || p.invited[0] == from || p.invited[1] == from || seated(from)) {
+        log(QStringLiteral("    proposal from %1 ignored").arg(from));
+        return;
+    }
+    send(from, QStringLiteral("Ay") + kState + terms + p.invited[0] + QStringLiteral(", ") + p.invited[1]);
+    addProposal(p);
 }
 
 bool PracticeLobby::proposeToPartner(const QString& from, const QString& rest)
@@ -126,55 +187,75 @@ bool PracticeLobby::proposeToPartner(const QString& from, const QString& rest)
         log(QStringLiteral("    proposal from %1 ignored").arg(from));
         return true;
     }
+    // The refusals name the invited member by his seat's place in the proposal.
+    const int position = seat == QLatin1String("2") ? 0 : 1;
     if (!online(partner)) {
-        send(from, QStringLiteral("Aa1"));
+        send(from, QStringLiteral("Aa") + QString::number(position + 1));
         return true;
     }
-    Proposal p{from, terms, {}};
-    p.invited[seat == QLatin1String("2") ? 0 : 1] = partner;
-    proposals_[from] = p;
+    Proposal p;
+    p.from = from;
+    p.terms = terms;
+    p.invited[position] = partner;
     send(from, QStringLiteral("Ay") + kState + terms + partner);
-    send(partner, QStringLiteral("A:") + kState + terms + from);
+    addProposal(p);
     return true;
 }
 
-bool PracticeLobby::answer(const QString& from, const QString& rest)
+int PracticeLobby::answered(const QString& from, const QString& rest, int* position) const
 {
-    for (auto it = proposals_.begin(); it != proposals_.end(); ++it) {
-        Proposal& p = it.value();
-        const int i = p.invited[0] == from ? 0 : p.invited[1] == from ? 1 : -1;
+    // "0" and "1" come from the panel, which asks the invitations in the
+    // order they came; "2" comes at once for the one that found the panel
+    // busy, the newest, and names an invitation to two by its tail.
+    const bool busy = rest.startsWith(QLatin1Char('2'));
+    const QString tail = rest.mid(1);
+    for (int k = 0; k < proposals_.size(); ++k) {
+        const int index = busy ? int(proposals_.size()) - 1 - k : k;
+        const Proposal& p = proposals_.at(index);
+        const int i = p.openFor(from);
         if (i < 0)
             continue;
-        const bool single = p.invited[0].isEmpty() || p.invited[1].isEmpty();
-        const QString proposer = p.from;
-        if (!rest.startsWith(QLatin1Char('0'))) {
-            proposals_.erase(it);
-            // The club's side forwards the answers of a proposal to two.
-            if (single)
-                send(proposer, rest.startsWith(QLatin1Char('1')) ? QStringLiteral("A?") + from : QStringLiteral("Ac1"));
-            return single;
-        }
-        p.accepted[i] = true;
-        if (single)
-            send(proposer, QStringLiteral("Ar") + from);
-        const bool all = (p.invited[0].isEmpty() || p.accepted[0]) && (p.invited[1].isEmpty() || p.accepted[1]);
-        if (all)
-            accepted(proposer);
-        return single;
+        if (busy && !tail.isEmpty() && (p.single() || invitation(p, i).mid(6) != tail))
+            continue;
+        *position = i;
+        return index;
     }
-    return false;
+    return -1;
 }
 
-void PracticeLobby::accepted(const QString& proposer)
+void PracticeLobby::answer(const QString& from, const QString& rest)
 {
-    const Proposal p = proposals_.take(proposer);
+    const QString a = rest.left(1);
+    int i = -1;
+    const int index = a == QLatin1String("0") || a == QLatin1String("1") || a == QLatin1String("2") ? answered(from, rest, &i) : -1;
+    if (index < 0) {
+        log(QStringLiteral("    answer %1 of %2 answers no invitation").arg(Readable(rest), from));
+        return;
+    }
+    Proposal& p = proposals_[index];
+    p.answers[i] = a;
+    if (!p.withdrawn)
+        send(p.from, a == QLatin1String("0")   ? QStringLiteral("Ar") + from
+                     : a == QLatin1String("1") ? QStringLiteral("A?") + from
+                                               : QStringLiteral("Ac") + QString::number(i + 1));
+    if (p.anyOpen())
+        return;
+    const Proposal done = proposals_.takeAt(index);
+    if (!done.withdrawn && done.acceptedByAll())
+        accepted(done);
+}
+
+void PracticeLobby::accepted(const Proposal& p)
+{
     const QStringList names = {p.from, p.invited[0], p.invited[1]};
-    if (!p.invited[0].isEmpty() && !p.invited[1].isEmpty()) {
+    const QString& proposer = p.from;
+    if (!p.single()) {
         for (const QString& n : names)
             if (!online(n) || seated(n))
                 return;
         const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(p.terms)) : 0;
         log(QStringLiteral("    proposal of %1 accepted: game %2").arg(proposer).arg(game));
+        waitForStart(game);
         return;
     }
     // The partner alone: a table with a free seat.
@@ -191,6 +272,12 @@ void PracticeLobby::accepted(const QString& proposer)
     log(QStringLiteral("    open table %1 for %2").arg(key, names.join(QLatin1Char(' ')).simplified()));
 }
 
+void PracticeLobby::waitForStart(int game)
+{
+    if (game != 0 && !tables_.tableState(game).started)
+        unstarted_.insert(game);
+}
+
 QString PracticeLobby::openTableRecord(const QString& key, const OpenTable& t) const
 {
     const bool thirdFree = t.names[2].isEmpty();
@@ -203,7 +290,10 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
 {
     const QString key = rest.left(3);
     const auto it = open_.find(key);
-    if (rest.mid(3) != from || it == open_.end() || seated(from)) {
+    // No game names a member on line invisibly until he shows himself: he
+    // cannot take a free seat, which would hold the other two at a table
+    // that does not start.
+    if (rest.mid(3) != from || it == open_.end() || seated(from) || tables_.isInvisible(from)) {
         log(QStringLiteral("    join %1 by %2 refused").arg(Readable(rest), from));
         send(from, Chr(204) + QStringLiteral("B"));
         return true;
@@ -219,6 +309,7 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
     const QStringList names = {t.names[0], t.names[1], t.names[2]};
     const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(t.terms)) : 0;
     log(QStringLiteral("    %1 joins table %2: game %3").arg(from, key).arg(game));
+    waitForStart(game);
     // The two who sat there stay off the lists while they play; without a
     // game they are back at once.
     for (const QString& n : sitters.names) {
@@ -260,9 +351,30 @@ void PracticeLobby::memberLeft(const QString& name)
 {
     // Back on line he arrives on every list again.
     offTheList_.remove(name);
-    proposals_.remove(name);
-    for (auto it = proposals_.begin(); it != proposals_.end();)
-        it = it->invited[0] == name || it->invited[1] == name ? proposals_.erase(it) : std::next(it);
+    // His proposals: the invited still answer them. His invitations: their
+    // proposals cannot be accepted by all any more.
+    for (Proposal& p : proposals_) {
+        if (p.from == name)
+            p.withdrawn = true;
+        const int i = p.openFor(name);
+        if (i >= 0)
+            p.answers[i] = QStringLiteral("-");
+    }
+    proposals_.removeIf([](const Proposal& p) { return !p.anyOpen(); });
+    // A table seated here that waits for its start goes with any of its
+    // three: the others are free again.
+    for (const int game : QList<int>(unstarted_.begin(), unstarted_.end())) {
+        const QStringList players = tables_.tableState(game).players;
+        if (!players.contains(name))
+            continue;
+        unstarted_.remove(game);
+        if (!tables_.dropUnstarted(game))
+            continue;
+        log(QStringLiteral("    %1 logged off: game %2 will not start").arg(name).arg(game));
+        for (const QString& n : players)
+            if (n != name)
+                playerLeft(n);
+    }
     for (const QString& key : open_.keys()) {
         const OpenTable& t = open_[key];
         if (t.names[0] == name || t.names[1] == name || t.names[2] == name) {
@@ -279,6 +391,7 @@ void PracticeLobby::memberLeft(const QString& name)
 
 void PracticeLobby::gameStarted(int number)
 {
+    unstarted_.remove(number);
     const TableState st = tables_.tableState(number);
     const GameTerms terms = tables_.terms(number);
     Game& g = games_[number];
@@ -334,8 +447,9 @@ void PracticeLobby::gameLeft(int number)
 
 void PracticeLobby::playerLeft(const QString& name)
 {
-    // Whoever lost his connection is back through his arrival when he logs in.
-    if (offTheList_.remove(name) && online(name))
+    // Whoever lost his connection is back through his arrival when he logs
+    // in, and a member on line invisibly when he shows himself.
+    if (offTheList_.remove(name) && online(name) && !tables_.isInvisible(name))
         backOnTheList(name);
 }
 

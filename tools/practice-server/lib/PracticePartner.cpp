@@ -475,6 +475,7 @@ int PracticePartners::seatWithPartners(const QStringList& members, int bule, int
         return 0;
     Company& company = companies_.emplace_back();
     company.members = members;
+    company.game = game;
     for (const auto& [name, password] : accounts) {
         server_.accounts().add({name, password, QStringLiteral("0"), QString()});
         PartnerOptions o = options_;
@@ -549,6 +550,10 @@ void PracticePartners::onMemberDeparted(const QString& name)
                 loggingOff_.push_back(p);
                 p->logOff();
             }
+        // A table of theirs that never started goes with them: its members
+        // would otherwise keep a seat where no game can start, and be seated
+        // nowhere at their next login.
+        server_.tables().dropUnstarted(it->game);
         it = companies_.erase(it);
     }
 }

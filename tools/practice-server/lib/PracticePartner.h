@@ -7,8 +7,9 @@
 // card play, "OK" after each hand, and yes to every proposal at the table.
 // Between games it waits in the club, where it answers the invitations to a
 // game of three as a member answers on his lobby's panel: yes (Chr(6) "0")
-// when a member it came for plays in it, no (Chr(6) "1") to every other and
-// to an invitation to a table with a free seat. It never trusts what it
+// to a proposal to it and one more member in which a member it came for is
+// the proposer or that other member, no (Chr(6) "1") to every other and to
+// an invitation to a table with a free seat. It never trusts what it
 // receives: a message it does not expect is ignored.
 #include "engine/TableEngine.h"
 #include "engine/TableView.h"
@@ -55,7 +56,8 @@ public:
     // The engine of the game being played (null before the first "Y").
     const TableEngine* engine() const { return engine_.get(); }
     const Globals& globals() const { return globals_; }
-    // The members it came for: it accepts the invitations they play in.
+    // The members it came for: it accepts an invitation to two whose proposer
+    // or other invited member is one of them.
     void setMembers(const QStringList& members) { members_ = members; }
     // Back to the club from the seat it holds ("A"), however its game
     // ended; it stays on line for the next game.
@@ -143,6 +145,7 @@ private:
     struct Company {
         QStringList members;
         std::vector<QPointer<PracticePartner>> partners;
+        int game = 0;  // the table they were seated at together
     };
 
     PracticePartner* partnerNamed(const QString& name) const;

@@ -58,9 +58,9 @@ struct PracticeOptions {
     bool partners = false;
     int partnerBule = 100;
     int partnerRefe = 3;
-    // The club's side (PracticeClub): presence, chat, proposals, services,
-    // the reminder and uploads. Off, the welcome lists the member himself and
-    // nothing follows it.
+    // The club's side (PracticeClub, PracticeLobby): presence, chat,
+    // proposals and open tables, services, the reminder and uploads. Off,
+    // the welcome lists the member himself and nothing follows it.
     bool club = true;
     // The made-up competition season (PracticeSeason): its periods ("Ah")
     // after each login. Its answers to the competition requests come with
@@ -76,7 +76,7 @@ public:
 
     PracticeAccounts& accounts() { return accounts_; }
     PracticeOptions& options() { return options_; }
-    // The club's side: presence, chat, proposals, services, reminder, uploads.
+    // The club's side: presence, chat, services, reminder, uploads.
     PracticeClub& club() { return club_; }
     // The made-up competition season (see PracticeSeason.h).
     PracticeSeason& season() { return season_; }

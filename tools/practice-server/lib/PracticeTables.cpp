@@ -223,6 +223,17 @@ int PracticeTables::seatTable(const QStringList& names, const GameTerms& terms)
     return number;
 }
 
+bool PracticeTables::dropUnstarted(int gameNumber)
+{
+    const auto it = std::find_if(tables_.begin(), tables_.end(),
+                                 [gameNumber](const auto& t) { return t->gameNumber == gameNumber; });
+    if (it == tables_.end() || (*it)->started)
+        return false;
+    tables_.erase(it);
+    log(QStringLiteral("game %1 dropped before its start").arg(sixDigits(gameNumber)));
+    return true;
+}
+
 GameTerms PracticeTables::terms(int gameNumber) const
 {
     const Table* t = tableByNumber(gameNumber);

@@ -79,6 +79,9 @@ public:
     // Returns the table's game number, 0 when the names are not three
     // distinct non-empty names or one of them already has a seat.
     int seatTable(const QStringList& names, const GameTerms& terms = {});
+    // A table whose game has not started goes: its three have no seat
+    // there any more. False when there is no such table or it has started.
+    bool dropUnstarted(int gameNumber);
 
     // Game numbers of every table, oldest first.
     QList<int> tables() const;
