@@ -99,6 +99,14 @@ QPoint BringWhole(QPoint at, const QRect& drawn, const QRect& area)
     return inside(at, drawn, area);
 }
 
+QPoint BringWholeBelowTop(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area)
+{
+    QPoint place = BringWhole(at, drawn, area);
+    if (!area.isEmpty() && area.top() >= 0)
+        place.setY(std::max(place.y(), reach.top));
+    return place;
+}
+
 QRect Docking::panelDrawn() const
 {
     QRect bounds;

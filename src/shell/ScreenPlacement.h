@@ -7,8 +7,8 @@
 // screen cannot show both ends, so a place that shows one of them is kept.
 // That is for the places a member chose (a drag, a saved place, the table's
 // place that the lobby takes); a place the program computes (a dialog over
-// its owner, a photo, the server-messages window) comes whole onto the
-// screen where it fits.
+// its owner, a photo, the server-messages window, the lobby at the table's
+// first place) comes whole onto the screen where it fits.
 // Works in any unit (pixels or twips), the same for every argument.
 #include <QList>
 #include <QPoint>
@@ -59,6 +59,12 @@ QPoint BringWithinReach(QPoint at, const QRect& drawn, const Reach& reach, const
 // than the area stands with its left end or its top at the area's. Without
 // an area (no screen), as asked.
 QPoint BringWhole(QPoint at, const QRect& drawn, const QRect& area);
+
+// The same for a window whose place is saved when the program ends (the
+// lobby at the table's first place): whole as BringWhole has it, and on an
+// area that starts at or below the desktop's top edge never with its top
+// above `reach.top`, so that the next start takes the saved place.
+QPoint BringWholeBelowTop(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area);
 
 // The game table window and the lobby's narrow panel docked beside it, the
 // panel's window standing `offset` from the table's top left.

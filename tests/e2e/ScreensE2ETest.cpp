@@ -174,6 +174,29 @@ protected:
         menu->hide();
     }
 
+    // A window at a place the program computed: whole on the screen where
+    // it fits; wider than the screen, its left end (the menu bar) at the
+    // screen's left edge; higher, its top at the screen's top or the pixel
+    // below it where its saved place is read back.
+    static void expectWholeWhereItFits(const QWidget* w)
+    {
+        const QRect part = drawn(w);
+        const QString where = QStringLiteral("drawn at %1,%2 %3x%4 on a screen area of %5x%6")
+                                  .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
+                                  .arg(area().width()).arg(area().height());
+        if (part.width() <= area().width()) {
+            EXPECT_GE(part.left(), area().left()) << where.toStdString();
+            EXPECT_LE(part.right(), area().right()) << where.toStdString();
+        } else {
+            EXPECT_EQ(part.left(), area().left()) << where.toStdString();
+        }
+        EXPECT_GE(part.top(), area().top()) << where.toStdString();
+        if (part.height() <= area().height())
+            EXPECT_LE(part.bottom(), area().bottom()) << where.toStdString();
+        else
+            EXPECT_LE(part.top(), area().top() + 2) << where.toStdString();
+    }
+
     // A point of the window's top band that is the window's own (inside its
     // outline, on none of its controls), for the member to drag it by.
     static QPoint bandPoint(QWidget* w, int band)
@@ -353,6 +376,9 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtThe
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Iva"), 66));
     kv::F9* lobby = m.client->lobby().existingWindow();
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
+    // It took the place the program centred the table at: whole where it
+    // fits (on 1280 × 720 its "_" and "X" on the screen too).
+    expectWholeWhereItFits(lobby);
     ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "after the login";
     screenshot(QStringLiteral("lobby-after-login"));
 

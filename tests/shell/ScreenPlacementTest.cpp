@@ -150,6 +150,25 @@ TEST(ScreenPlacement, APlaceTheProgramComputesComesWholeOntoTheScreen)
         EXPECT_EQ(where(BringWhole(c.at, c.drawn, c.area)), where(c.expected)) << c.what;
 }
 
+// The lobby at the table's first place (centred by the program): whole
+// where it fits, with its left end at the area's left where it is wider,
+// and never above the pixel below the desktop's top edge, where the next
+// start reads its saved place back.
+TEST(ScreenPlacement, TheLobbyAtTheTablesFirstPlaceComesWholeAPixelBelowTheTop)
+{
+    const PlaceCase cases[] = {
+        {"1280 x 720: whole across, its \"_\" and \"X\" on", {168, 1}, kLobby, k1280, {1280 - 1158, 1}},
+        {"1600 x 1000: whole already", {328, 132}, kLobby, k1600, {328, 132}},
+        {"1024 x 768: wider than the area, its left end at the area's", {40, 16}, kLobby, k1024, {-1, 16}},
+        {"1024 x 724: higher than the area, a pixel below its top", {40, 1}, kLobby, k1024Bar, {-1, 1}},
+        {"below a desktop panel at the top", {200, 20}, kLobby, {0, 30, 1280, 800}, {1280 - 1158, 29}},
+        {"on a screen above the desktop's top edge", {100, -790}, kLobby, {0, -800, 1280, 720}, {100, -801}},
+        {"no screen: as asked", {5000, 5000}, kLobby, {}, {5000, 5000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(where(BringWholeBelowTop(c.at, c.drawn, kReachPixels, c.area)), where(c.expected)) << c.what;
+}
+
 TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTableBelowItsBand)
 {
     const struct {

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -101,6 +102,9 @@ public:
     // window at its place (the client's side of the session's port).
     void applyRegion(const QByteArray& regionData);
     void showAtStartPlace();
+    // Whether the window stands at the place the program computed for it
+    // at the start (no place was stored) and has not moved since.
+    bool standsAtFirstPlace() const;
 
     // Draws the models again.
     void render();
@@ -303,6 +307,9 @@ private:
     GameEnd& gameEnd_;
     TableWindowPort& port_;
     QString programFolder_;
+    // The place the start-up computed for the window; none where it took a
+    // stored place.
+    std::optional<QPoint> firstPlace_;
     ControlBinding binding_;
     std::vector<std::function<void()>> parts_;
 
