@@ -97,10 +97,14 @@ struct Docking {
 TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& area);
 
 // The panel beside a table that stays where it is (the member dragged it):
-// beside it, whole on the area. Where that puts it over the table, it stands
-// below the table's top band as far as the area's height allows, and never
-// over a row of the table's "_" and "X": on an area too low for the panel
-// whole below them, the panel runs off the area's bottom edge.
+// beside it, whole on the area. Where that would put it over the table and
+// the area has room for the whole panel on the table's left, it stands
+// there instead: its drawn part ending at the table's drawn left edge, at
+// the table's top, brought inside the area. Where neither side has room, it
+// stands over the table below the table's top band as far as the area's
+// height allows, and never over a row of the table's "_" and "X": on an
+// area too low for the panel whole below them, the panel runs off the
+// area's bottom edge.
 QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area);
 
 }  // namespace kv

@@ -3,11 +3,13 @@
 // 1024 × 724 (1024 × 768 under a task bar), 1280 × 720 and 1024 × 712,
 // offscreen, and under X): a window stays where the member can reach it (its
 // menu bar or its "_" and "X" on the screen), a place saved on a bigger
-// screen comes back within reach, a dialog the program centres comes whole
-// onto the screen, the lobby's " Alati " opens by a click after the login,
+// screen comes back within reach, a dialog the program centres and the
+// lobby at the table's first place after the login come whole onto the
+// screen where they fit, the lobby's " Alati " opens by a click after the login,
 // after a table and at the next start, the table and the lobby panel stand
-// side by side where they fit and the panel over the table, clear of every
-// row of its "_" and "X", where they do not; the table menu's tick says
+// side by side where they fit, the panel on the left of a table dragged
+// right where it has room there, and over the table, clear of every row of
+// its "_" and "X", where neither side has; the table menu's tick says
 // whether the panel is shown, and what the windows' own minimise hid into
 // the notification area comes back from its icon and its menu.
 #include "TableE2E.h"
@@ -586,6 +588,65 @@ TEST_F(ScreensE2E, ThePanelShownAgainLeavesADraggedTableWhereTheMemberPutIt)
         expectPanelClearOfTheButtons(table, lobby);
         EXPECT_TRUE(panelTicked(m));
     }
+}
+
+// The member drags the table right until it stands at x = 539 (on a
+// 1024-pixel screen only its left 485 pixels show). The panel has no room
+// on the table's right and room for all of it on its left: it stands there,
+// covering none of the table, so the table's " Preferans " → "Prekid
+// partije" question with "Da" and "Ne", its side keys and its menu bar all
+// take the member's clicks, and "Ne" answers the question. Dragged back to
+// where the program placed it, the table has the panel where it stood then.
+TEST_F(ScreensE2E, ThePanelStandsOnTheLeftOfATableDraggedRightWhereItHasRoomThere)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Vesna"), 71));
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    kv::Form1* table = m.table();
+    const QPoint placed = table->pos();
+    const QPoint panelPlaced = lobby->pos();
+
+    ASSERT_TRUE(dragTable(table, QPoint(area().left() + 539 - table->x(), 0))) << table->x();
+    const QRect part = drawn(lobby);
+    const QString where = QStringLiteral("the panel drawn at %1,%2 %3x%4, the table's drawn part from %5")
+                              .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
+                              .arg(drawn(table).left());
+    EXPECT_EQ(part.right() + 1, drawn(table).left()) << where.toStdString();
+    EXPECT_TRUE((drawnRegion(lobby) & drawnRegion(table)).isEmpty()) << where.toStdString();
+    expectWholeWhereItFits(lobby);
+    // At the table's top: where the program placed the table, that keeps
+    // the panel on the screen.
+    EXPECT_EQ(lobby->y(), table->y()) << where.toStdString();
+
+    ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Prekid partije")));
+    kv::QuestionPanel* question = table->questionPanel();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
+    EXPECT_TRUE(question->question()->text().startsWith(QStringLiteral("Prekid partije:")))
+        << question->question()->text().toStdString();
+    screenshot(QStringLiteral("table-dragged-right-with-panel-on-its-left"));
+    // The question's keys and the menu bar stand on the screen; the side
+    // keys "F8" and "R" too, once shown, where it is wide enough (on 1024
+    // pixels they stand past its right edge).
+    const std::vector<QWidget*> controls{question->yesButton(), question->noButton(), table->menuBarLabel(0),
+                                         table->menuBarLabel(1), table->menuBarLabel(2)};
+    for (QWidget* control : controls) {
+        EXPECT_TRUE(shows(control)) << control->metaObject()->className() << " at " << onScreen(control).x();
+        EXPECT_TRUE(takesItsClicks(control, lobby));
+    }
+    for (const int key : {2, 3})
+        if (table->sideButton(key)->isVisible() && shows(table->sideButton(key)))
+            EXPECT_TRUE(takesItsClicks(table->sideButton(key), lobby));
+    const QPoint middle = question->noButton()->mapToGlobal(question->noButton()->rect().center());
+    QWidget* target = underPointer(middle, table, lobby);
+    ASSERT_EQ(target, question->noButton());
+    kvtest::clickAt(target, target->mapFromGlobal(middle));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !question->isVisible(); }));
+    EXPECT_TRUE(atRunningGame(m));
+
+    ASSERT_TRUE(dragTable(table, placed - table->pos())) << table->x() << "," << table->y();
+    EXPECT_EQ(lobby->pos(), panelPlaced);
+    expectPanelClearOfTheButtons(table, lobby);
 }
 
 // At a running game the table's "_" takes the table and its panel off the

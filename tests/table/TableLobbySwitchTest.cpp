@@ -375,18 +375,24 @@ TEST(TableLobbySwitch, ADraggedTableTakesThePanelAlongInsideTheScreen)
     r.sw->DockLobbyPanel();
     EXPECT_EQ(r.lobby.l, 2950);
     // Dragged right: the table stays where the member put it, the panel
-    // stops at the right edge, over the table below its top band.
-    r.table.l = t(500);
+    // stops at the right edge, over the table below its top band (its left
+    // lacks room for the panel).
+    r.table.l = t(300);
     r.table.t = t(100);
     r.sw->TableMoved();
-    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(500), t(100)));
+    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(300), t(100)));
     EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100) + 540));
     // Asked for again from the menu: the table still where the member put
     // it, the panel where the drag took it.
     r.lobby.l = r.lobby.t = 0;
     r.sw->ShowLobbyBesideTable();
-    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(500), t(100)));
+    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(300), t(100)));
     EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100) + 540));
+    // Dragged further right, room on its left: the panel there, its drawn
+    // part (from its column 751) ending at the table's drawn left edge.
+    r.table.l = t(500);
+    r.sw->TableMoved();
+    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(501 - 407 - 751), t(100)));
     // Dragged back left, the panel beside it again.
     r.table.l = t(100);
     r.sw->TableMoved();
