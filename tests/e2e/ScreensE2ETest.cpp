@@ -263,9 +263,12 @@ protected:
     // The lobby beside the table as the screen allows: side by side (the
     // panel's window 2950 twips, 197 pixels, right of the table), or the
     // panel's drawn part ending at the screen's right edge, over the table
-    // and clear of every row of its "_" and "X"; the panel whole on the
-    // screen where it holds it so (expectPanelClearOfTheButtons), its lists
-    // whole as far as the screen's height allows (expectListsWhole).
+    // and clear of every row of its "_" and "X"; the panel whole on every
+    // free area from 742 pixels high, on a lower one running off only its
+    // bottom edge, right below the "_" and "X" of the table at the area's
+    // top (expectPanelClearOfTheButtons), its lists whole as far as the
+    // screen's height allows (expectListsWhole).
+    static constexpr int kPanelWholeHeight = 742;
     static void expectTableWithPanel(Member& m)
     {
         kv::Form1* table = m.table();
@@ -282,6 +285,17 @@ protected:
         }
         expectPanelClearOfTheButtons(table, lobby);
         expectListsWhole(table, lobby);
+        // A free area 742 pixels high holds the panel whole below the
+        // table's "_" and "X" with the table at its top (a bare 1024 × 768,
+        // 1366 × 768, 1600 × 1000).
+        if (area().height() >= kPanelWholeHeight) {
+            const QRect part = drawn(lobby);
+            EXPECT_TRUE(area().contains(part)) << "the panel drawn at " << part.x() << "," << part.y() << " "
+                                               << part.width() << "x" << part.height() << " on a screen area of "
+                                               << area().width() << "x" << area().height();
+        } else {
+            EXPECT_EQ(drawn(table).top(), area().top());
+        }
         EXPECT_TRUE(panelTicked(m));
     }
 
