@@ -479,7 +479,7 @@ TEST_F(ScreensE2E, ALobbyDraggedSoThatItsMinimiseShowsIsThereAtTheNextStart)
 // screen and the lobby where it was, there again at the next start. At a
 // table dragged right until only its left 300 pixels show (its menu bar and
 // a little more): the about box from the table's " Pomoć " stands whole on
-// the screen.
+// the screen, its drawn part ending at the screen's last column.
 TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
 {
     Member& m = players[1];
@@ -492,13 +492,17 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
                 return box;
         return static_cast<kv::AboutBox*>(nullptr);
     };
-    // Whole on the screen: its drawn part inside the area.
-    const auto expectWhole = [&](const QString& where) {
+    // Whole on the screen: its drawn part inside the area; brought in from
+    // past the right edge, its drawn part (its outline's, the window's last
+    // column not in it) ends at the area's last column.
+    const auto expectWhole = [&](const QString& where, bool broughtFromTheRight) {
         kv::AboutBox* box = nullptr;
         ASSERT_TRUE(kvtest::waitUntil([&] { return (box = aboutBox()) != nullptr; })) << where.toStdString();
         const QRect part = drawn(box);
         EXPECT_TRUE(area().contains(part)) << where.toStdString() << ": the about box drawn at " << part.x() << ","
                                            << part.y() << " " << part.width() << "x" << part.height();
+        if (broughtFromTheRight)
+            EXPECT_EQ(part.right(), area().right()) << where.toStdString();
         click(box->CmdOK());
         ASSERT_TRUE(kvtest::waitUntil([&] { return aboutBox() == nullptr; }));
     };
@@ -512,7 +516,7 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
     QMenu* help = lobby->menus().menu(kv::LobbyMenu::Meni10);
     ASSERT_TRUE(kvtest::waitUntil([&] { return help->isVisible(); }));
     ASSERT_TRUE(kvtest::choose(help, QStringLiteral("O programu...")));
-    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the lobby")));
+    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the lobby"), false));
     EXPECT_EQ(lobby->pos(), target) << "the lobby moved";
 
     ASSERT_NO_FATAL_FAILURE(endByToolsMenuAndRestart(m, 69));
@@ -525,7 +529,7 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
     ASSERT_TRUE(dragTable(table, QPoint(x - table->x(), 0))) << table->x();
     ASSERT_TRUE(reachable(table));
     ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("O programu..."), 1));
-    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the table")));
+    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the table"), true));
     EXPECT_EQ(table->x(), x) << "the table moved";
 }
 
