@@ -103,7 +103,8 @@ public:
     void applyRegion(const QByteArray& regionData);
     void showAtStartPlace();
     // Whether the window stands at the place the program computed for it
-    // at the start (no place was stored) and has not moved since.
+    // at the start (no place was stored): not moved since, or back on that
+    // very pixel.
     bool standsAtFirstPlace() const;
 
     // Draws the models again.
