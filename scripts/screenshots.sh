@@ -93,6 +93,10 @@
 #                                          panel right below the table's "_" and "X", running off the
 #                                          bottom; the table dragged 20 pixels down with it (the whole
 #                                          screen)
+#   table-dragged-right-with-panel-on-its-left-WxH.png
+#                                          the table dragged right to x = 539, asking "Prekid
+#                                          partije:": the panel on its left, ending at its left edge
+#                                          (the whole screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
 #   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png

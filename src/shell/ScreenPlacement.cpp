@@ -99,6 +99,14 @@ QPoint BringWhole(QPoint at, const QRect& drawn, const QRect& area)
     return inside(at, drawn, area);
 }
 
+QPoint BringWholeBelowTop(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area)
+{
+    QPoint place = BringWhole(at, drawn, area);
+    if (!area.isEmpty() && area.top() >= 0)
+        place.setY(std::max(place.y(), reach.top));
+    return place;
+}
+
 QRect Docking::panelDrawn() const
 {
     QRect bounds;
@@ -130,7 +138,13 @@ QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area)
         return table + d.offset;
     const QRect drawn = d.panelDrawn();
     QPoint panel = inside(table + d.offset, drawn, area);
-    const int tableRight = table.x() + d.tableDrawn.left() + d.tableDrawn.width();
+    const int tableLeft = table.x() + d.tableDrawn.left();
+    const int tableRight = tableLeft + d.tableDrawn.width();
+    if (panel.x() + drawn.left() < tableRight && tableLeft - drawn.width() >= area.left()) {
+        // No room on the table's right, room for the whole panel on its
+        // left: there, ending at the table's edge, at the table's top.
+        return inside(QPoint(tableLeft - drawn.width() - drawn.left(), table.y()), drawn, area);
+    }
     if (panel.x() + drawn.left() < tableRight) {
         // Over the table: below its top band while the panel still stands
         // whole on the area.

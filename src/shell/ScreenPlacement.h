@@ -7,8 +7,8 @@
 // screen cannot show both ends, so a place that shows one of them is kept.
 // That is for the places a member chose (a drag, a saved place, the table's
 // place that the lobby takes); a place the program computes (a dialog over
-// its owner, a photo, the server-messages window) comes whole onto the
-// screen where it fits.
+// its owner, a photo, the server-messages window, the lobby at the table's
+// first place) comes whole onto the screen where it fits.
 // Works in any unit (pixels or twips), the same for every argument.
 #include <QList>
 #include <QPoint>
@@ -60,6 +60,12 @@ QPoint BringWithinReach(QPoint at, const QRect& drawn, const Reach& reach, const
 // an area (no screen), as asked.
 QPoint BringWhole(QPoint at, const QRect& drawn, const QRect& area);
 
+// The same for a window whose place is saved when the program ends (the
+// lobby at the table's first place): whole as BringWhole has it, and on an
+// area that starts at or below the desktop's top edge never with its top
+// above `reach.top`, so that the next start takes the saved place.
+QPoint BringWholeBelowTop(QPoint at, const QRect& drawn, const Reach& reach, const QRect& area);
+
 // The game table window and the lobby's narrow panel docked beside it, the
 // panel's window standing `offset` from the table's top left.
 struct TableAndPanel {
@@ -91,10 +97,14 @@ struct Docking {
 TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& area);
 
 // The panel beside a table that stays where it is (the member dragged it):
-// beside it, whole on the area. Where that puts it over the table, it stands
-// below the table's top band as far as the area's height allows, and never
-// over a row of the table's "_" and "X": on an area too low for the panel
-// whole below them, the panel runs off the area's bottom edge.
+// beside it, whole on the area. Where that would put it over the table and
+// the area has room for the whole panel on the table's left, it stands
+// there instead: its drawn part ending at the table's drawn left edge, at
+// the table's top, brought inside the area. Where neither side has room, it
+// stands over the table below the table's top band as far as the area's
+// height allows, and never over a row of the table's "_" and "X": on an
+// area too low for the panel whole below them, the panel runs off the
+// area's bottom edge.
 QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area);
 
 }  // namespace kv

@@ -3,11 +3,13 @@
 // 1024 × 724 (1024 × 768 under a task bar), 1280 × 720 and 1024 × 712,
 // offscreen, and under X): a window stays where the member can reach it (its
 // menu bar or its "_" and "X" on the screen), a place saved on a bigger
-// screen comes back within reach, a dialog the program centres comes whole
-// onto the screen, the lobby's " Alati " opens by a click after the login,
+// screen comes back within reach, a dialog the program centres and the
+// lobby at the table's first place after the login come whole onto the
+// screen where they fit, the lobby's " Alati " opens by a click after the login,
 // after a table and at the next start, the table and the lobby panel stand
-// side by side where they fit and the panel over the table, clear of every
-// row of its "_" and "X", where they do not; the table menu's tick says
+// side by side where they fit, the panel on the left of a table dragged
+// right where it has room there, and over the table, clear of every row of
+// its "_" and "X", where neither side has; the table menu's tick says
 // whether the panel is shown, and what the windows' own minimise hid into
 // the notification area comes back from its icon and its menu.
 #include "TableE2E.h"
@@ -174,6 +176,29 @@ protected:
         menu->hide();
     }
 
+    // A window at a place the program computed: whole on the screen where
+    // it fits; wider than the screen, its left end (the menu bar) at the
+    // screen's left edge; higher, its top at the screen's top or the pixel
+    // below it where its saved place is read back.
+    static void expectWholeWhereItFits(const QWidget* w)
+    {
+        const QRect part = drawn(w);
+        const QString where = QStringLiteral("drawn at %1,%2 %3x%4 on a screen area of %5x%6")
+                                  .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
+                                  .arg(area().width()).arg(area().height());
+        if (part.width() <= area().width()) {
+            EXPECT_GE(part.left(), area().left()) << where.toStdString();
+            EXPECT_LE(part.right(), area().right()) << where.toStdString();
+        } else {
+            EXPECT_EQ(part.left(), area().left()) << where.toStdString();
+        }
+        EXPECT_GE(part.top(), area().top()) << where.toStdString();
+        if (part.height() <= area().height())
+            EXPECT_LE(part.bottom(), area().bottom()) << where.toStdString();
+        else
+            EXPECT_LE(part.top(), area().top() + 2) << where.toStdString();
+    }
+
     // A point of the window's top band that is the window's own (inside its
     // outline, on none of its controls), for the member to drag it by.
     static QPoint bandPoint(QWidget* w, int band)
@@ -238,9 +263,12 @@ protected:
     // The lobby beside the table as the screen allows: side by side (the
     // panel's window 2950 twips, 197 pixels, right of the table), or the
     // panel's drawn part ending at the screen's right edge, over the table
-    // and clear of every row of its "_" and "X"; the panel whole on the
-    // screen where it holds it so (expectPanelClearOfTheButtons), its lists
-    // whole as far as the screen's height allows (expectListsWhole).
+    // and clear of every row of its "_" and "X"; the panel whole on every
+    // free area from 742 pixels high, on a lower one running off only its
+    // bottom edge, right below the "_" and "X" of the table at the area's
+    // top (expectPanelClearOfTheButtons), its lists whole as far as the
+    // screen's height allows (expectListsWhole).
+    static constexpr int kPanelWholeHeight = 742;
     static void expectTableWithPanel(Member& m)
     {
         kv::Form1* table = m.table();
@@ -257,6 +285,17 @@ protected:
         }
         expectPanelClearOfTheButtons(table, lobby);
         expectListsWhole(table, lobby);
+        // A free area 742 pixels high holds the panel whole below the
+        // table's "_" and "X" with the table at its top (a bare 1024 × 768,
+        // 1366 × 768, 1600 × 1000).
+        if (area().height() >= kPanelWholeHeight) {
+            const QRect part = drawn(lobby);
+            EXPECT_TRUE(area().contains(part)) << "the panel drawn at " << part.x() << "," << part.y() << " "
+                                               << part.width() << "x" << part.height() << " on a screen area of "
+                                               << area().width() << "x" << area().height();
+        } else {
+            EXPECT_EQ(drawn(table).top(), area().top());
+        }
         EXPECT_TRUE(panelTicked(m));
     }
 
@@ -353,6 +392,9 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtThe
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Iva"), 66));
     kv::F9* lobby = m.client->lobby().existingWindow();
     ASSERT_TRUE(kvtest::waitUntil([&] { return lobby->isVisible(); }));
+    // It took the place the program centred the table at: whole where it
+    // fits (on 1280 × 720 its "_" and "X" on the screen too).
+    expectWholeWhereItFits(lobby);
     ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "after the login";
     screenshot(QStringLiteral("lobby-after-login"));
 
@@ -437,7 +479,7 @@ TEST_F(ScreensE2E, ALobbyDraggedSoThatItsMinimiseShowsIsThereAtTheNextStart)
 // screen and the lobby where it was, there again at the next start. At a
 // table dragged right until only its left 300 pixels show (its menu bar and
 // a little more): the about box from the table's " Pomoć " stands whole on
-// the screen.
+// the screen, its drawn part ending at the screen's last column.
 TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
 {
     Member& m = players[1];
@@ -450,13 +492,17 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
                 return box;
         return static_cast<kv::AboutBox*>(nullptr);
     };
-    // Whole on the screen: its drawn part inside the area.
-    const auto expectWhole = [&](const QString& where) {
+    // Whole on the screen: its drawn part inside the area; brought in from
+    // past the right edge, its drawn part (its outline's, the window's last
+    // column not in it) ends at the area's last column.
+    const auto expectWhole = [&](const QString& where, bool broughtFromTheRight) {
         kv::AboutBox* box = nullptr;
         ASSERT_TRUE(kvtest::waitUntil([&] { return (box = aboutBox()) != nullptr; })) << where.toStdString();
         const QRect part = drawn(box);
         EXPECT_TRUE(area().contains(part)) << where.toStdString() << ": the about box drawn at " << part.x() << ","
                                            << part.y() << " " << part.width() << "x" << part.height();
+        if (broughtFromTheRight)
+            EXPECT_EQ(part.right(), area().right()) << where.toStdString();
         click(box->CmdOK());
         ASSERT_TRUE(kvtest::waitUntil([&] { return aboutBox() == nullptr; }));
     };
@@ -470,7 +516,7 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
     QMenu* help = lobby->menus().menu(kv::LobbyMenu::Meni10);
     ASSERT_TRUE(kvtest::waitUntil([&] { return help->isVisible(); }));
     ASSERT_TRUE(kvtest::choose(help, QStringLiteral("O programu...")));
-    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the lobby")));
+    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the lobby"), false));
     EXPECT_EQ(lobby->pos(), target) << "the lobby moved";
 
     ASSERT_NO_FATAL_FAILURE(endByToolsMenuAndRestart(m, 69));
@@ -483,7 +529,7 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
     ASSERT_TRUE(dragTable(table, QPoint(x - table->x(), 0))) << table->x();
     ASSERT_TRUE(reachable(table));
     ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("O programu..."), 1));
-    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the table")));
+    ASSERT_NO_FATAL_FAILURE(expectWhole(QStringLiteral("over the table"), true));
     EXPECT_EQ(table->x(), x) << "the table moved";
 }
 
@@ -560,6 +606,65 @@ TEST_F(ScreensE2E, ThePanelShownAgainLeavesADraggedTableWhereTheMemberPutIt)
         expectPanelClearOfTheButtons(table, lobby);
         EXPECT_TRUE(panelTicked(m));
     }
+}
+
+// The member drags the table right until it stands at x = 539 (on a
+// 1024-pixel screen only its left 485 pixels show). The panel has no room
+// on the table's right and room for all of it on its left: it stands there,
+// covering none of the table, so the table's " Preferans " → "Prekid
+// partije" question with "Da" and "Ne", its side keys and its menu bar all
+// take the member's clicks, and "Ne" answers the question. Dragged back to
+// where the program placed it, the table has the panel where it stood then.
+TEST_F(ScreensE2E, ThePanelStandsOnTheLeftOfATableDraggedRightWhereItHasRoomThere)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Vesna"), 71));
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    kv::Form1* table = m.table();
+    const QPoint placed = table->pos();
+    const QPoint panelPlaced = lobby->pos();
+
+    ASSERT_TRUE(dragTable(table, QPoint(area().left() + 539 - table->x(), 0))) << table->x();
+    const QRect part = drawn(lobby);
+    const QString where = QStringLiteral("the panel drawn at %1,%2 %3x%4, the table's drawn part from %5")
+                              .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())
+                              .arg(drawn(table).left());
+    EXPECT_EQ(part.right() + 1, drawn(table).left()) << where.toStdString();
+    EXPECT_TRUE((drawnRegion(lobby) & drawnRegion(table)).isEmpty()) << where.toStdString();
+    expectWholeWhereItFits(lobby);
+    // At the table's top: where the program placed the table, that keeps
+    // the panel on the screen.
+    EXPECT_EQ(lobby->y(), table->y()) << where.toStdString();
+
+    ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Prekid partije")));
+    kv::QuestionPanel* question = table->questionPanel();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
+    EXPECT_TRUE(question->question()->text().startsWith(QStringLiteral("Prekid partije:")))
+        << question->question()->text().toStdString();
+    screenshot(QStringLiteral("table-dragged-right-with-panel-on-its-left"));
+    // The question's keys and the menu bar stand on the screen; the side
+    // keys "F8" and "R" too, once shown, where it is wide enough (on 1024
+    // pixels they stand past its right edge).
+    const std::vector<QWidget*> controls{question->yesButton(), question->noButton(), table->menuBarLabel(0),
+                                         table->menuBarLabel(1), table->menuBarLabel(2)};
+    for (QWidget* control : controls) {
+        EXPECT_TRUE(shows(control)) << control->metaObject()->className() << " at " << onScreen(control).x();
+        EXPECT_TRUE(takesItsClicks(control, lobby));
+    }
+    for (const int key : {2, 3})
+        if (table->sideButton(key)->isVisible() && shows(table->sideButton(key)))
+            EXPECT_TRUE(takesItsClicks(table->sideButton(key), lobby));
+    const QPoint middle = question->noButton()->mapToGlobal(question->noButton()->rect().center());
+    QWidget* target = underPointer(middle, table, lobby);
+    ASSERT_EQ(target, question->noButton());
+    kvtest::clickAt(target, target->mapFromGlobal(middle));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !question->isVisible(); }));
+    EXPECT_TRUE(atRunningGame(m));
+
+    ASSERT_TRUE(dragTable(table, placed - table->pos())) << table->x() << "," << table->y();
+    EXPECT_EQ(lobby->pos(), panelPlaced);
+    expectPanelClearOfTheButtons(table, lobby);
 }
 
 // At a running game the table's "_" takes the table and its panel off the

@@ -150,6 +150,25 @@ TEST(ScreenPlacement, APlaceTheProgramComputesComesWholeOntoTheScreen)
         EXPECT_EQ(where(BringWhole(c.at, c.drawn, c.area)), where(c.expected)) << c.what;
 }
 
+// The lobby at the table's first place (centred by the program): whole
+// where it fits, with its left end at the area's left where it is wider,
+// and never above the pixel below the desktop's top edge, where the next
+// start reads its saved place back.
+TEST(ScreenPlacement, TheLobbyAtTheTablesFirstPlaceComesWholeAPixelBelowTheTop)
+{
+    const PlaceCase cases[] = {
+        {"1280 x 720: whole across, its \"_\" and \"X\" on", {168, 1}, kLobby, k1280, {1280 - 1158, 1}},
+        {"1600 x 1000: whole already", {328, 132}, kLobby, k1600, {328, 132}},
+        {"1024 x 768: wider than the area, its left end at the area's", {40, 16}, kLobby, k1024, {-1, 16}},
+        {"1024 x 724: higher than the area, a pixel below its top", {40, 1}, kLobby, k1024Bar, {-1, 1}},
+        {"below a desktop panel at the top", {200, 20}, kLobby, {0, 30, 1280, 800}, {1280 - 1158, 29}},
+        {"on a screen above the desktop's top edge", {100, -790}, kLobby, {0, -800, 1280, 720}, {100, -801}},
+        {"no screen: as asked", {5000, 5000}, kLobby, {}, {5000, 5000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(where(BringWholeBelowTop(c.at, c.drawn, kReachPixels, c.area)), where(c.expected)) << c.what;
+}
+
 TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTableBelowItsBand)
 {
     const struct {
@@ -206,7 +225,7 @@ TEST(ScreenPlacement, ThePanelFollowsADraggedTable)
         QPoint expectedPanel;
     } cases[] = {
         {"beside it", {50, 100}, k1600, {247, 100}},
-        {"stopped at the right edge, over the table: below its band", {500, 100}, k1600, {1600 - 1158, 136}},
+        {"stopped at the right edge, over the table: below its band", {300, 100}, k1600, {1600 - 1158, 136}},
         {"over the table on 1024 x 768", {-1, -1}, k1024, {1024 - 1158, 34}},
         // A table dragged lower leaves the panel less room below its band:
         // the panel stays whole on the screen as far as it can without
@@ -220,10 +239,30 @@ TEST(ScreenPlacement, ThePanelFollowsADraggedTable)
         // rows 1 to 10): the whole panel below them.
         {"the table dragged right on 1024 x 768", {59, -1}, k1024, {1024 - 1158, 34}},
         {"the table dragged right on 1024 x 724", {59, -1}, k1024Bar, {1024 - 1158, 18}},
+        // No room on the table's right, room for the whole panel (407 wide)
+        // on its left: there, its drawn part ending at the table's drawn
+        // left edge, at the table's top brought inside the area.
+        {"1024 x 724, the table at the area's left", {-1, -1}, k1024Bar, {1024 - 1158, 8}},
+        {"1024 x 724, the table between", {300, -1}, k1024Bar, {1024 - 1158, -1}},
+        {"1024 x 724, a column short of room on the left", {405, -1}, k1024Bar, {1024 - 1158, -1}},
+        {"1024 x 724, just room on the left", {406, -1}, k1024Bar, {-751, -1}},
+        {"1024 x 724, the table at x = 539", {539, -1}, k1024Bar, {540 - 407 - 751, -1}},
+        {"1024 x 724, the table at x = 539 and lower", {539, 30}, k1024Bar, {540 - 407 - 751, -1}},
+        {"1024 x 768, the table at x = 539 and low", {539, 300}, k1024, {540 - 407 - 751, 768 - 734}},
+        {"1600 x 1000, past the right edge", {500, 100}, k1600, {501 - 407 - 751, 100}},
+        {"a second screen: room counted from its left edge", {1920 + 300, 100}, {1920, 0, 1600, 1000},
+         {3520 - 1158, 136}},
     };
     for (const auto& c : cases) {
         const QPoint panel = PlacePanelBesideTable(c.table, kDocking, c.area);
         EXPECT_EQ(where(panel), where(c.expectedPanel)) << c.what;
         EXPECT_FALSE(coversButtons(c.table, panel)) << c.what;
+        // On the table's left the panel covers none of it and stands whole
+        // across the area.
+        const QRect part = kPanel.translated(panel);
+        if (part.right() < c.table.x() + kTable.left()) {
+            EXPECT_EQ(part.right() + 1, c.table.x() + kTable.left()) << c.what;
+            EXPECT_GE(part.left(), c.area.left()) << c.what;
+        }
     }
 }

@@ -121,6 +121,8 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
     // TableLobbySwitchPort, recorded.
     void ObrisiGrid2(const QString& game) override { removed << game; }
     void ClosePhotoWindows() override { ++photosClosed; }
+    bool TableAtFirstPlace() const override { return tableAtFirstPlace; }
+    bool tableAtFirstPlace = false;
     QStringList removed;
     int photosClosed = 0;
     FakeWindow table;
@@ -325,26 +327,36 @@ TEST(TableLobbySwitch, TheTableAndItsPanelStandInsideTheScreen)
 // there (its menu bar or its "_" and "X" on the screen); from a place out of
 // reach it comes back with its menu bar at the screen's left edge; at the
 // screen's top edge it stands a pixel below it, a place the next start reads.
+// At the table's first place, which the program computed, the lobby comes
+// whole onto the screen where it fits, still a pixel below the top edge.
 TEST(TableLobbySwitch, TheLobbyTakesTheTablesPlaceWithinReach)
 {
+    const QRect k1024(0, 0, 1024, 768);
+    const QRect k1280(0, 0, 1280, 720);
     struct Case {
         const char* what;
+        QRect area;       // pixels
         QPoint table;     // pixels
+        bool firstPlace;  // the table where the start-up centred it
         QPoint expected;  // the lobby's place, pixels
     };
     const Case cases[] = {
-        {"the table at the left edge", {-1, -1}, {-1, 1}},
-        {"the table dragged right, the menu bar on", {300, 20}, {300, 20}},
-        {"the table dragged left, the lobby's \"_\" on", {-150, 20}, {-150, 20}},
-        {"the table dragged right past the lobby's reach", {950, 20}, {-1, 20}},
-        {"the table dragged above the top", {100, -40}, {100, 1}},
+        {"the table at the left edge", k1024, {-1, -1}, false, {-1, 1}},
+        {"the table dragged right, the menu bar on", k1024, {300, 20}, false, {300, 20}},
+        {"the table dragged left, the lobby's \"_\" on", k1024, {-150, 20}, false, {-150, 20}},
+        {"the table dragged right past the lobby's reach", k1024, {950, 20}, false, {-1, 20}},
+        {"the table dragged above the top", k1024, {100, -40}, false, {100, 1}},
+        {"1280 x 720, a table the member put at the centre", k1280, {168, 1}, false, {168, 1}},
+        {"1280 x 720, the table at its first place", k1280, {168, 1}, true, {1280 - 1158, 1}},
+        {"1024 x 768, the table at its first place", k1024, {40, 16}, true, {-1, 16}},
     };
     for (const double scale : {1.0, 1.2})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + " at the scale " + std::to_string(scale));
             SwitchRig r;
             r.realWindows(scale);
-            r.table.area = r.lobby.area = r.t(QRect(0, 0, 1024, 768));
+            r.table.area = r.lobby.area = r.t(c.area);
+            r.tableAtFirstPlace = c.firstPlace;
             r.table.visible = true;
             r.table.l = r.t(c.table.x());
             r.table.t = r.t(c.table.y());
@@ -363,18 +375,24 @@ TEST(TableLobbySwitch, ADraggedTableTakesThePanelAlongInsideTheScreen)
     r.sw->DockLobbyPanel();
     EXPECT_EQ(r.lobby.l, 2950);
     // Dragged right: the table stays where the member put it, the panel
-    // stops at the right edge, over the table below its top band.
-    r.table.l = t(500);
+    // stops at the right edge, over the table below its top band (its left
+    // lacks room for the panel).
+    r.table.l = t(300);
     r.table.t = t(100);
     r.sw->TableMoved();
-    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(500), t(100)));
+    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(300), t(100)));
     EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100) + 540));
     // Asked for again from the menu: the table still where the member put
     // it, the panel where the drag took it.
     r.lobby.l = r.lobby.t = 0;
     r.sw->ShowLobbyBesideTable();
-    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(500), t(100)));
+    EXPECT_EQ(QPoint(r.table.l, r.table.t), QPoint(t(300), t(100)));
     EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(1600 - 1158), t(100) + 540));
+    // Dragged further right, room on its left: the panel there, its drawn
+    // part (from its column 751) ending at the table's drawn left edge.
+    r.table.l = t(500);
+    r.sw->TableMoved();
+    EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(t(501 - 407 - 751), t(100)));
     // Dragged back left, the panel beside it again.
     r.table.l = t(100);
     r.sw->TableMoved();

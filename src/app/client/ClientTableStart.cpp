@@ -70,6 +70,12 @@ void Client::TableModels::SwitchPort::ObrisiGrid2(const QString&) {}
 
 void Client::TableModels::SwitchPort::ClosePhotoWindows() { m.photos->closeAll(); }
 
+bool Client::TableModels::SwitchPort::TableAtFirstPlace() const
+{
+    const auto* w = qobject_cast<const Form1*>(c.tableWindow_.data());
+    return w && w->standsAtFirstPlace();
+}
+
 }  // namespace kv
 
 // ---------------------------------------------------------------------------

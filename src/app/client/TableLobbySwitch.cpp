@@ -212,8 +212,10 @@ void TableLobbySwitch::Form1uF9()
 
 void TableLobbySwitch::LobbyTakesTablesPlace()
 {
-    const QPoint at =
-        BringWithinReach(QPoint(table_.left(), table_.top()), lobby_.drawnPart(), reach(), table_.screenArea());
+    const QPoint table(table_.left(), table_.top());
+    const QRect area = table_.screenArea();
+    const QPoint at = port_.TableAtFirstPlace() ? BringWholeBelowTop(table, lobby_.drawnPart(), reach(), area)
+                                                : BringWithinReach(table, lobby_.drawnPart(), reach(), area);
     lobby_.move(at.x(), at.y());
     lobby_.show();
 }

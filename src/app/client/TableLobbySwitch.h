@@ -79,7 +79,8 @@ public:
     virtual void unload() = 0;
 };
 
-// What the switch asks of the lobby's lists and the photo windows.
+// What the switch asks of the lobby's lists, the photo windows and the
+// table window.
 class TableLobbySwitchPort {
 public:
     virtual ~TableLobbySwitchPort() = default;
@@ -87,6 +88,9 @@ public:
     virtual void ObrisiGrid2(const QString& gameNumber) = 0;
     // The three player photo windows closed.
     virtual void ClosePhotoWindows() = 0;
+    // Whether the table window stands at the place the program computed
+    // for it at the start (no place was stored) and has not moved since.
+    virtual bool TableAtFirstPlace() const = 0;
 };
 
 class TableLobbySwitch {
@@ -100,10 +104,13 @@ public:
     void Form1uF9Kibic();
     void Form1uF9();
     void FokusTekstC();
-    // The whole lobby takes the table's place, on the table's screen, kept
-    // there while the member can reach it, and shows: on leaving a table,
-    // and on leaving the saved-games review, where the panel stood beside
-    // the table and the whole lobby there could be out of reach.
+    // The whole lobby takes the table's place, on the table's screen, and
+    // shows: after the login, on leaving a table, and on leaving the
+    // saved-games review, where the panel stood beside the table and the
+    // whole lobby there could be out of reach. A place the member chose for
+    // the table (dragged or saved) is kept while he can reach the lobby
+    // there; the table's first place, which the program computed, is the
+    // lobby's too, and the lobby comes whole onto the screen where it fits.
     void LobbyTakesTablesPlace();
 
     // The server-messages window above the table (shared by the switch and

@@ -365,9 +365,13 @@ void Form1::showAtStartPlace()
 {
     // A place saved on a bigger screen comes back within reach on this one.
     MoveWithinReach(*this, startPlace());
+    if (!s_.HasStoredPlace)
+        firstPlace_ = pos();
     render();
     show();
 }
+
+bool Form1::standsAtFirstPlace() const { return firstPlace_ && pos() == *firstPlace_; }
 
 int Form1::load()
 {

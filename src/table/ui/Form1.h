@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -101,6 +102,10 @@ public:
     // window at its place (the client's side of the session's port).
     void applyRegion(const QByteArray& regionData);
     void showAtStartPlace();
+    // Whether the window stands at the place the program computed for it
+    // at the start (no place was stored): not moved since, or back on that
+    // very pixel.
+    bool standsAtFirstPlace() const;
 
     // Draws the models again.
     void render();
@@ -303,6 +308,9 @@ private:
     GameEnd& gameEnd_;
     TableWindowPort& port_;
     QString programFolder_;
+    // The place the start-up computed for the window; none where it took a
+    // stored place.
+    std::optional<QPoint> firstPlace_;
     ControlBinding binding_;
     std::vector<std::function<void()>> parts_;
 
