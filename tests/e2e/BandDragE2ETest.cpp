@@ -102,7 +102,7 @@ protected:
                 return ::testing::AssertionFailure() << "the X server took no fake input";
             // The window manager takes the first step's hand-over before the
             // pointer moves on.
-            if (!kvtest::waitUntil([&] { return x11Place(w) == home + travelled; }, 5000) || !wm_.sync())
+            if (!kvtest::waitUntil([&] { return x11Place(w) == home + travelled; }) || !wm_.sync())
                 return ::testing::AssertionFailure() << "with the pointer " << offset(travelled)
                                                      << " from the press, the window stands "
                                                      << offset(x11Place(w) - home) << " from its place";
