@@ -1,9 +1,10 @@
 #pragma once
 // A desktop under X with a window manager, for the tests of what a window
 // manager does with the club's windows: openbox started on the test's X
-// server, the state it gives each window (ICCCM's WM_STATE), and the restore
-// a task bar asks of it. Over the connection of Qt's own X11 platform; off X
-// (the offscreen platform) there is none.
+// server, the state it gives each window (ICCCM's WM_STATE), the restore a
+// task bar asks of it, and the member's own mouse on the X server. Over the
+// connection of Qt's own X11 platform; off X (the offscreen platform) there
+// is none.
 #include "support/TestSupport.h"
 
 #include <QGuiApplication>
@@ -14,9 +15,12 @@
 #include <cstring>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <sys/uio.h>
 
 namespace kvtest {
 
@@ -65,6 +69,19 @@ inline const char* wmStateName(WmState s)
     return "none";
 }
 
+// Where the window's top left corner stands on the screen, as the X server
+// has it. While the window manager moves a window the client learns its
+// place only when the move ends.
+inline QPoint x11Place(const QWidget* w)
+{
+    xcb_connection_t* c = x11Connection();
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, xcb_window_t(w->winId()), x11Root(c), 0, 0), nullptr),
+        &std::free);
+    return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint(-100000, -100000);
+}
+
 // Whether the window's pixels are on the screen (mapped, its frame too).
 inline bool viewable(const QWidget* w)
 {
@@ -91,6 +108,62 @@ inline void activateFromTaskBar(const QWidget* w)
     xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(c);
+}
+
+// The member's mouse as the X server sees it (the XTEST extension's fake
+// input, which the window manager takes for a real mouse, unlike the events
+// a test sends to a widget): the pointer moved to a place of the screen, the
+// left button pressed or released where it stands. Each returns false when
+// the server refused it or has no XTEST.
+namespace detail {
+inline bool x11FakeInput(std::uint8_t type, std::uint8_t code, QPoint at)
+{
+    // XTEST's FakeInput request, which libxcb's core library can send
+    // without the extension's own library.
+    static xcb_extension_t xtest{"XTEST", 0};
+    struct FakeInput {
+        std::uint8_t majorOpcode;  // filled in by xcb
+        std::uint8_t minorOpcode;
+        std::uint16_t length;
+        std::uint8_t type;
+        std::uint8_t detail;
+        std::uint8_t pad0[2];
+        std::uint32_t time;
+        std::uint32_t root;
+        std::uint8_t pad1[8];
+        std::int16_t rootX;
+        std::int16_t rootY;
+        std::uint8_t pad2[7];
+        std::uint8_t deviceId;
+    };
+    static_assert(sizeof(FakeInput) == 36);
+    xcb_connection_t* c = x11Connection();
+    if (!c)
+        return false;
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xtest);
+    if (!ext || !ext->present)
+        return false;
+    FakeInput request{};
+    request.type = type;
+    request.detail = code;
+    request.time = XCB_CURRENT_TIME;
+    request.root = x11Root(c);
+    request.rootX = std::int16_t(at.x());
+    request.rootY = std::int16_t(at.y());
+    iovec parts[4] = {};
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof request;
+    const xcb_protocol_request_t protocol{2, &xtest, 2 /* FakeInput */, 1};
+    const xcb_void_cookie_t cookie{xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &protocol)};
+    std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(c, cookie), &std::free);
+    return !error;
+}
+}  // namespace detail
+
+inline bool x11PointerTo(QPoint at) { return detail::x11FakeInput(XCB_MOTION_NOTIFY, 0, at); }
+inline bool x11LeftButton(bool down)
+{
+    return detail::x11FakeInput(down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1, QPoint());
 }
 
 // openbox on the test's X server for as long as the object lives. `running()`
@@ -133,9 +206,40 @@ public:
     bool running() const { return running_; }
     const char* why() const { return why_; }
 
+    // Waits until the window manager has handled what the X server passed it
+    // before the call (a window's move, or the start of a move the client
+    // asked for, which grabs the pointer for the window manager). It handles
+    // its messages in order, so its answer to a later one tells: the frame
+    // extents it gives a window of the test's own that it does not manage.
+    bool sync()
+    {
+        xcb_connection_t* c = x11Connection();
+        if (!running_ || !c)
+            return false;
+        if (probe_ == XCB_WINDOW_NONE) {
+            probe_ = xcb_generate_id(c);
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, probe_, x11Root(c), 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        }
+        const xcb_atom_t extents = x11Atom(c, "_NET_FRAME_EXTENTS");
+        xcb_delete_property(c, probe_, extents);
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = probe_;
+        e.type = x11Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c);
+        return waitUntil([&] { return x11Cardinal(probe_, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL) >= 0; });
+    }
+
 private:
     void stop()
     {
+        if (probe_ != XCB_WINDOW_NONE && x11Connection())
+            xcb_destroy_window(x11Connection(), probe_);
+        probe_ = XCB_WINDOW_NONE;
         if (process_.state() == QProcess::NotRunning)
             return;
         process_.terminate();
@@ -146,6 +250,7 @@ private:
 
     QProcess process_;
     bool running_ = false;
+    xcb_window_t probe_ = XCB_WINDOW_NONE;
     const char* why_ = "";
 };
 

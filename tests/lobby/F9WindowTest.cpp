@@ -186,9 +186,10 @@ TEST(F9Window, MenuBarLabelsPopTheirMenusButNotDuringTheFireworks)
 }
 
 // A press and release on the top band without a move leaves the window
-// where it is; a move of the held left button drags it, and once the button
-// is up the window no longer follows the pointer (the offscreen platform has
-// no system move, so the window follows the pointer itself).
+// where it is; a move of the held left button drags it, however short, and
+// once the button is up the window no longer follows the pointer (the
+// offscreen platform has no system move, so the window follows the pointer
+// itself).
 TEST(F9Window, TheTopBandDragsOnlyWhileTheHeldButtonMoves)
 {
     ClientRig r;
@@ -217,6 +218,14 @@ TEST(F9Window, TheTopBandDragsOnlyWhileTheHeldButtonMoves)
     EXPECT_EQ(w.pos(), home + QPoint(30, 18));
     send(QEvent::MouseMove, start + QPoint(200, 100), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(w.pos(), home + QPoint(30, 18));
+
+    // A drag of a few pixels moves the window as far.
+    const QPoint again = w.mapToGlobal(band);
+    send(QEvent::MouseButtonPress, again, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, again + QPoint(2, 1), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, again + QPoint(3, 2), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, again + QPoint(3, 2), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(w.pos(), home + QPoint(33, 20));
 }
 
 TEST(F9Window, TheYesNoPanelAnswersByItsButtons)

@@ -98,9 +98,9 @@ TEST(Form1Chrome, AMinimisedTableHidesOnlyWithANotificationArea)
 }
 
 // A click on the top band leaves the window where it is: only a move of the
-// held left button drags it, the window follows the pointer (the offscreen
-// platform has no system move) and the companion windows follow its moves;
-// nothing follows the pointer after the release.
+// held left button drags it, however short, the window follows the pointer
+// (the offscreen platform has no system move) and the companion windows
+// follow its moves; nothing follows the pointer after the release.
 TEST(Form1Chrome, TheTopBandDragsOnlyWhileTheLeftButtonMoves)
 {
     ChromeRig c;
@@ -129,6 +129,9 @@ TEST(Form1Chrome, TheTopBandDragsOnlyWhileTheLeftButtonMoves)
     move(&c.w, QPoint(520, 320), Qt::NoButton);
     EXPECT_EQ(c.w.pos(), home + QPoint(30, 12));
     EXPECT_EQ(c.m.port.moved, followed);
+    // A drag of a few pixels moves the window as far.
+    drag(&c.w, QPoint(400, 10), QPoint(3, 2), Qt::LeftButton);
+    EXPECT_EQ(c.w.pos(), home + QPoint(33, 14));
 }
 
 TEST(Form1Chrome, FunctionKeysFromTheChatInput)

@@ -19,7 +19,6 @@
 #include "shell/ui/WindowOutline.h"
 #include "shell/ui/WindowPlacement.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,7 +32,6 @@
 #include <QTextCursor>
 #include <QBackingStore>
 #include <QTimer>
-#include <QWindow>
 
 namespace kv {
 
@@ -567,7 +565,7 @@ void F9::paintEvent(QPaintEvent*)
 
 void F9::mousePressEvent(QMouseEvent* e)
 {
-    pressedAt_ = e->globalPosition().toPoint();
+    bandDrag_.press(e->globalPosition().toPoint());
     // Y in twips of the screen: 15 x DpiScale to a pixel.
     model_.Form_MouseDown(vbButton(e->button()), int(e->position().y() * 15 * g_.window.DpiScale));
     QWidget::mousePressEvent(e);
@@ -575,8 +573,7 @@ void F9::mousePressEvent(QMouseEvent* e)
 
 void F9::mouseReleaseEvent(QMouseEvent* e)
 {
-    dragFrom_ = QPoint();
-    dragArmed_ = false;
+    bandDrag_.stop();
     if (rect().contains(e->position().toPoint()))
         model_.Form_Click();
     QWidget::mouseReleaseEvent(e);
@@ -584,21 +581,7 @@ void F9::mouseReleaseEvent(QMouseEvent* e)
 
 void F9::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint at = e->globalPosition().toPoint();
-    if (!(e->buttons() & Qt::LeftButton))
-        dragArmed_ = false;
-    if (dragArmed_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
-        // The window system moves the window as by a title bar; where it
-        // cannot (no window manager), the window follows the mouse itself.
-        dragArmed_ = false;
-        if (!windowHandle() || !windowHandle()->startSystemMove())
-            dragFrom_ = pressedAt_ - frameGeometry().topLeft();
-    }
-    if ((e->buttons() & Qt::LeftButton) && !dragFrom_.isNull()) {
-        move(at - dragFrom_);
-        return;
-    }
-    if (dragArmed_)
+    if (bandDrag_.follow(e->globalPosition().toPoint(), e->buttons() & Qt::LeftButton))
         return;
     model_.Form_MouseMove();
     render();
@@ -607,11 +590,9 @@ void F9::mouseMoveEvent(QMouseEvent* e)
 
 void F9::StartWindowDrag()
 {
-    // Only a move of the held button drags: a quick click on the band, which
-    // the window system could take for the start of a move and leave the
-    // window on the pointer, leaves the window where it is.
-    dragArmed_ = true;
-    dragFrom_ = QPoint();
+    // Only a move of the held button drags (BandDrag): a click on the band
+    // leaves the window where it is.
+    bandDrag_.arm();
 }
 
 void F9::changeEvent(QEvent* e)

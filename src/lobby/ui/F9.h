@@ -12,6 +12,7 @@
 #include "lobby/LobbyWindowModel.h"
 #include "lobby/ui/DibSurface.h"
 #include "lobby/ui/LobbyListView.h"
+#include "shell/ui/BandDrag.h"
 #include "shell/ui/ControlBinding.h"
 
 #include <QPixmap>
@@ -301,9 +302,9 @@ private:
     ChatPalette* Image10_ = nullptr;
     PaletteButton* Image6_ = nullptr;
     PaletteButton* Image8_ = nullptr;
-    QPoint dragFrom_;
-    QPoint pressedAt_;
-    bool dragArmed_ = false;
+    // The top band's drag: armed by the model's StartWindowDrag at a left
+    // press there, started by the first move of the held button.
+    BandDrag bandDrag_{*this};
     bool shownOnce_ = false;
     bool closing_ = false;
 };

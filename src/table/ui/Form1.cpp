@@ -25,9 +25,9 @@
 #include "table/ui/TalonFlipPainter.h"
 #include "shell/ui/WindowPlacement.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,7 +37,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
-#include <QWindow>
 #include <vector>
 
 namespace kv {
@@ -643,39 +642,20 @@ void Form1::paintEvent(QPaintEvent*)
         p.fillRect(rect(), QColor(20, 100, 45));
 }
 
-// The top band drags the window: a press there only arms the drag, and the
-// drag starts when the held button moves, so that a click on the band (or a
-// press the window system would take for the start of a move) leaves the
-// window where it is. The system moves the window while the button is held;
-// where the platform cannot, the window follows the mouse itself.
+// The top band drags the window (BandDrag): a left press there arms the
+// drag, and the first move of the held button starts it.
 void Form1::mousePressEvent(QMouseEvent* e)
 {
-    dragFrom_ = QPoint();
-    dragStarted_ = false;
-    dragArmed_ = GameEnd::StartsDrag(e->button(), int(e->position().y()) * 15);
-    pressAt_ = e->globalPosition().toPoint();
+    bandDrag_.press(e->globalPosition().toPoint());
+    if (GameEnd::StartsDrag(e->button(), int(e->position().y()) * 15))
+        bandDrag_.arm();
     QWidget::mousePressEvent(e);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* e)
 {
-    dragArmed_ = false;
-    dragFrom_ = QPoint();
+    bandDrag_.stop();
     QWidget::mouseReleaseEvent(e);
-}
-
-void Form1::followBandDrag(QMouseEvent* e)
-{
-    const QPoint at = e->globalPosition().toPoint();
-    if (dragArmed_ && (at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-        dragArmed_ = false;
-        dragStarted_ = true;
-        QWindow* window = windowHandle();
-        if (!window || !window->startSystemMove())
-            dragFrom_ = pressAt_ - frameGeometry().topLeft();
-    }
-    if (!dragFrom_.isNull())
-        move(at - dragFrom_);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* e)
@@ -683,17 +663,11 @@ void Form1::mouseMoveEvent(QMouseEvent* e)
     // A move over the background takes the title buttons' hover faces back.
     FMin_->resetHover();
     FKraj_->resetHover();
-    if (!(e->buttons() & Qt::LeftButton)) {
-        dragArmed_ = false;
-        dragFrom_ = QPoint();
-    }
     // The menu bar's highlight goes with the mouse.
     for (ClickLabel* l : Label5_)
         if (l)
             l->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 12px;"));
-    if ((e->buttons() & Qt::LeftButton) && (dragArmed_ || !dragFrom_.isNull())) {
-        followBandDrag(e);
-    } else {
+    if (!bandDrag_.follow(e->globalPosition().toPoint(), e->buttons() & Qt::LeftButton)) {
         resetButtonHover();
         t_.Form_MouseMove();
         render();

@@ -9,6 +9,7 @@
 #include "chat/ui/ChatPaneRenderer.h"
 #include "chat/ui/ChatPaneView.h"
 #include "engine/TableView.h"
+#include "shell/ui/BandDrag.h"
 #include "shell/ui/ControlBinding.h"
 #include "shell/ui/SkinPictures.h"
 #include "table/ui/PicClip.h"
@@ -167,7 +168,7 @@ public:
     QLabel* turnLight() const { return Moze_; }
     DisconnectionPanel* disconnectionPanel() const { return disconnection_; }
     // The last press on the top band turned into a drag of the window.
-    bool dragStarted() const { return dragStarted_; }
+    bool dragStarted() const { return bandDrag_.started(); }
     QWidget* handCard(int index) const { return P_[index]; }
     QWidget* nameLabel(int seat) const { return Igrac1_[seat]; }
     // The smiley and sound palettes with their buttons, and the picture
@@ -297,8 +298,6 @@ private:
     // The command of the picture button `key`; a side key's puts the focus
     // into the chat input after it.
     void runKey(int key);
-    // A move of the held left button from where it pressed the top band.
-    void followBandDrag(QMouseEvent* e);
 
     Globals& g_;
     TableEngine& t_;
@@ -359,13 +358,9 @@ private:
     TitleButton* FKraj_ = nullptr;
     ChatPaneView* Text2_ = nullptr;
     QLineEdit* Text1_ = nullptr;
-    // The top band's drag: a left press there arms it, a move of the held
-    // button beyond the drag distance starts it (the window system moves the
-    // window, or the window follows the mouse itself from `dragFrom_`).
-    QPoint pressAt_;
-    bool dragArmed_ = false;
-    QPoint dragFrom_;
-    bool dragStarted_ = false;
+    // The top band's drag: a left press there arms it, the first move of
+    // the held button starts it.
+    BandDrag bandDrag_{*this};
     bool wasMinimised_ = false;
     // The window's resize handler, run when the window becomes minimised or
     // comes back; a window hidden into the notification area stays minimised.
