@@ -110,7 +110,7 @@ public:
             return;
         }
         const xcb_window_t root = x11Root(c);
-        if (x11Cardinal(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) > 0) {
+        if (managed(root)) {
             why_ = "another window manager runs on this X server";
             return;
         }
@@ -118,10 +118,9 @@ public:
         process_.setArguments({QStringLiteral("--sm-disable")});
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start();
-        // The window manager is at work once it names its check window on
-        // the root window.
+        // The window manager is at work once it names its check window.
         if (!process_.waitForStarted()
-            || !waitUntil([&] { return x11Cardinal(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) > 0; }, 20000)) {
+            || !waitUntil([&] { return managed(root); }, 20000)) {
             why_ = "openbox did not start";
             stop();
             return;
@@ -134,6 +133,15 @@ public:
     const char* why() const { return why_; }
 
 private:
+    // A window manager is at work: the check window it names on the root
+    // window names itself (EWMH); one that ended leaves the root's name of
+    // a window that is gone.
+    static bool managed(xcb_window_t root)
+    {
+        const long check = x11Cardinal(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        return check > 0 && x11Cardinal(xcb_window_t(check), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check;
+    }
+
     void stop()
     {
         if (process_.state() == QProcess::NotRunning)
