@@ -15,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -91,6 +92,39 @@ inline void activateFromTaskBar(const QWidget* w)
     xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(c);
+}
+
+// What a task bar does when the member clicks the entry of the window in
+// front: it asks the window manager to minimise the window (ICCCM's
+// WM_CHANGE_STATE to the iconic state).
+inline void minimiseFromTaskBar(const QWidget* w)
+{
+    xcb_connection_t* c = x11Connection();
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(w->winId());
+    e.type = x11Atom(c, "WM_CHANGE_STATE");
+    e.data.data32[0] = std::uint32_t(WmState::Iconic);
+    xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
+// Whether a task bar shows an entry for the window: the window manager
+// lists it among the windows it manages (EWMH _NET_CLIENT_LIST).
+inline bool inTaskBar(const QWidget* w)
+{
+    xcb_connection_t* c = x11Connection();
+    const xcb_atom_t list = x11Atom(c, "_NET_CLIENT_LIST");
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, x11Root(c), list, XCB_ATOM_WINDOW, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    const int n = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(ids, ids + n, xcb_window_t(w->winId())) != ids + n;
 }
 
 // openbox on the test's X server for as long as the object lives. `running()`

@@ -57,6 +57,11 @@ public:
     virtual QList<QRect> panelOutline() const = 0;
     // Brings the window up over the other windows.
     virtual void raise() = 0;
+    // Minimised to the task bar.
+    virtual void showMinimized() = 0;
+    // Hidden into the notification area: it leaves the task bar, counts as
+    // minimised, and the icon brings it back.
+    virtual void hideIntoTray() = 0;
     // The report pane Rt1(2) emptied and hidden with its frame Picture10,
     // when it is shown.
     virtual void closeReportPane() = 0;
@@ -129,6 +134,17 @@ public:
     // both side by side the panel stays over the table, where the member can
     // reach it.
     void TableRaised();
+    // The table window was minimised (its "_", or the window manager): the
+    // lobby shown beside it goes too, into the notification area with the
+    // table where there is one (`intoTray`), else to the task bar. A lobby
+    // the member had hidden or minimised himself stays as he left it, but
+    // with the table in the notification area none stays in the task bar.
+    void TableMinimised(bool intoTray);
+    // The table window came back (from the task bar, the window manager, the
+    // notification area or the client itself): the panel that went with it
+    // comes back beside it, and the table comes forward, active, with the
+    // panel over it.
+    void TableRestored();
 
     // Fixed offsets, twips (times DpiScale).
     static constexpr int kPanelOffset = 2950;
@@ -154,6 +170,8 @@ private:
     LobbyPort& lobby_;
     ServerMessagesPort& form3_;
     TableLobbySwitchPort& port_;
+    // The panel went away with the minimised table and comes back with it.
+    bool panelWentWithTable_ = false;
 };
 
 }  // namespace kv

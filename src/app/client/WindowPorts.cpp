@@ -98,6 +98,18 @@ void F9LobbyPort::raise()
         l->raise();
 }
 
+void F9LobbyPort::showMinimized()
+{
+    if (F9* l = lobby())
+        l->showMinimized();
+}
+
+void F9LobbyPort::hideIntoTray()
+{
+    if (F9* l = lobby())
+        l->model().HideIntoTray();
+}
+
 void F9LobbyPort::setPanelShape(bool panel)
 {
     panel_ = panel;
