@@ -98,7 +98,9 @@ protected:
 // by its "_" or by the window manager (a click on its entry while it is in
 // front), and the panel beside it goes too; the window manager brings the
 // table back and the panel comes back with it, ticked in " Opcije ", the
-// table still the window the keyboard types into.
+// table still the window the keyboard types into. The window manager may
+// also hold the panel alone minimised (a click on its own entry): "Prikazi
+// Online igrače i partije" shows it unticked, and chosen brings it back.
 TEST_F(MinimisedTableE2E, ThePanelComesBackWithItsTableFromTheTaskBar)
 {
     WindowManager wm;
@@ -127,6 +129,13 @@ TEST_F(MinimisedTableE2E, ThePanelComesBackWithItsTableFromTheTaskBar)
         EXPECT_TRUE(panelItemTicked(m, true));
         EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "the panel took the keyboard";
     }
+
+    minimiseFromTaskBar(lobby);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return iconic(lobby); })) << wmStateName(wmState(lobby));
+    EXPECT_TRUE(panelItemTicked(m, false));
+    ASSERT_TRUE(choosePanelItem(m));
+    EXPECT_TRUE(shownNormal(lobby));
+    EXPECT_TRUE(panelItemTicked(m, true));
 }
 
 // With a notification area the table's "_" takes the table and its panel

@@ -24,9 +24,12 @@ class WindowPort {
 public:
     virtual ~WindowPort() = default;
     virtual bool isVisible() const = 0;
+    // Minimised as the member sees it: by the client, or held so by the
+    // window manager whatever the client believes.
     virtual bool isMinimized() const = 0;
     // Neither minimised nor maximised.
     virtual bool isNormal() const = 0;
+    // Brought back from minimised or maximised, however it got there.
     virtual void showNormal() = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
