@@ -90,11 +90,8 @@ void LobbyWindowModel::Form_Resize(bool minimized, int innerHeight, bool visible
         return;
     // A minimised lobby leaves the task bar only where the notification-area
     // icon can bring it back; without one it stays where the member finds it.
-    if (minimized && host_.TrayAvailable()) {
-        g_.window.LobbyInTray = true;
-        view_.HideWindow();
-        lobby_.Visible = false;
-    }
+    if (minimized && host_.TrayAvailable())
+        HideIntoTray();
     if (innerHeight == 0) {
         if (frmMenu_.mnZauzetost.Checked)
             frmMenu_.mnZauzetost.Checked = false;
@@ -110,6 +107,13 @@ void LobbyWindowModel::Form_Resize(bool minimized, int innerHeight, bool visible
             host_.SaljiS(Chr(1) + QStringLiteral("1"));
     }
     LobbyMinimized = true;
+}
+
+void LobbyWindowModel::HideIntoTray()
+{
+    g_.window.LobbyInTray = true;
+    view_.HideWindow();
+    lobby_.Visible = false;
 }
 
 void LobbyWindowModel::Form_Unload()

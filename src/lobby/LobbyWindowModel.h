@@ -59,6 +59,10 @@ public:
     // `minimized`: the window state is minimised; `innerHeight`: its inner
     // height in pixels (0 while minimised); `visible`: it is shown.
     void Form_Resize(bool minimized, int innerHeight, bool visible);
+    // The window hidden into the notification area: it leaves the task bar,
+    // counts as minimised until it is shown again, and the icon brings it
+    // back.
+    void HideIntoTray();
     void Form_Unload();
     void Form_Click();
     // Y in twips from the window's top.

@@ -101,7 +101,9 @@ TEST_F(GameEndE2E, AGamePlayedToItsLastHandEndsWithOneReportAndAllGoBack)
     screenshot(players[1].table(), QStringLiteral("table-game-end"));
 
     // Three ways to confirm the end: the "OK", the close button and the
-    // minimise button (a minimised table confirms as "OK" does).
+    // minimise button (a minimised table confirms as "OK" does). The third
+    // player's table went into the notification area with its panel, and
+    // back in the club his lobby stays there until the icon brings it back.
     players[2].press(players[2].table()->closeButton());
     kvtest::spinEventsFor(50);
     players[3].press(players[3].table()->minimiseButton());
@@ -109,6 +111,12 @@ TEST_F(GameEndE2E, AGamePlayedToItsLastHandEndsWithOneReportAndAllGoBack)
     EXPECT_FALSE(inLobby(players[2]));
     players[1].press(players[1].table()->callButton(0));
 
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        const Member& third = players[3];
+        return inLobby(players[1]) && inLobby(players[2]) && !third.g().session.IsAtTable
+               && !third.table()->isVisible() && !lobbyOf(third)->isVisible();
+    }, 10000)) << trace();
+    players[3].client->trayIcon().LeftClick();
     ASSERT_TRUE(kvtest::waitUntil([&] { return allInLobby(); }, 10000)) << trace();
     const QStringList reports = server->resume().endReports(game);
     ASSERT_EQ(reports.size(), 1) << reports.join('\n').toStdString();

@@ -1,9 +1,12 @@
-// The table minimised with its title's "_" and brought back by the window
-// manager (a task bar's click), not by the client: the windows the client
-// shows later come up as the member left them, not minimised. Under X with a
-// window manager only (ctest runs it under xvfb-run with openbox,
-// MinimisedTableE2E.xcb_with_openbox); offscreen there is none, and the test
-// skips, as it does where openbox is not installed.
+// The table minimised with its title's "_" or by the window manager, and
+// brought back by the window manager (a task bar's click) or the
+// notification-area icon, not by the client: the lobby's panel goes and
+// comes with its table, and the windows the client shows later come up as
+// the member left them, not minimised. What the member sees is what the
+// window manager holds (WM_STATE), so that is what the tests look at. Under
+// X with a window manager only (ctest runs them under xvfb-run with openbox,
+// MinimisedTableE2E.xcb_with_openbox); offscreen there is none, and the
+// tests skip, as they do where openbox is not installed.
 #include "TableE2E.h"
 #include "X11Desktop.h"
 #include "lobby/ui/F9.h"
@@ -12,7 +15,11 @@
 #include "lobby/ui/LobbyMenus.h"
 #include "records/ui/ReviewFrame.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+
+#include <functional>
 
 namespace kvtest::e2e {
 namespace {
@@ -20,19 +27,15 @@ namespace {
 class MinimisedTableE2E : public TableE2EBase {
 protected:
     // The window the client showed stands on the screen, not minimised: the
-    // window manager put it there, and the client knows it so.
+    // window manager put it there, and the client knows it so. (On the way
+    // the window manager may report a state or two it passes through.)
     static ::testing::AssertionResult shownNormal(const QWidget* w)
     {
-        const char* name = w->metaObject()->className();
-        const auto normal = [w] { return wmState(w) == WmState::Normal && viewable(w) && !w->isMinimized(); };
-        const auto minimised = [w] { return wmState(w) == WmState::Iconic || w->isMinimized(); };
-        if (!kvtest::waitUntil([&] { return normal() || minimised(); }))
-            return ::testing::AssertionFailure() << name << " never came onto the screen (window state "
-                                                 << wmStateName(wmState(w)) << ")";
-        if (minimised())
-            return ::testing::AssertionFailure() << name << " came up " << wmStateName(wmState(w))
-                                                 << (w->isMinimized() ? ", minimised for the client" : "");
-        return ::testing::AssertionSuccess();
+        if (kvtest::waitUntil([w] { return wmState(w) == WmState::Normal && viewable(w) && !w->isMinimized(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << w->metaObject()->className() << " stayed "
+                                             << wmStateName(wmState(w)) << (viewable(w) ? "" : ", not on the screen")
+                                             << (w->isMinimized() ? ", minimised for the client" : "");
     }
 
     // The member clicks the window's entry in his task bar, and the window
@@ -45,11 +48,127 @@ protected:
         return ::testing::AssertionFailure() << w->metaObject()->className() << " stayed "
                                              << wmStateName(wmState(w));
     }
+
+    // The window manager holds the window minimised: the member sees it so.
+    static bool iconic(const QWidget* w) { return wmState(w) == WmState::Iconic && !viewable(w); }
+
+    // The member opens " Opcije " and reads the check mark of "Prikazi
+    // Online igrače i partije"; Escape closes the menu.
+    static ::testing::AssertionResult panelItemTicked(Member& m, bool ticked)
+    {
+        // The tick follows the window's state once the client has heard of it.
+        kvtest::waitUntil([&] { return m.engine().frmMenu.IgraciPartije.Checked == ticked; });
+        kv::Form1* w = m.table();
+        kvtest::click(w->menuBarLabel(2));
+        if (!kvtest::waitUntil([&] { return w->menuBarMenu(2) && w->menuBarMenu(2)->isVisible(); }, 3000))
+            return ::testing::AssertionFailure() << "the menu did not open";
+        QMenu* menu = w->menuBarMenu(2);
+        const QAction* item = nullptr;
+        for (const QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Prikazi Online igrače i partije"))
+                item = a;
+        const bool shown = item && item->isChecked();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &escape);
+        kvtest::waitUntil([&] { return !menu->isVisible(); }, 3000);
+        if (!item)
+            return ::testing::AssertionFailure() << "the menu has no such item";
+        if (shown != ticked)
+            return ::testing::AssertionFailure() << "the item shows " << (shown ? "ticked" : "unticked");
+        return ::testing::AssertionSuccess();
+    }
+
+    // The member at his table with the practice partners, the table and its
+    // panel on the screen.
+    void seat(Member& m, std::uint64_t seed, bool notificationArea)
+    {
+        server->options().partners = true;
+        server->options().partnerBule = 100;
+        ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Nada"), seed, notificationArea));
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return m.g().session.IsAtTable && m.engine().Phase >= 2 && m.table()->isVisible()
+                   && lobbyOf(m)->isVisible();
+        }, 20000)) << trace();
+        ASSERT_TRUE(shownNormal(m.table()));
+        ASSERT_TRUE(shownNormal(lobbyOf(m)));
+    }
 };
+
+// On a desktop without a notification area the table goes to the task bar,
+// by its "_" or by the window manager (a click on its entry while it is in
+// front), and the panel beside it goes too; the window manager brings the
+// table back and the panel comes back with it, ticked in " Opcije ", the
+// table still the window the keyboard types into. The window manager may
+// also hold the panel alone minimised (a click on its own entry): "Prikazi
+// Online igrače i partije" shows it unticked, and chosen brings it back.
+TEST_F(MinimisedTableE2E, ThePanelComesBackWithItsTableFromTheTaskBar)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4402, /*notificationArea=*/false));
+    kv::F9* lobby = lobbyOf(m);
+    kv::Form1* table = m.table();
+
+    struct Way {
+        const char* what;
+        std::function<void()> minimise;
+    };
+    const Way ways[] = {
+        {"its \"_\"", [&] { m.press(table->minimiseButton()); }},
+        {"the task bar", [&] { minimiseFromTaskBar(table); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.minimise();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return iconic(table) && iconic(lobby); }))
+            << "table " << wmStateName(wmState(table)) << ", panel " << wmStateName(wmState(lobby));
+        ASSERT_TRUE(restoredFromTheTaskBar(table));
+        EXPECT_TRUE(shownNormal(lobby));
+        EXPECT_TRUE(panelItemTicked(m, true));
+        EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "the panel took the keyboard";
+    }
+
+    minimiseFromTaskBar(lobby);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return iconic(lobby); })) << wmStateName(wmState(lobby));
+    EXPECT_TRUE(panelItemTicked(m, false));
+    ASSERT_TRUE(choosePanelItem(m));
+    EXPECT_TRUE(shownNormal(lobby));
+    EXPECT_TRUE(panelItemTicked(m, true));
+}
+
+// With a notification area the table's "_" takes the table and its panel
+// out of the task bar (the member is never left with the panel alone), and
+// the icon brings both back, the table active.
+TEST_F(MinimisedTableE2E, TheTableInTheNotificationAreaTakesItsPanelAlong)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4403, /*notificationArea=*/true));
+    kv::F9* lobby = lobbyOf(m);
+    kv::Form1* table = m.table();
+    ASSERT_TRUE(m.client->trayIcon().available());
+
+    m.press(table->minimiseButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return !viewable(table) && !viewable(lobby) && !inTaskBar(table) && !inTaskBar(lobby);
+    })) << "table " << wmStateName(wmState(table)) << (inTaskBar(table) ? " in the task bar" : "") << ", panel "
+        << wmStateName(wmState(lobby)) << (inTaskBar(lobby) ? " in the task bar" : "");
+
+    m.client->trayIcon().LeftClick();
+    EXPECT_TRUE(shownNormal(table));
+    EXPECT_TRUE(shownNormal(lobby));
+    EXPECT_TRUE(panelItemTicked(m, true));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "the panel took the keyboard";
+}
 
 // On a desktop without a notification area the member minimises his table
 // with its "_" (the lobby's panel goes with it), and brings the table back
-// from the task bar; at the hand's end he proposes the end of the game and
+// from the task bar (the panel comes back with it); he minimises the panel
+// with its own "_"; at the hand's end he proposes the end of the game and
 // the partners agree. Back in the club, the lobby stays minimised as he left
 // it; he brings it back from the task bar too. The saved-games review
 // (" Alati " → "Pregled partija...") and then the next game, proposed to the
@@ -82,6 +201,9 @@ TEST_F(MinimisedTableE2E, WindowsTheMemberBroughtBackFromTheTaskBarComeUpNormalA
                && lobby->isMinimized();
     })) << "table " << wmStateName(wmState(table)) << ", lobby " << wmStateName(wmState(lobby));
     ASSERT_TRUE(restoredFromTheTaskBar(table));
+    ASSERT_TRUE(shownNormal(lobby));
+    kvtest::click(lobby->minimizeButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return wmState(lobby) == WmState::Iconic && lobby->isMinimized(); }));
 
     ASSERT_TRUE(passToTheHandsEnd({&m})) << trace();
     ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();

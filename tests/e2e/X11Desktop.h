@@ -17,6 +17,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -166,6 +167,39 @@ inline bool x11LeftButton(bool down)
     return detail::x11FakeInput(down ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1, QPoint());
 }
 
+// What a task bar does when the member clicks the entry of the window in
+// front: it asks the window manager to minimise the window (ICCCM's
+// WM_CHANGE_STATE to the iconic state).
+inline void minimiseFromTaskBar(const QWidget* w)
+{
+    xcb_connection_t* c = x11Connection();
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(w->winId());
+    e.type = x11Atom(c, "WM_CHANGE_STATE");
+    e.data.data32[0] = std::uint32_t(WmState::Iconic);
+    xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+}
+
+// Whether a task bar shows an entry for the window: the window manager
+// lists it among the windows it manages (EWMH _NET_CLIENT_LIST).
+inline bool inTaskBar(const QWidget* w)
+{
+    xcb_connection_t* c = x11Connection();
+    const xcb_atom_t list = x11Atom(c, "_NET_CLIENT_LIST");
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, x11Root(c), list, XCB_ATOM_WINDOW, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    const int n = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(ids, ids + n, xcb_window_t(w->winId())) != ids + n;
+}
+
 // openbox on the test's X server for as long as the object lives. `running()`
 // is false off X or where openbox is not installed (`why()` says which).
 class WindowManager {
@@ -183,7 +217,7 @@ public:
             return;
         }
         const xcb_window_t root = x11Root(c);
-        if (x11Cardinal(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) > 0) {
+        if (managed(root)) {
             why_ = "another window manager runs on this X server";
             return;
         }
@@ -191,10 +225,9 @@ public:
         process_.setArguments({QStringLiteral("--sm-disable")});
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start();
-        // The window manager is at work once it names its check window on
-        // the root window.
+        // The window manager is at work once it names its check window.
         if (!process_.waitForStarted()
-            || !waitUntil([&] { return x11Cardinal(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) > 0; }, 20000)) {
+            || !waitUntil([&] { return managed(root); }, 20000)) {
             why_ = "openbox did not start";
             stop();
             return;
@@ -235,6 +268,15 @@ public:
     }
 
 private:
+    // A window manager is at work: the check window it names on the root
+    // window names itself (EWMH); one that ended leaves the root's name of
+    // a window that is gone.
+    static bool managed(xcb_window_t root)
+    {
+        const long check = x11Cardinal(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        return check > 0 && x11Cardinal(xcb_window_t(check), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check;
+    }
+
     void stop()
     {
         if (probe_ != XCB_WINDOW_NONE && x11Connection())

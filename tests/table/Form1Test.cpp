@@ -344,20 +344,25 @@ TEST(Form1, TitleButtonsShowTheirFacesAndAct)
         EXPECT_TRUE(shows(c.firstFace));
     }
     EXPECT_EQ(m.port.closes, 1);
-    EXPECT_EQ(m.port.lobbyMinimised, 1);
     // With a notification area "_" hides the table into it at once, counted
     // minimised until it is shown again; without one the window system
-    // minimises it where its task bar shows it.
+    // minimises it where its task bar shows it. Each time the client hears
+    // that the table went and came back, once.
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(r.g.window.TableInTray);
+    EXPECT_EQ(m.port.minimised, 1);
     w.showNormal();
     EXPECT_FALSE(r.g.window.TableInTray);
+    EXPECT_EQ(m.port.restored, 1);
     m.port.tray = false;
     mouse(w.minimiseButton(), QEvent::MouseButtonPress, QPoint(7, 9), Qt::LeftButton);
     mouse(w.minimiseButton(), QEvent::MouseButtonRelease, QPoint(7, 9), Qt::LeftButton);
     EXPECT_TRUE(w.isMinimized());
     EXPECT_FALSE(r.g.window.TableInTray);
-    EXPECT_EQ(m.port.lobbyMinimised, 2);
+    EXPECT_EQ(m.port.minimised, 2);
+    w.showNormal();
+    EXPECT_EQ(m.port.restored, 2);
+    EXPECT_EQ(m.port.minimised, 2);
 }
 
 TEST(Form1, AFirstStartCentresTheWindowAndAStoredPlaceIsKept)

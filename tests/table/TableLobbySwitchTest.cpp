@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using kv::Chr;
 
 namespace {
@@ -69,6 +71,22 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     void resetSoundPicker() override { ++soundPickerReset; }
     void raise() override { ++raised; }
     int raised = 0;
+    // Hidden into the notification area it counts as minimised until it is
+    // shown again.
+    bool inTray = false;
+    bool isMinimized() const override { return minimized || inTray; }
+    bool isNormal() const override { return !isMinimized() && !maximized; }
+    void show() override
+    {
+        visible = true;
+        inTray = false;
+    }
+    void showMinimized() override { visible = minimized = true; }
+    void hideIntoTray() override
+    {
+        visible = false;
+        inTray = true;
+    }
 };
 
 // Loads as the real window's port does: its design size (6000 × 930)
@@ -441,6 +459,67 @@ TEST(TableLobbySwitch, ARaisedTableBringsItsDockedPanelOverIt)
         r.lobby.minimized = c.minimized;
         r.sw->TableRaised();
         EXPECT_EQ(r.lobby.raised, c.raised) << c.what;
+    }
+}
+
+// The table minimised takes the lobby beside it along, and the panel that
+// went with it comes back with the table, beside it, and the table comes
+// forward (its panel over it, the table active); a lobby
+// the member had hidden or minimised himself stays as he left it, except
+// that none stays in the task bar while the table is in the notification
+// area. A lobby no longer the panel (the way back to the club) stays away.
+TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
+{
+    struct Case {
+        const char* what;
+        bool tray;
+        const char* before;  // the lobby as the member left it: normal, minimised, hidden
+        bool leaveTable;     // the panel becomes the full lobby while the table is away
+        const char* away;    // the lobby while the table is minimised
+        const char* back;    // and once the table is back
+    };
+    const Case cases[] = {
+        {"the panel in view", false, "normal", false, "minimised", "normal"},
+        {"the panel in view, with a tray", true, "normal", false, "tray", "normal"},
+        {"the panel hidden by the option", false, "hidden", false, "hidden", "hidden"},
+        {"the panel hidden by the option, with a tray", true, "hidden", false, "hidden", "hidden"},
+        {"the panel minimised by its own \"_\"", false, "minimised", false, "minimised", "minimised"},
+        {"the panel minimised by its own \"_\", with a tray", true, "minimised", false, "tray", "normal"},
+        {"the way back to the club", false, "normal", true, "minimised", "minimised"},
+    };
+    const auto state = [](const FakeLobby& l) -> std::string {
+        if (l.inTray)
+            return "tray";
+        if (!l.visible)
+            return "hidden";
+        return l.minimized ? "minimised" : "normal";
+    };
+    for (const Case& c : cases) {
+        SwitchRig r;
+        r.table.visible = true;
+        r.table.l = 1500;
+        r.table.t = 300;
+        r.lobby.panel = true;
+        r.lobby.visible = std::string(c.before) != "hidden";
+        r.lobby.minimized = std::string(c.before) == "minimised";
+        r.lobby.l = r.lobby.t = 0;
+        r.sw->TableMinimised(c.tray);
+        EXPECT_EQ(state(r.lobby), c.away) << c.what;
+        if (c.leaveTable)
+            r.lobby.panel = false;
+        r.engine->frmMenu.IgraciPartije.Checked = false;
+        r.sw->TableRestored();
+        EXPECT_EQ(state(r.lobby), c.back) << c.what;
+        const bool back = std::string(c.back) == "normal";
+        EXPECT_EQ(r.engine->frmMenu.IgraciPartije.Checked, back) << c.what;
+        EXPECT_EQ(r.view.broughtToFront, back ? 1 : 0) << c.what;
+        if (back)
+            EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(1500 + 2950, 300)) << c.what;
+        // Only once: the table's next restore without a minimise brings
+        // back no panel the member hid in between.
+        r.lobby.hide();
+        r.sw->TableRestored();
+        EXPECT_FALSE(r.lobby.visible) << c.what;
     }
 }
 

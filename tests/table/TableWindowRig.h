@@ -23,7 +23,8 @@ class RecordingTableWindowPort final : public kv::TableWindowPort {
 public:
     void FKraj_MouseUp() override { ++closes; }
     void TableMenuItemChosen(const QString& item) override { chosen << item; }
-    void MinimiseLobby() override { ++lobbyMinimised; }
+    void TableWindowMinimised() override { ++minimised; }
+    void TableWindowRestored() override { ++restored; }
     void TableWindowMoved() override { ++moved; }
     void TableWindowRaised() override { ++raised; }
     bool TrayAvailable() override { return tray; }
@@ -45,7 +46,8 @@ public:
 
     int closes = 0;
     int waited = 0;  // ms the table's pauses waited
-    int lobbyMinimised = 0;
+    int minimised = 0;  // the window told the client it was minimised
+    int restored = 0;   // and that it came back
     int moved = 0;
     int raised = 0;
     bool tray = true;

@@ -20,14 +20,18 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace kv {
 
 namespace {
 
 // Tells the client, once the event has done its work, that the lobby window
-// was shown, hidden, minimised or restored.
+// was shown, hidden, minimised or restored. A window the window manager
+// minimises or brings back is also taken off or put on the screen, which
+// its native window reports even where Qt misses the change of state.
 class LobbyVisibilityWatch final : public QObject {
 public:
     explicit LobbyVisibilityWatch(Client& client) : client_(client) {}
@@ -36,13 +40,41 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         const QEvent::Type type = e->type();
+        if (watched == native_) {
+            if (type == QEvent::Expose && native_->isExposed() != exposed_) {
+                exposed_ = native_->isExposed();
+                tellClient();
+            }
+            return QObject::eventFilter(watched, e);
+        }
+        if (type == QEvent::Show)
+            watchNativeWindowOf(static_cast<QWidget*>(watched));
         if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
-            QMetaObject::invokeMethod(this, [this] { client_.LobbyShownOrHidden(); }, Qt::QueuedConnection);
+            tellClient();
         return QObject::eventFilter(watched, e);
     }
 
 private:
+    void tellClient()
+    {
+        QMetaObject::invokeMethod(this, [this] { client_.LobbyShownOrHidden(); }, Qt::QueuedConnection);
+    }
+
+    // The native window exists once the window shows.
+    void watchNativeWindowOf(QWidget* window)
+    {
+        QWindow* native = window->windowHandle();
+        if (!native || native == native_)
+            return;
+        if (native_)
+            native_->removeEventFilter(this);
+        native_ = native;
+        native_->installEventFilter(this);
+    }
+
     Client& client_;
+    QPointer<QWindow> native_;
+    bool exposed_ = false;
 };
 
 }  // namespace

@@ -12,8 +12,6 @@
 #include "table/GameEnd.h"
 #include "table/TableMenus.h"
 
-#include <QWidget>
-
 namespace kv {
 
 void Client::TableWindowEvents::FKraj_MouseUp()
@@ -40,12 +38,12 @@ void Client::TableWindowEvents::TableMenuItemChosen(const QString& item)
     client_.renderTableWindow();
 }
 
-void Client::TableWindowEvents::MinimiseLobby()
+void Client::TableWindowEvents::TableWindowMinimised()
 {
-    QWidget* lobby = client_.accountView.existingLobbyWindow();
-    if (lobby && lobby->isVisible())
-        lobby->showMinimized();
+    client_.tableModels().lobbySwitch->TableMinimised(TrayAvailable());
 }
+
+void Client::TableWindowEvents::TableWindowRestored() { client_.tableModels().lobbySwitch->TableRestored(); }
 
 void Client::TableWindowEvents::TableWindowMoved() { client_.tableModels().lobbySwitch->TableMoved(); }
 

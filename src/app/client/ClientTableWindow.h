@@ -12,7 +12,8 @@ public:
 
     void FKraj_MouseUp() override;
     void TableMenuItemChosen(const QString& item) override;
-    void MinimiseLobby() override;
+    void TableWindowMinimised() override;
+    void TableWindowRestored() override;
     void TableWindowMoved() override;
     void TableWindowRaised() override;
     bool TrayAvailable() override;

@@ -134,6 +134,34 @@ void TableLobbySwitch::TableRaised()
         lobby_.raise();
 }
 
+void TableLobbySwitch::TableMinimised(bool intoTray)
+{
+    if (!lobby_.isVisible())
+        return;
+    if (intoTray) {
+        panelWentWithTable_ = lobby_.isPanel();
+        lobby_.hideIntoTray();
+    } else if (lobby_.isNormal()) {
+        panelWentWithTable_ = lobby_.isPanel();
+        lobby_.showMinimized();
+    }
+}
+
+void TableLobbySwitch::TableRestored()
+{
+    const bool went = panelWentWithTable_;
+    panelWentWithTable_ = false;
+    // On the way back to the lobby the window is no longer the panel.
+    if (!went || !lobby_.isPanel())
+        return;
+    ShowLobbyBesideTable();
+    TickPanelItem();
+    // The table the member brought back is the window he works in, not the
+    // panel the window manager activated as it came back; the panel stays
+    // over the table where they overlap.
+    t_.view().BringToFront();
+}
+
 void TableLobbySwitch::placeTableAndPanel(QPoint table, const QRect& area, bool moveTable)
 {
     QPoint panel;

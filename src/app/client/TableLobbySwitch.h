@@ -24,9 +24,12 @@ class WindowPort {
 public:
     virtual ~WindowPort() = default;
     virtual bool isVisible() const = 0;
+    // Minimised as the member sees it: by the client, or held so by the
+    // window manager whatever the client believes.
     virtual bool isMinimized() const = 0;
     // Neither minimised nor maximised.
     virtual bool isNormal() const = 0;
+    // Brought back from minimised or maximised, however it got there.
     virtual void showNormal() = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
@@ -57,6 +60,11 @@ public:
     virtual QList<QRect> panelOutline() const = 0;
     // Brings the window up over the other windows.
     virtual void raise() = 0;
+    // Minimised to the task bar.
+    virtual void showMinimized() = 0;
+    // Hidden into the notification area: it leaves the task bar, counts as
+    // minimised, and the icon brings it back.
+    virtual void hideIntoTray() = 0;
     // The report pane Rt1(2) emptied and hidden with its frame Picture10,
     // when it is shown.
     virtual void closeReportPane() = 0;
@@ -136,6 +144,17 @@ public:
     // both side by side the panel stays over the table, where the member can
     // reach it.
     void TableRaised();
+    // The table window was minimised (its "_", or the window manager): the
+    // lobby shown beside it goes too, into the notification area with the
+    // table where there is one (`intoTray`), else to the task bar. A lobby
+    // the member had hidden or minimised himself stays as he left it, but
+    // with the table in the notification area none stays in the task bar.
+    void TableMinimised(bool intoTray);
+    // The table window came back (from the task bar, the window manager, the
+    // notification area or the client itself): the panel that went with it
+    // comes back beside it, and the table comes forward, active, with the
+    // panel over it.
+    void TableRestored();
 
     // Fixed offsets, twips (times DpiScale).
     static constexpr int kPanelOffset = 2950;
@@ -161,6 +180,8 @@ private:
     LobbyPort& lobby_;
     ServerMessagesPort& form3_;
     TableLobbySwitchPort& port_;
+    // The panel went away with the minimised table and comes back with it.
+    bool panelWentWithTable_ = false;
 };
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include "lobby/ui/F9.h"
 #include "platform/Text.h"
+#include "platform/ui/WindowManagerHints.h"
 #include "shell/Outlines.h"
 #include "shell/ui/DpiScaling.h"
 #include "shell/ui/WindowPlacement.h"
@@ -24,15 +25,27 @@ int WidgetWindowPort::pixels(int t) const
 }
 
 bool WidgetWindowPort::isVisible() const { return w() && w()->isVisible(); }
-bool WidgetWindowPort::isMinimized() const { return w() && (w()->isMinimized() || inTray_); }
+bool WidgetWindowPort::isMinimized() const
+{
+    // What the member sees is what the window manager holds.
+    return w() && (w()->isMinimized() || inTray_ || (w()->isVisible() && HeldIconic(*w())));
+}
 bool WidgetWindowPort::isNormal() const
 {
     return !w() || !(isMinimized() || w()->isMaximized());
 }
 void WidgetWindowPort::showNormal()
 {
-    if (w())
-        w()->setWindowState(w()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    QWidget* window = w();
+    if (!window)
+        return;
+    // Held minimised by the window manager while Qt counts it normal, the
+    // window would get nothing from Qt: the client asks for it itself.
+    const bool missed =
+        !(window->windowState() & Qt::WindowMinimized) && window->isVisible() && HeldIconic(*window);
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    if (missed)
+        AskToComeBack(*window);
 }
 void WidgetWindowPort::show()
 {
@@ -96,6 +109,18 @@ void F9LobbyPort::raise()
 {
     if (F9* l = lobby())
         l->raise();
+}
+
+void F9LobbyPort::showMinimized()
+{
+    if (F9* l = lobby())
+        l->showMinimized();
+}
+
+void F9LobbyPort::hideIntoTray()
+{
+    if (F9* l = lobby())
+        l->model().HideIntoTray();
 }
 
 void F9LobbyPort::setPanelShape(bool panel)

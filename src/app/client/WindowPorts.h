@@ -98,6 +98,8 @@ public:
     bool isPanel() const override { return panel_; }
     QList<QRect> panelOutline() const override;
     void raise() override;
+    void showMinimized() override;
+    void hideIntoTray() override;
     void closeReportPane() override;
     void hideQuestionPanel() override;
     QString label2() const override;

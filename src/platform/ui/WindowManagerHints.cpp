@@ -15,6 +15,16 @@ namespace kv {
 
 namespace {
 
+// The X connection of Qt's X11 platform and the window's native window, or
+// none (off X11, or before the window has its native window).
+xcb_connection_t* connectionOf(const QWidget& window)
+{
+    if (!window.isWindow() || !window.internalWinId())
+        return nullptr;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 // WM_HINTS (ICCCM 4.1.2.4): nine 32-bit fields, the flags first and the
 // initial state third; the flag that says the state is given, and the states.
 constexpr int kHintFields = 9;
@@ -28,11 +38,8 @@ constexpr std::uint32_t kIconicState = 3;
 
 void AskToComeUpAsItStands(QWidget& window)
 {
-    if (!window.isWindow() || (window.windowState() & Qt::WindowMinimized) || !window.internalWinId())
-        return;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
+    xcb_connection_t* c = connectionOf(window);
+    if (!c || (window.windowState() & Qt::WindowMinimized))
         return;
     const auto id = xcb_window_t(window.internalWinId());
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
@@ -53,6 +60,37 @@ void AskToComeUpAsItStands(QWidget& window)
     // reaches the X server after it.
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, std::uint32_t(fields),
                         hints.data());
+    xcb_flush(c);
+}
+
+bool HeldIconic(const QWidget& window)
+{
+    xcb_connection_t* c = connectionOf(window);
+    if (!c)
+        return false;
+    static constexpr char kName[] = "WM_STATE";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr), &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return false;
+    // WM_STATE (ICCCM 4.1.3.1): the state first, then the icon window.
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, xcb_window_t(window.internalWinId()), atom->atom, atom->atom, 0, 1), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return false;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())) == kIconicState;
+}
+
+void AskToComeBack(QWidget& window)
+{
+    xcb_connection_t* c = connectionOf(window);
+    if (!c)
+        return;
+    // The window manager, asked to map a window it holds minimised, brings
+    // it back (ICCCM 4.1.4); a window on the screen stays as it is.
+    xcb_map_window(c, xcb_window_t(window.internalWinId()));
     xcb_flush(c);
 }
 

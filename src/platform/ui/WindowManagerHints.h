@@ -1,11 +1,22 @@
 #pragma once
+// What the window manager holds of a window, and what a window asks of it.
+//
 // The state a window asks the window manager for when it comes onto the
-// screen. Under X11 that is the initial state of the window's WM_HINTS,
+// screen: under X11 that is the initial state of the window's WM_HINTS,
 // which the window manager reads each time the window goes from hidden
 // (withdrawn) to shown. Qt writes it only when the program changes the
 // window's state: a window the program minimised and the window manager
 // brought back (a click on its task bar entry) kept asking to be minimised,
 // and came up minimised the next time the program showed it after a hide.
+//
+// Whether the window manager holds a window minimised: the member sees what
+// the window manager holds (the window's WM_STATE). Qt builds its own idea
+// of the window's state from the window manager's reports, each compared
+// with the last one Qt passed on rather than with what the program asked
+// since, and can miss one: the lobby's panel minimised by the task bar while
+// Qt still counted it normal, so that a change of state asked of Qt (which
+// goes to the window manager only when Qt believes it a change) sent
+// nothing.
 class QWidget;
 
 namespace kv {
@@ -14,5 +25,15 @@ namespace kv {
 // window): a window that is not minimised asks to come up normal. Nothing
 // off X11, or before the window has its native window.
 void AskToComeUpAsItStands(QWidget& window);
+
+// Whether the window manager holds the window minimised (its WM_STATE is
+// iconic), whatever Qt believes. False off X11, or before the window has its
+// native window.
+bool HeldIconic(const QWidget& window);
+
+// Asks the window manager to bring back a window it holds minimised, as
+// X11 clients do: the window is mapped again. For a window Qt believes
+// normal, where Qt's own change of state would send nothing.
+void AskToComeBack(QWidget& window);
 
 }  // namespace kv

@@ -332,7 +332,6 @@ void Form1::minimiseTable()
     } else {
         showMinimized();
     }
-    port_.MinimiseLobby();
 }
 
 void Form1::popUpMenu(int index)
@@ -431,6 +430,12 @@ void Form1::minimisedStateChanged()
         }, Qt::QueuedConnection);
     gameEnd_.Form_Resize(minimised);
     render();
+    // The lobby's panel goes and comes with the table, however the window
+    // manager minimised or restored it.
+    if (minimised)
+        port_.TableWindowMinimised();
+    else
+        port_.TableWindowRestored();
 }
 
 void Form1::closeEvent(QCloseEvent* e)

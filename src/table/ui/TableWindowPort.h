@@ -19,8 +19,11 @@ public:
     // An item of the table's pop-up menus (the menu bar's, the seat menus)
     // was chosen, by its name ("mnKarte1(1)" for an item of an array).
     virtual void TableMenuItemChosen(const QString& item) = 0;
-    // The table window was minimised: the lobby beside it goes with it.
-    virtual void MinimiseLobby() = 0;
+    // The table window was minimised (its "_", or the window manager), and
+    // it came back (by the window manager, the notification area or the
+    // client): the lobby beside it goes and comes with it.
+    virtual void TableWindowMinimised() = 0;
+    virtual void TableWindowRestored() = 0;
     // The table window moved (the member dragged it, or the client placed
     // it): the lobby standing beside it as its panel and the server-messages
     // window above it follow.
