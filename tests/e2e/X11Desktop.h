@@ -93,22 +93,31 @@ inline bool viewable(const QWidget* w)
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-// What a task bar does when the member clicks a window's entry: it asks the
-// window manager to activate the window (EWMH _NET_ACTIVE_WINDOW, from a
-// pager or task bar), which brings a minimised window back.
-inline void activateFromTaskBar(const QWidget* w)
+// A request about a window to the window manager, as other clients (a task
+// bar) send it: a client message of the given type with two data fields, to
+// the root window.
+inline void askWindowManager(const QWidget* w, const char* type, std::uint32_t data0, std::uint32_t data1)
 {
     xcb_connection_t* c = x11Connection();
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = xcb_window_t(w->winId());
-    e.type = x11Atom(c, "_NET_ACTIVE_WINDOW");
-    e.data.data32[0] = 2;
-    e.data.data32[1] = XCB_CURRENT_TIME;
+    e.type = x11Atom(c, type);
+    e.data.data32[0] = data0;
+    e.data.data32[1] = data1;
     xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(c);
+}
+
+// What a task bar does when the member clicks a window's entry: it asks the
+// window manager to activate the window (EWMH _NET_ACTIVE_WINDOW, from a
+// pager or task bar), which brings a minimised window back.
+inline void activateFromTaskBar(const QWidget* w)
+{
+    // Source 2: a pager or task bar.
+    askWindowManager(w, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
 }
 
 // The member's mouse as the X server sees it (the XTEST extension's fake
@@ -172,16 +181,7 @@ inline bool x11LeftButton(bool down)
 // WM_CHANGE_STATE to the iconic state).
 inline void minimiseFromTaskBar(const QWidget* w)
 {
-    xcb_connection_t* c = x11Connection();
-    xcb_client_message_event_t e{};
-    e.response_type = XCB_CLIENT_MESSAGE;
-    e.format = 32;
-    e.window = xcb_window_t(w->winId());
-    e.type = x11Atom(c, "WM_CHANGE_STATE");
-    e.data.data32[0] = std::uint32_t(WmState::Iconic);
-    xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&e));
-    xcb_flush(c);
+    askWindowManager(w, "WM_CHANGE_STATE", std::uint32_t(WmState::Iconic), 0);
 }
 
 // Whether a task bar shows an entry for the window: the window manager
