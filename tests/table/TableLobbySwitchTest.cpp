@@ -76,6 +76,7 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     bool inTray = false;
     bool isMinimized() const override { return minimized || inTray; }
     bool isNormal() const override { return !isMinimized() && !maximized; }
+    bool isOnScreen() const override { return visible && !isMinimized(); }
     void show() override
     {
         visible = true;
@@ -139,10 +140,12 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
     // TableLobbySwitchPort, recorded.
     void ObrisiGrid2(const QString& game) override { removed << game; }
     void ClosePhotoWindows() override { ++photosClosed; }
+    void PhotoWindowsFollowTable(bool away) override { photosAway = away; }
     bool TableAtFirstPlace() const override { return tableAtFirstPlace; }
     bool tableAtFirstPlace = false;
     QStringList removed;
     int photosClosed = 0;
+    bool photosAway = false;
     FakeWindow table;
     FakeLobby lobby;
     FakeMessages messages;
@@ -505,11 +508,13 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         r.lobby.l = r.lobby.t = 0;
         r.sw->TableMinimised(c.tray);
         EXPECT_EQ(state(r.lobby), c.away) << c.what;
+        EXPECT_TRUE(r.photosAway) << c.what;
         if (c.leaveTable)
             r.lobby.panel = false;
         r.engine->frmMenu.IgraciPartije.Checked = false;
         r.sw->TableRestored();
         EXPECT_EQ(state(r.lobby), c.back) << c.what;
+        EXPECT_FALSE(r.photosAway) << c.what;
         const bool back = std::string(c.back) == "normal";
         EXPECT_EQ(r.engine->frmMenu.IgraciPartije.Checked, back) << c.what;
         EXPECT_EQ(r.view.broughtToFront, back ? 1 : 0) << c.what;
@@ -520,6 +525,57 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         r.lobby.hide();
         r.sw->TableRestored();
         EXPECT_FALSE(r.lobby.visible) << c.what;
+    }
+}
+
+// Without a notification area the panel that went to the task bar with its
+// table has an entry of its own there: brought back by it alone, it brings
+// the table back too. The panel reported normal before the window manager
+// took it off the screen has not come back; a lobby the member minimised or
+// hid himself moves nothing, nor does the full lobby (the way back to the
+// club).
+TEST(TableLobbySwitch, ThePanelBroughtBackAloneBringsItsTableBack)
+{
+    struct Case {
+        const char* what;
+        const char* before;  // the panel as the member left it: normal, minimised, hidden
+        bool leaveTable;     // the panel becomes the full lobby while the table is away
+        bool brought;        // the panel's return brings the table back
+    };
+    const Case cases[] = {
+        {"the panel went with its table", "normal", false, true},
+        {"the panel minimised by its own \"_\"", "minimised", false, false},
+        {"the panel hidden by the option", "hidden", false, false},
+        {"the way back to the club", "normal", true, false},
+    };
+    for (const Case& c : cases) {
+        SwitchRig r;
+        r.table.visible = true;
+        r.lobby.panel = true;
+        r.lobby.visible = std::string(c.before) != "hidden";
+        r.lobby.minimized = std::string(c.before) == "minimised";
+        r.table.minimized = true;
+        r.sw->TableMinimised(false);
+        const bool minimised = r.lobby.minimized;
+        if (std::string(c.before) == "normal") {
+            // Reported normal while still on the screen; then the window
+            // manager takes it off.
+            r.lobby.minimized = false;
+            r.sw->LobbyShownOrHidden();
+            EXPECT_TRUE(r.table.minimized) << c.what;
+            r.lobby.minimized = minimised;
+            r.sw->LobbyLeftTheScreen();
+        }
+        r.sw->LobbyShownOrHidden();
+        EXPECT_TRUE(r.table.minimized) << c.what;
+        if (c.leaveTable)
+            r.lobby.panel = false;
+        // The window manager brings the lobby back alone.
+        r.lobby.visible = true;
+        r.lobby.minimized = false;
+        r.sw->LobbyShownOrHidden();
+        EXPECT_EQ(!r.table.minimized, c.brought) << c.what;
+        EXPECT_EQ(r.engine->frmMenu.IgraciPartije.Checked, !c.leaveTable) << c.what;
     }
 }
 

@@ -154,7 +154,13 @@ bool Client::tableWindowMinimised() const
 void Client::LobbyShownOrHidden()
 {
     if (tableModels_)
-        tableModels_->lobbySwitch->TickPanelItem();
+        tableModels_->lobbySwitch->LobbyShownOrHidden();
+}
+
+void Client::LobbyLeftTheScreen()
+{
+    if (tableModels_)
+        tableModels_->lobbySwitch->LobbyLeftTheScreen();
 }
 
 bool Client::lobbyWindowMinimised() const

@@ -162,8 +162,11 @@ public:
     bool tableWindowMinimised() const;
     bool lobbyWindowMinimised() const;
     // The lobby window was shown, hidden, minimised or restored: the table
-    // menu's tick for the panel beside the table follows.
+    // menu's tick for the panel beside the table follows, and the panel that
+    // came back alone brings its minimised table back.
     void LobbyShownOrHidden();
+    // The window system took the lobby window off the screen.
+    void LobbyLeftTheScreen();
     void showTableWindow() override;
     // The table window's models: the hand engine's control states and the
     // table session's start-up state.

@@ -43,6 +43,10 @@ protected:
         if (watched == native_) {
             if (type == QEvent::Expose && native_->isExposed() != exposed_) {
                 exposed_ = native_->isExposed();
+                // At once: the window may be back on the screen before the
+                // client hears of the change.
+                if (!exposed_)
+                    client_.LobbyLeftTheScreen();
                 tellClient();
             }
             return QObject::eventFilter(watched, e);
@@ -214,8 +218,13 @@ bool ClientLobby::IsTableWindowShown() const { return client_.sessionView.IsTabl
 void ClientLobby::FokusTekstC()
 {
     auto* table = qobject_cast<Form1*>(client_.existingTableWindow());
-    if (table && table->isVisible() && client_.tableEngine().Text1.Enabled)
-        table->FocusChatInput();
+    if (!table || !table->isVisible() || !client_.tableEngine().Text1.Enabled)
+        return;
+    // The keys reach the chat input only in the active window, and a press
+    // on the panel made the panel the active one: the table comes forward,
+    // active, its panel over it where they overlap.
+    table->BringToFront();
+    table->FocusChatInput();
 }
 
 void ClientLobby::PopupMenu(LobbyMenu menu, int xTwips, int yTwips)

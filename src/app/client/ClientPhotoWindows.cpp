@@ -49,11 +49,19 @@ void ClientPhotoWindows::closeAll()
         close(n);
 }
 
+void ClientPhotoWindows::setTableAway(bool away)
+{
+    for (int n = 1; n <= 3; ++n)
+        if (PhotoWindow* w = window(n))
+            w->setTableAway(away);
+}
+
 void ClientPhotoWindows::open(int n, const QString& url)
 {
     // The fetcher loads its network module the first time a photo is wanted.
-    auto* w = new PhotoWindow(n, client_.webFetcher());
+    auto* w = new PhotoWindow(n, client_.webFetcher(), client_.existingTableWindow());
     windows_[size_t(n)] = w;
+    w->setTableAway(client_.tableWindowMinimised());
     if (g_.window.DpiScale != 1.0)
         ScaleFormForDpi(w, g_.window.DpiScale);
     QObject::connect(w, &PhotoWindow::arrived, w, [this, n] { arrived(n); });

@@ -35,6 +35,9 @@ public:
     void close(int n);
     void closeAll();
     PhotoWindow* window(int n) const;
+    // The table window was minimised (or hidden into the notification area),
+    // or came back: the photos go and come with it.
+    void setTableAway(bool away);
 
 private:
     void open(int n, const QString& url);

@@ -70,6 +70,8 @@ void Client::TableModels::SwitchPort::ObrisiGrid2(const QString&) {}
 
 void Client::TableModels::SwitchPort::ClosePhotoWindows() { m.photos->closeAll(); }
 
+void Client::TableModels::SwitchPort::PhotoWindowsFollowTable(bool tableAway) { m.photos->setTableAway(tableAway); }
+
 bool Client::TableModels::SwitchPort::TableAtFirstPlace() const
 {
     const auto* w = qobject_cast<const Form1*>(c.tableWindow_.data());

@@ -136,6 +136,9 @@ void TableLobbySwitch::TableRaised()
 
 void TableLobbySwitch::TableMinimised(bool intoTray)
 {
+    // No photo stays alone on the screen, nor takes the table's focus.
+    port_.PhotoWindowsFollowTable(true);
+    panelOffScreen_ = false;
     if (!lobby_.isVisible())
         return;
     if (intoTray) {
@@ -149,8 +152,10 @@ void TableLobbySwitch::TableMinimised(bool intoTray)
 
 void TableLobbySwitch::TableRestored()
 {
+    port_.PhotoWindowsFollowTable(false);
     const bool went = panelWentWithTable_;
     panelWentWithTable_ = false;
+    panelOffScreen_ = false;
     // On the way back to the lobby the window is no longer the panel.
     if (!went || !lobby_.isPanel())
         return;
@@ -160,6 +165,27 @@ void TableLobbySwitch::TableRestored()
     // panel the window manager activated as it came back; the panel stays
     // over the table where they overlap.
     t_.view().BringToFront();
+}
+
+void TableLobbySwitch::LobbyLeftTheScreen()
+{
+    // Asked to minimise, the panel may still be reported normal for a moment
+    // before the window manager takes it off the screen: only a panel that
+    // left the screen and is on it again came back.
+    if (panelWentWithTable_ && lobby_.isPanel())
+        panelOffScreen_ = true;
+}
+
+void TableLobbySwitch::LobbyShownOrHidden()
+{
+    TickPanelItem();
+    if (panelOffScreen_ && lobby_.isPanel() && lobby_.isOnScreen() && table_.isMinimized()) {
+        panelOffScreen_ = false;
+        // The table comes back, and brings the panel beside it and itself
+        // forward (TableRestored).
+        table_.showNormal();
+        table_.show();
+    }
 }
 
 void TableLobbySwitch::placeTableAndPanel(QPoint table, const QRect& area, bool moveTable)

@@ -55,6 +55,10 @@ public:
     virtual void setPanelShape(bool panel) = 0;
     // Whether the window has the narrow panel's shape.
     virtual bool isPanel() const = 0;
+    // Whether the window is on the screen as the window system has it
+    // (shown, and not minimised nor in the notification area), whatever
+    // state the client believes it in.
+    virtual bool isOnScreen() const = 0;
     // The narrow panel's outline (the rectangles of its drawn part, relative
     // to its top left), whatever shape the window has now.
     virtual QList<QRect> panelOutline() const = 0;
@@ -96,6 +100,10 @@ public:
     virtual void ObrisiGrid2(const QString& gameNumber) = 0;
     // The three player photo windows closed.
     virtual void ClosePhotoWindows() = 0;
+    // The table window was minimised (by its "_", the window manager, or
+    // into the notification area), or came back: the photo windows go and
+    // come with it.
+    virtual void PhotoWindowsFollowTable(bool tableAway) = 0;
     // Whether the table window stands at the place the program computed
     // for it at the start (no place was stored) and has not moved since.
     virtual bool TableAtFirstPlace() const = 0;
@@ -145,16 +153,25 @@ public:
     // reach it.
     void TableRaised();
     // The table window was minimised (its "_", or the window manager): the
-    // lobby shown beside it goes too, into the notification area with the
-    // table where there is one (`intoTray`), else to the task bar. A lobby
-    // the member had hidden or minimised himself stays as he left it, but
-    // with the table in the notification area none stays in the task bar.
+    // players' photos go with it, and the lobby shown beside it goes too,
+    // into the notification area with the table where there is one
+    // (`intoTray`), else to the task bar. A lobby the member had hidden or
+    // minimised himself stays as he left it, but with the table in the
+    // notification area none stays in the task bar.
     void TableMinimised(bool intoTray);
     // The table window came back (from the task bar, the window manager, the
-    // notification area or the client itself): the panel that went with it
-    // comes back beside it, and the table comes forward, active, with the
-    // panel over it.
+    // notification area or the client itself): the photos and the panel that
+    // went with it come back beside it, and the table comes forward, active,
+    // with the panel over it.
     void TableRestored();
+    // The lobby window was shown, hidden, minimised or restored. The panel
+    // that went with its table and came back alone (its own task-bar entry,
+    // or the window manager) brings the table back with it: the two come
+    // back together by every route.
+    void LobbyShownOrHidden();
+    // The window system took the lobby window off the screen (told at once,
+    // before the lobby may be back).
+    void LobbyLeftTheScreen();
 
     // Fixed offsets, twips (times DpiScale).
     static constexpr int kPanelOffset = 2950;
@@ -182,6 +199,8 @@ private:
     TableLobbySwitchPort& port_;
     // The panel went away with the minimised table and comes back with it.
     bool panelWentWithTable_ = false;
+    // The panel that went with the table has left the screen since.
+    bool panelOffScreen_ = false;
 };
 
 }  // namespace kv

@@ -170,6 +170,7 @@ struct Client::TableModels {
         using PortBase::PortBase;
         void ObrisiGrid2(const QString& gameNumber) override;
         void ClosePhotoWindows() override;
+        void PhotoWindowsFollowTable(bool tableAway) override;
         bool TableAtFirstPlace() const override;
     };
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kv {
 
@@ -103,6 +104,14 @@ void F9LobbyPort::show()
 {
     if (F9* l = lobby())
         l->showLobby();
+}
+
+bool F9LobbyPort::isOnScreen() const
+{
+    // The native window is exposed while it is mapped: the window manager
+    // unmaps a window it minimises.
+    F9* l = lobby();
+    return l && l->isVisible() && l->windowHandle() && l->windowHandle()->isExposed();
 }
 
 void F9LobbyPort::raise()

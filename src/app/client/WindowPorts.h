@@ -96,6 +96,7 @@ public:
     void show() override;
     void setPanelShape(bool panel) override;
     bool isPanel() const override { return panel_; }
+    bool isOnScreen() const override;
     QList<QRect> panelOutline() const override;
     void raise() override;
     void showMinimized() override;

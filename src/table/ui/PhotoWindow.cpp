@@ -11,9 +11,15 @@
 
 namespace kv {
 
-PhotoWindow::PhotoWindow(int window, WebFetcher& fetcher, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), window_(window), fetcher_(fetcher)
+PhotoWindow::PhotoWindow(int window, WebFetcher& fetcher, QWidget* table)
+    : QWidget(table, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), window_(window),
+      fetcher_(fetcher)
 {
+    // A tool window of the table (the window manager keeps it with the
+    // table and a task bar shows no entry for it) that the keyboard never
+    // goes to: not when it shows, nor when the member drags it, nor when the
+    // window manager looks for a window to give the table's focus to.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
     picture_ = new QLabel(this);
     picture_->move(0, 0);
@@ -26,6 +32,7 @@ PhotoWindow::~PhotoWindow() = default;
 
 void PhotoWindow::load(const QString& url)
 {
+    arrived_ = false;
     hide();
     // A fetch still under way ends here; only the last address shows.
     fetch_.reset();
@@ -45,9 +52,26 @@ void PhotoWindow::finished(bool ok, const QByteArray& data)
     picture_->setPixmap(QPixmap::fromImage(image));
     picture_->resize(image.size());
     setFixedSize(image.size());
-    show();
-    raise();
+    arrived_ = true;
+    if (!tableAway_) {
+        show();
+        raise();
+    }
     emit arrived();
+}
+
+void PhotoWindow::setTableAway(bool away)
+{
+    tableAway_ = away;
+    if (!arrived_)
+        return;
+    if (away) {
+        hide();
+    } else if (!isVisible()) {
+        // Minimised by the window manager along with the table, the window
+        // comes back normal.
+        showNormal();
+    }
 }
 
 void PhotoWindow::place(int tableLeft, int seatLabelLeft)

@@ -3,6 +3,9 @@
 // club's web site, takes its size when it arrives and is dragged by it; a
 // right click offers "Zatvori". The downloaded bytes are untrusted: a reply
 // that is not a picture, or one larger than kMaxBytes, ends as a failure.
+// A small tool window of its table (the parent): it has no task-bar entry of
+// its own, never takes the keyboard from the table, and goes and comes with
+// the table.
 #include "platform/WebFetcher.h"
 
 #include <QWidget>
@@ -17,7 +20,8 @@ class PhotoWindow : public QWidget {
 public:
     static constexpr qint64 kMaxBytes = 2 * 1024 * 1024;
 
-    PhotoWindow(int window, WebFetcher& fetcher, QWidget* parent = nullptr);
+    // `table`: the table window the photo belongs to.
+    PhotoWindow(int window, WebFetcher& fetcher, QWidget* table = nullptr);
     ~PhotoWindow() override;
 
     int window() const { return window_; }
@@ -27,6 +31,10 @@ public:
     // edge of its seat's name label, whole on the screen where it fits.
     void place(int tableLeft, int seatLabelLeft);
     QMenu* menu() const { return menu_; }
+    // The table went away (minimised, or into the notification area) or
+    // came back: a photo on the screen goes and comes with it, and one that
+    // arrives while the table is away waits for it.
+    void setTableAway(bool away);
 
 signals:
     void arrived();
@@ -44,6 +52,9 @@ private:
     std::unique_ptr<WebFetch> fetch_;
     QLabel* picture_;
     QMenu* menu_;
+    // The photo arrived: the window is on the screen whenever its table is.
+    bool arrived_ = false;
+    bool tableAway_ = false;
 };
 
 }  // namespace kv

@@ -1,0 +1,308 @@
+// The table's companions on a desktop with a window manager: the players'
+// photo windows are tool windows of the table (no task-bar entry of their
+// own) that go and come with it however it is minimised and brought back,
+// and never take its keyboard; the panel brought back alone from its own
+// task-bar entry brings its table back; and a click on the panel puts the
+// member's keys into the table's chat input. What the member sees is what
+// the window manager holds, and the keys and clicks are the X server's own
+// (XTEST), so that is what the tests use. Under X with openbox only (ctest
+// runs them under xvfb-run, TableCompanionsE2E.xcb_with_openbox); elsewhere
+// they skip.
+#include "TableE2E.h"
+#include "X11Desktop.h"
+#include "lobby/ui/F9.h"
+#include "table/ui/PhotoWindow.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <vector>
+
+namespace kvtest::e2e {
+namespace {
+
+// The atoms of a window's list property (as _NET_WM_STATE).
+std::vector<xcb_atom_t> x11Atoms(xcb_window_t w, const char* property)
+{
+    xcb_connection_t* c = x11Connection();
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, x11Atom(c, property), XCB_ATOM_ATOM, 0, 64), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return {atoms, atoms + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The window the window manager holds active (EWMH), or none (0).
+xcb_window_t activeWindow()
+{
+    const long w = x11Cardinal(x11Root(x11Connection()), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return w > 0 ? xcb_window_t(w) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The member types `text` (small letters) on the X server's keyboard.
+::testing::AssertionResult x11Type(const QString& text)
+{
+    xcb_connection_t* c = x11Connection();
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, std::uint8_t(count)),
+                                       nullptr),
+        &std::free);
+    if (!map)
+        return ::testing::AssertionFailure() << "no keyboard mapping";
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
+    for (const QChar ch : text) {
+        // A small Latin letter's keysym is its code, the first of its key.
+        std::uint8_t code = 0;
+        for (int k = 0; k < count && !code; ++k)
+            if (syms[k * map->keysyms_per_keycode] == xcb_keysym_t(ch.unicode()))
+                code = std::uint8_t(setup->min_keycode + k);
+        if (!code)
+            return ::testing::AssertionFailure() << "no key for " << ch.toLatin1();
+        if (!detail::x11FakeInput(XCB_KEY_PRESS, code, QPoint()) || !detail::x11FakeInput(XCB_KEY_RELEASE, code, QPoint()))
+            return ::testing::AssertionFailure() << "the X server took no fake input";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class TableCompanionsE2E : public TableE2EBase {
+protected:
+    // The window stands on the screen as the window manager shows it, and
+    // the client knows it so.
+    static ::testing::AssertionResult shownNormal(const QWidget* w)
+    {
+        if (kvtest::waitUntil([w] { return wmState(w) == WmState::Normal && viewable(w) && !w->isMinimized(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << w->metaObject()->className() << " stayed "
+                                             << wmStateName(wmState(w)) << (viewable(w) ? "" : ", not on the screen")
+                                             << (w->isMinimized() ? ", minimised for the client" : "");
+    }
+
+    static bool iconic(const QWidget* w) { return wmState(w) == WmState::Iconic && !viewable(w); }
+
+    // The photos on the screen (the two partners').
+    static std::vector<kv::PhotoWindow*> photosShown()
+    {
+        std::vector<kv::PhotoWindow*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<kv::PhotoWindow*>(w); p && p->isVisible())
+                out.push_back(p);
+        return out;
+    }
+
+    // A task bar shows no entry for a window that asks to be left out of
+    // it, nor for a window transient for one it shows (as tint2 does).
+    static ::testing::AssertionResult noTaskBarEntry(const QWidget* photo, const QWidget* table)
+    {
+        const auto id = xcb_window_t(photo->winId());
+        const std::vector<xcb_atom_t> states = x11Atoms(id, "_NET_WM_STATE");
+        const bool skips = std::find(states.begin(), states.end(), x11Atom(x11Connection(), "_NET_WM_STATE_SKIP_TASKBAR"))
+                           != states.end();
+        const long owner = x11Cardinal(id, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+        if (skips || owner == long(table->winId()))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "photo " << photo->window() << " has an entry of its own: transient for "
+                                             << owner << " (the table is " << table->winId() << ")";
+    }
+
+    // No photo holds the keyboard.
+    static ::testing::AssertionResult noPhotoActive(const std::vector<kv::PhotoWindow*>& photos)
+    {
+        const xcb_window_t active = activeWindow();
+        for (const kv::PhotoWindow* p : photos)
+            if (active == xcb_window_t(p->winId()))
+                return ::testing::AssertionFailure() << "photo " << p->window() << " is the active window";
+        return ::testing::AssertionSuccess();
+    }
+
+    static ::testing::AssertionResult photosBack(const std::vector<kv::PhotoWindow*>& photos)
+    {
+        for (const kv::PhotoWindow* p : photos)
+            if (::testing::AssertionResult r = shownNormal(p); !r)
+                return r << " (photo " << p->window() << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The member at his table with the practice partners, the table, its
+    // panel and the partners' two photos on the screen.
+    void seat(Member& m, std::uint64_t seed, bool notificationArea)
+    {
+        server->options().partners = true;
+        server->options().partnerBule = 100;
+        ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Nada"), seed, notificationArea));
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return m.g().session.IsAtTable && m.engine().Phase >= 2 && m.table()->isVisible()
+                   && lobbyOf(m)->isVisible() && photosShown().size() == 2;
+        }, 20000)) << trace();
+        ASSERT_TRUE(shownNormal(m.table()));
+        ASSERT_TRUE(shownNormal(lobbyOf(m)));
+        ASSERT_TRUE(photosBack(photosShown()));
+    }
+};
+
+// On a desktop without a notification area: the photos have no task-bar
+// entry, and never the keyboard. The table minimised by its "_" or by the
+// window manager (its task-bar entry) takes them along, and no photo is left
+// active; the table brought back from the task bar brings them back. The
+// table minimised again, the member brings back its panel from the panel's
+// own entry: the table and the photos come back with it, the table active.
+TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4501, /*notificationArea=*/false));
+    kv::F9* lobby = lobbyOf(m);
+    kv::Form1* table = m.table();
+    const std::vector<kv::PhotoWindow*> photos = photosShown();
+    for (const kv::PhotoWindow* p : photos)
+        EXPECT_TRUE(noTaskBarEntry(p, table));
+    EXPECT_TRUE(noPhotoActive(photos)) << "a photo took the keyboard as it came";
+
+    struct Way {
+        const char* what;
+        std::function<void()> minimise;
+    };
+    const Way ways[] = {
+        {"its \"_\"", [&] { m.press(table->minimiseButton()); }},
+        {"the task bar", [&] { minimiseFromTaskBar(table); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        way.minimise();
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return iconic(table) && iconic(lobby)
+                   && std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return viewable(p); });
+        })) << "table " << wmStateName(wmState(table)) << ", photos " << photosShown().size() << " shown";
+        ASSERT_TRUE(wm.sync());
+        EXPECT_TRUE(noPhotoActive(photos));
+        activateFromTaskBar(table);
+        EXPECT_TRUE(shownNormal(table));
+        EXPECT_TRUE(shownNormal(lobby));
+        EXPECT_TRUE(photosBack(photos));
+        EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
+        for (const kv::PhotoWindow* p : photos)
+            EXPECT_TRUE(noTaskBarEntry(p, table));
+    }
+
+    m.press(table->minimiseButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return iconic(table) && iconic(lobby); }));
+    activateFromTaskBar(lobby);
+    EXPECT_TRUE(shownNormal(lobby));
+    EXPECT_TRUE(shownNormal(table)) << "the panel came back alone";
+    EXPECT_TRUE(photosBack(photos));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "the panel took the keyboard";
+}
+
+// With a notification area the table's "_" takes the photos off the screen
+// with the table and its panel, no photo left active, and the icon brings
+// them back.
+TEST_F(TableCompanionsE2E, ThePhotosGoIntoTheNotificationAreaWithTheirTable)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4502, /*notificationArea=*/true));
+    kv::Form1* table = m.table();
+    const std::vector<kv::PhotoWindow*> photos = photosShown();
+
+    m.press(table->minimiseButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return !viewable(table) && !viewable(lobbyOf(m))
+               && std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return viewable(p); });
+    })) << "table " << wmStateName(wmState(table)) << ", photos " << photosShown().size() << " shown";
+    ASSERT_TRUE(wm.sync());
+    EXPECT_TRUE(noPhotoActive(photos));
+
+    m.client->trayIcon().LeftClick();
+    EXPECT_TRUE(shownNormal(table));
+    EXPECT_TRUE(photosBack(photos));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
+}
+
+// Counts the mouse button releases a window takes.
+class ReleaseCounter : public QObject {
+public:
+    explicit ReleaseCounter(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    ~ReleaseCounter() override { w_->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == w_ && e->type() == QEvent::MouseButtonRelease)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
+// A point of the panel on its own background (no control under it), inside
+// its outline and under none of the client's other windows: on its top band
+// (`band`), or below it.
+QPoint panelBackground(const QWidget* w, bool band)
+{
+    const int bandPx = kv::LobbyWindowModel::kDragBand / 15;
+    const QRegion drawn = w->mask().isEmpty() ? QRegion(w->rect()) : w->mask();
+    const auto covered = [w](QPoint at) {
+        for (const QWidget* other : QApplication::topLevelWidgets())
+            if (other != w && other->isVisible() && other->frameGeometry().contains(w->mapToGlobal(at)))
+                return true;
+        return false;
+    };
+    for (int y = band ? 4 : bandPx + 2; y < (band ? bandPx - 2 : w->height()); ++y)
+        for (int x = 4; x < w->width(); x += 3)
+            if (drawn.contains(QPoint(x, y)) && !w->childAt(QPoint(x, y)) && !covered(QPoint(x, y)))
+                return {x, y};
+    return {-1, -1};
+}
+
+// At his table the member clicks the panel's top band, and then its
+// background, with his mouse, and types: the letters appear in the table's
+// chat input each time.
+TEST_F(TableCompanionsE2E, AClickOnThePanelSendsTheKeysToTheTablesChat)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4503, /*notificationArea=*/false));
+    kv::F9* lobby = lobbyOf(m);
+    QLineEdit* input = m.table()->chatInput();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return input->isEnabled(); }));
+
+    struct Place {
+        const char* what;
+        bool band;
+        const char* text;
+    };
+    for (const Place& place : {Place{"the band", true, "zdravo"}, Place{"the background", false, "evo me"}}) {
+        SCOPED_TRACE(place.what);
+        const QPoint at = panelBackground(lobby, place.band);
+        ASSERT_GE(at.x(), 0) << "no free point on the panel";
+        input->clear();
+        ReleaseCounter released(lobby);
+        ASSERT_TRUE(x11PointerTo(x11Place(lobby) + at));
+        ASSERT_TRUE(x11LeftButton(true));
+        ASSERT_TRUE(x11LeftButton(false));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return released.count == 1; })) << "the panel took no click";
+        ASSERT_TRUE(wm.sync());
+        // The keys go where the focus is once the window manager has done
+        // what the client asked at the click.
+        kvtest::waitUntil([&] { return m.table()->isActiveWindow() && input->hasFocus(); });
+        ASSERT_TRUE(x11Type(QString::fromLatin1(place.text)));
+        EXPECT_TRUE(kvtest::waitUntil([&] { return input->text() == QLatin1String(place.text); }))
+            << "the table's chat input reads \"" << input->text().toStdString() << "\"";
+        EXPECT_TRUE(shownNormal(lobby));
+    }
+}
+
+}  // namespace
+}  // namespace kvtest::e2e
