@@ -95,7 +95,7 @@ protected:
 
     // A task bar shows no entry for a window that asks to be left out of
     // it, nor for a window transient for one it shows (as tint2 does).
-    static ::testing::AssertionResult noTaskBarEntry(const QWidget* photo, const QWidget* table)
+    static ::testing::AssertionResult noTaskBarEntry(const kv::PhotoWindow* photo, const QWidget* table)
     {
         const auto id = xcb_window_t(photo->winId());
         const std::vector<xcb_atom_t> states = x11Atoms(id, "_NET_WM_STATE");

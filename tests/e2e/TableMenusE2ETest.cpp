@@ -231,7 +231,7 @@ TEST_F(TableMenusE2E, PhotoWindowsStandAboveTheirSeatsAndAMissingPhotoDisablesIt
     kv::PhotoWindow* ana = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
-                                                          && p->parent() == nullptr && p->size() == QSize(60, 80)
+                                                          && p->parentWidget() == w && p->size() == QSize(60, 80)
                                                           && p->x() == w->x() + w->nameLabel(1)->x())
             ana = p;
     ASSERT_NE(ana, nullptr);
@@ -244,7 +244,7 @@ TEST_F(TableMenusE2E, PhotoWindowsStandAboveTheirSeatsAndAMissingPhotoDisablesIt
     EXPECT_TRUE(kvtest::waitUntil([&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
-                                                              && p->size() == QSize(120, 160))
+                                                              && p->parentWidget() == w && p->size() == QSize(120, 160))
                 large = p;
         return large != nullptr;
     }, 10000));
