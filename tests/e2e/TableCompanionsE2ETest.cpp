@@ -10,6 +10,7 @@
 // they skip.
 #include "TableE2E.h"
 #include "X11Desktop.h"
+#include "LobbyListInput.h"
 #include "lobby/ui/F9.h"
 #include "table/ui/PhotoWindow.h"
 
@@ -93,18 +94,26 @@ protected:
         return out;
     }
 
-    // A task bar shows no entry for a window that asks to be left out of
-    // it, nor for a window transient for one it shows (as tint2 does).
-    static ::testing::AssertionResult noTaskBarEntry(const kv::PhotoWindow* photo, const QWidget* table)
+    // A tool window of the table: the window manager keeps it with the
+    // table (transient for it), and a task bar shows no entry for it (it
+    // asks to be left out; tint2 lists a window transient for another).
+    static ::testing::AssertionResult toolWindowOf(const kv::PhotoWindow* photo, const QWidget* table)
     {
         const auto id = xcb_window_t(photo->winId());
-        const std::vector<xcb_atom_t> states = x11Atoms(id, "_NET_WM_STATE");
-        const bool skips = std::find(states.begin(), states.end(), x11Atom(x11Connection(), "_NET_WM_STATE_SKIP_TASKBAR"))
-                           != states.end();
-        const long owner = x11Cardinal(id, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
-        if (skips || owner == long(table->winId()))
+        bool skips = false;
+        long owner = -1;
+        // The window manager writes the states it gives the window.
+        if (kvtest::waitUntil([&] {
+                const std::vector<xcb_atom_t> states = x11Atoms(id, "_NET_WM_STATE");
+                skips = std::find(states.begin(), states.end(),
+                                  x11Atom(x11Connection(), "_NET_WM_STATE_SKIP_TASKBAR"))
+                        != states.end();
+                owner = x11Cardinal(id, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+                return skips && owner == long(table->winId());
+            }))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "photo " << photo->window() << " has an entry of its own: transient for "
+        return ::testing::AssertionFailure() << "photo " << photo->window()
+                                             << (skips ? "" : " has a task-bar entry of its own,") << " transient for "
                                              << owner << " (the table is " << table->winId() << ")";
     }
 
@@ -160,7 +169,7 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
     kv::Form1* table = m.table();
     const std::vector<kv::PhotoWindow*> photos = photosShown();
     for (const kv::PhotoWindow* p : photos)
-        EXPECT_TRUE(noTaskBarEntry(p, table));
+        EXPECT_TRUE(toolWindowOf(p, table));
     EXPECT_TRUE(noPhotoActive(photos)) << "a photo took the keyboard as it came";
 
     struct Way {
@@ -186,7 +195,7 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
         EXPECT_TRUE(photosBack(photos));
         EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
         for (const kv::PhotoWindow* p : photos)
-            EXPECT_TRUE(noTaskBarEntry(p, table));
+            EXPECT_TRUE(toolWindowOf(p, table));
     }
 
     m.press(table->minimiseButton());
@@ -195,6 +204,8 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
     EXPECT_TRUE(shownNormal(lobby));
     EXPECT_TRUE(shownNormal(table)) << "the panel came back alone";
     EXPECT_TRUE(photosBack(photos));
+    for (const kv::PhotoWindow* p : photos)
+        EXPECT_TRUE(toolWindowOf(p, table));
     EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "the panel took the keyboard";
 }
 
@@ -222,6 +233,8 @@ TEST_F(TableCompanionsE2E, ThePhotosGoIntoTheNotificationAreaWithTheirTable)
     m.client->trayIcon().LeftClick();
     EXPECT_TRUE(shownNormal(table));
     EXPECT_TRUE(photosBack(photos));
+    for (const kv::PhotoWindow* p : photos)
+        EXPECT_TRUE(toolWindowOf(p, table));
     EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
 }
 
@@ -264,9 +277,10 @@ QPoint panelBackground(const QWidget* w, bool band)
     return {-1, -1};
 }
 
-// At his table the member clicks the panel's top band, and then its
-// background, with his mouse, and types: the letters appear in the table's
-// chat input each time.
+// At his table the member clicks the panel's top band, its background, and
+// a partner's name in its members list (which starts a line to him), with
+// his mouse, and types: the letters appear in the table's chat input each
+// time.
 TEST_F(TableCompanionsE2E, AClickOnThePanelSendsTheKeysToTheTablesChat)
 {
     WindowManager wm;
@@ -277,19 +291,29 @@ TEST_F(TableCompanionsE2E, AClickOnThePanelSendsTheKeysToTheTablesChat)
     kv::F9* lobby = lobbyOf(m);
     QLineEdit* input = m.table()->chatInput();
     ASSERT_TRUE(kvtest::waitUntil([&] { return input->isEnabled(); }));
+    QTableView* members = lobby->playersGrid();
+    const QString partner = m.g().table.PlayerNames[2];
+    ASSERT_TRUE(kvtest::waitUntil([&] { return kvtest::listRowOf(members, partner) >= 0; })) << trace();
 
     struct Place {
         const char* what;
-        bool band;
+        QWidget* target;  // takes the click
+        QPoint at;
         const char* text;
     };
-    for (const Place& place : {Place{"the band", true, "zdravo"}, Place{"the background", false, "evo me"}}) {
+    const int row = kvtest::listRowOf(members, partner);
+    const Place places[] = {
+        {"the band", lobby, panelBackground(lobby, true), "zdravo"},
+        {"the background", lobby, panelBackground(lobby, false), "evo me"},
+        {"a partner's name", members->viewport(), members->visualRect(members->model()->index(row, 0)).center(),
+         "hej"},
+    };
+    for (const Place& place : places) {
         SCOPED_TRACE(place.what);
-        const QPoint at = panelBackground(lobby, place.band);
-        ASSERT_GE(at.x(), 0) << "no free point on the panel";
+        ASSERT_GE(place.at.x(), 0) << "no free point on the panel";
         input->clear();
-        ReleaseCounter released(lobby);
-        ASSERT_TRUE(x11PointerTo(x11Place(lobby) + at));
+        ReleaseCounter released(place.target);
+        ASSERT_TRUE(x11PointerTo(x11Place(lobby) + place.target->mapTo(lobby, place.at)));
         ASSERT_TRUE(x11LeftButton(true));
         ASSERT_TRUE(x11LeftButton(false));
         ASSERT_TRUE(kvtest::waitUntil([&] { return released.count == 1; })) << "the panel took no click";
@@ -298,7 +322,7 @@ TEST_F(TableCompanionsE2E, AClickOnThePanelSendsTheKeysToTheTablesChat)
         // what the client asked at the click.
         kvtest::waitUntil([&] { return m.table()->isActiveWindow() && input->hasFocus(); });
         ASSERT_TRUE(x11Type(QString::fromLatin1(place.text)));
-        EXPECT_TRUE(kvtest::waitUntil([&] { return input->text() == QLatin1String(place.text); }))
+        EXPECT_TRUE(kvtest::waitUntil([&] { return input->text().endsWith(QLatin1String(place.text)); }))
             << "the table's chat input reads \"" << input->text().toStdString() << "\"";
         EXPECT_TRUE(shownNormal(lobby));
     }

@@ -144,7 +144,9 @@ void ClientClubView::Form1uF9Igrac() { client_.serverHandlers.Form1uF9Igrac(); }
 void ClientClubView::Form1uF9Kibic() { client_.serverHandlers.Form1uF9Kibic(); }
 void ClientClubView::CloseServerSocket() { client_.server.connection().CloseServerSocket(); }
 
-void ClientClubView::FokusTekstC() { client_.tableEngine().view().FocusChatInput(); }
+// As a click on the panel's band does: the table comes forward to take the
+// keys (a click on the panel's lists made the panel the active window).
+void ClientClubView::FokusTekstC() { client_.lobby().FokusTekstC(); }
 
 // The lobby window's show: it tells the server, and clears the flag the
 // club's handlers set when it ends.

@@ -36,4 +36,11 @@ bool HeldIconic(const QWidget& window);
 // normal, where Qt's own change of state would send nothing.
 void AskToComeBack(QWidget& window);
 
+// Called as the window is shown: the window asks to be left out of the task
+// bars (EWMH's skip-taskbar state, which task bars read, where some show a
+// window transient for another). The window manager drops a window's states
+// when it is hidden, so it asks at every showing. Nothing off X11, or before
+// the window has its native window.
+void StayOutOfTaskBar(QWidget& window);
+
 }  // namespace kv

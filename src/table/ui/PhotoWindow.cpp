@@ -1,5 +1,6 @@
 #include "table/ui/PhotoWindow.h"
 
+#include "platform/ui/WindowManagerHints.h"
 #include "shell/ui/WindowPlacement.h"
 
 #include <QImage>
@@ -72,6 +73,14 @@ void PhotoWindow::setTableAway(bool away)
         // comes back normal.
         showNormal();
     }
+}
+
+void PhotoWindow::showEvent(QShowEvent* e)
+{
+    // Task bars that list a window transient for another would show the
+    // photo beside its table.
+    StayOutOfTaskBar(*this);
+    QWidget::showEvent(e);
 }
 
 void PhotoWindow::place(int tableLeft, int seatLabelLeft)
