@@ -15,6 +15,7 @@
 #include "table/ui/PhotoWindow.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -84,10 +85,11 @@ protected:
 
     static bool iconic(const QWidget* w) { return wmState(w) == WmState::Iconic && !viewable(w); }
 
-    // The photos on the screen (the two partners').
-    static std::vector<kv::PhotoWindow*> photosShown()
+    // The photos on the screen (the two partners'); a game's end closes them.
+    using Photos = std::vector<QPointer<kv::PhotoWindow>>;
+    static Photos photosShown()
     {
-        std::vector<kv::PhotoWindow*> out;
+        Photos out;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* p = qobject_cast<kv::PhotoWindow*>(w); p && p->isVisible())
                 out.push_back(p);
@@ -99,6 +101,8 @@ protected:
     // asks to be left out; tint2 lists a window transient for another).
     static ::testing::AssertionResult toolWindowOf(const kv::PhotoWindow* photo, const QWidget* table)
     {
+        if (!photo)
+            return ::testing::AssertionFailure() << "a photo was closed";
         const auto id = xcb_window_t(photo->winId());
         bool skips = false;
         long owner = -1;
@@ -118,20 +122,23 @@ protected:
     }
 
     // No photo holds the keyboard.
-    static ::testing::AssertionResult noPhotoActive(const std::vector<kv::PhotoWindow*>& photos)
+    static ::testing::AssertionResult noPhotoActive(const Photos& photos)
     {
         const xcb_window_t active = activeWindow();
         for (const kv::PhotoWindow* p : photos)
-            if (active == xcb_window_t(p->winId()))
+            if (p && active == xcb_window_t(p->winId()))
                 return ::testing::AssertionFailure() << "photo " << p->window() << " is the active window";
         return ::testing::AssertionSuccess();
     }
 
-    static ::testing::AssertionResult photosBack(const std::vector<kv::PhotoWindow*>& photos)
+    static ::testing::AssertionResult photosBack(const Photos& photos)
     {
-        for (const kv::PhotoWindow* p : photos)
+        for (const kv::PhotoWindow* p : photos) {
+            if (!p)
+                return ::testing::AssertionFailure() << "a photo was closed";
             if (::testing::AssertionResult r = shownNormal(p); !r)
                 return r << " (photo " << p->window() << ")";
+        }
         return ::testing::AssertionSuccess();
     }
 
@@ -167,7 +174,7 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
     ASSERT_NO_FATAL_FAILURE(seat(m, 4501, /*notificationArea=*/false));
     kv::F9* lobby = lobbyOf(m);
     kv::Form1* table = m.table();
-    const std::vector<kv::PhotoWindow*> photos = photosShown();
+    const Photos photos = photosShown();
     for (const kv::PhotoWindow* p : photos)
         EXPECT_TRUE(toolWindowOf(p, table));
     EXPECT_TRUE(noPhotoActive(photos)) << "a photo took the keyboard as it came";
@@ -185,7 +192,7 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
         way.minimise();
         ASSERT_TRUE(kvtest::waitUntil([&] {
             return iconic(table) && iconic(lobby)
-                   && std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return viewable(p); });
+                   && std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return p && viewable(p); });
         })) << "table " << wmStateName(wmState(table)) << ", photos " << photosShown().size() << " shown";
         ASSERT_TRUE(wm.sync());
         EXPECT_TRUE(noPhotoActive(photos));
@@ -220,12 +227,12 @@ TEST_F(TableCompanionsE2E, ThePhotosGoIntoTheNotificationAreaWithTheirTable)
     Member& m = players[1];
     ASSERT_NO_FATAL_FAILURE(seat(m, 4502, /*notificationArea=*/true));
     kv::Form1* table = m.table();
-    const std::vector<kv::PhotoWindow*> photos = photosShown();
+    const Photos photos = photosShown();
 
     m.press(table->minimiseButton());
     ASSERT_TRUE(kvtest::waitUntil([&] {
         return !viewable(table) && !viewable(lobbyOf(m))
-               && std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return viewable(p); });
+               && std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return p && viewable(p); });
     })) << "table " << wmStateName(wmState(table)) << ", photos " << photosShown().size() << " shown";
     ASSERT_TRUE(wm.sync());
     EXPECT_TRUE(noPhotoActive(photos));
