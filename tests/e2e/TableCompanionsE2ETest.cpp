@@ -36,6 +36,34 @@ std::vector<xcb_atom_t> x11Atoms(xcb_window_t w, const char* property)
     return {atoms, atoms + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// Whether the window stands over `other` on the screen: the window
+// manager's frames (the root window's children) in their stacking order.
+bool stacksAbove(const QWidget* w, const QWidget* other)
+{
+    xcb_connection_t* c = x11Connection();
+    const xcb_window_t root = x11Root(c);
+    const auto frameOf = [&](xcb_window_t id) {
+        for (;;) {
+            std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+                xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
+            if (!tree || tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+                return id;
+            id = tree->parent;
+        }
+    };
+    const xcb_window_t upper = frameOf(xcb_window_t(w->winId()));
+    const xcb_window_t lower = frameOf(xcb_window_t(other->winId()));
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
+    if (!tree)
+        return false;
+    // Bottom first.
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const int n = xcb_query_tree_children_length(tree.get());
+    const auto at = [&](xcb_window_t id) { return std::find(children, children + n, id) - children; };
+    return at(upper) < n && at(lower) < n && at(upper) > at(lower);
+}
+
 // The window the window manager holds active (EWMH), or none (0).
 xcb_window_t activeWindow()
 {
@@ -131,13 +159,16 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    static ::testing::AssertionResult photosBack(const Photos& photos)
+    // The photos stand on the screen again, over their table.
+    static ::testing::AssertionResult photosBack(const Photos& photos, const QWidget* table)
     {
         for (const kv::PhotoWindow* p : photos) {
             if (!p)
                 return ::testing::AssertionFailure() << "a photo was closed";
             if (::testing::AssertionResult r = shownNormal(p); !r)
                 return r << " (photo " << p->window() << ")";
+            if (!kvtest::waitUntil([&] { return stacksAbove(p, table); }))
+                return ::testing::AssertionFailure() << "photo " << p->window() << " stands under the table";
         }
         return ::testing::AssertionSuccess();
     }
@@ -155,7 +186,7 @@ protected:
         }, 20000)) << trace();
         ASSERT_TRUE(shownNormal(m.table()));
         ASSERT_TRUE(shownNormal(lobbyOf(m)));
-        ASSERT_TRUE(photosBack(photosShown()));
+        ASSERT_TRUE(photosBack(photosShown(), m.table()));
     }
 };
 
@@ -199,7 +230,7 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
         activateFromTaskBar(table);
         EXPECT_TRUE(shownNormal(table));
         EXPECT_TRUE(shownNormal(lobby));
-        EXPECT_TRUE(photosBack(photos));
+        EXPECT_TRUE(photosBack(photos, table));
         EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
         for (const kv::PhotoWindow* p : photos)
             EXPECT_TRUE(toolWindowOf(p, table));
@@ -210,7 +241,7 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
     activateFromTaskBar(lobby);
     EXPECT_TRUE(shownNormal(lobby));
     EXPECT_TRUE(shownNormal(table)) << "the panel came back alone";
-    EXPECT_TRUE(photosBack(photos));
+    EXPECT_TRUE(photosBack(photos, table));
     for (const kv::PhotoWindow* p : photos)
         EXPECT_TRUE(toolWindowOf(p, table));
     EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "the panel took the keyboard";
@@ -239,7 +270,7 @@ TEST_F(TableCompanionsE2E, ThePhotosGoIntoTheNotificationAreaWithTheirTable)
 
     m.client->trayIcon().LeftClick();
     EXPECT_TRUE(shownNormal(table));
-    EXPECT_TRUE(photosBack(photos));
+    EXPECT_TRUE(photosBack(photos, table));
     for (const kv::PhotoWindow* p : photos)
         EXPECT_TRUE(toolWindowOf(p, table));
     EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";

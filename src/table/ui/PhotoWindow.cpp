@@ -68,11 +68,17 @@ void PhotoWindow::setTableAway(bool away)
         return;
     if (away) {
         hide();
-    } else if (!isVisible()) {
+        return;
+    }
+    // After the table: back from the notification area, the table is shown
+    // once this call has returned, and a photo shown before it would come up
+    // under it.
+    QMetaObject::invokeMethod(this, [this] {
         // Minimised by the window manager along with the table, the window
         // comes back normal.
-        showNormal();
-    }
+        if (arrived_ && !tableAway_ && !isVisible())
+            showNormal();
+    }, Qt::QueuedConnection);
 }
 
 void PhotoWindow::showEvent(QShowEvent* e)
