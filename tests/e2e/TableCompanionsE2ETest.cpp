@@ -188,24 +188,13 @@ TEST_F(TableCompanionsE2E, ThePhotosGoIntoTheNotificationAreaWithTheirTable)
     EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
 }
 
-// A point of the panel on its own background (no control under it), inside
-// its outline and under none of the client's other windows: on its top band
-// (`band`), or below it.
+// A point of the panel on its own background: on its top band (`band`,
+// where a press would drag the lobby shown alone), or below it.
 QPoint panelBackground(const QWidget* w, bool band)
 {
     const int bandPx = kv::LobbyWindowModel::kDragBand / 15;
-    const QRegion drawn = w->mask().isEmpty() ? QRegion(w->rect()) : w->mask();
-    const auto covered = [w](QPoint at) {
-        for (const QWidget* other : QApplication::topLevelWidgets())
-            if (other != w && other->isVisible() && other->frameGeometry().contains(w->mapToGlobal(at)))
-                return true;
-        return false;
-    };
-    for (int y = band ? 4 : bandPx + 2; y < (band ? bandPx - 2 : w->height()); ++y)
-        for (int x = 4; x < w->width(); x += 3)
-            if (drawn.contains(QPoint(x, y)) && !w->childAt(QPoint(x, y)) && !covered(QPoint(x, y)))
-                return {x, y};
-    return {-1, -1};
+    return band ? backgroundPoint(w, QRect(4, 4, w->width() - 4, bandPx - 6))
+                : backgroundPoint(w, QRect(4, bandPx + 2, w->width() - 4, w->height() - bandPx - 2));
 }
 
 // At his table the member clicks the panel's top band, its background, and

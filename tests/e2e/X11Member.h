@@ -2,9 +2,11 @@
 // What a member sees of the client's windows on a desktop with a window
 // manager (X11Desktop.h), and what he does there with the X server's own
 // keyboard and mouse: a window shown normal or held minimised, which window
-// stands over which and which is active, and the letters he types.
+// stands over which and which is active, a free point of a window to click,
+// the clicks a window takes, and the letters he types.
 #include "X11Desktop.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QString>
@@ -103,6 +105,25 @@ inline ::testing::AssertionResult x11Type(const QString& text)
             return ::testing::AssertionFailure() << "the X server took no fake input";
     }
     return ::testing::AssertionSuccess();
+}
+
+// A point of `area` of the window on the window's own background (no
+// control under it), inside its outline and under none of the client's
+// other windows; (-1, -1) where there is none.
+inline QPoint backgroundPoint(const QWidget* w, const QRect& area)
+{
+    const QRegion drawn = w->mask().isEmpty() ? QRegion(w->rect()) : w->mask();
+    const auto covered = [w](QPoint at) {
+        for (const QWidget* other : QApplication::topLevelWidgets())
+            if (other != w && other->isVisible() && other->frameGeometry().contains(w->mapToGlobal(at)))
+                return true;
+        return false;
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); x += 3)
+            if (drawn.contains(QPoint(x, y)) && !w->childAt(QPoint(x, y)) && !covered(QPoint(x, y)))
+                return {x, y};
+    return {-1, -1};
 }
 
 // Counts the mouse button releases a window takes.
