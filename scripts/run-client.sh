@@ -5,9 +5,10 @@
 #   run-client.sh BUILD_DIR [client arguments]
 # KV_PRACTICE_PORT (default 10000) is the server's port and
 # KV_PRACTICE_PHOTO_PORT (default the next one) its photo site's. When either
-# is taken (by an earlier run's server, it names that by its PID), or the
-# server does not start for another reason, it says so and starts no client
-# (exit status 1).
+# is taken (by another run that still runs, by the server an earlier run left,
+# named by its PID with its client, or by another program), or the server does
+# not start for another reason, it says so and starts no client (exit
+# status 1).
 # KV_PRACTICE_ACCOUNTS may name an accounts file for the server
 # (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log
 # and its PID to BUILD_DIR/practice-server.pid once it listens (a server that
@@ -78,7 +79,7 @@ for ((waited = 0; ; waited++)); do
     wait "$server" || status=$?
     for p in "$port" "$photo_port"; do
       why=$(grep -m1 "cannot listen on 127\.0\.0\.1:$p\b" "$starting" | sed 's/.*: //') || continue
-      port_taken "$pidfile" "$p" "$why"
+      port_taken "$p" "$why"
       not_started
     done
     say "the practice server did not start (exit status $status); its log ends:"
