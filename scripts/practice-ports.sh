@@ -91,6 +91,19 @@ clients_of() {
   done
 }
 
+# lent_to_a_live_run SETTINGS: succeeds when the web-site line lent in the
+# settings file SETTINGS (kept beside it in SETTINGS.own-website) is the photo
+# site of a practice server whose run still runs.
+lent_to_a_live_run() {
+  local photo pid
+  photo=$(sed -n '2s|^[^=]*=[[:space:]]*http://127\.0\.0\.1:\([0-9]\{1,5\}\).*|\1|p' "$1.own-website" 2>/dev/null)
+  [[ -n "$photo" ]] || return 1
+  for pid in $(port_holders "$photo"); do
+    [[ "$(process_name "$pid")" == practice-server ]] && run_of "$pid" >/dev/null && return 0
+  done
+  return 1
+}
+
 server_port() {  # server_port PID: the port the practice server PID was started on
   local p
   p=$(tr '\0' '\n' <"/proc/$1/cmdline" 2>/dev/null | sed -n '/^--port$/{n;p;q}')

@@ -47,9 +47,12 @@ if [[ "${KV_PRACTICE_PARTNERS:-1}" != 0 ]]; then
 fi
 
 # A run that was killed left the practice photo site as the client's web site:
-# the member's own line goes back first.
+# the member's own line goes back first; not a line another run that still
+# runs on this data folder has lent, whose client reads it at each table.
 data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
-bash "$here/practice-site.sh" restore "$data/Pref.ini"
+if ! lent_to_a_live_run "$data/Pref.ini"; then
+  bash "$here/practice-site.sh" restore "$data/Pref.ini"
+fi
 
 # The server logs into a file of its own until it listens; then that file
 # becomes the log, and its PID is kept beside it.

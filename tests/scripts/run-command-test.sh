@@ -19,7 +19,7 @@
 #   run-command-test.sh live-run KVIROL PRACTICE_SERVER
 #       a second run beside one that still runs is told that another run uses
 #       the port, and which ports to choose instead, never to end that run;
-#       the first run goes on.
+#       the first run goes on, with the web-site line it lent.
 #   run-command-test.sh build-jobs
 #       the builds run CMAKE_BUILD_PARALLEL_LEVEL jobs at once (one per
 #       processor without it), the tests CTEST_PARALLEL_LEVEL (as many as
@@ -422,8 +422,11 @@ run-client.sh|$port|$photo|$port|KV_PRACTICE_PORT=
 run-client.sh|$other|$photo|$photo|KV_PRACTICE_PORT=$other KV_PRACTICE_PHOTO_PORT=
 dev.sh|$port|$photo|$port|KV_PRACTICE_PORT=
 EOF
-    # The first run goes on, its client still served.
+    # The first run goes on, its client still served, the web-site line it
+    # lent (which its client reads at each table) still lent.
     kill -0 "$server" && kill -0 "$client" || fail "the first run did not go on"
+    [[ "$(bash "$scripts/practice-site.sh" line "$work/data/Pref.ini")" == "WebSite=http://127.0.0.1:$photo" &&
+       -e "$work/data/Pref.ini.own-website" ]] || fail "the second run took back the line the first one lent"
     [[ "$(cat "$work/build/practice-server.pid")" == "$server" ]] || fail "the kept PID is not the first run's server"
     ;;
 
