@@ -5,9 +5,10 @@
 #   run-client.sh BUILD_DIR [client arguments]
 # KV_PRACTICE_PORT (default 10000) is the server's port and
 # KV_PRACTICE_PHOTO_PORT (default the next one) its photo site's. When either
-# is taken (by an earlier run's server, it names that by its PID), or the
-# server does not start for another reason, it says so and starts no client
-# (exit status 1).
+# is taken (by another run that still runs, by the server an earlier run left,
+# named by its PID with its client, or by another program), or the server does
+# not start for another reason, it says so and starts no client (exit
+# status 1).
 # KV_PRACTICE_ACCOUNTS may name an accounts file for the server
 # (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log
 # and its PID to BUILD_DIR/practice-server.pid once it listens (a server that
@@ -46,9 +47,12 @@ if [[ "${KV_PRACTICE_PARTNERS:-1}" != 0 ]]; then
 fi
 
 # A run that was killed left the practice photo site as the client's web site:
-# the member's own line goes back first.
+# the member's own line goes back first; not a line another run that still
+# runs on this data folder has lent, whose client reads it at each table.
 data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
-bash "$here/practice-site.sh" restore "$data/Pref.ini"
+if ! lent_to_a_live_run "$data/Pref.ini"; then
+  bash "$here/practice-site.sh" restore "$data/Pref.ini"
+fi
 
 # The server logs into a file of its own until it listens; then that file
 # becomes the log, and its PID is kept beside it.
@@ -78,7 +82,7 @@ for ((waited = 0; ; waited++)); do
     wait "$server" || status=$?
     for p in "$port" "$photo_port"; do
       why=$(grep -m1 "cannot listen on 127\.0\.0\.1:$p\b" "$starting" | sed 's/.*: //') || continue
-      port_taken "$pidfile" "$p" "$why"
+      port_taken "$p" "$why"
       not_started
     done
     say "the practice server did not start (exit status $status); its log ends:"
