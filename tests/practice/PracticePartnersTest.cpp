@@ -224,8 +224,9 @@ TEST_F(PracticePartnersTest, AMemberWhoLeavesBeforeHisPartnersCameIsSeatedAgainA
 // once: each company goes while its partners are still logging in. Those
 // partners log in as partners (never seated as members with partners of
 // their own), so no more than two come for each member; the server stays up
-// and seats the next member with partners. Each member's welcome adds his
-// partners' accounts, which moves the accounts the welcome reads from.
+// and seats the next member with partners. The six come back round after
+// round: each welcome adds the member's partners' accounts, and their growth
+// moves the accounts the welcome reads from (which the sanitizers see).
 TEST_F(PracticePartnersTest, MembersWhoCloseAtOnceBringTwoPartnersEachAndTheNextIsSeated)
 {
     start(true);
@@ -233,30 +234,36 @@ TEST_F(PracticePartnersTest, MembersWhoCloseAtOnceBringTwoPartnersEachAndTheNext
     for (const QString& name : members)
         server->accounts().add({name, kMemberPassword, QStringLiteral("0"), QString()});
     const int accountsBefore = server->accounts().size();
-    // Each closes right after his login, which reaches the server with the
-    // close: the server welcomes him and makes his partners, and then sees
-    // him gone before they have logged in.
-    std::vector<std::unique_ptr<RawMember>> leaving;
-    for (const QString& name : members) {
-        leaving.push_back(std::make_unique<RawMember>(server->port(), name, kMemberPassword));
-        leaving.back()->close();
+    constexpr int kRounds = 8;
+    const int logins = kRounds * int(members.size());
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(round);
+        // Each closes right after his login, which reaches the server with
+        // the close: the server welcomes him and makes his partners, and then
+        // sees him gone before they have logged in.
+        std::vector<std::unique_ptr<RawMember>> leaving;
+        for (const QString& name : members) {
+            leaving.push_back(std::make_unique<RawMember>(server->port(), name, kMemberPassword));
+            leaving.back()->close();
+        }
+        // Every member and every partner has come and gone, no late login
+        // seats anybody, and no table holds anyone.
+        const auto settled = [&] {
+            const QList<int> tables = server->tables().tables();
+            return server->loginCount() >= round * int(members.size()) && server->connectionCount() == 0
+                   && std::all_of(tables.begin(), tables.end(), [&](int game) {
+                          return server->tables().tableState(game).players.join(QString()).isEmpty();
+                      });
+        };
+        // The next round comes all the same: its welcomes are the ones whose
+        // accounts move.
+        EXPECT_TRUE(kvtest::waitUntil(settled, kvtest::scaledMs(5000)))
+            << server->loginCount() << " logins, " << server->connectionCount() << " connections";
+        kvtest::spinEventsFor(100);
+        EXPECT_TRUE(settled());
     }
-    // Every member and every partner has come and gone, no late login seats
-    // anybody, and no table holds anyone.
-    const auto settled = [&] {
-        const QList<int> tables = server->tables().tables();
-        return server->loginCount() >= int(members.size()) && server->connectionCount() == 0
-               && std::all_of(tables.begin(), tables.end(), [&](int game) {
-                      return server->tables().tableState(game).players.join(QString()).isEmpty();
-                  });
-    };
-    ASSERT_TRUE(kvtest::waitUntil(settled, kvtest::scaledMs(5000)))
-        << server->loginCount() << " logins, " << server->connectionCount() << " connections";
-    kvtest::spinEventsFor(300);
-    EXPECT_TRUE(settled());
-    const int partnerLogins = server->loginCount() - int(members.size());
-    EXPECT_LE(partnerLogins, 2 * int(members.size()));
-    EXPECT_LE(server->accounts().size() - accountsBefore, 2 * int(members.size()));
+    EXPECT_LE(server->loginCount() - logins, 2 * logins);  // the partners'
+    EXPECT_LE(server->accounts().size() - accountsBefore, 2 * logins);
 
     RawMember ana(server->port(), QStringLiteral("Ana"), kMemberPassword);
     ASSERT_TRUE(ana.loggedIn());
