@@ -29,7 +29,6 @@ public:
     // number given out. False, with `problem` saying why, when the file
     // holds no number (or cannot be read): the numbers go on as before it.
     bool keepIn(const QString& path, QString* problem);
-    const QString& file() const { return file_; }
     // The next number for which `taken` is false, kept in the file (a file
     // that cannot be written is logged; the number is given out all the
     // same).
