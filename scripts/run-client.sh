@@ -15,7 +15,8 @@
 # does not start logs to BUILD_DIR/practice-server-failed.log instead).
 # The members registered with it (and passwords changed there) are kept in
 # BUILD_DIR/practice-members.txt, or in the file KV_PRACTICE_MEMBERS names,
-# and known again at the next run.
+# and known again at the next run; its games are numbered past the last one
+# kept beside that file and past the saved games of the client's data folder.
 # KV_PRACTICE_PARTNERS (default 1) seats the member who logs in with two
 # practice partners of the server; 0 leaves him in the lobby.
 # KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as
@@ -53,6 +54,20 @@ data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
 if ! lent_to_a_live_run "$data/Pref.ini"; then
   bash "$here/practice-site.sh" restore "$data/Pref.ini"
 fi
+
+# A saved game's file is named by its game's number (Part<six digits>-...),
+# and the data folder outlives the build folder, whose members file keeps the
+# server's last number: the server numbers its games past the saved ones too.
+games_after=0
+for saved in "$data"/Partije/Part??????-*; do
+  number=${saved##*/Part}
+  number=${number:0:6}
+  # Only six digits make a number.
+  if [[ -f "$saved" && "$number" != *[!0123456789]* ]] && ((10#$number > games_after)); then
+    games_after=$((10#$number))
+  fi
+done
+server_args+=(--games-after "$games_after")
 
 # The server logs into a file of its own until it listens; then that file
 # becomes the log, and its PID is kept beside it.

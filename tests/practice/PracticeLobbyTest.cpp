@@ -120,8 +120,13 @@ TEST_F(PracticeLobbyTest, LeavingAnOpenTableClosesItAndBringsBothBack)
     ana().send(Chr(131) + QStringLiteral("02150") + QStringLiteral("3Bora"));
     ASSERT_GE(bora().waitForKind("A:"), 0);
     bora().send(Chr(6) + QStringLiteral("0"));
-    ASSERT_GE(dule().waitForKind(QString(Chr(205))), 0);
-    const QString key = server->lobby().openTableKeys().value(0);
+    const int opened = dule().waitForKind(QString(Chr(205)));
+    ASSERT_GE(opened, 0);
+    // The key as the members see it, a copy that shares nothing with the
+    // server's own: the closing must not read the key of the table it has
+    // just removed.
+    const QString key = dule().all().at(opened).right(3);
+    EXPECT_EQ(key, server->lobby().openTableKeys().value(0));
     ceca().send(Chr(204) + QStringLiteral("Ana"));  // not his table to leave
     bora().send(Chr(204) + QStringLiteral("Bora"));
     ASSERT_GE(dule().waitForKind(Chr(207) + key), 0);

@@ -31,6 +31,10 @@
 #   run-command-test.sh killed-run KVIROL PRACTICE_SERVER
 #       a run killed while the client runs leaves the practice photo site as the
 #       client's web site; the next run puts the member's own line back.
+#   run-command-test.sh game-numbers KVIROL PRACTICE_SERVER
+#       a fresh build folder with a data folder that holds a saved game of an
+#       earlier one (Part100001-...): the next game takes the next number,
+#       and names that hold no number are passed over.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -496,8 +500,33 @@ EOF
     grep -q "^cmake --build build " "$work/reached" || fail "the second command did not build"
     ;;
 
+  game-numbers)
+    build_folder "$2" "$3"
+    mkdir -m 700 "$work/data" "$work/data/Partije"
+    # The saved game, and names that are no saved game's: seven digits, a
+    # seventh character that is no "-", a letter or a sign among the six.
+    for name in Part100001 Part9999999 Part999999x Part99999x Part-99999; do
+      : >"$work/data/Partije/$name-Ana       -Partner1  -Partner2  -100-1"
+    done
+    # Ana's client remembers her name and password ("tajna12", in the form
+    # the client stores it), so the start argument logs her in at once, and
+    # the server seats her with partners.
+    printf '[Pref]\r\nKorIme=Ana\r\nLozinka=138144199219222220246\r\n' >"$work/data/Pref.ini"
+    printf 'Ana\ttajna12\n' >"$work/accounts.txt"
+    started env KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+      KV_PRACTICE_ACCOUNTS="$work/accounts.txt" bash "$scripts/run-client.sh" "$work/build" Ana >"$work/run.out" 2>&1
+    seated() { grep -qE "^table: game [0-9]{6} for Ana," "$work/build/practice-server.log" 2>/dev/null; }
+    until_true seated
+    game=$(grep -m1 -oE "^table: game [0-9]{6} for Ana," "$work/build/practice-server.log" | grep -oE "[0-9]{6}")
+    kill -TERM "$(pgrep -P "$started" -x kvirol)"
+    wait "$started" || true
+    cat "$work/run.out" >&2
+    [[ "$game" == 100002 ]] || fail "the game after the saved game 100001 is numbered $game"
+    [[ "$(cat "$work/members.txt.last-game")" == 100002 ]] || fail "the last number was not kept beside the members file"
+    ;;
+
   *)
-    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock" >&2
+    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER" >&2
     exit 2
     ;;
 esac

@@ -339,8 +339,9 @@ bool PracticeLobby::leave(const QString& from)
     return false;
 }
 
-void PracticeLobby::closeTable(const QString& key)
+void PracticeLobby::closeTable(QString key)
 {
+    // By value: a caller's key may be the map's own, which goes with the table.
     open_.remove(key);
     toAll(Chr(207) + key);
 }

@@ -111,7 +111,7 @@ private:
     void accepted(const Proposal& p);
     bool join(const QString& from, const QString& rest);
     bool leave(const QString& from);
-    void closeTable(const QString& key);
+    void closeTable(QString key);
     void gameStarted(int number);
     void gameScore(int number, int seat, const QString& report);
     void gameLeft(int number);

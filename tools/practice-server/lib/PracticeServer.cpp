@@ -264,7 +264,7 @@ void PracticeServer::onLogin(ClientConnection* c, const QString& message)
     welcome(c, *account, IsWelcomeKind(refuse) ? refuse : QStringLiteral("3"));
 }
 
-void PracticeServer::welcome(ClientConnection* c, const Account& account, const QString& kind)
+void PracticeServer::welcome(ClientConnection* c, Account account, const QString& kind)
 {
     c->name = account.name;
     c->registered.clear();
@@ -351,6 +351,19 @@ QString PracticeServer::registrationReply(ClientConnection* c, const QString& na
     // The club's answer for a computer's second member; beyond the club's
     // two a further member is simply registered.
     return AccountReplyMessage(mine.size() == 1 ? QStringLiteral("H") : QStringLiteral("1"));
+}
+
+bool PracticeServer::keepMembersIn(const QString& path, QStringList* problems)
+{
+    QStringList lines;
+    if (!accounts_.keepIn(path, &lines))
+        return false;
+    for (const QString& line : lines)
+        problems->append(path + QStringLiteral(": ") + line);
+    QString problem;
+    if (!tables_->gameNumbers().keepIn(PracticeGameNumbers::fileBeside(path), &problem))
+        problems->append(problem);
+    return true;
 }
 
 void PracticeServer::keep(const Account& account)

@@ -74,7 +74,7 @@ struct PracticeTables::Table {
 };
 
 PracticeTables::PracticeTables(SendFn send, LogFn log, QObject* parent)
-    : QObject(parent), send_(std::move(send)), log_(std::move(log))
+    : QObject(parent), send_(std::move(send)), log_(std::move(log)), numbers_([this](const QString& line) { this->log(line); })
 {
 }
 
@@ -207,11 +207,8 @@ int PracticeTables::seatTable(const QStringList& names, const GameTerms& terms)
     t->terms.bule = std::clamp(terms.bule, 0, 999);
     t->terms.refe = std::clamp(terms.refe, 0, 9);
     int number = terms.gameNumber;
-    if (number <= 0 || number > 999999 || tableByNumber(number)) {
-        while (tableByNumber(nextGameNumber_))
-            ++nextGameNumber_;
-        number = nextGameNumber_++;
-    }
+    if (number <= 0 || number > PracticeGameNumbers::kLast || tableByNumber(number))
+        number = numbers_.take([this](int n) { return tableByNumber(n) != nullptr; });
     t->gameNumber = number;
     t->terms.gameNumber = number;
     for (int i = 0; i < 3; ++i)
