@@ -78,6 +78,35 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The window manager minimises the window while Qt does not hear of it,
+    // as Qt sometimes misses the window manager's report under load: Qt's
+    // own selection of the window's property changes is lifted while the
+    // window manager makes it iconic, so that neither WM_STATE's nor
+    // _NET_WM_STATE's change reaches Qt. Qt then counts the window normal
+    // and shown while the window manager holds it minimised.
+    static ::testing::AssertionResult minimisedBehindQtsBack(const QWidget* w, WindowManager& wm)
+    {
+        xcb_connection_t* c = x11Connection();
+        const auto id = xcb_window_t(w->winId());
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+        if (!attributes)
+            return ::testing::AssertionFailure() << "no attributes of the window";
+        const std::uint32_t qtsMask = attributes->your_event_mask;
+        const std::uint32_t lifted = qtsMask & ~std::uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
+        xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &lifted);
+        minimiseFromTaskBar(w);
+        const bool held = kvtest::waitUntil([&] { return iconic(w); }) && wm.sync();
+        xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &qtsMask);
+        xcb_flush(c);
+        if (!held)
+            return ::testing::AssertionFailure() << "the window manager left it " << wmStateName(wmState(w));
+        kvtest::settleEvents();
+        if (w->isMinimized() || !w->isVisible())
+            return ::testing::AssertionFailure() << "Qt heard of it";
+        return ::testing::AssertionSuccess();
+    }
+
     // The member at his table with the practice partners, the table and its
     // panel on the screen.
     void seat(Member& m, std::uint64_t seed, bool notificationArea)
@@ -136,6 +165,28 @@ TEST_F(MinimisedTableE2E, ThePanelComesBackWithItsTableFromTheTaskBar)
     ASSERT_TRUE(choosePanelItem(m));
     EXPECT_TRUE(shownNormal(lobby));
     EXPECT_TRUE(panelItemTicked(m, true));
+}
+
+// The window manager holds the panel minimised while Qt counts it normal:
+// " Opcije " shows "Prikazi Online igrače i partije" unticked, and the item
+// brings the panel back, which Qt's own change of state, believed already
+// made, would not.
+TEST_F(MinimisedTableE2E, ThePanelMinimisedBehindQtsBackComesBackByTheMenu)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4404, /*notificationArea=*/false));
+    kv::F9* lobby = lobbyOf(m);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(minimisedBehindQtsBack(lobby, wm));
+        EXPECT_TRUE(panelItemTicked(m, false));
+        ASSERT_TRUE(choosePanelItem(m));
+        EXPECT_TRUE(shownNormal(lobby));
+        EXPECT_TRUE(panelItemTicked(m, true));
+    }
 }
 
 // With a notification area the table's "_" takes the table and its panel

@@ -198,7 +198,8 @@ TEST(TableLobbySwitch, MessagesWindowIsScaledOnlyByItsLoad)
     struct NoFocus final : kv::TableChatFocus {
         void FocusTableChat() override {}
     } focus;
-    kv::ServerMessagesWindowPort real(scale, focus);
+    kv::X11WindowManagerState wm;
+    kv::ServerMessagesWindowPort real(scale, focus, wm);
     real.load();
     EXPECT_EQ(real.height(), 1395);
 
@@ -520,6 +521,55 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         r.lobby.hide();
         r.sw->TableRestored();
         EXPECT_FALSE(r.lobby.visible) << c.what;
+    }
+}
+
+// A game that ends while its table is minimised: the panel that went away
+// with the table is the lobby the member left in view, so it comes back
+// whole at the table's place and the club hears nothing; a lobby the member
+// had minimised himself stays away, and the club hears he is away.
+TEST(TableLobbySwitch, AGameThatEndsWhileThePanelIsAwayWithItsTable)
+{
+    struct Case {
+        const char* what;
+        bool tray;
+        const char* before;  // the lobby as the member left it: normal, minimised, hidden
+        const char* after;   // the lobby back in the club
+        bool away;           // Chr(1) "0" sent
+    };
+    const Case cases[] = {
+        {"the panel in view", false, "normal", "normal", false},
+        {"the panel in view, with a tray", true, "normal", "normal", false},
+        {"the panel minimised by its own \"_\"", false, "minimised", "minimised", true},
+        {"the panel minimised by its own \"_\", with a tray", true, "minimised", "tray", true},
+        {"the panel hidden by the option", false, "hidden", "normal", false},
+    };
+    const auto state = [](const FakeLobby& l) -> std::string {
+        if (l.inTray)
+            return "tray";
+        if (!l.visible)
+            return "hidden";
+        return l.minimized ? "minimised" : "normal";
+    };
+    for (const Case& c : cases) {
+        SwitchRig r;
+        r.g.session.IsAtTable = true;
+        r.table.visible = true;
+        r.table.l = 1500;
+        r.table.t = 300;
+        r.lobby.panel = true;
+        r.lobby.visible = std::string(c.before) != "hidden";
+        r.lobby.minimized = std::string(c.before) == "minimised";
+        r.sw->TableMinimised(c.tray);
+        r.table.minimized = true;
+        r.sw->Form1uF9Igrac();
+        EXPECT_EQ(state(r.lobby), c.after) << c.what;
+        EXPECT_FALSE(r.lobby.panel) << c.what;
+        EXPECT_FALSE(r.table.visible) << c.what;
+        const QStringList away = c.away ? QStringList{QString(Chr(1)) + QStringLiteral("0")} : QStringList{};
+        EXPECT_EQ(r.sink.requests, away) << c.what;
+        if (std::string(c.after) == "normal")
+            EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(1500, 300)) << c.what;
     }
 }
 
