@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "support/ClientFakes.h"
 #include "support/TestSupport.h"
+#include "shell/ui/TitleButton.h"
 #include "table/ui/Form1.h"
 
 #include <QSet>
@@ -92,7 +93,7 @@ TEST(ClientSeenMinimised, AWindowTheWindowManagerHoldsMinimisedIsMinimised)
 
         c.receive(QStringLiteral("F01Mika"));
         EXPECT_EQ(c.pane0().contains(QStringLiteral("<< Mika")), held) << c.pane0().toStdString();
-        c.receive(QStringLiteral(":0001003Mika"));
+        c.receive(QStringLiteral("A:0001003Mika"));
         const QStringList invited = c.balloons().filter(QStringLiteral("balloon:Poziv za igru od: Mika"));
         EXPECT_EQ(invited.size(), held ? 1 : 0) << c.tray->calls.join(QLatin1Char('|')).toStdString();
 
@@ -107,7 +108,7 @@ TEST(ClientSeenMinimised, AWindowTheWindowManagerHoldsMinimisedIsMinimised)
         if (held)
             c.wm->iconic = {c.lobby};
         c.receive(QStringLiteral("E3-00Zoki"));
-        EXPECT_EQ(c.balloons(), held ? QStringList{QStringLiteral("balloon:Prijavljuje se: Zoki")} : QStringList{});
+        EXPECT_EQ(c.balloons().join(QLatin1Char('|')).toStdString(), held ? "balloon:Prijavljuje se: Zoki" : "");
     }
 }
 

@@ -568,8 +568,9 @@ TEST(TableLobbySwitch, AGameThatEndsWhileThePanelIsAwayWithItsTable)
         EXPECT_FALSE(r.table.visible) << c.what;
         const QStringList away = c.away ? QStringList{QString(Chr(1)) + QStringLiteral("0")} : QStringList{};
         EXPECT_EQ(r.sink.requests, away) << c.what;
-        if (std::string(c.after) == "normal")
+        if (std::string(c.after) == "normal") {
             EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(1500, 300)) << c.what;
+        }
     }
 }
 
