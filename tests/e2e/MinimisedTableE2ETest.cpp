@@ -79,33 +79,48 @@ protected:
     }
 
     // The window manager minimises the window while Qt does not hear of it,
-    // as Qt sometimes misses the window manager's report under load: Qt's
-    // own selection of the window's property changes is lifted while the
-    // window manager makes it iconic, so that neither WM_STATE's nor
-    // _NET_WM_STATE's change reaches Qt. Qt then counts the window normal
-    // and shown while the window manager holds it minimised.
-    static ::testing::AssertionResult minimisedBehindQtsBack(const QWidget* w, WindowManager& wm)
-    {
-        xcb_connection_t* c = x11Connection();
-        const auto id = xcb_window_t(w->winId());
-        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
-        if (!attributes)
-            return ::testing::AssertionFailure() << "no attributes of the window";
-        const std::uint32_t qtsMask = attributes->your_event_mask;
-        const std::uint32_t lifted = qtsMask & ~std::uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
-        xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &lifted);
-        minimiseFromTaskBar(w);
-        const bool held = kvtest::waitUntil([&] { return iconic(w); }) && wm.sync();
-        xcb_change_window_attributes(c, id, XCB_CW_EVENT_MASK, &qtsMask);
-        xcb_flush(c);
-        if (!held)
-            return ::testing::AssertionFailure() << "the window manager left it " << wmStateName(wmState(w));
-        kvtest::settleEvents();
-        if (w->isMinimized() || !w->isVisible())
-            return ::testing::AssertionFailure() << "Qt heard of it";
-        return ::testing::AssertionSuccess();
-    }
+    // as Qt sometimes misses the window manager's report under load: for as
+    // long as the object lives Qt's own selection of the window's property
+    // changes is lifted, so that neither WM_STATE's nor _NET_WM_STATE's
+    // changes reach Qt. Qt then counts the window normal and shown while the
+    // window manager holds it minimised, and a change of state asked of Qt
+    // sends nothing.
+    class MinimisedBehindQtsBack {
+    public:
+        MinimisedBehindQtsBack(const QWidget* w, WindowManager& wm) : c_(x11Connection()), id_(xcb_window_t(w->winId()))
+        {
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+                xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, id_), nullptr), &std::free);
+            if (!attributes) {
+                result_ = ::testing::AssertionFailure() << "no attributes of the window";
+                return;
+            }
+            qtsMask_ = attributes->your_event_mask;
+            const std::uint32_t lifted = qtsMask_ & ~std::uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
+            xcb_change_window_attributes(c_, id_, XCB_CW_EVENT_MASK, &lifted);
+            lifted_ = true;
+            minimiseFromTaskBar(w);
+            if (!kvtest::waitUntil([&] { return iconic(w); }) || !wm.sync())
+                result_ = ::testing::AssertionFailure() << "the window manager left it " << wmStateName(wmState(w));
+            else if (kvtest::settleEvents(), w->isMinimized() || !w->isVisible())
+                result_ = ::testing::AssertionFailure() << "Qt heard of it";
+        }
+        ~MinimisedBehindQtsBack()
+        {
+            if (!lifted_)
+                return;
+            xcb_change_window_attributes(c_, id_, XCB_CW_EVENT_MASK, &qtsMask_);
+            xcb_flush(c_);
+        }
+        ::testing::AssertionResult held() const { return result_; }
+
+    private:
+        xcb_connection_t* c_;
+        xcb_window_t id_;
+        std::uint32_t qtsMask_ = 0;
+        bool lifted_ = false;
+        ::testing::AssertionResult result_ = ::testing::AssertionSuccess();
+    };
 
     // The member at his table with the practice partners, the table and its
     // panel on the screen.
@@ -181,10 +196,13 @@ TEST_F(MinimisedTableE2E, ThePanelMinimisedBehindQtsBackComesBackByTheMenu)
     kv::F9* lobby = lobbyOf(m);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(minimisedBehindQtsBack(lobby, wm));
-        EXPECT_TRUE(panelItemTicked(m, false));
-        ASSERT_TRUE(choosePanelItem(m));
-        EXPECT_TRUE(shownNormal(lobby));
+        {
+            const MinimisedBehindQtsBack minimised(lobby, wm);
+            ASSERT_TRUE(minimised.held());
+            EXPECT_TRUE(panelItemTicked(m, false));
+            ASSERT_TRUE(choosePanelItem(m));
+            EXPECT_TRUE(shownNormal(lobby));
+        }
         EXPECT_TRUE(panelItemTicked(m, true));
     }
 }
