@@ -89,6 +89,10 @@ protected:
     public:
         MinimisedBehindQtsBack(const QWidget* w, WindowManager& wm) : c_(x11Connection()), id_(xcb_window_t(w->winId()))
         {
+            // Qt reads the window's state afresh at each report of a change:
+            // one still queued from before would tell it the new state.
+            wm.sync();
+            kvtest::settleEvents();
             std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
                 xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, id_), nullptr), &std::free);
             if (!attributes) {
