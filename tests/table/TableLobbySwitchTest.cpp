@@ -110,6 +110,17 @@ struct FakeMessages final : Fake<kv::ServerMessagesPort> {
     }
 };
 
+// The lobby as the member sees it: in the notification area, hidden,
+// minimised or normal.
+std::string lobbyState(const FakeLobby& l)
+{
+    if (l.inTray)
+        return "tray";
+    if (!l.visible)
+        return "hidden";
+    return l.minimized ? "minimised" : "normal";
+}
+
 struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbySwitchPort {
     SwitchRig()
     {
@@ -488,13 +499,6 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         {"the panel minimised by its own \"_\", with a tray", true, "minimised", false, "tray", "normal"},
         {"the way back to the club", false, "normal", true, "minimised", "minimised"},
     };
-    const auto state = [](const FakeLobby& l) -> std::string {
-        if (l.inTray)
-            return "tray";
-        if (!l.visible)
-            return "hidden";
-        return l.minimized ? "minimised" : "normal";
-    };
     for (const Case& c : cases) {
         SwitchRig r;
         r.table.visible = true;
@@ -505,12 +509,12 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         r.lobby.minimized = std::string(c.before) == "minimised";
         r.lobby.l = r.lobby.t = 0;
         r.sw->TableMinimised(c.tray);
-        EXPECT_EQ(state(r.lobby), c.away) << c.what;
+        EXPECT_EQ(lobbyState(r.lobby), c.away) << c.what;
         if (c.leaveTable)
             r.lobby.panel = false;
         r.engine->frmMenu.IgraciPartije.Checked = false;
         r.sw->TableRestored();
-        EXPECT_EQ(state(r.lobby), c.back) << c.what;
+        EXPECT_EQ(lobbyState(r.lobby), c.back) << c.what;
         const bool back = std::string(c.back) == "normal";
         EXPECT_EQ(r.engine->frmMenu.IgraciPartije.Checked, back) << c.what;
         EXPECT_EQ(r.view.broughtToFront, back ? 1 : 0) << c.what;
@@ -544,13 +548,6 @@ TEST(TableLobbySwitch, AGameThatEndsWhileThePanelIsAwayWithItsTable)
         {"the panel minimised by its own \"_\", with a tray", true, "minimised", "tray", true},
         {"the panel hidden by the option", false, "hidden", "normal", false},
     };
-    const auto state = [](const FakeLobby& l) -> std::string {
-        if (l.inTray)
-            return "tray";
-        if (!l.visible)
-            return "hidden";
-        return l.minimized ? "minimised" : "normal";
-    };
     for (const Case& c : cases) {
         SwitchRig r;
         r.g.session.IsAtTable = true;
@@ -563,7 +560,7 @@ TEST(TableLobbySwitch, AGameThatEndsWhileThePanelIsAwayWithItsTable)
         r.sw->TableMinimised(c.tray);
         r.table.minimized = true;
         r.sw->Form1uF9Igrac();
-        EXPECT_EQ(state(r.lobby), c.after) << c.what;
+        EXPECT_EQ(lobbyState(r.lobby), c.after) << c.what;
         EXPECT_FALSE(r.lobby.panel) << c.what;
         EXPECT_FALSE(r.table.visible) << c.what;
         const QStringList away = c.away ? QStringList{QString(Chr(1)) + QStringLiteral("0")} : QStringList{};
