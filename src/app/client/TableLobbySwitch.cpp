@@ -12,6 +12,7 @@
 #include "table/TableStart.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
@@ -138,19 +139,19 @@ void TableLobbySwitch::TableMinimised(bool intoTray)
 {
     if (!lobby_.isVisible())
         return;
+    const bool inView = lobby_.isNormal();
     if (intoTray) {
-        panelWentWithTable_ = lobby_.isPanel();
+        panelAway_ = !lobby_.isPanel() ? PanelAway::No : inView ? PanelAway::FromView : PanelAway::Minimised;
         lobby_.hideIntoTray();
-    } else if (lobby_.isNormal()) {
-        panelWentWithTable_ = lobby_.isPanel();
+    } else if (inView) {
+        panelAway_ = lobby_.isPanel() ? PanelAway::FromView : PanelAway::No;
         lobby_.showMinimized();
     }
 }
 
 void TableLobbySwitch::TableRestored()
 {
-    const bool went = panelWentWithTable_;
-    panelWentWithTable_ = false;
+    const bool went = std::exchange(panelAway_, PanelAway::No) != PanelAway::No;
     // On the way back to the lobby the window is no longer the panel.
     if (!went || !lobby_.isPanel())
         return;
@@ -199,6 +200,10 @@ void TableLobbySwitch::Form1uF9Kibic()
 
 void TableLobbySwitch::Form1uF9()
 {
+    // A panel that went away with its minimised table is the lobby the
+    // member left in view: it counts as in the normal state below. (The
+    // table's restore below would forget it.)
+    const bool panelInView = std::exchange(panelAway_, PanelAway::No) == PanelAway::FromView;
     SessionGlobals& s = g_.session;
     if (!s.CurrentGameId.isEmpty() && !s.IsSpectating)
         port_.ObrisiGrid2(QString::number(Left(s.CurrentGameId, 6).toInt()));
@@ -223,7 +228,10 @@ void TableLobbySwitch::Form1uF9()
         table_.showNormal();
         table_.show();
     }
-    if (lobby_.isNormal()) {
+    if (panelInView) {
+        lobby_.showNormal();
+        LobbyTakesTablesPlace();
+    } else if (lobby_.isNormal()) {
         LobbyTakesTablesPlace();
     } else if (!s.IsSpectating) {
         sink_.SaljiS(QString(Chr(1)) + QStringLiteral("0"));

@@ -180,8 +180,12 @@ private:
     LobbyPort& lobby_;
     ServerMessagesPort& form3_;
     TableLobbySwitchPort& port_;
-    // The panel went away with the minimised table and comes back with it.
-    bool panelWentWithTable_ = false;
+    // How the panel went away with the minimised table, to come back with
+    // it: from the screen, or minimised by the member already and taken into
+    // the notification area with the table. Only the first is the member's
+    // lobby in view when a game ends meanwhile.
+    enum class PanelAway { No, FromView, Minimised };
+    PanelAway panelAway_ = PanelAway::No;
 };
 
 }  // namespace kv
