@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -42,7 +43,7 @@ public:
             window_->removeEventFilter(this);
     }
     int presses = 0;
-    int moves = 0;
+    int drags = 0;  // moves with the left button held
     int releases = 0;
 
 protected:
@@ -52,7 +53,7 @@ protected:
             if (e->type() == QEvent::MouseButtonPress && atPress_ && presses == 0)
                 atPress_();
             presses += e->type() == QEvent::MouseButtonPress;
-            moves += e->type() == QEvent::MouseMove;
+            drags += e->type() == QEvent::MouseMove && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton);
             releases += e->type() == QEvent::MouseButtonRelease;
         }
         return false;
@@ -220,7 +221,7 @@ protected:
         ASSERT_TRUE(x11PointerTo(at)) << name;
         ASSERT_TRUE(x11LeftButton(true) && kvtest::waitUntil([&] { return seen.presses > 0; }) && held) << name;
         buttonDown_ = true;
-        ASSERT_TRUE(x11PointerTo(at + QPoint(1, 0)) && kvtest::waitUntil([&] { return seen.moves > 0; })) << name;
+        ASSERT_TRUE(x11PointerTo(at + QPoint(1, 0)) && kvtest::waitUntil([&] { return seen.drags > 0; })) << name;
         ASSERT_TRUE(x11LeftButton(false) && kvtest::waitUntil([&] { return seen.releases > 0; })) << name;
         buttonDown_ = false;
         kvtest::settleEvents();
