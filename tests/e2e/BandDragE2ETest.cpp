@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace kvtest::e2e {
@@ -83,6 +84,17 @@ protected:
         if (buttonDown_)
             x11LeftButton(false);
         buttonDown_ = false;
+    }
+
+    // What the desktop lacks for these tests: the window manager, or the X
+    // server's fake input; empty when it has both.
+    std::string missing()
+    {
+        if (!wm_.running())
+            return wm_.why();
+        if (!x11PointerTo(QPoint(1, 1)))
+            return "the X server has no fake input (XTEST)";
+        return {};
     }
 
     // The window stands where the window manager shows it.
@@ -209,7 +221,8 @@ protected:
     // reaches the window before the window manager takes the pointer. Once
     // the window manager goes on, the window stands where that pixel's drag
     // left it (where it stood, or one pixel on), and the pointer's next
-    // motion leaves it there.
+    // motion leaves it there. (Qt's X11 platform sends a cancel of its own
+    // at such a release too; the client's does not rest on it.)
     void aReleaseTheWindowManagerMissedEndsTheMove(QWidget* w, QPoint grip, const char* name)
     {
         const QPoint home = x11Place(w);
@@ -298,10 +311,8 @@ protected:
 
 TEST_F(BandDragE2E, TheLobbyAndTheTableFollowThePointerFromThePressAndStayPutOnAClick)
 {
-    if (!wm_.running())
-        GTEST_SKIP() << wm_.why();
-    if (!x11PointerTo(QPoint(1, 1)))
-        GTEST_SKIP() << "the X server has no fake input (XTEST)";
+    if (const std::string why = missing(); !why.empty())
+        GTEST_SKIP() << why;
     Member& m = players[1];
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Nada"), 5701));
     kv::F9* lobby = lobbyOf(m);
@@ -342,10 +353,8 @@ TEST_F(BandDragE2E, TheLobbyAndTheTableFollowThePointerFromThePressAndStayPutOnA
 
 TEST_F(BandDragE2E, AQuickClickLeavesEveryWindowWhereItStands)
 {
-    if (!wm_.running())
-        GTEST_SKIP() << wm_.why();
-    if (!x11PointerTo(QPoint(1, 1)))
-        GTEST_SKIP() << "the X server has no fake input (XTEST)";
+    if (const std::string why = missing(); !why.empty())
+        GTEST_SKIP() << why;
     throughEveryWindow([this](QWidget* w, QPoint grip, const char* name) {
         quickClicksLeaveItWhereItStands(w, grip, name);
     });
@@ -353,10 +362,8 @@ TEST_F(BandDragE2E, AQuickClickLeavesEveryWindowWhereItStands)
 
 TEST_F(BandDragE2E, AReleaseTheWindowManagerMissedEndsItsMoveOfEveryWindow)
 {
-    if (!wm_.running())
-        GTEST_SKIP() << wm_.why();
-    if (!x11PointerTo(QPoint(1, 1)))
-        GTEST_SKIP() << "the X server has no fake input (XTEST)";
+    if (const std::string why = missing(); !why.empty())
+        GTEST_SKIP() << why;
     throughEveryWindow([this](QWidget* w, QPoint grip, const char* name) {
         aReleaseTheWindowManagerMissedEndsTheMove(w, grip, name);
     });
