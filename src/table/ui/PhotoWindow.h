@@ -4,6 +4,7 @@
 // right click offers "Zatvori". The downloaded bytes are untrusted: a reply
 // that is not a picture, or one larger than kMaxBytes, ends as a failure.
 #include "platform/WebFetcher.h"
+#include "platform/ui/SystemMove.h"
 
 #include <QWidget>
 
@@ -44,6 +45,8 @@ private:
     std::unique_ptr<WebFetch> fetch_;
     QLabel* picture_;
     QMenu* menu_;
+    // Dragged by the photo while the button is held.
+    SystemMove systemMove_{*this};
 };
 
 }  // namespace kv
