@@ -341,6 +341,30 @@ protected:
         return there;
     }
 
+    // " Preferans " → "Prekid partije": the table's yes/no panel asks it.
+    void askToBreakOff(Member& m)
+    {
+        ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Prekid partije")));
+        kv::QuestionPanel* question = m.table()->questionPanel();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
+        EXPECT_TRUE(question->question()->text().startsWith(QStringLiteral("Prekid partije:")))
+            << question->question()->text().toStdString();
+    }
+
+    // A click at the middle of "Ne", where it stands on the screen, reaches
+    // it and answers: the question closes and the game goes on.
+    static void answerNoByAClick(Member& m, QWidget* lobby)
+    {
+        kv::Form1* table = m.table();
+        kv::QuestionPanel* question = table->questionPanel();
+        const QPoint middle = question->noButton()->mapToGlobal(question->noButton()->rect().center());
+        QWidget* target = underPointer(middle, table, lobby);
+        ASSERT_EQ(target, question->noButton());
+        kvtest::clickAt(target, target->mapFromGlobal(middle));
+        EXPECT_TRUE(kvtest::waitUntil([&] { return !question->isVisible(); }));
+        EXPECT_TRUE(atRunningGame(m));
+    }
+
     // With KV_SCREENSHOT_DIR set, the whole screen as a member sees it,
     // named with the screen's size.
     static void screenshot(const QString& name)
@@ -639,11 +663,8 @@ TEST_F(ScreensE2E, ThePanelStandsOnTheLeftOfATableDraggedRightWhereItHasRoomTher
     // the panel on the screen.
     EXPECT_EQ(lobby->y(), table->y()) << where.toStdString();
 
-    ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Prekid partije")));
+    ASSERT_NO_FATAL_FAILURE(askToBreakOff(m));
     kv::QuestionPanel* question = table->questionPanel();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
-    EXPECT_TRUE(question->question()->text().startsWith(QStringLiteral("Prekid partije:")))
-        << question->question()->text().toStdString();
     screenshot(QStringLiteral("table-dragged-right-with-panel-on-its-left"));
     // The question's keys and the menu bar stand on the screen; the side
     // keys "F8" and "R" too, once shown, where it is wide enough (on 1024
@@ -657,12 +678,7 @@ TEST_F(ScreensE2E, ThePanelStandsOnTheLeftOfATableDraggedRightWhereItHasRoomTher
     for (const int key : {2, 3})
         if (table->sideButton(key)->isVisible() && shows(table->sideButton(key)))
             EXPECT_TRUE(takesItsClicks(table->sideButton(key), lobby));
-    const QPoint middle = question->noButton()->mapToGlobal(question->noButton()->rect().center());
-    QWidget* target = underPointer(middle, table, lobby);
-    ASSERT_EQ(target, question->noButton());
-    kvtest::clickAt(target, target->mapFromGlobal(middle));
-    EXPECT_TRUE(kvtest::waitUntil([&] { return !question->isVisible(); }));
-    EXPECT_TRUE(atRunningGame(m));
+    ASSERT_NO_FATAL_FAILURE(answerNoByAClick(m, lobby));
 
     ASSERT_TRUE(dragTable(table, placed - table->pos())) << table->x() << "," << table->y();
     EXPECT_EQ(lobby->pos(), panelPlaced);
@@ -698,24 +714,16 @@ TEST_F(ScreensE2E, ThePanelLeavesTheQuestionAndTheCallButtonsOfATableDraggedBetw
         }
         EXPECT_GE(calls, 2);
 
-        ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Prekid partije")));
+        ASSERT_NO_FATAL_FAILURE(askToBreakOff(m));
         kv::QuestionPanel* question = table->questionPanel();
-        ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
-        EXPECT_TRUE(question->question()->text().startsWith(QStringLiteral("Prekid partije:")))
-            << question->question()->text().toStdString();
         if (x == 250)
             screenshot(QStringLiteral("table-dragged-between-with-panel-off-the-left"));
-        for (QWidget* control : {static_cast<QWidget*>(question->question()), static_cast<QWidget*>(question->yesButton()),
-                                 static_cast<QWidget*>(question->noButton())}) {
+        const std::vector<QWidget*> controls{question->question(), question->yesButton(), question->noButton()};
+        for (QWidget* control : controls) {
             EXPECT_TRUE(shows(control)) << control->metaObject()->className() << " at " << onScreen(control).x();
             EXPECT_TRUE(takesItsClicks(control, lobby));
         }
-        const QPoint middle = question->noButton()->mapToGlobal(question->noButton()->rect().center());
-        QWidget* target = underPointer(middle, table, lobby);
-        ASSERT_EQ(target, question->noButton());
-        kvtest::clickAt(target, target->mapFromGlobal(middle));
-        EXPECT_TRUE(kvtest::waitUntil([&] { return !question->isVisible(); }));
-        EXPECT_TRUE(atRunningGame(m));
+        ASSERT_NO_FATAL_FAILURE(answerNoByAClick(m, lobby));
     }
 }
 
