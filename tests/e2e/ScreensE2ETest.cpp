@@ -717,7 +717,7 @@ TEST_F(ScreensE2E, ThePanelLeavesTheQuestionAndTheCallButtonsOfATableDraggedBetw
         ASSERT_NO_FATAL_FAILURE(askToBreakOff(m));
         kv::QuestionPanel* question = table->questionPanel();
         if (x == 250)
-            screenshot(QStringLiteral("table-dragged-between-with-panel-off-the-left"));
+            screenshot(QStringLiteral("table-dragged-to-x-250-with-panel"));
         const std::vector<QWidget*> controls{question->question(), question->yesButton(), question->noButton()};
         for (QWidget* control : controls) {
             EXPECT_TRUE(shows(control)) << control->metaObject()->className() << " at " << onScreen(control).x();
