@@ -29,12 +29,17 @@ int TableLobbySwitch::scaled(int twips) const { return int(bankersRound(twips * 
 Docking TableLobbySwitch::docking() const
 {
     // The table's top band is 540 twips at 15 to a pixel whatever the scale;
-    // its "_" and "X" stand at fixed pixels.
+    // its "_" and "X" and its question panel stand at fixed pixels, its call
+    // buttons where the model places them, each of a fixed pixel size.
     const auto twips = [this](const layout::Place& px) {
         return QRect(scaled(15 * px.Left), scaled(15 * px.Top), scaled(15 * px.Width), scaled(15 * px.Height));
     };
+    QList<QRect> controls{twips(layout::kQuestionPanelPixels)};
+    for (const PictureBoxState& call : t_.PicL)
+        controls << twips({0, 0, layout::kCallButtonWidthPixels, layout::kCallButtonHeightPixels})
+                        .translated(call.Left, call.Top);
     return {table_.drawnPart(), lobby_.panelOutline(), QPoint(scaled(kPanelOffset), 0), scaled(GameEnd::kTopBand),
-            twips(layout::kMinimiseButtonPixels) | twips(layout::kCloseButtonPixels)};
+            twips(layout::kMinimiseButtonPixels) | twips(layout::kCloseButtonPixels), controls};
 }
 
 Reach TableLobbySwitch::reach() const { return ReachIn(15.0 * g_.window.DpiScale); }
