@@ -57,23 +57,35 @@ void PracticeLobby::log(const QString& line) const
         hooks_.log(line);
 }
 
-bool PracticeLobby::playsAGame(const QString& name) const
+int PracticeLobby::gameOf(const QString& name) const
 {
-    const QList<int> games = tables_.tables();
-    return std::any_of(games.begin(), games.end(),
-                       [&](int game) { return tables_.tableState(game).players.contains(name); });
+    for (const int game : tables_.tables())
+        if (tables_.tableState(game).players.contains(name))
+            return game;
+    return 0;
 }
 
-bool PracticeLobby::plays(const QString& name) const
+bool PracticeLobby::atOpenTable(const QString& name) const
 {
-    if (playsAGame(name))
-        return true;
     for (const OpenTable& t : open_)
         for (const QString& n : t.names)
             if (n == name)
                 return true;
     return false;
 }
+
+bool PracticeLobby::plays(const QString& name) const
+{
+    // A game a player left is over: the others leave it too (their clients
+    // say so a moment later), unless it waits for one who lost his
+    // connection.
+    if (const int game = gameOf(name); game != 0)
+        if (!tables_.tableState(game).players.contains(QString()) || (hooks_.waitsForPlayer && hooks_.waitsForPlayer(game)))
+            return true;
+    return atOpenTable(name);
+}
+
+bool PracticeLobby::holdsASeat(const QString& name) const { return gameOf(name) != 0 || atOpenTable(name); }
 
 GameTerms PracticeLobby::termsOf(const QString& terms)
 {
@@ -255,12 +267,12 @@ void PracticeLobby::answer(const QString& from, const QString& rest)
     send(p.from, QStringLiteral("Ar") + from);
     if (!p.acceptedByAll())
         return;
-    // None of the three may have taken a seat elsewhere meanwhile (the
-    // partners seat a member who shows himself): one who did leaves it as
-    // busy.
+    // Each of the three has left the table he sat at, and took no seat
+    // elsewhere meanwhile (the partners seat a member who shows himself):
+    // one who did leaves the proposal as busy.
     const QStringList names = {p.from, p.invited[0], p.invited[1]};
     for (const QString& n : names)
-        if (!n.isEmpty() && plays(n)) {
+        if (!n.isEmpty() && holdsASeat(n)) {
             leaveProposalForSeat(n);
             return;
         }
@@ -318,9 +330,9 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
     // partners seat a member who shows himself).
     const auto unseatable = [&] {
         return std::any_of(std::begin(it->names), std::end(it->names),
-                           [&](const QString& n) { return !n.isEmpty() && playsAGame(n); });
+                           [&](const QString& n) { return !n.isEmpty() && gameOf(n) != 0; });
     };
-    if (rest.mid(3) != from || it == open_.end() || plays(from) || tables_.isInvisible(from) || unseatable()) {
+    if (rest.mid(3) != from || it == open_.end() || holdsASeat(from) || tables_.isInvisible(from) || unseatable()) {
         log(QStringLiteral("    join %1 by %2 refused").arg(Readable(rest), from));
         send(from, Chr(204) + QStringLiteral("B"));
         return true;

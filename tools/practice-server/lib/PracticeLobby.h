@@ -138,10 +138,14 @@ private:
     void playerLeft(const QString& name);
     void spectator(int number, const QString& name, bool arrives);
     void spectating(int number, bool forbidden);
-    // Whether a member sits at a table: plays a game (or is seated for one
-    // that has not started), or waits at an open table.
-    bool playsAGame(const QString& name) const;
+    // The game at which a member holds a seat (also one that has not
+    // started), 0 when none.
+    int gameOf(const QString& name) const;
+    bool atOpenTable(const QString& name) const;
+    // Whether a member sits at a table: at a game that goes on, or at an
+    // open table. One whose game is over holds his seat a moment longer.
     bool plays(const QString& name) const;
+    bool holdsASeat(const QString& name) const;
     bool online(const QString& name) const;
     void toAll(const QString& message);
     // A member back on the members list of every member ("K").
