@@ -30,8 +30,8 @@
 // The two who sat at an open table left every members list when it opened
 // (the clients drop them); when it becomes a game they stay off the lists,
 // the welcome's too, and each goes back on them ("K" to all) when he leaves
-// that game on line, however it ended. A member who logs in again, or shows himself after an invisible
-// login, is back through his own arrival.
+// that game on line, however it ended. A member who logs in again, or shows
+// himself after an invisible login, is back through his own arrival.
 // The welcome lists the open tables and the running games. It trusts
 // nothing it receives.
 #include "PracticeTables.h"
