@@ -307,11 +307,12 @@ TEST_F(PracticePartnersTest, AfterTheGameThePartnersAcceptTheirMembersNextGameAn
     const auto proposal = [](const QString& second, const QString& third) {
         return QStringLiteral("|001003") + kv::padRight(second, 10) + third;
     };
-    // Bora's invitation is none of theirs, nor is Ana's to a table with a
-    // free seat.
+    // Bora's invitation is none of theirs (the first no ends it), nor is
+    // Ana's to a table with a free seat.
     bora.send(proposal(p1, p2));
-    EXPECT_GE(bora.waitForKind("A?" + p1), 0);
-    EXPECT_GE(bora.waitForKind("A?" + p2), 0);
+    const int no = bora.waitForKind("A?");
+    ASSERT_GE(no, 0);
+    EXPECT_TRUE(bora.all().at(no) == "A?" + p1 || bora.all().at(no) == "A?" + p2) << bora.all().at(no).toStdString();
     ana->send(Chr(131) + QStringLiteral("021003") + p1);
     EXPECT_GE(ana->waitForKind("A?" + p1), 0);
     EXPECT_TRUE(server->lobby().openTableKeys().isEmpty());

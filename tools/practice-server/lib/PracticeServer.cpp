@@ -101,7 +101,14 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                                        },
                                        [this](const QString& line) { log(line); },
                                        [this](int game) { return resume_->waitsForPlayer(game); },
-                                       [this](const QString& name) { return club_.presenceBody(name); }});
+                                       [this](const QString& name) { return club_.presenceBody(name); },
+                                       [this](const QString& name) {
+                                           for (const auto& c : clients_)
+                                               if (c->name == name) {
+                                                   onBecomeVisible(c.get());
+                                                   return;
+                                               }
+                                       }});
     chat_ = std::make_unique<PracticeChatCommands>(PracticeChatCommands::Hooks{
         [this](const QString& name, const QString& message) { return sendTo(name, message); },
         [this](const QString& name) { return accounts_.find(name) != nullptr; },
@@ -503,7 +510,7 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     }
     if (options_.club && !gone->name.isEmpty()) {
         club_.memberLeft(gone->name, why == QLatin1String("closed by the client"));
-        lobby_->memberLeft(gone->name);
+        lobby_->memberLeft(gone->name, gone->invisible);
     }
     if (gone->socket) {
         gone->socket->disconnect(this);

@@ -79,7 +79,8 @@ public:
     // the game as soon as all three are logged in and visible (at once if
     // they are).
     // Returns the table's game number, 0 when the names are not three
-    // distinct non-empty names or one of them already has a seat.
+    // distinct non-empty names or one of them already has a seat. One who
+    // watches a game leaves it.
     int seatTable(const QStringList& names, const GameTerms& terms = {});
     // A table whose game has not started goes: its three have no seat
     // there any more. False when there is no such table or it has started.
