@@ -6,12 +6,25 @@
 #                                            UndefinedBehaviorSanitizer (and the fuzz targets, with
 #                                            clang), run every test and each benchmark once
 #   scripts/dev.sh bench                     build the plain tree and run the benchmarks
-# Each step prints how long it took.
+# Each step prints how long it took. The builds run CMAKE_BUILD_PARALLEL_LEVEL
+# jobs at once (default: one per processor), and the tests CTEST_PARALLEL_LEVEL
+# (default: as many as the build). One command at a time builds in a build
+# folder: another waits for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc)
 started=$SECONDS
+
+jobs_of() {  # jobs_of VARIABLE DEFAULT: the variable's number of jobs, else DEFAULT
+  local value=${!1:-$2}
+  if [[ ! "$value" =~ ^[1-9][0-9]{0,3}$ ]]; then
+    echo "dev.sh: $1=$value is not a number of jobs (1 or more); nothing was built" >&2
+    exit 1
+  fi
+  echo "$value"
+}
+jobs=$(jobs_of CMAKE_BUILD_PARALLEL_LEVEL "$(nproc)")
+test_jobs=$(jobs_of CTEST_PARALLEL_LEVEL "$jobs")
 
 step() {  # step NAME COMMAND...: run one step and say how long it took
   local name=$1; shift
@@ -20,6 +33,35 @@ step() {  # step NAME COMMAND...: run one step and say how long it took
   "$@"
   local s=$((SECONDS - t))
   printf '== %s took %dm%02ds\n' "$name" $((s / 60)) $((s % 60)) >&2
+}
+
+# lock_build DIR: waits until no other command of this script builds in the
+# build folder DIR, saying so, and keeps it from them until unlock_build or
+# this script's end. A helper process holds the lock while this script keeps
+# its pipe open: no program the build or the tests start can hold it on.
+lock_build() {
+  local lock=$1/dev.sh.lock said
+  mkdir -p "$1"
+  coproc build_lock {
+    flock -n -o -E 75 "$lock" sh -c 'echo held; read -r _' ||
+      { [ $? = 75 ] && echo busy && flock -o "$lock" sh -c 'echo held; read -r _'; }
+  }
+  read -r said <&"${build_lock[0]}" || true
+  if [[ "$said" == busy ]]; then
+    echo "dev.sh: another command of dev.sh (PID $(cat "$lock")) builds in $1; this one waits until it ends" >&2
+    read -r said <&"${build_lock[0]}" || true
+    echo "dev.sh: $1 is free; going on" >&2
+  fi
+  if [[ "$said" != held ]]; then
+    echo "dev.sh: cannot lock $lock" >&2
+    exit 1
+  fi
+  echo $$ >"$lock"
+}
+
+unlock_build() {
+  local in=${build_lock[1]} out=${build_lock[0]}
+  exec {in}>&- {out}<&-
 }
 
 configure() {  # configure DIR [cmake options...]
@@ -53,10 +95,11 @@ case "${1:-}" in
     # says it again if the server is refused them after all).
     say() { echo "dev.sh run: $*" >&2; }
     . scripts/practice-ports.sh
-    if ! practice_ports || ! ports_free build/practice-server.pid; then
+    if ! practice_ports || ! ports_free; then
       say "nothing was built"
       exit 1
     fi
+    lock_build build
     step setup bash scripts/setup.sh
     step configure configure build
     # Only what the run starts: the client program (with its sound module and
@@ -64,10 +107,13 @@ case "${1:-}" in
     # server's program. The tests, benchmarks and generators are built by the
     # test and bench commands.
     step build cmake --build build -j "$jobs" --target kvirol practice-server
+    # The next run may build while this one plays.
+    unlock_build
     exec bash scripts/run-client.sh build "$@"
     ;;
   test)
     trap finish EXIT
+    lock_build build-test
     step setup bash scripts/setup.sh
     # One tree for all tests, with the sanitizers on: every target is built
     # (the client program, the practice server's program, the generators of
@@ -87,12 +133,14 @@ case "${1:-}" in
     # check (the suppressions in tests/lsan.supp, set for every test, cover
     # the system libraries' own).
     step tests bash -c "set -o pipefail; cd build-test && QT_QPA_PLATFORM=offscreen \
-      UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $jobs --timeout 600 | tee ctest.log"
+      UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $test_jobs --timeout 600 | tee ctest.log"
     # The entries that run under the X server (named .xcb_…) show as skipped
     # without it or without openbox (tests/CMakeLists.txt); the setup
     # installed both, so a skip of one of them is a test that tested nothing
     # (or hid a failure: a skip outranks it). Other tests skip by design
-    # offscreen (the screenshots without their folder, say).
+    # offscreen (the screenshots without their folder, say). An entry whose
+    # filter selects no test has already failed in ctest
+    # (cmake/TestEntries.cmake).
     if skipped=$(grep -E '\.xcb_[^ ]* \(Skipped\)$' build-test/ctest.log); then
       echo "dev.sh test: these tests skipped, although the setup installed the X server and openbox they need" \
         "(their output is in build-test/Testing/Temporary/LastTest.log):" >&2
@@ -103,6 +151,7 @@ case "${1:-}" in
   bench)
     shift
     trap finish EXIT
+    lock_build build
     step setup bash scripts/setup.sh
     step configure configure build
     step build cmake --build build -j "$jobs"

@@ -5,16 +5,18 @@
 #   run-client.sh BUILD_DIR [client arguments]
 # KV_PRACTICE_PORT (default 10000) is the server's port and
 # KV_PRACTICE_PHOTO_PORT (default the next one) its photo site's. When either
-# is taken (by an earlier run's server, it names that by its PID), or the
-# server does not start for another reason, it says so and starts no client
-# (exit status 1).
+# is taken (by another run that still runs, by the server an earlier run left,
+# named by its PID with its client, or by another program), or the server does
+# not start for another reason, it says so and starts no client (exit
+# status 1).
 # KV_PRACTICE_ACCOUNTS may name an accounts file for the server
 # (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log
 # and its PID to BUILD_DIR/practice-server.pid once it listens (a server that
 # does not start logs to BUILD_DIR/practice-server-failed.log instead).
 # The members registered with it (and passwords changed there) are kept in
 # BUILD_DIR/practice-members.txt, or in the file KV_PRACTICE_MEMBERS names,
-# and known again at the next run.
+# and known again at the next run; its games are numbered past the last one
+# kept beside that file and past the saved games of the client's data folder.
 # KV_PRACTICE_PARTNERS (default 1) seats the member who logs in with two
 # practice partners of the server; 0 leaves him in the lobby.
 # KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as
@@ -46,9 +48,26 @@ if [[ "${KV_PRACTICE_PARTNERS:-1}" != 0 ]]; then
 fi
 
 # A run that was killed left the practice photo site as the client's web site:
-# the member's own line goes back first.
+# the member's own line goes back first; not a line another run that still
+# runs on this data folder has lent, whose client reads it at each table.
 data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
-bash "$here/practice-site.sh" restore "$data/Pref.ini"
+if ! lent_to_a_live_run "$data/Pref.ini"; then
+  bash "$here/practice-site.sh" restore "$data/Pref.ini"
+fi
+
+# A saved game's file is named by its game's number (Part<six digits>-...),
+# and the data folder outlives the build folder, whose members file keeps the
+# server's last number: the server numbers its games past the saved ones too.
+games_after=0
+for saved in "$data"/Partije/Part??????-*; do
+  number=${saved##*/Part}
+  number=${number:0:6}
+  # Only six digits make a number.
+  if [[ -f "$saved" && "$number" != *[!0123456789]* ]] && ((10#$number > games_after)); then
+    games_after=$((10#$number))
+  fi
+done
+server_args+=(--games-after "$games_after")
 
 # The server logs into a file of its own until it listens; then that file
 # becomes the log, and its PID is kept beside it.
@@ -78,7 +97,7 @@ for ((waited = 0; ; waited++)); do
     wait "$server" || status=$?
     for p in "$port" "$photo_port"; do
       why=$(grep -m1 "cannot listen on 127\.0\.0\.1:$p\b" "$starting" | sed 's/.*: //') || continue
-      port_taken "$pidfile" "$p" "$why"
+      port_taken "$p" "$why"
       not_started
     done
     say "the practice server did not start (exit status $status); its log ends:"

@@ -97,6 +97,12 @@
 #                                          the table dragged right to x = 539, asking "Prekid
 #                                          partije:": the panel on its left, ending at its left edge
 #                                          (the whole screen)
+#   table-dragged-to-x-250-with-panel-WxH.png
+#                                          the table dragged right to x = 250, asking "Prekid
+#                                          partije:": on 1024 pixels the panel ends at its left edge,
+#                                          running off the screen's left edge, clear of the question
+#                                          and the call buttons; on 1600 pixels beside it (the whole
+#                                          screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
 #   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png

@@ -57,6 +57,31 @@ int topClearOfButtons(QPoint table, int panelLeft, const Docking& d)
     return top;
 }
 
+// Whether the panel's window at `panel` covers any part on the area of the
+// table's controls (the table at `table`).
+bool coversControls(QPoint table, QPoint panel, const Docking& d, const QRect& area)
+{
+    for (const QRect& control : d.tableControls) {
+        const QRect shown = control.translated(table) & area;
+        for (const QRect& r : d.panelOutline)
+            if (r.translated(panel).intersects(shown))
+                return true;
+    }
+    return false;
+}
+
+// How much of the panel's outline stands on the area with its window at
+// `panel`.
+qint64 shownOnArea(QPoint panel, const Docking& d, const QRect& area)
+{
+    qint64 shown = 0;
+    for (const QRect& r : d.panelOutline) {
+        const QRect on = r.translated(panel) & area;
+        shown += qint64(on.width()) * on.height();
+    }
+    return shown;
+}
+
 bool acrossWithinReach(const QRect& part, int end, const QRect& area)
 {
     return spanInside(part.left(), end, area.left(), area.width())
@@ -140,21 +165,36 @@ QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area)
     QPoint panel = inside(table + d.offset, drawn, area);
     const int tableLeft = table.x() + d.tableDrawn.left();
     const int tableRight = tableLeft + d.tableDrawn.width();
-    if (panel.x() + drawn.left() < tableRight && tableLeft - drawn.width() >= area.left()) {
+    const QPoint onTheLeft(tableLeft - drawn.width() - drawn.left(), table.y());
+    if (panel.x() + drawn.left() >= tableRight)
+        return panel;
+    if (tableLeft - drawn.width() >= area.left()) {
         // No room on the table's right, room for the whole panel on its
         // left: there, ending at the table's edge, at the table's top.
-        return inside(QPoint(tableLeft - drawn.width() - drawn.left(), table.y()), drawn, area);
+        return inside(onTheLeft, drawn, area);
     }
-    if (panel.x() + drawn.left() < tableRight) {
-        // Over the table: below its top band while the panel still stands
-        // whole on the area.
-        panel.setY(table.y() + d.tableTopBand);
-        panel = inside(panel, drawn, area);
-    }
-    // The table's "_" and "X" keep every row, before the panel's lower
-    // edge: on a low area the panel runs off the bottom.
+    // Over the table: below its top band while the panel still stands whole
+    // on the area; the table's "_" and "X" keep every row before the panel's
+    // lower edge: on a low area the panel runs off the bottom.
+    panel.setY(table.y() + d.tableTopBand);
+    panel = inside(panel, drawn, area);
     panel.setY(std::max(panel.y(), topClearOfButtons(table, panel.x(), d)));
-    return panel;
+    if (!coversControls(table, panel, d, area))
+        return panel;
+    // The table's question and calls come before the panel: it leaves the
+    // table on the side that keeps more of it on the area. Where neither
+    // keeps any (an area narrower than the club serves), the panel stays.
+    const auto upAndDown = [&](QPoint at) {
+        const QRect part = drawn.translated(at);
+        return at + QPoint(0, shiftInside(part.top(), part.height(), area.top(), area.height()));
+    };
+    const QPoint right = upAndDown(table + d.offset);
+    const QPoint left = upAndDown(onTheLeft);
+    const qint64 onRight = shownOnArea(right, d, area);
+    const qint64 onLeft = shownOnArea(left, d, area);
+    if (onRight == 0 && onLeft == 0)
+        return panel;
+    return onLeft > onRight ? left : right;
 }
 
 }  // namespace kv

@@ -76,14 +76,17 @@ struct TableAndPanel {
 // What the docking needs of the two windows besides their places: the
 // table's drawn part, the panel's outline (the rectangles of its drawn part),
 // the panel's offset beside the table, the height of the table's top band
-// (its title and its "_" and "X"), and where its "_" and "X" stand (both in
-// one rectangle); all relative to each window's top left.
+// (its title and its "_" and "X"), where its "_" and "X" stand (both in one
+// rectangle), and the controls of its game the member answers by: its
+// question panel and each of its call buttons; all relative to each
+// window's top left.
 struct Docking {
     QRect tableDrawn;
     QList<QRect> panelOutline;
     QPoint offset;
     int tableTopBand;
     QRect tableButtons;
+    QList<QRect> tableControls;
 
     // The panel's drawn part: its outline's bounds.
     QRect panelDrawn() const;
@@ -104,7 +107,13 @@ TableAndPanel PlaceTableAndPanel(QPoint table, const Docking& d, const QRect& ar
 // stands over the table below the table's top band as far as the area's
 // height allows, and never over a row of the table's "_" and "X": on an
 // area too low for the panel whole below them, the panel runs off the
-// area's bottom edge.
+// area's bottom edge. Where the panel so placed would cover any of the
+// table's controls on the area (its question panel, a call button), it
+// leaves the table instead and runs off the area: at the table's right (the
+// table's place and the offset) or ending at the table's drawn left edge,
+// whichever leaves more of its outline on the area (the right on a tie; it
+// stays over the table where neither leaves any), at the table's top,
+// brought inside the area only up and down.
 QPoint PlacePanelBesideTable(QPoint table, const Docking& d, const QRect& area);
 
 }  // namespace kv

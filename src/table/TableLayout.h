@@ -20,6 +20,13 @@ inline constexpr Place kWindow{1200, 900, 14160, 11025};
 inline constexpr Place kMinimiseButtonPixels{898, 1, 15, 19};
 inline constexpr Place kCloseButtonPixels{917, 1, 15, 19};
 
+// The yes/no panel PKrajP over the felt, and the size of each call button
+// (their row is the model's PicL), which keep their pixel size at every
+// scale: pixels.
+inline constexpr Place kQuestionPanelPixels{300, 300, 180, 62};
+inline constexpr int kCallButtonWidthPixels = 80;
+inline constexpr int kCallButtonHeightPixels = 29;
+
 // Hand and trick cards (design size 90 x 126 pixels).
 inline constexpr Place kHandCard1{1470, 7170, 1350, 1890};
 inline constexpr Place kTrickCard[4] = {{}, {3330, 5130, 1350, 1890}, {3930, 4320, 1350, 1890}, {2790, 4320, 1350, 1890}};

@@ -10,6 +10,7 @@
 #include "table/ui/QuestionPanel.h"
 
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -102,22 +103,19 @@ TEST_F(GameEndE2E, AGamePlayedToItsLastHandEndsWithOneReportAndAllGoBack)
 
     // Three ways to confirm the end: the "OK", the close button and the
     // minimise button (a minimised table confirms as "OK" does). The third
-    // player's table went into the notification area with its panel, and
-    // back in the club his lobby stays there until the icon brings it back.
+    // player's table went into the notification area with its panel: back in
+    // the club his lobby comes back whole, as the others' do, and nobody is
+    // reported away (Chr(1) "0").
     players[2].press(players[2].table()->closeButton());
     kvtest::spinEventsFor(50);
     players[3].press(players[3].table()->minimiseButton());
     kvtest::spinEventsFor(50);
     EXPECT_FALSE(inLobby(players[2]));
+    EXPECT_FALSE(lobbyOf(players[3])->isVisible());
     players[1].press(players[1].table()->callButton(0));
 
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        const Member& third = players[3];
-        return inLobby(players[1]) && inLobby(players[2]) && !third.g().session.IsAtTable
-               && !third.table()->isVisible() && !lobbyOf(third)->isVisible();
-    }, 10000)) << trace();
-    players[3].client->trayIcon().LeftClick();
     ASSERT_TRUE(kvtest::waitUntil([&] { return allInLobby(); }, 10000)) << trace();
+    EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral(" <- <1>0$"))).isEmpty()) << trace();
     const QStringList reports = server->resume().endReports(game);
     ASSERT_EQ(reports.size(), 1) << reports.join('\n').toStdString();
     EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Ana: B<0><0>"))) << reports[0].toStdString();

@@ -78,6 +78,54 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The window manager minimises the window while Qt does not hear of it,
+    // as Qt sometimes misses the window manager's report under load: for as
+    // long as the object lives Qt's own selection of the window's property
+    // changes is lifted, so that neither WM_STATE's nor _NET_WM_STATE's
+    // changes reach Qt. Qt then counts the window normal and shown while the
+    // window manager holds it minimised, and a change of state asked of Qt
+    // sends nothing.
+    class MinimisedBehindQtsBack {
+    public:
+        MinimisedBehindQtsBack(const QWidget* w, WindowManager& wm) : c_(x11Connection()), id_(xcb_window_t(w->winId()))
+        {
+            // Qt reads the window's state afresh at each report of a change:
+            // one still queued from before would tell it the new state.
+            wm.sync();
+            kvtest::settleEvents();
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+                xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, id_), nullptr), &std::free);
+            if (!attributes) {
+                result_ = ::testing::AssertionFailure() << "no attributes of the window";
+                return;
+            }
+            qtsMask_ = attributes->your_event_mask;
+            const std::uint32_t lifted = qtsMask_ & ~std::uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
+            xcb_change_window_attributes(c_, id_, XCB_CW_EVENT_MASK, &lifted);
+            lifted_ = true;
+            minimiseFromTaskBar(w);
+            if (!kvtest::waitUntil([&] { return iconic(w); }) || !wm.sync())
+                result_ = ::testing::AssertionFailure() << "the window manager left it " << wmStateName(wmState(w));
+            else if (kvtest::settleEvents(), w->isMinimized() || !w->isVisible())
+                result_ = ::testing::AssertionFailure() << "Qt heard of it";
+        }
+        ~MinimisedBehindQtsBack()
+        {
+            if (!lifted_)
+                return;
+            xcb_change_window_attributes(c_, id_, XCB_CW_EVENT_MASK, &qtsMask_);
+            xcb_flush(c_);
+        }
+        ::testing::AssertionResult held() const { return result_; }
+
+    private:
+        xcb_connection_t* c_;
+        xcb_window_t id_;
+        std::uint32_t qtsMask_ = 0;
+        bool lifted_ = false;
+        ::testing::AssertionResult result_ = ::testing::AssertionSuccess();
+    };
+
     // The member at his table with the practice partners, the table and its
     // panel on the screen.
     void seat(Member& m, std::uint64_t seed, bool notificationArea)
@@ -136,6 +184,31 @@ TEST_F(MinimisedTableE2E, ThePanelComesBackWithItsTableFromTheTaskBar)
     ASSERT_TRUE(choosePanelItem(m));
     EXPECT_TRUE(shownNormal(lobby));
     EXPECT_TRUE(panelItemTicked(m, true));
+}
+
+// The window manager holds the panel minimised while Qt counts it normal:
+// " Opcije " shows "Prikazi Online igrače i partije" unticked, and the item
+// brings the panel back, which Qt's own change of state, believed already
+// made, would not.
+TEST_F(MinimisedTableE2E, ThePanelMinimisedBehindQtsBackComesBackByTheMenu)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4404, /*notificationArea=*/false));
+    kv::F9* lobby = lobbyOf(m);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        {
+            const MinimisedBehindQtsBack minimised(lobby, wm);
+            ASSERT_TRUE(minimised.held());
+            EXPECT_TRUE(panelItemTicked(m, false));
+            ASSERT_TRUE(choosePanelItem(m));
+            EXPECT_TRUE(shownNormal(lobby));
+        }
+        EXPECT_TRUE(panelItemTicked(m, true));
+    }
 }
 
 // With a notification area the table's "_" takes the table and its panel

@@ -105,8 +105,9 @@ TEST_F(PracticeClubTest, InvitationsAndTheirAnswersAreForwarded)
     EXPECT_EQ(ana.next(QStringLiteral("A")), QStringLiteral("ArBoris"));
     ceca.send(Chr(6) + QStringLiteral("1"));
     EXPECT_EQ(ana.next(QStringLiteral("A")), QStringLiteral("A?Ceca"));
+    EXPECT_EQ(boris.next(QStringLiteral("A")), QStringLiteral("A?Ceca"));
     // An invitation to a member who is not on line.
-    ana.send(QStringLiteral("|001503") + kv::padRight(QStringLiteral("Daca"), 10));
+    ana.send(QStringLiteral("|001503") + kv::padRight(QStringLiteral("Daca"), 10) + QStringLiteral("Boris"));
     EXPECT_EQ(ana.next(QStringLiteral("A")), QStringLiteral("Aa1"));
 }
 

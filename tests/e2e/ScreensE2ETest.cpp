@@ -9,7 +9,9 @@
 // after a table and at the next start, the table and the lobby panel stand
 // side by side where they fit, the panel on the left of a table dragged
 // right where it has room there, and over the table, clear of every row of
-// its "_" and "X", where neither side has; the table menu's tick says
+// its "_" and "X", where neither side has, or off the screen's edge where it
+// would cover the table's question or call buttons there; the table menu's
+// tick says
 // whether the panel is shown, and what the windows' own minimise hid into
 // the notification area comes back from its icon and its menu.
 #include "TableE2E.h"
@@ -339,6 +341,30 @@ protected:
         return there;
     }
 
+    // " Preferans " → "Prekid partije": the table's yes/no panel asks it.
+    void askToBreakOff(Member& m)
+    {
+        ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Prekid partije")));
+        kv::QuestionPanel* question = m.table()->questionPanel();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
+        EXPECT_TRUE(question->question()->text().startsWith(QStringLiteral("Prekid partije:")))
+            << question->question()->text().toStdString();
+    }
+
+    // A click at the middle of "Ne", where it stands on the screen, reaches
+    // it and answers: the question closes and the game goes on.
+    static void answerNoByAClick(Member& m, QWidget* lobby)
+    {
+        kv::Form1* table = m.table();
+        kv::QuestionPanel* question = table->questionPanel();
+        const QPoint middle = question->noButton()->mapToGlobal(question->noButton()->rect().center());
+        QWidget* target = underPointer(middle, table, lobby);
+        ASSERT_EQ(target, question->noButton());
+        kvtest::clickAt(target, target->mapFromGlobal(middle));
+        EXPECT_TRUE(kvtest::waitUntil([&] { return !question->isVisible(); }));
+        EXPECT_TRUE(atRunningGame(m));
+    }
+
     // With KV_SCREENSHOT_DIR set, the whole screen as a member sees it,
     // named with the screen's size.
     static void screenshot(const QString& name)
@@ -637,11 +663,8 @@ TEST_F(ScreensE2E, ThePanelStandsOnTheLeftOfATableDraggedRightWhereItHasRoomTher
     // the panel on the screen.
     EXPECT_EQ(lobby->y(), table->y()) << where.toStdString();
 
-    ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Prekid partije")));
+    ASSERT_NO_FATAL_FAILURE(askToBreakOff(m));
     kv::QuestionPanel* question = table->questionPanel();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return question->isVisible(); })) << trace();
-    EXPECT_TRUE(question->question()->text().startsWith(QStringLiteral("Prekid partije:")))
-        << question->question()->text().toStdString();
     screenshot(QStringLiteral("table-dragged-right-with-panel-on-its-left"));
     // The question's keys and the menu bar stand on the screen; the side
     // keys "F8" and "R" too, once shown, where it is wide enough (on 1024
@@ -655,16 +678,53 @@ TEST_F(ScreensE2E, ThePanelStandsOnTheLeftOfATableDraggedRightWhereItHasRoomTher
     for (const int key : {2, 3})
         if (table->sideButton(key)->isVisible() && shows(table->sideButton(key)))
             EXPECT_TRUE(takesItsClicks(table->sideButton(key), lobby));
-    const QPoint middle = question->noButton()->mapToGlobal(question->noButton()->rect().center());
-    QWidget* target = underPointer(middle, table, lobby);
-    ASSERT_EQ(target, question->noButton());
-    kvtest::clickAt(target, target->mapFromGlobal(middle));
-    EXPECT_TRUE(kvtest::waitUntil([&] { return !question->isVisible(); }));
-    EXPECT_TRUE(atRunningGame(m));
+    ASSERT_NO_FATAL_FAILURE(answerNoByAClick(m, lobby));
 
     ASSERT_TRUE(dragTable(table, placed - table->pos())) << table->x() << "," << table->y();
     EXPECT_EQ(lobby->pos(), panelPlaced);
     expectPanelClearOfTheButtons(table, lobby);
+}
+
+// The member drags the table right to x = 250 and then to 350. On a
+// 1024-pixel screen neither side of it has room for the panel there, and the
+// panel at the screen's right edge would cover the table's question and
+// call buttons: the panel leaves the table instead (on a wider screen it may
+// stay over the table, clear of them). At his turn, each call button on the
+// screen takes the pointer in every row; " Preferans " → "Prekid partije"
+// shows its question whole, and "Ne" takes the click and answers it.
+TEST_F(ScreensE2E, ThePanelLeavesTheQuestionAndTheCallButtonsOfATableDraggedBetween)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Mira"), 72));
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    kv::Form1* table = m.table();
+    // The game waits for him: the call buttons stay as they are.
+    ASSERT_TRUE(kvtest::waitUntil([&] { return m.engine().Moze == kv::TurnLight::MyTurn; }, 20000)) << trace();
+    for (const int x : {250, 350}) {
+        SCOPED_TRACE("the table dragged to x = " + std::to_string(x));
+        ASSERT_TRUE(dragTable(table, QPoint(area().left() + x - table->x(), 0))) << table->x();
+        int calls = 0;
+        for (int i = 0; i <= 5; ++i) {
+            QWidget* call = table->callButton(i);
+            if (!call->isVisible() || !shows(call))
+                continue;
+            ++calls;
+            EXPECT_TRUE(takesItsClicks(call, lobby)) << "the call button " << i;
+        }
+        EXPECT_GE(calls, 2);
+
+        ASSERT_NO_FATAL_FAILURE(askToBreakOff(m));
+        kv::QuestionPanel* question = table->questionPanel();
+        if (x == 250)
+            screenshot(QStringLiteral("table-dragged-to-x-250-with-panel"));
+        const std::vector<QWidget*> controls{question->question(), question->yesButton(), question->noButton()};
+        for (QWidget* control : controls) {
+            EXPECT_TRUE(shows(control)) << control->metaObject()->className() << " at " << onScreen(control).x();
+            EXPECT_TRUE(takesItsClicks(control, lobby));
+        }
+        ASSERT_NO_FATAL_FAILURE(answerNoByAClick(m, lobby));
+    }
 }
 
 // At a running game the table's "_" takes the table and its panel off the

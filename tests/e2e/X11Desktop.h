@@ -7,6 +7,8 @@
 // is none.
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,7 +22,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <csignal>
 #include <memory>
+#include <sys/types.h>
 #include <sys/uio.h>
 
 namespace kvtest {
@@ -239,6 +243,29 @@ public:
     bool running() const { return running_; }
     const char* why() const { return why_; }
 
+    // Holds the window manager still, as a busy one is for a moment: it
+    // reads nothing of what the X server passes it from the return until
+    // `hold(false)`.
+    bool hold(bool still)
+    {
+        const auto pid = pid_t(process_.processId());
+        if (!running_ || ::kill(pid, still ? SIGSTOP : SIGCONT) != 0)
+            return false;
+        held_ = still;
+        // The signal takes effect on the process's own time: the call
+        // returns once the system reports it stopped, or running again.
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
+        return waitUntil([&] {
+            QFile f(stat);
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            // "pid (name) S ...": the state follows the name's parenthesis.
+            const QByteArray line = f.readAll();
+            const qsizetype at = line.lastIndexOf(") ");
+            return at >= 0 && at + 2 < line.size() && (line[at + 2] == 'T') == still;
+        });
+    }
+
     // Waits until the window manager has handled what the X server passed it
     // before the call (a window's move, or the start of a move the client
     // asked for, which grabs the pointer for the window manager). It handles
@@ -261,10 +288,27 @@ public:
         e.format = 32;
         e.window = probe_;
         e.type = x11Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-        xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&e));
-        xcb_flush(c);
-        return waitUntil([&] { return x11Cardinal(probe_, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL) >= 0; });
+        const auto ask = [&] {
+            xcb_send_event(c, 0, x11Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                           reinterpret_cast<const char*>(&e));
+            xcb_flush(c);
+        };
+        ask();
+        // Just started, openbox left the first question unanswered (and a
+        // window's map before it unread) until another message came: it is
+        // asked again while no answer comes. An answer to a later question
+        // tells as much.
+        QElapsedTimer asked;
+        asked.start();
+        return waitUntil([&] {
+            if (x11Cardinal(probe_, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL) >= 0)
+                return true;
+            if (asked.elapsed() >= 250) {
+                ask();
+                asked.restart();
+            }
+            return false;
+        });
     }
 
 private:
@@ -284,6 +328,8 @@ private:
         probe_ = XCB_WINDOW_NONE;
         if (process_.state() == QProcess::NotRunning)
             return;
+        if (held_)
+            hold(false);
         process_.terminate();
         if (!process_.waitForFinished(10000))
             process_.kill();
@@ -292,6 +338,7 @@ private:
 
     QProcess process_;
     bool running_ = false;
+    bool held_ = false;
     xcb_window_t probe_ = XCB_WINDOW_NONE;
     const char* why_ = "";
 };

@@ -120,8 +120,13 @@ TEST_F(PracticeLobbyTest, LeavingAnOpenTableClosesItAndBringsBothBack)
     ana().send(Chr(131) + QStringLiteral("02150") + QStringLiteral("3Bora"));
     ASSERT_GE(bora().waitForKind("A:"), 0);
     bora().send(Chr(6) + QStringLiteral("0"));
-    ASSERT_GE(dule().waitForKind(QString(Chr(205))), 0);
-    const QString key = server->lobby().openTableKeys().value(0);
+    const int opened = dule().waitForKind(QString(Chr(205)));
+    ASSERT_GE(opened, 0);
+    // The key as the members see it, a copy that shares nothing with the
+    // server's own: the closing must not read the key of the table it has
+    // just removed.
+    const QString key = dule().all().at(opened).right(3);
+    EXPECT_EQ(key, server->lobby().openTableKeys().value(0));
     ceca().send(Chr(204) + QStringLiteral("Ana"));  // not his table to leave
     bora().send(Chr(204) + QStringLiteral("Bora"));
     ASSERT_GE(dule().waitForKind(Chr(207) + key), 0);
@@ -195,15 +200,11 @@ TEST_F(PracticeLobbyTest, TheSittersOfAnOpenTablesGameAreBackOnTheListsWhenTheyL
     EXPECT_EQ(dule().count("K"), 1);
 }
 
-// Members who log in one by one, some invisibly, and leave by closing their
-// connection.
+// Members who log in one by one, some invisibly.
 class PracticeSeatingTest : public ::testing::Test {
 protected:
-    void SetUp() override { restart(); }
-    // A fresh server, no one logged in.
-    void restart()
+    void SetUp() override
     {
-        members.clear();
         server = kvtest::startPracticeServer({}, {"Ana", "Bora", "Lela", "Vesna", "Zoran"});
         ASSERT_TRUE(server);
     }
@@ -215,7 +216,6 @@ protected:
         return *m;
     }
     RawMember& at(const QString& name) { return *members.at(name); }
-    void logOff(const QString& name) { members.erase(name); }
     // `from` proposes to `partner` alone (seat 2), who accepts: an open table.
     QString openTable(const QString& from, const QString& partner)
     {
@@ -262,122 +262,6 @@ TEST_F(PracticeSeatingTest, AnInvisibleMembersJoinIsRefusedAndTheTableStaysOpenF
     for (const QString& n : seats)
         EXPECT_GE(at(n).waitFor([](const QString& m) { return m == "V"; }), 0) << n.toStdString();
     EXPECT_EQ(vesna.count("Y"), 0);
-}
-
-// Three seated at a table that waits for Vesna, on line invisibly, to show
-// herself: when any of them logs off before the start, the table goes. The
-// two left are free: a sitter of the open table the lists dropped is sent to
-// all once more ("K"; Vesna, invisible, is not), and each can propose again.
-TEST_F(PracticeSeatingTest, ATableThatHasNotStartedFreesItsPlayersWhenOneLogsOff)
-{
-    struct Case {
-        const char* what;
-        bool openTable;        // Vesna's open table joined by Zoran, else her proposal to Lela and Zoran
-        const char* leaves;
-        QStringList backOnTheLists;
-    };
-    const Case cases[] = {
-        {"open table, Vesna leaves", true, "Vesna", {"Lela"}},
-        {"open table, the joiner leaves", true, "Zoran", {"Lela"}},
-        {"proposal to two, Vesna leaves", false, "Vesna", {}},
-        {"proposal to two, an invited member leaves", false, "Lela", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        restart();
-        RawMember& ana = login("Ana");
-        login("Lela");
-        login("Zoran");
-        login("Vesna", true);
-        if (c.openTable) {
-            const QString key = openTable("Vesna", "Lela");
-            at("Zoran").send(Chr(203) + key + QStringLiteral("Zoran"));
-        } else {
-            at("Vesna").send(QStringLiteral("|001003Lela      Zoran"));
-            for (const char* n : {"Lela", "Zoran"}) {
-                ASSERT_GE(at(n).waitForKind("A7"), 0) << n;
-                at(n).send(Chr(6) + QStringLiteral("0"));
-            }
-        }
-        ASSERT_TRUE(kvtest::waitUntil([&] { return server->tables().tableOf("Zoran") != 0; }));
-        const int game = server->tables().tableOf("Zoran");
-        EXPECT_FALSE(server->tables().tableState(game).started);
-
-        logOff(c.leaves);
-        for (const QString& n : c.backOnTheLists)
-            EXPECT_GE(ana.waitForKind("K3-00" + n), 0) << n.toStdString();
-        QStringList left = {"Lela", "Vesna", "Zoran"};
-        left.removeOne(c.leaves);
-        for (const QString& n : left)
-            at(n).send(Chr(131) + QStringLiteral("021003Ana"));
-        for (const QString& n : left)
-            EXPECT_GE(ana.waitFor([&](const QString& m) { return m.startsWith("A:") && m.endsWith(n); }), 0)
-                << n.toStdString();
-        for (const QString& n : left)
-            EXPECT_EQ(server->tables().tableOf(n), 0) << n.toStdString();
-        EXPECT_EQ(ana.count("K"), c.backOnTheLists.size());
-        EXPECT_EQ(ana.count("Y"), 0);
-    }
-}
-
-// Ana's invitation reaches Zoran first and his panel asks it; Lela's comes
-// while it does, and his client declines it at once ("2", for an invitation
-// to two with that invitation's tail). The "2" goes to Lela's proposal, the
-// "Da" that follows to Ana's: he sits with Ana, and Lela hears he is busy.
-// The tail names Lela's invitation to two even when Vesna's came after it
-// (it reached the client once the panel was free again): Vesna's stays open.
-TEST_F(PracticeSeatingTest, AnAnswerGoesToTheInvitationItAnswers)
-{
-    struct Case {
-        QStringList invited;    // one: a proposal to him alone (seat 2)
-        QStringList proposers;  // in order; the second's invitation gets the "2"
-    };
-    const Case cases[] = {{{"Zoran"}, {"Ana", "Lela"}}, {{"Zoran", "Bora"}, {"Ana", "Lela", "Vesna"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.invited.join(' ').toStdString());
-        restart();
-        for (const char* n : {"Ana", "Lela", "Vesna", "Zoran", "Bora"})
-            login(n);
-        const bool single = c.invited.size() == 1;
-        const QString proposal = single ? Chr(131) + QStringLiteral("021003Zoran")
-                                        : QStringLiteral("|001003") + kv::padRight(c.invited[0], 10) + c.invited[1];
-        const auto invitationFrom = [](const QString& who) {
-            return [who](const QString& m) { return (m.startsWith("A:") || m.startsWith("A7")) && m.contains(who); };
-        };
-        QStringList busyAnswers;
-        for (const QString& proposer : c.proposers) {
-            at(proposer).send(proposal);
-            for (const QString& n : c.invited) {
-                const int i = at(n).waitFor(invitationFrom(proposer));
-                ASSERT_GE(i, 0);
-                if (proposer == "Lela")
-                    busyAnswers << Chr(6) + QStringLiteral("2") + (single ? QString() : at(n).all().at(i).mid(6));
-            }
-        }
-        for (int i = 0; i < c.invited.size(); ++i) {
-            at(c.invited[i]).send(busyAnswers[i]);
-            at(c.invited[i]).send(Chr(6) + QStringLiteral("0"));
-        }
-
-        for (int i = 0; i < c.invited.size(); ++i) {
-            EXPECT_GE(at("Lela").waitForKind(QStringLiteral("Ac%1").arg(i + 1)), 0);
-            EXPECT_GE(at("Ana").waitForKind("Ar" + c.invited[i]), 0);
-        }
-        if (single) {
-            const int open = at("Bora").waitForKind(QString(Chr(205)));
-            ASSERT_GE(open, 0);
-            EXPECT_EQ(at("Bora").all().at(open).mid(1, 20), QStringLiteral("Ana       Zoran     "));
-        } else {
-            ASSERT_GE(at("Ana").waitForKind("Y"), 0);
-            EXPECT_EQ(server->tables().tableState(server->tables().tableOf("Ana")).players,
-                      (QStringList{"Ana", "Zoran", "Bora"}));
-        }
-        kvtest::spinEventsFor(50);
-        for (const char* kind : {"Ar", "AS", "Y"})
-            EXPECT_EQ(at("Lela").count(kind), 0) << kind;
-        for (const char* kind : {"Ar", "Ac"})
-            EXPECT_EQ(at("Vesna").count(kind), 0) << kind;
-    }
 }
 
 }  // namespace

@@ -220,6 +220,62 @@ TEST_F(PracticePartnersTest, AMemberWhoLeavesBeforeHisPartnersCameIsSeatedAgainA
     EXPECT_GE(again.waitForKind("Y"), 0);
 }
 
+// Members who close their connections right after their logins, all at
+// once: each company goes while its partners are still logging in. Those
+// partners log in as partners (never seated as members with partners of
+// their own), so no more than two come for each member; the server stays up
+// and seats the next member with partners. The six come back round after
+// round: each welcome adds the member's partners' accounts, and their growth
+// moves the accounts the welcome reads from (which the sanitizers see).
+TEST_F(PracticePartnersTest, MembersWhoCloseAtOnceBringTwoPartnersEachAndTheNextIsSeated)
+{
+    start(true);
+    const QStringList members = {"Mila", "Nada", "Olga", "Pavle", "Rade", "Sava"};
+    for (const QString& name : members)
+        server->accounts().add({name, kMemberPassword, QStringLiteral("0"), QString()});
+    const int accountsBefore = server->accounts().size();
+    constexpr int kRounds = 8;
+    const int logins = kRounds * int(members.size());
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(round);
+        // Each closes right after his login, which reaches the server with
+        // the close: the server welcomes him and makes his partners, and then
+        // sees him gone before they have logged in.
+        std::vector<std::unique_ptr<RawMember>> leaving;
+        for (const QString& name : members) {
+            leaving.push_back(std::make_unique<RawMember>(server->port(), name, kMemberPassword));
+            leaving.back()->close();
+        }
+        // Every member and every partner has come and gone, no late login
+        // seats anybody, and no table holds anyone.
+        const auto settled = [&] {
+            const QList<int> tables = server->tables().tables();
+            return server->loginCount() >= round * int(members.size()) && server->connectionCount() == 0
+                   && std::all_of(tables.begin(), tables.end(), [&](int game) {
+                          return server->tables().tableState(game).players.join(QString()).isEmpty();
+                      });
+        };
+        // The next round comes all the same: its welcomes are the ones whose
+        // accounts move.
+        EXPECT_TRUE(kvtest::waitUntil(settled, kvtest::scaledMs(5000)))
+            << server->loginCount() << " logins, " << server->connectionCount() << " connections";
+        kvtest::spinEventsFor(100);
+        EXPECT_TRUE(settled());
+    }
+    EXPECT_LE(server->loginCount() - logins, 2 * logins);  // the partners'
+    EXPECT_LE(server->accounts().size() - accountsBefore, 2 * logins);
+
+    RawMember ana(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    ASSERT_TRUE(ana.loggedIn());
+    ASSERT_GE(ana.waitForKind("Y"), 0);
+    const TableState state = server->tables().tableState(server->tables().tableOf("Ana"));
+    ASSERT_EQ(state.players.size(), 3);
+    EXPECT_EQ(state.players.at(0), "Ana");
+    EXPECT_TRUE(server->partners().isPartner(state.players.at(1)));
+    EXPECT_TRUE(server->partners().isPartner(state.players.at(2)));
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 3; }));
+}
+
 // After a game the partners wait in the club: they accept the next game
 // their member proposes to them and play it from a fresh table, refuse a
 // table with a free seat and the invitations of other members, and log off
@@ -251,11 +307,12 @@ TEST_F(PracticePartnersTest, AfterTheGameThePartnersAcceptTheirMembersNextGameAn
     const auto proposal = [](const QString& second, const QString& third) {
         return QStringLiteral("|001003") + kv::padRight(second, 10) + third;
     };
-    // Bora's invitation is none of theirs, nor is Ana's to a table with a
-    // free seat.
+    // Bora's invitation is none of theirs (the first no ends it), nor is
+    // Ana's to a table with a free seat.
     bora.send(proposal(p1, p2));
-    EXPECT_GE(bora.waitForKind("A?" + p1), 0);
-    EXPECT_GE(bora.waitForKind("A?" + p2), 0);
+    const int no = bora.waitForKind("A?");
+    ASSERT_GE(no, 0);
+    EXPECT_TRUE(bora.all().at(no) == "A?" + p1 || bora.all().at(no) == "A?" + p2) << bora.all().at(no).toStdString();
     ana->send(Chr(131) + QStringLiteral("021003") + p1);
     EXPECT_GE(ana->waitForKind("A?" + p1), 0);
     EXPECT_TRUE(server->lobby().openTableKeys().isEmpty());

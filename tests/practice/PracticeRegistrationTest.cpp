@@ -233,7 +233,7 @@ std::unique_ptr<PracticeServer> keepingServer(const QString& file, QStringList* 
     server->setLog([log](const QString& line) { *log << line; });
     server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0"), QString()});
     QStringList problems;
-    EXPECT_TRUE(server->accounts().keepIn(file, &problems));
+    EXPECT_TRUE(server->keepMembersIn(file, &problems));
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     EXPECT_TRUE(server->listen());
     return server;

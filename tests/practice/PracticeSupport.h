@@ -51,6 +51,13 @@ public:
     }
     const QString& name() const { return name_; }
     void send(const QString& message) { socket_.write(kv::encodeCp1250(message + kv::MsgEnd())); }
+    // Closes the connection at once, with what was sent so far written out
+    // and nothing waited for.
+    void close()
+    {
+        socket_.flush();
+        socket_.disconnectFromHost();
+    }
 
     // Every message received so far, without its Chr(255).
     const QStringList& all()

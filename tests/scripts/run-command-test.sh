@@ -13,11 +13,28 @@
 #       member's other one), ends with status 1, and no client ever connects
 #       to that program.
 #   run-command-test.sh earlier-run KVIROL PRACTICE_SERVER
-#       a run whose script was killed outright leaves its server running; the
-#       next run names that server by its PID, and leaves its log as it was.
+#       a run whose script was killed outright leaves its server and its
+#       client running; the next run names both by their PIDs, and leaves the
+#       server's log as it was.
+#   run-command-test.sh live-run KVIROL PRACTICE_SERVER
+#       a second run beside one that still runs is told that another run uses
+#       the port, and which ports to choose instead, never to end that run;
+#       the first run goes on, with the web-site line it lent.
+#   run-command-test.sh build-jobs
+#       the builds run CMAKE_BUILD_PARALLEL_LEVEL jobs at once (one per
+#       processor without it), the tests CTEST_PARALLEL_LEVEL (as many as
+#       the build without it); a value that is no number of jobs stops the
+#       command before the setup.
+#   run-command-test.sh build-lock
+#       a second command that builds in the same folder waits, saying so,
+#       until the first one ends, and then goes on.
 #   run-command-test.sh killed-run KVIROL PRACTICE_SERVER
 #       a run killed while the client runs leaves the practice photo site as the
 #       client's web site; the next run puts the member's own line back.
+#   run-command-test.sh game-numbers KVIROL PRACTICE_SERVER
+#       a fresh build folder with a data folder that holds a saved game of an
+#       earlier one (Part100001-...): the next game takes the next number,
+#       and names that hold no number are passed over.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -38,6 +55,10 @@ trap cleanup EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# A process not the test's child: gone once it is no more than an entry for
+# its new parent to reap.
+gone() { [[ ! -e "/proc/$1" || "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null)" == Z* ]]; }
 
 until_true() {  # until_true COMMAND...: waits until COMMAND succeeds
   for ((i = 0; i < 1200; i++)); do
@@ -125,13 +146,35 @@ build_folder() {  # build_folder KVIROL PRACTICE_SERVER: $work/build, links to t
 
 # Stand-ins for the build tools and the package installer in $work/bin: a
 # run that gets past its checks reaches them and is stopped there, leaving a
-# mark in $work/reached.
+# mark in $work/reached. The commands run from a copy of the scripts, so that
+# their build folders (and the locks on them) are the test's own.
 stand_in_tools() {
   mkdir "$work/bin"
   for tool in cmake apt-get sudo dpkg-query; do
     printf '#!/bin/sh\necho "%s $*" >>"%s"\nexit 1\n' "$tool" "$work/reached" >"$work/bin/$tool"
     chmod +x "$work/bin/$tool"
   done
+  mkdir "$work/repo"
+  cp -R "$scripts" "$work/repo/scripts"
+  scripts=$work/repo/scripts
+}
+
+# Stand-ins that let a command through the setup (every package installed) and
+# the configuration to the build, noting each call in $work/reached: the
+# build waits while $work/hold exists, then fails unless STAND_IN_BUILD=pass,
+# and ctest passes.
+through_to_the_build() {
+  stand_in_tools
+  printf '#!/bin/sh\necho "dpkg-query $*" >>"%s"\necho "install ok installed"\n' "$work/reached" >"$work/bin/dpkg-query"
+  cat >"$work/bin/cmake" <<EOF
+#!/bin/sh
+echo "cmake \$*" >>"$work/reached"
+[ "\$1" = --build ] || exit 0
+while [ -e "$work/hold" ]; do sleep 0.1; done
+[ "\${STAND_IN_BUILD:-}" = pass ]
+EOF
+  printf '#!/bin/sh\necho "ctest $*" >>"%s"\n' "$work/reached" >"$work/bin/ctest"
+  chmod +x "$work/bin/ctest"
 }
 
 case "$case_name" in
@@ -207,7 +250,7 @@ EOF
         bash "$scripts/run-client.sh" "$work/build"
       ((status == 1)) || fail "$role: status $status, expected 1"
       said "cannot listen on port $held: The bound address is already in use"
-      said "another program holds port $held"
+      said "another program holds port $held: PID ${holders[-1]} (python3)"
       said "choose another port: $suggestion"
       said "the client was not started"
       [[ ! -s "$work/connections" ]] || fail "$role: something connected to the other program's port"
@@ -217,6 +260,32 @@ EOF
 the practice server's port|$held||KV_PRACTICE_PORT=
 the photo site's port|$other|$held|KV_PRACTICE_PORT=$other KV_PRACTICE_PHOTO_PORT=
 EOF
+
+    # A program that holds a port only by a connection from it, listening
+    # nowhere there, is named too.
+    python3 - "$work/connected" <<'EOF' &
+import os, socket, sys, time
+parent = os.getppid()
+listener = socket.socket()
+listener.bind(("127.0.0.1", 0))
+listener.listen()
+connection = socket.socket()
+connection.bind(("127.0.0.1", 0))
+connection.connect(listener.getsockname())
+accepted, _ = listener.accept()
+listener.close()
+with open(sys.argv[1] + ".tmp", "w") as f:
+    f.write("%d\n" % connection.getsockname()[1])
+os.rename(sys.argv[1] + ".tmp", sys.argv[1])
+while os.getppid() == parent:
+    time.sleep(0.5)
+EOF
+    holders+=($!)
+    until_true test -s "$work/connected"
+    connected=$(cat "$work/connected")
+    run env KV_PRACTICE_PORT="$connected" KV_PRACTICE_PHOTO_PORT="$other" bash "$scripts/run-client.sh" "$work/build"
+    ((status == 1)) || fail "a connection's port: status $status, expected 1"
+    said "another program holds port $connected: PID ${holders[-1]} (python3)"
     ;;
 
   killed-run)
@@ -289,16 +358,31 @@ s.bind(("127.0.0.1", int(sys.argv[1])))' "$1" 2>/dev/null
       bash "$scripts/run-client.sh" "$work/build" >"$work/run.out" 2>&1
     until_true pgrep -P "$started" -x kvirol >/dev/null
     server=$(pgrep -P "$started" -x practice-server)
+    client=$(pgrep -P "$started" -x kvirol)
     kill -KILL "$started"
     wait "$started" || true
     kill -0 "$server" || fail "the killed run's server ended with it (nothing to test)"
+    kill -0 "$client" || fail "the killed run's client ended with it (nothing to test)"
     cp "$log" "$work/log-before"
 
+    # The ports of the next run (the server's held, or only its photo
+    # site's); the port named.
+    other=$(free_port)
+    while IFS='|' read -r game held; do
+      run env KV_PRACTICE_PORT="$game" KV_PRACTICE_PHOTO_PORT="$photo" bash "$scripts/run-client.sh" "$work/build"
+      ((status == 1)) || fail "status $status, expected 1"
+      said "an earlier run's practice server (PID $server) still holds port $held, and its client is still open (PID $client); end them with kill $server $client"
+      said "the client was not started"
+      ! grep -q "another program\|another run" "$work/err" || fail "the killed run's server was taken for another program or run"
+    done <<EOF
+$port|$port
+$other|$photo
+EOF
+    # Without its client, the server alone.
+    kill "$client"
+    until_true gone "$client"
     run env KV_PRACTICE_PORT="$port" KV_PRACTICE_PHOTO_PORT="$photo" bash "$scripts/run-client.sh" "$work/build"
-    ((status == 1)) || fail "status $status, expected 1"
     said "an earlier run's practice server (PID $server) still holds port $port; end it with kill $server"
-    said "the client was not started"
-    ! grep -q "another program" "$work/err" || fail "the run's own server was taken for another program"
     # The earlier server's log is where it was, and whole: the file it writes to.
     [[ "$log" -ef "/proc/$server/fd/1" ]] || fail "the log is no longer the earlier server's"
     grep -qxF "listening on 127.0.0.1:$port" "$log" || fail "the earlier server's log lost its lines"
@@ -307,8 +391,142 @@ s.bind(("127.0.0.1", int(sys.argv[1])))' "$1" 2>/dev/null
     [[ "$(cat "$work/build/practice-server.pid")" == "$server" ]] || fail "the kept PID is not the earlier server's"
     ;;
 
+  live-run)
+    build_folder "$2" "$3"
+    stand_in_tools
+    port=$(free_port)
+    photo=$(free_port)
+    started env KV_PRACTICE_PORT="$port" KV_PRACTICE_PHOTO_PORT="$photo" \
+      bash "$scripts/run-client.sh" "$work/build" >"$work/run.out" 2>&1
+    first=$started
+    until_true pgrep -P "$first" -x kvirol >/dev/null
+    server=$(pgrep -P "$first" -x practice-server)
+    client=$(pgrep -P "$first" -x kvirol)
+    other=$(free_port)
+    # The second run: its command, its ports, the port it is told is used
+    # and the run it is offered instead (at the start step, and by dev.sh
+    # before the setup and the build).
+    while IFS='|' read -r command game photo_port held suggestion; do
+      rm -f "$work/reached"
+      if [[ $command == dev.sh ]]; then
+        run env PATH="$work/bin:$PATH" KV_PRACTICE_PORT="$game" KV_PRACTICE_PHOTO_PORT="$photo_port" \
+          bash "$scripts/dev.sh" run
+        said "nothing was built"
+        [[ ! -e "$work/reached" ]] || fail "the second run reached: $(cat "$work/reached")"
+      else
+        run env KV_PRACTICE_PORT="$game" KV_PRACTICE_PHOTO_PORT="$photo_port" bash "$scripts/run-client.sh" "$work/build"
+        said "the client was not started"
+      fi
+      ((status == 1)) || fail "status $status, expected 1"
+      said "another run of the command (PID $first) uses port $held for its practice server (PID $server), maybe in a game: leave it running, and start this run on other ports: $suggestion"
+      said "(KV_PRACTICE_PORT chooses the practice server's port, KV_PRACTICE_PHOTO_PORT its photo site's"
+      ! grep -q "kill\|earlier run\|another program" "$work/err" || fail "the live run was taken for an earlier run's or another program"
+    done <<EOF
+run-client.sh|$port|$photo|$port|KV_PRACTICE_PORT=
+run-client.sh|$other|$photo|$photo|KV_PRACTICE_PORT=$other KV_PRACTICE_PHOTO_PORT=
+dev.sh|$port|$photo|$port|KV_PRACTICE_PORT=
+EOF
+    # The first run goes on, its client still served, the web-site line it
+    # lent (which its client reads at each table) still lent.
+    kill -0 "$server" && kill -0 "$client" || fail "the first run did not go on"
+    [[ "$(bash "$scripts/practice-site.sh" line "$work/data/Pref.ini")" == "WebSite=http://127.0.0.1:$photo" &&
+       -e "$work/data/Pref.ini.own-website" ]] || fail "the second run took back the line the first one lent"
+    [[ "$(cat "$work/build/practice-server.pid")" == "$server" ]] || fail "the kept PID is not the first run's server"
+    ;;
+
+  build-jobs)
+    through_to_the_build
+    export KVIROL_DATA_DIR=$work/data
+    KV_PRACTICE_PORT=$(free_port)
+    KV_PRACTICE_PHOTO_PORT=$(free_port)
+    export KV_PRACTICE_PORT KV_PRACTICE_PHOTO_PORT
+    # The command, CMAKE_BUILD_PARALLEL_LEVEL, CTEST_PARALLEL_LEVEL; the
+    # jobs of its build and of its tests (none: not reached).
+    # (The test command's build passes, for its tests; the run's fails, so
+    # that it starts nothing.)
+    while IFS='|' read -r command build_jobs test_jobs expected_build expected_tests; do
+      rm -f "$work/reached"
+      run env -u CMAKE_BUILD_PARALLEL_LEVEL -u CTEST_PARALLEL_LEVEL PATH="$work/bin:$PATH" QT_QPA_PLATFORM=offscreen \
+        ${expected_tests:+STAND_IN_BUILD=pass} ${build_jobs:+CMAKE_BUILD_PARALLEL_LEVEL=$build_jobs} \
+        ${test_jobs:+CTEST_PARALLEL_LEVEL=$test_jobs} bash "$scripts/dev.sh" "$command"
+      built=$(grep "^cmake --build" "$work/reached") || fail "$command: no build"
+      [[ "$built " == *" -j $expected_build "* ]] || fail "$command with ${build_jobs:-no} build jobs set built: $built"
+      if [[ -n "$expected_tests" ]]; then
+        tested=$(grep "^ctest" "$work/reached") || fail "$command: no tests"
+        [[ "$tested " == *" -j $expected_tests "* ]] || fail "$command with ${test_jobs:-no} test jobs set ran: $tested"
+      fi
+    done <<EOF
+run|||$(nproc)|
+run|2||2|
+test|2||2|2
+test|3|1|3|1
+EOF
+    # A value that is no number of jobs.
+    for variable in CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL; do
+      for value in 0 two; do
+        rm -f "$work/reached"
+        run env PATH="$work/bin:$PATH" QT_QPA_PLATFORM=offscreen "$variable=$value" bash "$scripts/dev.sh" run
+        ((status == 1)) || fail "$variable=$value: status $status, expected 1"
+        said "$variable=$value is not a number of jobs"
+        [[ ! -e "$work/reached" ]] || fail "$variable=$value: the command reached $(cat "$work/reached")"
+      done
+    done
+    ;;
+
+  build-lock)
+    through_to_the_build
+    export KVIROL_DATA_DIR=$work/data
+    KV_PRACTICE_PORT=$(free_port)
+    KV_PRACTICE_PHOTO_PORT=$(free_port)
+    export KV_PRACTICE_PORT KV_PRACTICE_PHOTO_PORT PATH="$work/bin:$PATH" QT_QPA_PLATFORM=offscreen
+    # The first command builds until the hold is taken away.
+    touch "$work/hold"
+    started bash "$scripts/dev.sh" run 2>"$work/first.err"
+    first=$started
+    until_true grep -qs "^cmake --build" "$work/reached"
+    # The second waits, before its setup, and says whom for.
+    : >"$work/reached"
+    started bash "$scripts/dev.sh" bench 2>"$work/second.err"
+    second=$started
+    until_true grep -qF "another command of dev.sh (PID $first) builds in build; this one waits until it ends" "$work/second.err"
+    sleep 1
+    [[ ! -s "$work/reached" ]] || fail "the second command went on while the first built: $(cat "$work/reached")"
+    # The first ends (its build fails); the second goes on to its own build.
+    rm "$work/hold"
+    until_true ended "$first"
+    until_true ended "$second"
+    cat "$work/first.err" "$work/second.err" >&2
+    grep -qF "build is free; going on" "$work/second.err" || fail "the second command did not say that it goes on"
+    grep -q "^cmake --build build " "$work/reached" || fail "the second command did not build"
+    ;;
+
+  game-numbers)
+    build_folder "$2" "$3"
+    mkdir -m 700 "$work/data" "$work/data/Partije"
+    # The saved game, and names that are no saved game's: seven digits, a
+    # seventh character that is no "-", a letter or a sign among the six.
+    for name in Part100001 Part9999999 Part999999x Part99999x Part-99999; do
+      : >"$work/data/Partije/$name-Ana       -Partner1  -Partner2  -100-1"
+    done
+    # Ana's client remembers her name and password ("tajna12", in the form
+    # the client stores it), so the start argument logs her in at once, and
+    # the server seats her with partners.
+    printf '[Pref]\r\nKorIme=Ana\r\nLozinka=138144199219222220246\r\n' >"$work/data/Pref.ini"
+    printf 'Ana\ttajna12\n' >"$work/accounts.txt"
+    started env KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+      KV_PRACTICE_ACCOUNTS="$work/accounts.txt" bash "$scripts/run-client.sh" "$work/build" Ana >"$work/run.out" 2>&1
+    seated() { grep -qE "^table: game [0-9]{6} for Ana," "$work/build/practice-server.log" 2>/dev/null; }
+    until_true seated
+    game=$(grep -m1 -oE "^table: game [0-9]{6} for Ana," "$work/build/practice-server.log" | grep -oE "[0-9]{6}")
+    kill -TERM "$(pgrep -P "$started" -x kvirol)"
+    wait "$started" || true
+    cat "$work/run.out" >&2
+    [[ "$game" == 100002 ]] || fail "the game after the saved game 100001 is numbered $game"
+    [[ "$(cat "$work/members.txt.last-game")" == 100002 ]] || fail "the last number was not kept beside the members file"
+    ;;
+
   *)
-    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER" >&2
+    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER" >&2
     exit 2
     ;;
 esac

@@ -32,7 +32,18 @@ const QRect kDialog = drawnPartOf(Outline::Dialog);
 const QPoint kPanelOffset(197, 0);  // 2950 twips
 const int kTableBand = 36;          // 540 twips
 const QRect kTableButtons(898, 1, 34, 19);  // "_" and "X", 15 x 19 each
-const Docking kDocking{kTable, outlineRects(Outline::LobbyPanel), kPanelOffset, kTableBand, kTableButtons};
+// The question panel and the row of six call buttons (80 x 29 each, from
+// column 14 to 493).
+const QRect kQuestion(300, 300, 180, 62);
+QList<QRect> tableControls()
+{
+    QList<QRect> controls{kQuestion};
+    for (int i = 0; i < 6; ++i)
+        controls << QRect(14 + 80 * i, 684, 80, 29);
+    return controls;
+}
+const Docking kDocking{kTable, outlineRects(Outline::LobbyPanel), kPanelOffset, kTableBand, kTableButtons,
+                       tableControls()};
 
 const QRect k1024(0, 0, 1024, 768);
 const QRect k1600(0, 0, 1600, 1000);
@@ -197,7 +208,9 @@ TEST(ScreenPlacement, TheTableAndItsPanelSideBySideOrThePanelOverTheTableBelowIt
         {"1024 x 724", {200, 20}, k1024Bar, {-1, -1}, {1024 - 1158, 8}},
         {"1280 x 720", {200, 20}, k1280, {-1, -1}, {1280 - 1158, 8}},
         {"1024 x 712", {200, 20}, k1024Low, {-1, -1}, {1024 - 1158, 8}},
-        // 800 pixels: the panel off the buttons' columns.
+        // 800 pixels: the panel off the buttons' columns, and over the
+        // table's question and calls, since neither side of the table would
+        // keep any of it on the area.
         {"800 x 600: the table's menu bar at the left edge", {300, 100}, {0, 0, 800, 600}, {-1, -1},
          {800 - 1158, -1}},
         {"no screen", {300, 100}, {}, {300, 100}, {497, 100}},
@@ -243,8 +256,8 @@ TEST(ScreenPlacement, ThePanelFollowsADraggedTable)
         // on its left: there, its drawn part ending at the table's drawn
         // left edge, at the table's top brought inside the area.
         {"1024 x 724, the table at the area's left", {-1, -1}, k1024Bar, {1024 - 1158, 8}},
-        {"1024 x 724, the table between", {300, -1}, k1024Bar, {1024 - 1158, -1}},
-        {"1024 x 724, a column short of room on the left", {405, -1}, k1024Bar, {1024 - 1158, -1}},
+        {"1024 x 724, the table between: the panel off the left edge", {300, -1}, k1024Bar, {301 - 407 - 751, -1}},
+        {"1024 x 724, a column short of room on the left", {405, -1}, k1024Bar, {406 - 407 - 751, -1}},
         {"1024 x 724, just room on the left", {406, -1}, k1024Bar, {-751, -1}},
         {"1024 x 724, the table at x = 539", {539, -1}, k1024Bar, {540 - 407 - 751, -1}},
         {"1024 x 724, the table at x = 539 and lower", {539, 30}, k1024Bar, {540 - 407 - 751, -1}},
@@ -257,12 +270,64 @@ TEST(ScreenPlacement, ThePanelFollowsADraggedTable)
         const QPoint panel = PlacePanelBesideTable(c.table, kDocking, c.area);
         EXPECT_EQ(where(panel), where(c.expectedPanel)) << c.what;
         EXPECT_FALSE(coversButtons(c.table, panel)) << c.what;
-        // On the table's left the panel covers none of it and stands whole
-        // across the area.
+        // On the table's left the panel covers none of it, and stands whole
+        // across the area where the area has room for it there.
         const QRect part = kPanel.translated(panel);
-        if (part.right() < c.table.x() + kTable.left()) {
-            EXPECT_EQ(part.right() + 1, c.table.x() + kTable.left()) << c.what;
-            EXPECT_GE(part.left(), c.area.left()) << c.what;
+        const int tableLeft = c.table.x() + kTable.left();
+        if (part.right() < tableLeft) {
+            EXPECT_EQ(part.right() + 1, tableLeft) << c.what;
+            if (tableLeft - kPanel.width() >= c.area.left())
+                EXPECT_GE(part.left(), c.area.left()) << c.what;
         }
+    }
+}
+
+// A table dragged where neither side has room for the panel (on a 1024-pixel
+// area, from x = 124 to 405): where the panel at the area's right edge would
+// cover any of the table's question panel (from x = 138) or its call buttons
+// (the sixth from x = 124), it leaves the table and runs off the area on the
+// side where more of it shows, its drawn part ending at the table's drawn
+// left edge; elsewhere it keeps its place over the table.
+TEST(ScreenPlacement, ThePanelNeverCoversTheTablesQuestionOrCallButtons)
+{
+    const auto onTheLeft = [](int x, int y) { return QPoint(x + 1 - 407 - 751, y); };
+    // The right case: a control of the table at its right end, under the
+    // panel at the area's right edge, with the table dragged left.
+    Docking rightEnd = kDocking;
+    rightEnd.tableControls = {QRect(900, 300, 40, 30)};
+    const struct {
+        const char* what;
+        const Docking& docking;
+        QPoint table;
+        QRect area;
+        QPoint expectedPanel;
+    } cases[] = {
+        // Where the program docks the two (PlaceTableAndPanel).
+        {"at the table's first place", kDocking, {-1, -1}, k1024Bar, {1024 - 1158, 8}},
+        {"x = 123: the sixth call button a column clear", kDocking, {123, -1}, k1024Bar, {1024 - 1158, 15}},
+        {"x = 124: the sixth call button's last column", kDocking, {124, -1}, k1024Bar, onTheLeft(124, -1)},
+        {"x = 138: the question's last column", kDocking, {138, -1}, k1024Bar, onTheLeft(138, -1)},
+        {"x = 205", kDocking, {205, -1}, k1024Bar, onTheLeft(205, -1)},
+        {"x = 250", kDocking, {250, -1}, k1024Bar, onTheLeft(250, -1)},
+        {"x = 350", kDocking, {350, -1}, k1024Bar, onTheLeft(350, -1)},
+        {"x = 406: room on the left, the panel whole there", kDocking, {406, -1}, k1024Bar, {-751, -1}},
+        // Lower, at the table's top where the area holds it whole; higher
+        // than the area, at its top.
+        {"x = 250, 20 down on 1024 x 768", kDocking, {250, 19}, k1024, onTheLeft(250, 19)},
+        {"x = 250, 30 down on 1024 x 724", kDocking, {250, 29}, k1024Bar, onTheLeft(250, -1)},
+        // Only the call buttons under the panel, and those below the area's
+        // bottom: nothing the member sees is covered.
+        {"x = 130, the call buttons below the bottom", kDocking, {130, 100}, k1024, {1024 - 1158, 768 - 734}},
+        {"x = 130, the call buttons on the area", kDocking, {130, -1}, k1024, onTheLeft(130, -1)},
+        {"more of the panel shows on the table's right", rightEnd, {-300, -1}, k1024Bar, {-300 + 197, -1}},
+    };
+    for (const auto& c : cases) {
+        const QPoint panel = PlacePanelBesideTable(c.table, c.docking, c.area);
+        EXPECT_EQ(where(panel), where(c.expectedPanel)) << c.what;
+        EXPECT_FALSE(coversButtons(c.table, panel)) << c.what;
+        for (const QRect& control : c.docking.tableControls)
+            for (const QRect& r : c.docking.panelOutline)
+                EXPECT_FALSE(r.translated(panel).intersects(control.translated(c.table) & c.area))
+                    << c.what << ": over the control at " << where(control.topLeft());
     }
 }

@@ -111,6 +111,17 @@ struct FakeMessages final : Fake<kv::ServerMessagesPort> {
     }
 };
 
+// The lobby as the member sees it: in the notification area, hidden,
+// minimised or normal.
+std::string lobbyState(const FakeLobby& l)
+{
+    if (l.inTray)
+        return "tray";
+    if (!l.visible)
+        return "hidden";
+    return l.minimized ? "minimised" : "normal";
+}
+
 struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbySwitchPort {
     SwitchRig()
     {
@@ -201,7 +212,8 @@ TEST(TableLobbySwitch, MessagesWindowIsScaledOnlyByItsLoad)
     struct NoFocus final : kv::TableChatFocus {
         void FocusTableChat() override {}
     } focus;
-    kv::ServerMessagesWindowPort real(scale, focus);
+    kv::X11WindowManagerState wm;
+    kv::ServerMessagesWindowPort real(scale, focus, wm);
     real.load();
     EXPECT_EQ(real.height(), 1395);
 
@@ -490,13 +502,6 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         {"the panel minimised by its own \"_\", with a tray", true, "minimised", false, "tray", "normal"},
         {"the way back to the club", false, "normal", true, "minimised", "minimised"},
     };
-    const auto state = [](const FakeLobby& l) -> std::string {
-        if (l.inTray)
-            return "tray";
-        if (!l.visible)
-            return "hidden";
-        return l.minimized ? "minimised" : "normal";
-    };
     for (const Case& c : cases) {
         SwitchRig r;
         r.table.visible = true;
@@ -507,13 +512,13 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         r.lobby.minimized = std::string(c.before) == "minimised";
         r.lobby.l = r.lobby.t = 0;
         r.sw->TableMinimised(c.tray);
-        EXPECT_EQ(state(r.lobby), c.away) << c.what;
+        EXPECT_EQ(lobbyState(r.lobby), c.away) << c.what;
         EXPECT_TRUE(r.photosAway) << c.what;
         if (c.leaveTable)
             r.lobby.panel = false;
         r.engine->frmMenu.IgraciPartije.Checked = false;
         r.sw->TableRestored();
-        EXPECT_EQ(state(r.lobby), c.back) << c.what;
+        EXPECT_EQ(lobbyState(r.lobby), c.back) << c.what;
         EXPECT_FALSE(r.photosAway) << c.what;
         const bool back = std::string(c.back) == "normal";
         EXPECT_EQ(r.engine->frmMenu.IgraciPartije.Checked, back) << c.what;
@@ -576,6 +581,49 @@ TEST(TableLobbySwitch, ThePanelBroughtBackAloneBringsItsTableBack)
         r.sw->LobbyShownOrHidden();
         EXPECT_EQ(!r.table.minimized, c.brought) << c.what;
         EXPECT_EQ(r.engine->frmMenu.IgraciPartije.Checked, !c.leaveTable) << c.what;
+    }
+}
+
+// A game that ends while its table is minimised: the panel that went away
+// with the table is the lobby the member left in view, so it comes back
+// whole at the table's place and the club hears nothing; a lobby the member
+// had minimised himself stays away, and the club hears he is away.
+TEST(TableLobbySwitch, AGameThatEndsWhileThePanelIsAwayWithItsTable)
+{
+    struct Case {
+        const char* what;
+        bool tray;
+        const char* before;  // the lobby as the member left it: normal, minimised, hidden
+        const char* after;   // the lobby back in the club
+        bool away;           // Chr(1) "0" sent
+    };
+    const Case cases[] = {
+        {"the panel in view", false, "normal", "normal", false},
+        {"the panel in view, with a tray", true, "normal", "normal", false},
+        {"the panel minimised by its own \"_\"", false, "minimised", "minimised", true},
+        {"the panel minimised by its own \"_\", with a tray", true, "minimised", "tray", true},
+        {"the panel hidden by the option", false, "hidden", "normal", false},
+    };
+    for (const Case& c : cases) {
+        SwitchRig r;
+        r.g.session.IsAtTable = true;
+        r.table.visible = true;
+        r.table.l = 1500;
+        r.table.t = 300;
+        r.lobby.panel = true;
+        r.lobby.visible = std::string(c.before) != "hidden";
+        r.lobby.minimized = std::string(c.before) == "minimised";
+        r.sw->TableMinimised(c.tray);
+        r.table.minimized = true;
+        r.sw->Form1uF9Igrac();
+        EXPECT_EQ(lobbyState(r.lobby), c.after) << c.what;
+        EXPECT_FALSE(r.lobby.panel) << c.what;
+        EXPECT_FALSE(r.table.visible) << c.what;
+        const QStringList away = c.away ? QStringList{QString(Chr(1)) + QStringLiteral("0")} : QStringList{};
+        EXPECT_EQ(r.sink.requests, away) << c.what;
+        if (std::string(c.after) == "normal") {
+            EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(1500, 300)) << c.what;
+        }
     }
 }
 

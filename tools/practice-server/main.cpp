@@ -1,5 +1,6 @@
 // The practice server: a local stand-in for the club's game server.
-//   practice-server [--port N] [--photo-port N] [--accounts FILE] [--members FILE] [--members-per-computer N]
+//   practice-server [--port N] [--photo-port N] [--accounts FILE] [--members FILE] [--games-after N]
+//                   [--members-per-computer N]
 //                   [--ping-interval MS] [--refuse KIND] [--registration-answer CODE]
 //                   [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N] [--partners] [--partner-delay MS]
 #include "lib/PracticePartner.h"
@@ -34,8 +35,14 @@ int main(int argc, char** argv)
                                         QStringLiteral("Members file of the server's own: the members registered "
                                                        "here and the passwords and self-ratings changed here are kept "
                                                        "in it and read again at the next start (without it they are "
-                                                       "forgotten)."),
+                                                       "forgotten), and the last game number in FILE.last-game."),
                                         QStringLiteral("FILE"));
+    const QCommandLineOption gamesAfterOpt(QStringLiteral("games-after"),
+                                           QStringLiteral("Number the games after N (and after the last number "
+                                                          "kept beside the members file, which keeps the last one "
+                                                          "used; without a members file the numbers start at 100001 "
+                                                          "at every start)."),
+                                           QStringLiteral("N"));
     const QCommandLineOption perComputerOpt(QStringLiteral("members-per-computer"),
                                             QStringLiteral("Members one computer may register (default 100; the "
                                                            "club allows 2). The next registration is answered with "
@@ -70,7 +77,7 @@ int main(int argc, char** argv)
                                              QStringLiteral("Milliseconds a practice partner waits before each move "
                                                             "(default 700)."),
                                              QStringLiteral("MS"), QStringLiteral("700"));
-    parser.addOptions({portOpt, photoPortOpt, accountsOpt, membersOpt, perComputerOpt, pingOpt, refuseOpt, registrationOpt, tableOpt,
+    parser.addOptions({portOpt, photoPortOpt, accountsOpt, membersOpt, gamesAfterOpt, perComputerOpt, pingOpt, refuseOpt, registrationOpt, tableOpt,
                        buleOpt, refeOpt, partnersOpt, partnerDelayOpt});
     parser.process(app);
 
@@ -125,16 +132,25 @@ int main(int argc, char** argv)
         for (const QString& p : problems)
             std::fprintf(stderr, "practice-server: %s\n", qPrintable(p));
     }
+    if (parser.isSet(gamesAfterOpt)) {
+        const QString after = parser.value(gamesAfterOpt);
+        const int number = after.toInt(&ok);
+        if (!ok || number < 0 || number > kv::practice::PracticeGameNumbers::kLast) {
+            std::fprintf(stderr, "practice-server: bad --games-after\n");
+            return 2;
+        }
+        server.tables().gameNumbers().startAfter(number);
+    }
     // Read after the accounts file: a password changed here stands.
     if (parser.isSet(membersOpt)) {
         const QString path = parser.value(membersOpt);
         QStringList problems;
-        if (!server.accounts().keepIn(path, &problems)) {
+        if (!server.keepMembersIn(path, &problems)) {
             std::fprintf(stderr, "practice-server: cannot read %s\n", qPrintable(path));
             return 2;
         }
         for (const QString& p : problems)
-            std::fprintf(stderr, "practice-server: %s: %s\n", qPrintable(path), qPrintable(p));
+            std::fprintf(stderr, "practice-server: %s\n", qPrintable(p));
         std::fprintf(stderr, "practice-server: members kept in %s\n", qPrintable(path));
     }
     const int bule = parser.value(buleOpt).toInt(&ok);

@@ -51,6 +51,8 @@ Client::Client(ClientOptions options, QObject* parent)
     settings_ = std::make_unique<Settings>(g.window.DataFolder);
     random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
     messageBoxes_ = options.messageBoxes ? std::move(options.messageBoxes) : std::make_unique<QtMessageBoxes>();
+    windowManager_ =
+        options.windowManager ? std::move(options.windowManager) : std::make_unique<X11WindowManagerState>();
     pauseScale_ = options.pauseScale;
     if (options.sound) {
         soundOutput_ = std::move(options.sound);
@@ -148,7 +150,7 @@ QWidget* Client::existingTableWindow() const { return tableWindow_.data(); }
 
 bool Client::tableWindowMinimised() const
 {
-    return tableWindow_ && (tableWindow_->isMinimized() || g.window.TableInTray);
+    return tableWindow_ && (g.window.TableInTray || SeenMinimised(*tableWindow_, *windowManager_));
 }
 
 void Client::LobbyShownOrHidden()
@@ -166,7 +168,7 @@ void Client::LobbyLeftTheScreen()
 bool Client::lobbyWindowMinimised() const
 {
     const QWidget* w = lobby_window_->existingWindow();
-    return w && (w->isMinimized() || g.window.LobbyInTray);
+    return w && (g.window.LobbyInTray || SeenMinimised(*w, *windowManager_));
 }
 
 void Client::showTableWindow()

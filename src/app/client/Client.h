@@ -16,6 +16,7 @@
 #include "platform/TrayIcon.h"
 #include "platform/UrlOpener.h"
 #include "platform/WebFetcher.h"
+#include "platform/ui/WindowManagerState.h"
 #include "reports/ReportPanes.h"
 #include "reports/ReportPanesTarget.h"
 #include "reports/StatisticsMenu.h"
@@ -78,6 +79,8 @@ struct ClientOptions {
     std::unique_ptr<ServerSocket> socket;
     // The system-modal information boxes; default: the desktop's.
     std::unique_ptr<MessageBoxes> messageBoxes;
+    // What the window manager holds of the windows; default: the desktop's.
+    std::unique_ptr<WindowManagerState> windowManager;
     // How long the club messages' pauses last, as a share of their time
     // (tests: 0, no pause).
     double pauseScale = 1.0;
@@ -126,6 +129,7 @@ public:
     Settings& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
     MessageBoxes& messageBoxes() { return *messageBoxes_; }
+    WindowManagerState& windowManager() const { return *windowManager_; }
     double pauseScale() const { return pauseScale_; }
     RandomSource& random() { return *random_; }
     const QString& programFolder() const { return programFolder_; }
@@ -156,9 +160,10 @@ public:
     QWidget* tableWindow();
     // The table window when it was created, else nullptr.
     QWidget* existingTableWindow() const;
-    // Whether the table window or the lobby window is minimised: by the
-    // window system, or hidden into the notification area by its own
-    // minimise (the window system counts a hidden window as not minimised).
+    // Whether the table window or the lobby window is minimised: as the
+    // member sees it (SeenMinimised), or hidden into the notification area by
+    // its own minimise (the window system counts a hidden window as not
+    // minimised).
     bool tableWindowMinimised() const;
     bool lobbyWindowMinimised() const;
     // The lobby window was shown, hidden, minimised or restored: the table
@@ -241,6 +246,7 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
+    std::unique_ptr<WindowManagerState> windowManager_;
     double pauseScale_ = 1.0;
     std::unique_ptr<SoundOutput> soundOutput_;
     LazySoundOutput* lazySound_ = nullptr;  // soundOutput_ when it loads later

@@ -75,7 +75,7 @@ void ClientClubView::ShowOptionsStored(const QString&) { client_.lobby().clientM
 bool ClientClubView::TableVisible() const
 {
     const QWidget* w = client_.existingTableWindow();
-    return w && w->isVisible() && !w->isMinimized();
+    return w && w->isVisible() && !client_.tableWindowMinimised();
 }
 
 bool ClientClubView::TableMinimized() const
@@ -86,7 +86,7 @@ bool ClientClubView::TableMinimized() const
 bool ClientClubView::LobbyVisible() const
 {
     const QWidget* w = client_.accountView.existingLobbyWindow();
-    return w && w->isVisible() && !w->isMinimized();
+    return w && w->isVisible() && !client_.lobbyWindowMinimised();
 }
 
 bool ClientClubView::LobbyMinimized() const

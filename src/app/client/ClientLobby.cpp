@@ -105,17 +105,22 @@ void ClientLobby::RestoreFromTray()
     // the lobby is brought forward only while the table window is hidden.
     QWidget* table = client_.existingTableWindow();
     F9* lobby = window_.data();
-    const TrayRestore r = LobbyMenuActions::mnOtvori(
-        {table && table->isVisible() && !table->isMinimized(), client_.tableWindowMinimised(),
-         lobby && lobby->isVisible() && !lobby->isMinimized(), client_.lobbyWindowMinimised()});
-    if (r.restoreTable)
-        table->showNormal();
-    else if (r.showTable)
+    const ClientClubView& view = client_.clubView;
+    const TrayRestore r = LobbyMenuActions::mnOtvori({view.TableVisible(), view.TableMinimized(),
+                                                      view.LobbyVisible(), view.LobbyMinimized()});
+    WindowManagerState& wm = client_.windowManager();
+    if (r.restoreTable) {
+        ShowNormal(*table, wm);
         table->show();
-    if (r.restoreLobby)
-        lobby->showNormal();
-    else if (r.showLobby)
+    } else if (r.showTable) {
+        table->show();
+    }
+    if (r.restoreLobby) {
+        ShowNormal(*lobby, wm);
         lobby->show();
+    } else if (r.showLobby) {
+        lobby->show();
+    }
 }
 
 ClientMenus& ClientLobby::clientMenus()
@@ -145,7 +150,7 @@ F9* ClientLobby::window()
         return window_;
     window_ = new F9(F9Parts{client_.g, client_.F9(), client_.menus.frmMenu, client_.settings(), *this, *this,
                              client_.frmMenuPictures(), client_.programFolder(), client_.random(), client_.clock(),
-                             &client_.clubView.clicks(), &client_.clubView.proposals()});
+                             client_.windowManager(), &client_.clubView.clicks(), &client_.clubView.proposals()});
     frame_.watch(window_);
     window_->setTimer1Interval(timer1IntervalMs);
     PasswordDialogLogic& passwords = client_.account().passwords;

@@ -12,6 +12,7 @@
 #include "table/TableStart.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
@@ -28,12 +29,17 @@ int TableLobbySwitch::scaled(int twips) const { return int(bankersRound(twips * 
 Docking TableLobbySwitch::docking() const
 {
     // The table's top band is 540 twips at 15 to a pixel whatever the scale;
-    // its "_" and "X" stand at fixed pixels.
+    // its "_" and "X" and its question panel stand at fixed pixels, its call
+    // buttons where the model places them, each of a fixed pixel size.
     const auto twips = [this](const layout::Place& px) {
         return QRect(scaled(15 * px.Left), scaled(15 * px.Top), scaled(15 * px.Width), scaled(15 * px.Height));
     };
+    QList<QRect> controls{twips(layout::kQuestionPanelPixels)};
+    for (const PictureBoxState& call : t_.PicL)
+        controls << twips({0, 0, layout::kCallButtonWidthPixels, layout::kCallButtonHeightPixels})
+                        .translated(call.Left, call.Top);
     return {table_.drawnPart(), lobby_.panelOutline(), QPoint(scaled(kPanelOffset), 0), scaled(GameEnd::kTopBand),
-            twips(layout::kMinimiseButtonPixels) | twips(layout::kCloseButtonPixels)};
+            twips(layout::kMinimiseButtonPixels) | twips(layout::kCloseButtonPixels), controls};
 }
 
 Reach TableLobbySwitch::reach() const { return ReachIn(15.0 * g_.window.DpiScale); }
@@ -141,11 +147,12 @@ void TableLobbySwitch::TableMinimised(bool intoTray)
     panelOffScreen_ = false;
     if (!lobby_.isVisible())
         return;
+    const bool inView = lobby_.isNormal();
     if (intoTray) {
-        panelWentWithTable_ = lobby_.isPanel();
+        panelAway_ = !lobby_.isPanel() ? PanelAway::No : inView ? PanelAway::FromView : PanelAway::Minimised;
         lobby_.hideIntoTray();
-    } else if (lobby_.isNormal()) {
-        panelWentWithTable_ = lobby_.isPanel();
+    } else if (inView) {
+        panelAway_ = lobby_.isPanel() ? PanelAway::FromView : PanelAway::No;
         lobby_.showMinimized();
     }
 }
@@ -153,8 +160,7 @@ void TableLobbySwitch::TableMinimised(bool intoTray)
 void TableLobbySwitch::TableRestored()
 {
     port_.PhotoWindowsFollowTable(false);
-    const bool went = panelWentWithTable_;
-    panelWentWithTable_ = false;
+    const bool went = std::exchange(panelAway_, PanelAway::No) != PanelAway::No;
     panelOffScreen_ = false;
     // On the way back to the lobby the window is no longer the panel.
     if (!went || !lobby_.isPanel())
@@ -172,14 +178,15 @@ void TableLobbySwitch::LobbyLeftTheScreen()
     // Asked to minimise, the panel may still be reported normal for a moment
     // before the window manager takes it off the screen: only a panel that
     // left the screen and is on it again came back.
-    if (panelWentWithTable_ && lobby_.isPanel())
+    if (panelAway_ == PanelAway::FromView && lobby_.isPanel())
         panelOffScreen_ = true;
 }
 
 void TableLobbySwitch::LobbyShownOrHidden()
 {
     TickPanelItem();
-    if (panelOffScreen_ && lobby_.isPanel() && lobby_.isOnScreen() && table_.isMinimized()) {
+    if (panelOffScreen_ && panelAway_ == PanelAway::FromView && lobby_.isPanel() && lobby_.isOnScreen()
+        && table_.isMinimized()) {
         panelOffScreen_ = false;
         // The table comes back, and brings the panel beside it and itself
         // forward (TableRestored).
@@ -225,6 +232,10 @@ void TableLobbySwitch::Form1uF9Kibic()
 
 void TableLobbySwitch::Form1uF9()
 {
+    // A panel that went away with its minimised table is the lobby the
+    // member left in view: it counts as in the normal state below. (The
+    // table's restore below would forget it.)
+    const bool panelInView = std::exchange(panelAway_, PanelAway::No) == PanelAway::FromView;
     SessionGlobals& s = g_.session;
     if (!s.CurrentGameId.isEmpty() && !s.IsSpectating)
         port_.ObrisiGrid2(QString::number(Left(s.CurrentGameId, 6).toInt()));
@@ -249,7 +260,10 @@ void TableLobbySwitch::Form1uF9()
         table_.showNormal();
         table_.show();
     }
-    if (lobby_.isNormal()) {
+    if (panelInView) {
+        lobby_.showNormal();
+        LobbyTakesTablesPlace();
+    } else if (lobby_.isNormal()) {
         LobbyTakesTablesPlace();
     } else if (!s.IsSpectating) {
         sink_.SaljiS(QString(Chr(1)) + QStringLiteral("0"));

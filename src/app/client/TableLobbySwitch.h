@@ -197,9 +197,13 @@ private:
     LobbyPort& lobby_;
     ServerMessagesPort& form3_;
     TableLobbySwitchPort& port_;
-    // The panel went away with the minimised table and comes back with it.
-    bool panelWentWithTable_ = false;
-    // The panel that went with the table has left the screen since.
+    // How the panel went away with the minimised table, to come back with
+    // it: from the screen, or minimised by the member already and taken into
+    // the notification area with the table. Only the first is the member's
+    // lobby in view when a game ends meanwhile.
+    enum class PanelAway { No, FromView, Minimised };
+    PanelAway panelAway_ = PanelAway::No;
+    // The panel that went with the table from the screen has left it since.
     bool panelOffScreen_ = false;
 };
 

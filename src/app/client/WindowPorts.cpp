@@ -2,7 +2,6 @@
 
 #include "lobby/ui/F9.h"
 #include "platform/Text.h"
-#include "platform/ui/WindowManagerHints.h"
 #include "shell/Outlines.h"
 #include "shell/ui/DpiScaling.h"
 #include "shell/ui/WindowPlacement.h"
@@ -26,27 +25,15 @@ int WidgetWindowPort::pixels(int t) const
 }
 
 bool WidgetWindowPort::isVisible() const { return w() && w()->isVisible(); }
-bool WidgetWindowPort::isMinimized() const
-{
-    // What the member sees is what the window manager holds.
-    return w() && (w()->isMinimized() || inTray_ || (w()->isVisible() && HeldIconic(*w())));
-}
+bool WidgetWindowPort::isMinimized() const { return w() && (inTray_ || SeenMinimised(*w(), wm_)); }
 bool WidgetWindowPort::isNormal() const
 {
     return !w() || !(isMinimized() || w()->isMaximized());
 }
 void WidgetWindowPort::showNormal()
 {
-    QWidget* window = w();
-    if (!window)
-        return;
-    // Held minimised by the window manager while Qt counts it normal, the
-    // window would get nothing from Qt: the client asks for it itself.
-    const bool missed =
-        !(window->windowState() & Qt::WindowMinimized) && window->isVisible() && HeldIconic(*window);
-    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    if (missed)
-        AskToComeBack(*window);
+    if (w())
+        ShowNormal(*w(), wm_);
 }
 void WidgetWindowPort::show()
 {
@@ -83,8 +70,9 @@ QRect WidgetWindowPort::screenArea() const
 
 QRect WidgetWindowPort::drawnPart() const { return w() ? twips(DrawnPart(*w())) : QRect(); }
 
-F9LobbyPort::F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray)
-    : ForwardingPort(port_), lobby_(lobby), dpiScale_(dpiScale), port_(lobby, dpiScale, inTray)
+F9LobbyPort::F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray,
+                         WindowManagerState& wm)
+    : ForwardingPort(port_), lobby_(lobby), dpiScale_(dpiScale), port_(lobby, dpiScale, inTray, wm)
 {
 }
 

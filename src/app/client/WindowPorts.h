@@ -7,6 +7,8 @@
 #include "app/client/TableLobbySwitch.h"
 #include "shell/ui/ServerMessagesWindow.h"
 
+#include "platform/ui/WindowManagerState.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -20,8 +22,12 @@ class F9;
 class WidgetWindowPort : public WindowPort {
 public:
     // `inTray`: the flag that tells when the window's own minimise hid it
-    // into the notification area (it then counts as minimised).
-    WidgetWindowPort(const double& dpiScale, const bool& inTray) : dpiScale_(dpiScale), inTray_(inTray) {}
+    // into the notification area (it then counts as minimised); `wm`: what
+    // the window manager holds of it.
+    WidgetWindowPort(const double& dpiScale, const bool& inTray, WindowManagerState& wm)
+        : dpiScale_(dpiScale), inTray_(inTray), wm_(wm)
+    {
+    }
     bool isVisible() const override;
     bool isMinimized() const override;
     bool isNormal() const override;
@@ -48,13 +54,15 @@ protected:
 private:
     const double& dpiScale_;
     const bool& inTray_;
+    WindowManagerState& wm_;
 };
 
 // The table window, built on its first use.
 class TableWidgetPort final : public WidgetWindowPort {
 public:
-    TableWidgetPort(const QPointer<QWidget>& window, const double& dpiScale, const bool& inTray)
-        : WidgetWindowPort(dpiScale, inTray), window_(window)
+    TableWidgetPort(const QPointer<QWidget>& window, const double& dpiScale, const bool& inTray,
+                    WindowManagerState& wm)
+        : WidgetWindowPort(dpiScale, inTray, wm), window_(window)
     {
     }
 
@@ -92,7 +100,7 @@ private:
 // The lobby window as the switch moves and shapes it.
 class F9LobbyPort final : public ForwardingPort<LobbyPort> {
 public:
-    F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray);
+    F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray, WindowManagerState& wm);
     void show() override;
     void setPanelShape(bool panel) override;
     bool isPanel() const override { return panel_; }
@@ -111,8 +119,8 @@ public:
 private:
     class Placement final : public WidgetWindowPort {
     public:
-        Placement(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray)
-            : WidgetWindowPort(dpiScale, inTray), lobby_(lobby)
+        Placement(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray, WindowManagerState& wm)
+            : WidgetWindowPort(dpiScale, inTray, wm), lobby_(lobby)
         {
         }
 
@@ -134,8 +142,8 @@ class ServerMessagesWindowPort final : public WidgetWindowPort {
 public:
     // `focus` takes the focus for the table chat on a click on the window's
     // text.
-    ServerMessagesWindowPort(const double& dpiScale, TableChatFocus& focus)
-        : WidgetWindowPort(dpiScale, neverInTray_), dpi_(dpiScale), focus_(focus)
+    ServerMessagesWindowPort(const double& dpiScale, TableChatFocus& focus, WindowManagerState& wm)
+        : WidgetWindowPort(dpiScale, neverInTray_, wm), dpi_(dpiScale), focus_(focus)
     {
     }
     ~ServerMessagesWindowPort() override;

@@ -10,6 +10,7 @@
 #include "lobby/ui/LobbyMenus.h"
 #include "platform/Text.h"
 #include "platform/ui/WindowManagerHints.h"
+#include "platform/ui/WindowManagerState.h"
 #include "state/Globals.h"
 #include "shell/ChatLines.h"
 #include "state/MenuHolder.h"
@@ -125,7 +126,7 @@ private:
 
 F9::F9(F9Parts parts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(parts.g), lobby_(parts.lobby),
-      frmMenu_(parts.frmMenu), host_(parts.host), pictures_(parts.pictures),
+      frmMenu_(parts.frmMenu), host_(parts.host), wm_(parts.windowManager), pictures_(parts.pictures),
       programFolder_(std::move(parts.programFolder)), client_(parts.client),
       model_(parts.g, parts.lobby, parts.frmMenu, parts.settings, parts.host, *this, parts.random, parts.clock)
 {
@@ -787,6 +788,6 @@ void F9::frameTick()
         render();
 }
 
-bool F9::IsLobbyMinimized() const { return windowState() & Qt::WindowMinimized; }
+bool F9::IsLobbyMinimized() const { return SeenMinimised(*this, wm_); }
 
 } // namespace kv

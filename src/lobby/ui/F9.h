@@ -38,6 +38,7 @@ class LobbyMenus;
 class LobbyProposals;
 class PictureButton;
 class SkinPictures;
+class WindowManagerState;
 
 // What the lobby window tells the client: the lines and clicks of its chat
 // panes and the sound picked for one member.
@@ -66,6 +67,8 @@ struct F9Parts {
     RandomSource& random;
     // The fireworks' frames are timed on its monotonic milliseconds.
     const Clock& clock;
+    // Whether the member sees the window minimised.
+    const WindowManagerState& windowManager;
     // What the lists do with the mouse and the user's own proposals; without
     // them the lists only show.
     LobbyGridClicks* clicks = nullptr;
@@ -238,6 +241,7 @@ private:
     LobbyModel& lobby_;
     FrmMenuModel& frmMenu_;
     LobbyWindowHost& host_;
+    const WindowManagerState& wm_;
     const SkinPictures& pictures_;
     QString programFolder_;
     SmileyPictures smileys_{programFolder_};

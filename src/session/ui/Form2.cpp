@@ -23,7 +23,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
-#include <QWindow>
 
 namespace kv {
 
@@ -250,8 +249,9 @@ int Form2::windowLeft() const
 
 void Form2::startDrag()
 {
-    QWindow* w = windowHandle();
-    if (w && w->startSystemMove())
+    // Handed to the window system only while the button is held: a click
+    // leaves the window where it is.
+    if (systemMove_.start() != SystemMove::Start::ByHand)
         return;
     dragging_ = true;
     dragOffset_ = QCursor::pos() - pos();

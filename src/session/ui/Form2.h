@@ -1,6 +1,7 @@
 #pragma once
 // The start window: a shaped picture window that renders StartWindowModel
 // and forwards the user's actions to it.
+#include "platform/ui/SystemMove.h"
 #include "session/StartWindow.h"
 #include "shell/ui/ControlBinding.h"
 
@@ -85,6 +86,8 @@ private:
     QPixmap likePictures_[2];
     bool rendering_ = false;
     bool iconRequested_ = false;
+    // The window system's move while the button is held.
+    SystemMove systemMove_{*this};
     // A drag that the window moves itself, where the window manager cannot.
     bool dragging_ = false;
     QPoint dragOffset_;

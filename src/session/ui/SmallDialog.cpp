@@ -208,11 +208,10 @@ double SmallDialog::dragStripHeight(double DpiScale)
 void SmallDialog::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && e->position().y() <= dragStripHeight(g_.window.DpiScale)) {
-        // The window system moves the dialog as by a title bar; where it
-        // cannot, the dialog follows the mouse itself while the button is
-        // held.
-        QWindow* w = windowHandle();
-        if (!w || !w->startSystemMove())
+        // The window system moves the dialog as by a title bar while the
+        // button is held; where it cannot, the dialog follows the mouse
+        // itself.
+        if (systemMove_.start() == SystemMove::Start::ByHand)
             dragFrom_ = e->globalPosition().toPoint() - pos();
         return;
     }

@@ -7,6 +7,7 @@
 // at their design size (pressed face and lowered caption while held, the
 // action on release). Each dialog draws its model through one binding; the
 // controls they share are bound here.
+#include "platform/ui/SystemMove.h"
 #include "shell/ui/ControlBinding.h"
 #include "state/Controls.h"
 
@@ -97,6 +98,8 @@ private:
     void wireButton(PictureButton* button, bool ok);
 
     QPointer<QWidget> owner_;
+    // The window system's move while the button is held.
+    SystemMove systemMove_{*this};
     // Where the pointer holds the dialog while it follows the mouse itself
     // (a platform without a system move); empty otherwise.
     std::optional<QPoint> dragFrom_;

@@ -1,7 +1,5 @@
 #include "shell/ui/BandDrag.h"
 
-#include "platform/ui/SystemMove.h"
-
 #include <QWidget>
 
 namespace kv {
@@ -30,11 +28,14 @@ bool BandDrag::follow(QPoint at, bool leftHeld)
     }
     if (armed_ && at != pressedAt_) {
         armed_ = false;
-        started_ = true;
         // Catch up with the pointer first: the window system's move keeps the
         // window where it stands relative to the pointer when it takes over.
         grip_ = pressedAt_ - window_.pos();
-        following_ = !MoveAndHandToWindowSystem(window_, at - grip_);
+        const SystemMove::Start start = move_.start(at - grip_);
+        if (start == SystemMove::Start::ButtonUp)
+            return false;
+        started_ = true;
+        following_ = start == SystemMove::Start::ByHand;
         return true;
     }
     if (following_)

@@ -7,7 +7,11 @@
 // what the pointer travelled since the press, so that it stands under the
 // pointer as it stood at the press, and then the window system moves it while
 // the button is held. Where the platform cannot move it (no window manager),
-// the window follows the pointer itself until the button is up.
+// the window follows the pointer itself until the button is up. A button
+// already up when the motion comes (the press, the motion and the release
+// read together) leaves the window where it is: see SystemMove.
+#include "platform/ui/SystemMove.h"
+
 #include <QPoint>
 
 class QWidget;
@@ -16,7 +20,7 @@ namespace kv {
 
 class BandDrag {
 public:
-    explicit BandDrag(QWidget& window) : window_(window) {}
+    explicit BandDrag(QWidget& window) : window_(window), move_(window) {}
 
     // A press of a mouse button, at the pointer's place on the screen: the
     // drag is not armed until `arm`.
@@ -36,6 +40,7 @@ public:
 
 private:
     QWidget& window_;
+    SystemMove move_;
     QPoint pressedAt_;
     bool armed_ = false;
     bool started_ = false;

@@ -563,7 +563,8 @@ void Form1::bindTable()
         b.bind(QStringList{named(QStringLiteral("L"), i), named(QStringLiteral("PicL"), i)}, {L_[i]}, [this, i] {
             const PictureBoxState& pic = t_.PicL[i];
             const LabelState& caption = t_.L[i];
-            L_[i]->setGeometry(px(pic.Left), px(pic.Top), 80, 29);
+            L_[i]->setGeometry(px(pic.Left), px(pic.Top), layout::kCallButtonWidthPixels,
+                               layout::kCallButtonHeightPixels);
             if (L_[i]->text() != caption.Caption)
                 L_[i]->setText(caption.Caption);
             L_[i]->setVisible(pic.Visible && caption.Visible && !caption.Caption.isEmpty());

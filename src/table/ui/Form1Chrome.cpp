@@ -10,6 +10,7 @@
 #include "shell/ui/TitleButton.h"
 #include "state/Globals.h"
 #include "table/GameEnd.h"
+#include "table/TableLayout.h"
 #include "table/TableSession.h"
 #include "table/TableStart.h"
 #include "table/ui/QuestionPanel.h"
@@ -54,7 +55,8 @@ constexpr int kSideKeysTop = 688;
 void Form1::buildChrome()
 {
     PKrajP_ = new QuestionPanel(t_, skin_, this);
-    PKrajP_->move(300, 300);
+    const layout::Place& question = layout::kQuestionPanelPixels;
+    PKrajP_->setGeometry(question.Left, question.Top, question.Width, question.Height);
     PKrajP_->onAnswered = [this] { render(); };
 
     // The table's pop-up menus; a chosen item goes to its handler.

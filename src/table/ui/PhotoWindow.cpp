@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QWindow>
 
 namespace kv {
 
@@ -97,8 +96,8 @@ void PhotoWindow::place(int tableLeft, int seatLabelLeft)
 void PhotoWindow::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton) {
-        if (windowHandle())
-            windowHandle()->startSystemMove();
+        // Where the window system cannot move it, the photo stays.
+        systemMove_.start();
     } else if (e->button() == Qt::RightButton) {
         menu_->popup(e->globalPosition().toPoint());
     }

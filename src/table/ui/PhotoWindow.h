@@ -7,6 +7,7 @@
 // its own, never takes the keyboard from the table, and goes and comes with
 // the table.
 #include "platform/WebFetcher.h"
+#include "platform/ui/SystemMove.h"
 
 #include <QWidget>
 
@@ -53,6 +54,8 @@ private:
     std::unique_ptr<WebFetch> fetch_;
     QLabel* picture_;
     QMenu* menu_;
+    // Dragged by the photo while the button is held.
+    SystemMove systemMove_{*this};
     // The photo arrived: the window is on the screen whenever its table is.
     bool arrived_ = false;
     bool tableAway_ = false;

@@ -28,7 +28,6 @@ QuestionPanel::QuestionPanel(TableEngine& table, const SkinPictures& skin, QWidg
     ne_->setGeometry(100, 30, 64, 24);
     wire(da_, true);
     wire(ne_, false);
-    resize(180, 62);
     hide();
 }
 

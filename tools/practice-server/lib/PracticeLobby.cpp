@@ -57,16 +57,35 @@ void PracticeLobby::log(const QString& line) const
         hooks_.log(line);
 }
 
-bool PracticeLobby::seated(const QString& name) const
+int PracticeLobby::gameOf(const QString& name) const
 {
-    if (tables_.tableOf(name) != 0)
-        return true;
+    for (const int game : tables_.tables())
+        if (tables_.tableState(game).players.contains(name))
+            return game;
+    return 0;
+}
+
+bool PracticeLobby::atOpenTable(const QString& name) const
+{
     for (const OpenTable& t : open_)
         for (const QString& n : t.names)
             if (n == name)
                 return true;
     return false;
 }
+
+bool PracticeLobby::plays(const QString& name) const
+{
+    // A game a player left is over: the others leave it too (their clients
+    // say so a moment later), unless it waits for one who lost his
+    // connection.
+    if (const int game = gameOf(name); game != 0)
+        if (!tables_.tableState(game).players.contains(QString()) || (hooks_.waitsForPlayer && hooks_.waitsForPlayer(game)))
+            return true;
+    return atOpenTable(name);
+}
+
+bool PracticeLobby::holdsASeat(const QString& name) const { return gameOf(name) != 0 || atOpenTable(name); }
 
 GameTerms PracticeLobby::termsOf(const QString& terms)
 {
@@ -91,7 +110,8 @@ bool PracticeLobby::onMessage(const QString& from, const QString& message)
         propose(from, rest);
         return true;
     case 131:
-        return proposeToPartner(from, rest);
+        proposeToPartner(from, rest);
+        return true;
     case 6:
         answer(from, rest);
         return true;
@@ -107,28 +127,28 @@ bool PracticeLobby::onMessage(const QString& from, const QString& message)
 
 // --- proposals and their answers ----------------------------------------------
 
-int PracticeLobby::Proposal::openFor(const QString& name) const
+int PracticeLobby::Proposal::placeOf(const QString& name) const
 {
     for (int i = 0; i < 2; ++i)
-        if (!name.isEmpty() && invited[i] == name && answers[i].isEmpty())
+        if (!name.isEmpty() && invited[i] == name)
             return i;
     return -1;
-}
-
-bool PracticeLobby::Proposal::anyOpen() const
-{
-    for (int i = 0; i < 2; ++i)
-        if (!invited[i].isEmpty() && answers[i].isEmpty())
-            return true;
-    return false;
 }
 
 bool PracticeLobby::Proposal::acceptedByAll() const
 {
     for (int i = 0; i < 2; ++i)
-        if (!invited[i].isEmpty() && answers[i] != QLatin1String("0"))
+        if (!invited[i].isEmpty() && !accepted[i])
             return false;
     return true;
+}
+
+int PracticeLobby::proposalOf(const QString& name) const
+{
+    for (int k = 0; k < proposals_.size(); ++k)
+        if (proposals_.at(k).from == name || proposals_.at(k).placeOf(name) >= 0)
+            return k;
+    return -1;
 }
 
 QString PracticeLobby::invitation(const Proposal& p, int position) const
@@ -138,13 +158,53 @@ QString PracticeLobby::invitation(const Proposal& p, int position) const
     return QStringLiteral("A7") + kState + p.terms + padRight(p.from, 10) + p.invited[1 - position];
 }
 
-void PracticeLobby::addProposal(const Proposal& p)
+void PracticeLobby::end(int index, const QString& name, const QString& toProposer)
 {
-    // A new proposal takes the place of the proposer's earlier one.
-    for (Proposal& old : proposals_)
-        if (old.from == p.from)
-            old.withdrawn = true;
-    proposals_.removeIf([](const Proposal& old) { return old.withdrawn && !old.anyOpen(); });
+    const Proposal p = proposals_.takeAt(index);
+    if (!toProposer.isEmpty() && name != p.from)
+        send(p.from, toProposer);
+    // "?" closes the question of an invited member, whether he answered it
+    // or not, and names who left.
+    for (const QString& n : p.invited)
+        if (!n.isEmpty() && n != name)
+            send(n, QStringLiteral("A?") + name);
+}
+
+void PracticeLobby::leaveProposalForSeat(const QString& name)
+{
+    const int k = proposalOf(name);
+    if (k < 0)
+        return;
+    const int place = proposals_.at(k).placeOf(name);
+    end(k, name, place < 0 ? QString() : QStringLiteral("Ab") + QString::number(place + 1));
+}
+
+void PracticeLobby::open(const Proposal& p, bool wellFormed)
+{
+    // The client forgets its earlier proposal when it sends another: it ends
+    // for those it invited too.
+    if (const int k = proposalOf(p.from); k >= 0 && proposals_.at(k).from == p.from)
+        end(k, p.from, QString());
+    if (!wellFormed || plays(p.from)) {
+        log(QStringLiteral("    proposal from %1 ignored").arg(p.from));
+        return;
+    }
+    if (proposalOf(p.from) >= 0) {
+        send(p.from, QStringLiteral("AA"));
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QString& n = p.invited[i];
+        if (n.isEmpty())
+            continue;
+        const char* refusal = !online(n) ? "Aa" : plays(n) ? "Ab" : proposalOf(n) >= 0 ? "AB" : nullptr;
+        if (refusal) {
+            send(p.from, QLatin1String(refusal) + QString::number(i + 1));
+            return;
+        }
+    }
+    send(p.from, QStringLiteral("Ay") + kState + p.terms + (p.single() ? p.invited[0] + p.invited[1]
+                                                                      : p.invited[0] + QStringLiteral(", ") + p.invited[1]));
     proposals_.append(p);
     for (int i = 0; i < 2; ++i)
         if (!p.invited[i].isEmpty())
@@ -154,108 +214,77 @@ void PracticeLobby::addProposal(const Proposal& p)
 void PracticeLobby::propose(const QString& from, const QString& rest)
 {
     // credit, kind, bule (3), refe, second player (10), third player.
-    const QString terms = Mid(rest, 1, 6);
     Proposal p;
     p.from = from;
-    p.terms = terms;
+    p.terms = Mid(rest, 1, 6);
     p.invited[0] = Mid(rest, 7, 10).trimmed();
     p.invited[1] = Mid(rest, 17).trimmed();
-    if (p.invited[0].isEmpty())
-        return;
-    for (int i = 0; i < 2; ++i)
-        if (!p.invited[i].isEmpty() && !online(p.invited[i])) {
-            send(from, QStringLiteral("Aa") + QString::number(i + 1));
-            return;
-        }
-    if (terms.size() < 6 || !AllDigits(Mid(terms, 3, 4)) || p.invited[1].isEmpty() || p.invited[0] == p.invited[1]
-        || p.invited[0] == from || p.invited[1] == from || seated(from)) {
-        log(QStringLiteral("    proposal from %1 ignored").arg(from));
-        return;
-    }
-    send(from, QStringLiteral("Ay") + kState + terms + p.invited[0] + QStringLiteral(", ") + p.invited[1]);
-    addProposal(p);
+    open(p, p.terms.size() == 6 && AllDigits(Mid(p.terms, 3, 4)) && !p.invited[0].isEmpty() && !p.invited[1].isEmpty()
+                && p.invited[0] != p.invited[1] && p.invited[0] != from && p.invited[1] != from);
 }
 
-bool PracticeLobby::proposeToPartner(const QString& from, const QString& rest)
+void PracticeLobby::proposeToPartner(const QString& from, const QString& rest)
 {
     // credit, seat ("2" or "3"), bule (3), refe, the partner.
     const QString seat = Mid(rest, 2, 1);
     const QString partner = Mid(rest, 7).trimmed();
-    const QString terms = Mid(rest, 1, 1) + QStringLiteral("0") + Mid(rest, 3, 4);
-    if ((seat != QLatin1String("2") && seat != QLatin1String("3")) || !AllDigits(Mid(rest, 3, 4)) || partner.isEmpty()
-        || partner == from || seated(from)) {
-        log(QStringLiteral("    proposal from %1 ignored").arg(from));
-        return true;
-    }
-    // The refusals name the invited member by his seat's place in the proposal.
-    const int position = seat == QLatin1String("2") ? 0 : 1;
-    if (!online(partner)) {
-        send(from, QStringLiteral("Aa") + QString::number(position + 1));
-        return true;
-    }
     Proposal p;
     p.from = from;
-    p.terms = terms;
-    p.invited[position] = partner;
-    send(from, QStringLiteral("Ay") + kState + terms + partner);
-    addProposal(p);
-    return true;
-}
-
-int PracticeLobby::answered(const QString& from, const QString& rest, int* position) const
-{
-    // "0" and "1" come from the panel, which asks the invitations in the
-    // order they came; "2" comes at once for the one that found the panel
-    // busy, the newest, and names an invitation to two by its tail.
-    const bool busy = rest.startsWith(QLatin1Char('2'));
-    const QString tail = rest.mid(1);
-    for (int k = 0; k < proposals_.size(); ++k) {
-        const int index = busy ? int(proposals_.size()) - 1 - k : k;
-        const Proposal& p = proposals_.at(index);
-        const int i = p.openFor(from);
-        if (i < 0)
-            continue;
-        if (busy && !tail.isEmpty() && (p.single() || invitation(p, i).mid(6) != tail))
-            continue;
-        *position = i;
-        return index;
-    }
-    return -1;
+    p.terms = Mid(rest, 1, 1) + QStringLiteral("0") + Mid(rest, 3, 4);
+    // The refusals name the invited member by his seat's place in the proposal.
+    p.invited[seat == QLatin1String("3") ? 1 : 0] = partner;
+    open(p, (seat == QLatin1String("2") || seat == QLatin1String("3")) && AllDigits(Mid(rest, 3, 4))
+                && !partner.isEmpty() && partner != from);
 }
 
 void PracticeLobby::answer(const QString& from, const QString& rest)
 {
+    const int index = proposalOf(from);
+    const int i = index >= 0 ? proposals_.at(index).placeOf(from) : -1;
     const QString a = rest.left(1);
-    int i = -1;
-    const int index = a == QLatin1String("0") || a == QLatin1String("1") || a == QLatin1String("2") ? answered(from, rest, &i) : -1;
-    if (index < 0) {
+    // "0" and "1" come from the panel; "2" at once from a client whose panel
+    // asks another question: bare for ":", with the invitation's tail for
+    // "7".
+    const auto fits = [&](const Proposal& p) {
+        if (a == QLatin1String("2"))
+            return rest.mid(1) == (p.single() ? QString() : invitation(p, i).mid(6));
+        return a == QLatin1String("0") || a == QLatin1String("1");
+    };
+    if (i < 0 || proposals_.at(index).accepted[i] || !fits(proposals_.at(index))) {
         log(QStringLiteral("    answer %1 of %2 answers no invitation").arg(Readable(rest), from));
         return;
     }
-    Proposal& p = proposals_[index];
-    p.answers[i] = a;
-    if (!p.withdrawn)
-        send(p.from, a == QLatin1String("0")   ? QStringLiteral("Ar") + from
-                     : a == QLatin1String("1") ? QStringLiteral("A?") + from
-                                               : QStringLiteral("Ac") + QString::number(i + 1));
-    if (p.anyOpen())
+    if (a == QLatin1String("1")) {
+        end(index, from, QStringLiteral("A?") + from);
         return;
-    const Proposal done = proposals_.takeAt(index);
-    if (!done.withdrawn && done.acceptedByAll())
-        accepted(done);
+    }
+    if (a == QLatin1String("2")) {
+        end(index, from, QStringLiteral("Ac") + QString::number(i + 1));
+        return;
+    }
+    Proposal& p = proposals_[index];
+    p.accepted[i] = true;
+    send(p.from, QStringLiteral("Ar") + from);
+    if (!p.acceptedByAll())
+        return;
+    // Each of the three has left the table he sat at, and took no seat
+    // elsewhere meanwhile (the partners seat a member who shows himself):
+    // one who did leaves the proposal as busy.
+    const QStringList names = {p.from, p.invited[0], p.invited[1]};
+    for (const QString& n : names)
+        if (!n.isEmpty() && holdsASeat(n)) {
+            leaveProposalForSeat(n);
+            return;
+        }
+    accepted(proposals_.takeAt(index));
 }
 
 void PracticeLobby::accepted(const Proposal& p)
 {
     const QStringList names = {p.from, p.invited[0], p.invited[1]};
-    const QString& proposer = p.from;
     if (!p.single()) {
-        for (const QString& n : names)
-            if (!online(n) || seated(n))
-                return;
-        const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(p.terms)) : 0;
-        log(QStringLiteral("    proposal of %1 accepted: game %2").arg(proposer).arg(game));
-        waitForStart(game);
+        const int game = seat(names, p.terms);
+        log(QStringLiteral("    proposal of %1 accepted: game %2").arg(p.from).arg(game));
         return;
     }
     // The partner alone: a table with a free seat.
@@ -272,10 +301,16 @@ void PracticeLobby::accepted(const Proposal& p)
     log(QStringLiteral("    open table %1 for %2").arg(key, names.join(QLatin1Char(' ')).simplified()));
 }
 
-void PracticeLobby::waitForStart(int game)
+int PracticeLobby::seat(const QStringList& names, const QString& terms)
 {
-    if (game != 0 && !tables_.tableState(game).started)
-        unstarted_.insert(game);
+    const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(terms)) : 0;
+    // No game waits for a member on line invisibly, holding the other two
+    // with no word: taking a seat shows him, and the game starts.
+    if (game != 0 && hooks_.show)
+        for (const QString& n : names)
+            if (tables_.isInvisible(n))
+                hooks_.show(n);
+    return game;
 }
 
 QString PracticeLobby::openTableRecord(const QString& key, const OpenTable& t) const
@@ -290,14 +325,19 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
 {
     const QString key = rest.left(3);
     const auto it = open_.find(key);
-    // No game names a member on line invisibly until he shows himself: he
-    // cannot take a free seat, which would hold the other two at a table
-    // that does not start.
-    if (rest.mid(3) != from || it == open_.end() || seated(from) || tables_.isInvisible(from)) {
+    // A member on line invisibly does not take a free seat; nor can anyone
+    // join a table one of whose two took a seat elsewhere meanwhile (the
+    // partners seat a member who shows himself).
+    const auto unseatable = [&] {
+        return std::any_of(std::begin(it->names), std::end(it->names),
+                           [&](const QString& n) { return !n.isEmpty() && gameOf(n) != 0; });
+    };
+    if (rest.mid(3) != from || it == open_.end() || holdsASeat(from) || tables_.isInvisible(from) || unseatable()) {
         log(QStringLiteral("    join %1 by %2 refused").arg(Readable(rest), from));
         send(from, Chr(204) + QStringLiteral("B"));
         return true;
     }
+    leaveProposalForSeat(from);
     const OpenTable sitters = it.value();
     OpenTable t = sitters;
     for (QString& n : t.names)
@@ -306,10 +346,10 @@ bool PracticeLobby::join(const QString& from, const QString& rest)
             break;
         }
     closeTable(key);
-    const QStringList names = {t.names[0], t.names[1], t.names[2]};
-    const int game = hooks_.seatTable ? hooks_.seatTable(names, termsOf(t.terms)) : 0;
+    const int game = seat({t.names[0], t.names[1], t.names[2]}, t.terms);
     log(QStringLiteral("    %1 joins table %2: game %3").arg(from, key).arg(game));
-    waitForStart(game);
+    if (game == 0)
+        send(from, Chr(204) + QStringLiteral("B"));
     // The two who sat there stay off the lists while they play; without a
     // game they are back at once.
     for (const QString& n : sitters.names) {
@@ -339,41 +379,26 @@ bool PracticeLobby::leave(const QString& from)
     return false;
 }
 
-void PracticeLobby::closeTable(const QString& key)
+void PracticeLobby::closeTable(QString key)
 {
+    // By value: a caller's key may be the map's own, which goes with the table.
     open_.remove(key);
     toAll(Chr(207) + key);
 }
 
 void PracticeLobby::memberArrived(const QString& name) { offTheList_.remove(name); }
 
-void PracticeLobby::memberLeft(const QString& name)
+void PracticeLobby::memberLeft(const QString& name, bool invisible)
 {
     // Back on line he arrives on every list again.
     offTheList_.remove(name);
-    // His proposals: the invited still answer them. His invitations: their
-    // proposals cannot be accepted by all any more.
-    for (Proposal& p : proposals_) {
-        if (p.from == name)
-            p.withdrawn = true;
-        const int i = p.openFor(name);
-        if (i >= 0)
-            p.answers[i] = QStringLiteral("-");
-    }
-    proposals_.removeIf([](const Proposal& p) { return !p.anyOpen(); });
-    // A table seated here that waits for its start goes with any of its
-    // three: the others are free again.
-    for (const int game : QList<int>(unstarted_.begin(), unstarted_.end())) {
-        const QStringList players = tables_.tableState(game).players;
-        if (!players.contains(name))
-            continue;
-        unstarted_.remove(game);
-        if (!tables_.dropUnstarted(game))
-            continue;
-        log(QStringLiteral("    %1 logged off: game %2 will not start").arg(name).arg(game));
-        for (const QString& n : players)
-            if (n != name)
-                playerLeft(n);
+    // His proposal ends. His departure ("F") tells the others in it; one
+    // on line invisibly had none, so they hear "?" with his name.
+    if (const int k = proposalOf(name); k >= 0) {
+        if (invisible)
+            end(k, name, QStringLiteral("A?") + name);
+        else
+            proposals_.removeAt(k);
     }
     for (const QString& key : open_.keys()) {
         const OpenTable& t = open_[key];
@@ -391,7 +416,6 @@ void PracticeLobby::memberLeft(const QString& name)
 
 void PracticeLobby::gameStarted(int number)
 {
-    unstarted_.remove(number);
     const TableState st = tables_.tableState(number);
     const GameTerms terms = tables_.terms(number);
     Game& g = games_[number];

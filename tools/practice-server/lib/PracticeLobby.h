@@ -1,16 +1,28 @@
 #pragma once
 // The lobby's side of the practice server: what the members' lists live on
-// and the road from a proposal to a table. A proposal goes to the one or two
-// members it invites (":" or "7"), each of whom answers his invitations in
-// the order he got them: "0" (yes) or "1" (no) the oldest still open, "2"
-// (his panel is asking another question) the newest, or the invitation to
-// two whose tail it carries; each answer is told to the proposer. A
-// proposal to two members accepted by both seats the three at a game; a
-// proposal to the partner alone accepted opens a table with a free seat
-// (Chr(205) to all), which a third member on line visibly joins (Chr(203))
-// to start the game, or a seated member leaves (Chr(204)), closing it
-// (Chr(207)). A table the lobby seated whose game waits for a member on line
-// invisibly goes when any of its three logs off, and frees the other two.
+// and the road from a proposal to a table. A member is in one proposal at a
+// time, his own or one he is invited to, and every proposal ends once, with
+// everyone in it told in the answers the club's clients show. A proposal is
+// refused with one answer and goes to nobody when its proposer has an
+// invitation open ("A"), or when a member it invites is off line ("a"), sits
+// at a table ("b": plays, or waits at an open table) or is in another
+// proposal ("B"); each names the invited member's place. Otherwise it goes to
+// the one or two members it invites (":" or "7"), whose answers are told to
+// the proposer: "0" (yes, "r"), "1" (no, "?") or "2" (his panel is asking
+// another question, "c"; bare for ":", with the invitation's tail for "7").
+// The first no or busy ends a proposal to two, and the other invited member
+// hears "?" with that name. A member who logs off leaves his proposal with
+// his departure ("F"), which tells the others; one on line invisibly has
+// none, and they hear "?" with his name. A member who takes a seat elsewhere
+// leaves his proposal as busy ("b"), and a proposer who proposes again ends
+// his earlier proposal ("?" with his name to those it invited). A proposal to
+// two members accepted by both seats the three at a game; a proposal to the
+// partner alone accepted opens a table with a free seat (Chr(205) to all),
+// which a third member on line visibly joins (Chr(203)) to start the game, or
+// a seated member leaves (Chr(204)), closing it (Chr(207)); a join that
+// cannot be seated is refused (Chr(204) "B"). A member on line invisibly
+// whose proposal or acceptance seats him is shown to every member, as when he
+// asks to, and the game starts.
 // Every game that starts is announced ("AD"), its score after each of seat
 // 1's reports ("G"), its spectators ("AI"/"AJ"), its closing to spectators
 // ("AX"/"AY") and its end (Chr(210)), which a player's lost connection is
@@ -18,9 +30,8 @@
 // The two who sat at an open table left every members list when it opened
 // (the clients drop them); when it becomes a game they stay off the lists,
 // the welcome's too, and each goes back on them ("K" to all) when he leaves
-// that game on line, however it ended, or when its table goes before the
-// start. A member who logs in again, or shows himself after an invisible
-// login, is back through his own arrival.
+// that game on line, however it ended. A member who logs in again, or shows
+// himself after an invisible login, is back through his own arrival.
 // The welcome lists the open tables and the running games. It trusts
 // nothing it receives.
 #include "PracticeTables.h"
@@ -45,14 +56,17 @@ public:
         std::function<bool(int gameNumber)> waitsForPlayer;
         // A member's presence entry body ("K" puts him back on the list).
         std::function<QString(const QString& name)> presence;
+        // Shows a member on line invisibly to every member, as when he asks
+        // to; a table that waits for him starts.
+        std::function<void(const QString& name)> show;
     };
     PracticeLobby(PracticeTables& tables, Hooks hooks);
 
     // A message of a logged-in member. True when it was one of the lobby's.
     bool onMessage(const QString& from, const QString& message);
-    // A member's connection ended: his proposals, his invitations, his open
-    // table and the table of his that waits for its start go.
-    void memberLeft(const QString& name);
+    // A member's connection ended (`invisible`: he was on line invisibly, and
+    // nobody heard of his departure): his proposal and his open table go.
+    void memberLeft(const QString& name, bool invisible);
     // A member logged in or showed himself: his arrival puts him on every
     // list.
     void memberArrived(const QString& name);
@@ -73,17 +87,11 @@ private:
         QString from;
         QString terms;                // credit, kind, bule (3), refe
         QString invited[2];           // seats 2 and 3 (one empty for a partner alone)
-        // Each invited member's answer: empty while his invitation is open,
-        // "0", "1", "2", or "-" when he logged off.
-        QString answers[2];
-        // The proposer made another proposal or logged off: the open
-        // invitations still take their answers, and nothing more follows.
-        bool withdrawn = false;
+        bool accepted[2] = {false, false};
 
         bool single() const { return invited[0].isEmpty() || invited[1].isEmpty(); }
-        // The position (0, 1) of `name`'s open invitation, -1 when none.
-        int openFor(const QString& name) const;
-        bool anyOpen() const;
+        // The place (0, 1) of `name` among the invited, -1 when he is not.
+        int placeOf(const QString& name) const;
         bool acceptedByAll() const;
     };
     struct OpenTable {
@@ -100,28 +108,44 @@ private:
     };
 
     void propose(const QString& from, const QString& rest);
-    bool proposeToPartner(const QString& from, const QString& rest);
+    void proposeToPartner(const QString& from, const QString& rest);
+    // Sends a proposal on, or refuses it; `wellFormed` false: ignored. Either
+    // way the proposer's earlier proposal ends.
+    void open(const Proposal& p, bool wellFormed);
     void answer(const QString& from, const QString& rest);
-    // The proposal a member's answer is for, -1 when none of his
-    // invitations is open (or none carries the tail of his "2").
-    int answered(const QString& from, const QString& rest, int* position) const;
-    void addProposal(const Proposal& p);
+    // The live proposal a member is in, as its proposer or invited; -1 when
+    // none.
+    int proposalOf(const QString& name) const;
+    // The member `name` leaves the live proposal `index`: it ends, its
+    // proposer hears `toProposer` (nothing when empty or when he is the one
+    // who leaves), and every other member it invited hears "?" with the name.
+    void end(int index, const QString& name, const QString& toProposer);
+    // The member `name` took a seat elsewhere: he leaves his proposal as busy.
+    void leaveProposalForSeat(const QString& name);
     // The invitation that went to the invited member at `position` (0, 1).
     QString invitation(const Proposal& p, int position) const;
     void accepted(const Proposal& p);
+    // Seats the three at a game, showing those on line invisibly; its
+    // number or 0.
+    int seat(const QStringList& names, const QString& terms);
     bool join(const QString& from, const QString& rest);
     bool leave(const QString& from);
-    void closeTable(const QString& key);
+    void closeTable(QString key);
     void gameStarted(int number);
     void gameScore(int number, int seat, const QString& report);
     void gameLeft(int number);
     // A player left his game: back on the lists if they dropped him.
     void playerLeft(const QString& name);
-    // A table seated here that has not started yet waits for it.
-    void waitForStart(int game);
     void spectator(int number, const QString& name, bool arrives);
     void spectating(int number, bool forbidden);
-    bool seated(const QString& name) const;
+    // The game at which a member holds a seat (also one that has not
+    // started), 0 when none.
+    int gameOf(const QString& name) const;
+    bool atOpenTable(const QString& name) const;
+    // Whether a member sits at a table: at a game that goes on, or at an
+    // open table. One whose game is over holds his seat a moment longer.
+    bool plays(const QString& name) const;
+    bool holdsASeat(const QString& name) const;
     bool online(const QString& name) const;
     void toAll(const QString& message);
     // A member back on the members list of every member ("K").
@@ -133,11 +157,10 @@ private:
 
     PracticeTables& tables_;
     Hooks hooks_;
-    QList<Proposal> proposals_;          // in the order their invitations went out
+    QList<Proposal> proposals_;          // the live ones, a member in one at most
     QMap<QString, OpenTable> open_;      // by key
     QMap<int, Game> games_;              // by game number
     QSet<QString> offTheList_;           // the sitters of open tables that became games
-    QSet<int> unstarted_;                // tables seated here, waiting for their start
     int nextKey_ = 1;
 };
 

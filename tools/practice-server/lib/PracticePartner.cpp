@@ -452,8 +452,6 @@ PracticePartner* PracticePartners::partnerNamed(const QString& name) const
     return nullptr;
 }
 
-bool PracticePartners::isPartner(const QString& name) const { return partnerNamed(name) != nullptr; }
-
 int PracticePartners::seatWithPartners(const QStringList& members, int bule, int refe)
 {
     if (members.isEmpty() || members.size() > 2 || server_.port() == 0)
@@ -478,6 +476,7 @@ int PracticePartners::seatWithPartners(const QStringList& members, int bule, int
     company.game = game;
     for (const auto& [name, password] : accounts) {
         server_.accounts().add({name, password, QStringLiteral("0"), QString()});
+        partnerNames_.insert(name);
         PartnerOptions o = options_;
         if (o.seed)
             o.seed += ++seeds_ * 7919u;
@@ -538,6 +537,8 @@ void PracticePartners::onMemberDeparted(const QString& name)
     // The partners leave the club as members who log off once none of the
     // members they came for is on line.
     std::erase_if(loggingOff_, [](const QPointer<PracticePartner>& p) { return p.isNull(); });
+    if (partnerNames_.remove(name))
+        return;
     for (auto it = companies_.begin(); it != companies_.end();) {
         const QStringList& members = it->members;
         const auto onLine = [&](const QString& m) { return server_.tables().isOnLine(m); };

@@ -21,6 +21,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <deque>
 #include <memory>
@@ -137,7 +138,10 @@ public:
     QList<const PracticePartner*> partnersOf(int gameNumber) const;
     // The partners that came for the member `name`, seated or in the club.
     QList<const PracticePartner*> partnersFor(const QString& name) const;
-    bool isPartner(const QString& name) const;
+    // Whether `name` is a partner of this server: from its creation until its
+    // connection to the server closes, also while it logs off, and never
+    // seated as a member.
+    bool isPartner(const QString& name) const { return partnerNames_.contains(name); }
 
 private:
     // The partners seated with one or two members, who stay together from
@@ -158,6 +162,10 @@ private:
     std::vector<Company> companies_;
     // Partners logging off, until their connections are closed.
     std::vector<QPointer<PracticePartner>> loggingOff_;
+    // Every partner made here whose connection to the server has not closed:
+    // one that logs off before it has logged in still logs in, after its
+    // company has gone.
+    QSet<QString> partnerNames_;
     int nextNumber_ = 1;
     quint64 seeds_ = 0;
 };

@@ -101,7 +101,14 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                                        },
                                        [this](const QString& line) { log(line); },
                                        [this](int game) { return resume_->waitsForPlayer(game); },
-                                       [this](const QString& name) { return club_.presenceBody(name); }});
+                                       [this](const QString& name) { return club_.presenceBody(name); },
+                                       [this](const QString& name) {
+                                           for (const auto& c : clients_)
+                                               if (c->name == name) {
+                                                   onBecomeVisible(c.get());
+                                                   return;
+                                               }
+                                       }});
     chat_ = std::make_unique<PracticeChatCommands>(PracticeChatCommands::Hooks{
         [this](const QString& name, const QString& message) { return sendTo(name, message); },
         [this](const QString& name) { return accounts_.find(name) != nullptr; },
@@ -264,7 +271,7 @@ void PracticeServer::onLogin(ClientConnection* c, const QString& message)
     welcome(c, *account, IsWelcomeKind(refuse) ? refuse : QStringLiteral("3"));
 }
 
-void PracticeServer::welcome(ClientConnection* c, const Account& account, const QString& kind)
+void PracticeServer::welcome(ClientConnection* c, Account account, const QString& kind)
 {
     c->name = account.name;
     c->registered.clear();
@@ -351,6 +358,19 @@ QString PracticeServer::registrationReply(ClientConnection* c, const QString& na
     // The club's answer for a computer's second member; beyond the club's
     // two a further member is simply registered.
     return AccountReplyMessage(mine.size() == 1 ? QStringLiteral("H") : QStringLiteral("1"));
+}
+
+bool PracticeServer::keepMembersIn(const QString& path, QStringList* problems)
+{
+    QStringList lines;
+    if (!accounts_.keepIn(path, &lines))
+        return false;
+    for (const QString& line : lines)
+        problems->append(path + QStringLiteral(": ") + line);
+    QString problem;
+    if (!tables_->gameNumbers().keepIn(PracticeGameNumbers::fileBeside(path), &problem))
+        problems->append(problem);
+    return true;
 }
 
 void PracticeServer::keep(const Account& account)
@@ -490,7 +510,7 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     }
     if (options_.club && !gone->name.isEmpty()) {
         club_.memberLeft(gone->name, why == QLatin1String("closed by the client"));
-        lobby_->memberLeft(gone->name);
+        lobby_->memberLeft(gone->name, gone->invisible);
     }
     if (gone->socket) {
         gone->socket->disconnect(this);

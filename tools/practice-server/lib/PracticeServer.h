@@ -75,6 +75,12 @@ public:
     ~PracticeServer() override;
 
     PracticeAccounts& accounts() { return accounts_; }
+    // Names the members file (see PracticeAccounts::keepIn), and keeps the
+    // last game number beside it (see PracticeGameNumbers.h), so that a
+    // member's games are never numbered alike. False when the members file
+    // cannot be read; what is wrong with a line of it, or with the game
+    // number file, goes into `problems`.
+    bool keepMembersIn(const QString& path, QStringList* problems);
     PracticeOptions& options() { return options_; }
     // The club's side: presence, chat, services, reminder, uploads.
     PracticeClub& club() { return club_; }
@@ -152,7 +158,9 @@ private:
     // The self-rating a member chose in his options, kept with his account.
     void keepSelfRating(const QString& name, const QString& rating);
     void onReturnToLobby(ClientConnection* c);
-    void welcome(ClientConnection* c, const Account& account, const QString& kind);
+    // Takes the account by value: what the welcome sets off (the partners
+    // seated with the member) adds accounts, which may move every one.
+    void welcome(ClientConnection* c, Account account, const QString& kind);
     void onPingTick();
     void send(ClientConnection* c, const QString& message);
     void drop(ClientConnection* c, const QString& why);

@@ -74,7 +74,7 @@ struct PracticeTables::Table {
 };
 
 PracticeTables::PracticeTables(SendFn send, LogFn log, QObject* parent)
-    : QObject(parent), send_(std::move(send)), log_(std::move(log))
+    : QObject(parent), send_(std::move(send)), log_(std::move(log)), numbers_([this](const QString& line) { this->log(line); })
 {
 }
 
@@ -199,19 +199,18 @@ int PracticeTables::seatTable(const QStringList& names, const GameTerms& terms)
     for (int i = 0; i < 3; ++i) {
         if (names.at(i).isEmpty() || names.indexOf(names.at(i)) != i)
             return 0;
-        if (tableOf(names.at(i)) != 0)
-            return 0;
+        for (const auto& t : tables_)
+            for (int seat = 0; seat < 3; ++seat)
+                if (t->names[seat] == names.at(i) && (!t->started || t->connections[seat]))
+                    return 0;
     }
     auto t = std::make_unique<Table>();
     t->terms = terms;
     t->terms.bule = std::clamp(terms.bule, 0, 999);
     t->terms.refe = std::clamp(terms.refe, 0, 9);
     int number = terms.gameNumber;
-    if (number <= 0 || number > 999999 || tableByNumber(number)) {
-        while (tableByNumber(nextGameNumber_))
-            ++nextGameNumber_;
-        number = nextGameNumber_++;
-    }
+    if (number <= 0 || number > PracticeGameNumbers::kLast || tableByNumber(number))
+        number = numbers_.take([this](int n) { return tableByNumber(n) != nullptr; });
     t->gameNumber = number;
     t->terms.gameNumber = number;
     for (int i = 0; i < 3; ++i)
@@ -219,6 +218,12 @@ int PracticeTables::seatTable(const QStringList& names, const GameTerms& terms)
     Table& table = *t;
     tables_.push_back(std::move(t));
     log(QStringLiteral("game %1 for %2").arg(sixDigits(number), names.join(QLatin1Char(','))));
+    // A member who watches a game leaves it for his own (his client leaves
+    // it at the start too, and finds himself gone).
+    for (const QString& name : names)
+        if (const Member* m = memberNamed(name))
+            if (Table* watched = tableOfSpectator(m->connection))
+                onSpectatorLeaves(*watched, m->connection, false);
     tryStart(table);
     return number;
 }

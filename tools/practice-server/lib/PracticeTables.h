@@ -8,6 +8,8 @@
 // keeps what it relays, in order, per table. Seat 1's report of a bule
 // change (Chr(1) "S") is logged. It knows the members only by their
 // connection id; the server tells it who logs in and who goes.
+#include "PracticeGameNumbers.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -77,12 +79,15 @@ public:
     // the game as soon as all three are logged in and visible (at once if
     // they are).
     // Returns the table's game number, 0 when the names are not three
-    // distinct non-empty names or one of them already has a seat.
+    // distinct non-empty names or one of them already has a seat. One who
+    // watches a game leaves it.
     int seatTable(const QStringList& names, const GameTerms& terms = {});
     // A table whose game has not started goes: its three have no seat
     // there any more. False when there is no such table or it has started.
     bool dropUnstarted(int gameNumber);
 
+    // The numbers of the games seated from now on (see PracticeGameNumbers.h).
+    PracticeGameNumbers& gameNumbers() { return numbers_; }
     // Game numbers of every table, oldest first.
     QList<int> tables() const;
     // The table of a game (an empty state with gameNumber 0 when unknown).
@@ -156,7 +161,7 @@ private:
     LogFn log_;
     std::map<int, std::unique_ptr<Member>> members_;
     std::vector<std::unique_ptr<Table>> tables_;
-    int nextGameNumber_ = 100001;
+    PracticeGameNumbers numbers_;
     bool summariesHeld_ = false;
     std::vector<std::pair<int, QString>> heldSummaries_;  // connection, message
 };

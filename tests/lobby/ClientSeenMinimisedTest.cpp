@@ -1,0 +1,151 @@
+// A window is minimised for the client when the member sees it so: the
+// window manager may hold a window minimised while Qt counts it normal (it
+// missed the window manager's report under load). Presence, the club's
+// notices and the notification area's restore take such a window for
+// minimised; and a game that ends while the table is minimised brings back
+// the lobby that went away with it, without telling the club the member is
+// away. On a real client whose window manager is a stand-in that holds the
+// windows a test names minimised.
+#include "app/client/Client.h"
+#include "app/client/ClientLobby.h"
+#include "app/client/TableLobbySwitch.h"
+#include "chat/ui/ChatPaneRenderer.h"
+#include "lobby/ui/F9.h"
+#include "platform/Text.h"
+#include "support/ClientFakes.h"
+#include "support/TestSupport.h"
+#include "shell/ui/TitleButton.h"
+#include "table/ui/Form1.h"
+
+#include <QSet>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+using namespace kv;
+
+namespace {
+
+// The window manager: holds minimised the windows in `iconic` whatever Qt
+// believes, and records the windows the client asks back past Qt.
+class HeldWindows final : public WindowManagerState {
+public:
+    QSet<const QWidget*> iconic;
+    QList<const QWidget*> askedBack;
+    bool heldIconic(const QWidget& window) const override { return iconic.contains(&window); }
+    void askToComeBack(QWidget& window) override { askedBack << &window; }
+};
+
+struct MinimisedClient {
+    explicit MinimisedClient(bool notificationArea = true)
+    {
+        ClientOptions o;
+        o.dataFolder = home.path();
+        o.programFolder = kvtest::assetsDir();
+        o.endProgram = [] {};
+        auto s = std::make_unique<kvtest::OfflineSocket>();
+        socket = s.get();
+        o.socket = std::move(s);
+        o.tray = kvtest::recordingTray(&tray);
+        auto w = std::make_unique<HeldWindows>();
+        wm = w.get();
+        o.windowManager = std::move(w);
+        client = std::make_unique<Client>(std::move(o));
+        client->server.connection().setManualTimers(true);
+        tray->desktopTray = notificationArea;
+        // The table window's start-up adds the tray icon and connects.
+        table = qobject_cast<Form1*>(client->tableWindow());
+        client->showTableWindow();
+        client->g.session.IsConnected = true;
+        client->g.session.UserName = QStringLiteral("Ana");
+        lobby = client->lobby().window();
+        client->lobby().show();
+    }
+    void receive(const QString& message) { client->server.dispatcher().DispatchServerMessages(message + MsgEnd()); }
+    QString pane0() const { return ChatPanePlainText(*lobby->chatPane(0)); }
+    QStringList balloons() const { return tray->calls.filter(QStringLiteral("balloon:")); }
+
+    kvtest::ScratchDir home;
+    kvtest::OfflineSocket* socket = nullptr;
+    kvtest::RecordingTray* tray = nullptr;
+    HeldWindows* wm = nullptr;
+    std::unique_ptr<Client> client;
+    Form1* table = nullptr;
+    F9* lobby = nullptr;
+};
+
+}  // namespace
+
+// A spectator's table that the window manager holds minimised, Qt counting it
+// normal: a member's departure is written in the lobby as it is while the
+// table is out of view, an invitation comes with a balloon, and the
+// notification area's icon asks the window manager for the table itself. A
+// lobby held so takes an arrival's balloon.
+TEST(ClientSeenMinimised, AWindowTheWindowManagerHoldsMinimisedIsMinimised)
+{
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held minimised" : "in view");
+        MinimisedClient c;
+        c.client->g.session.IsSpectating = true;
+        if (held)
+            c.wm->iconic = {c.table};
+        ASSERT_TRUE(c.table->isVisible());
+        ASSERT_FALSE(c.table->isMinimized());
+
+        c.receive(QStringLiteral("F01Mika"));
+        EXPECT_EQ(c.pane0().contains(QStringLiteral("<< Mika")), held) << c.pane0().toStdString();
+        c.receive(QStringLiteral("A:0001003Mika"));
+        const QStringList invited = c.balloons().filter(QStringLiteral("balloon:Poziv za igru od: Mika"));
+        EXPECT_EQ(invited.size(), held ? 1 : 0) << c.tray->calls.join(QLatin1Char('|')).toStdString();
+
+        c.tray->LeftClick();
+        EXPECT_EQ(c.wm->askedBack, held ? QList<const QWidget*>{c.table} : QList<const QWidget*>{});
+    }
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "the lobby held minimised" : "the lobby in view");
+        MinimisedClient c;
+        c.table->hide();
+        c.client->g.settings.Notifications = QStringLiteral("111");
+        if (held)
+            c.wm->iconic = {c.lobby};
+        c.receive(QStringLiteral("E3-00Zoki"));
+        EXPECT_EQ(c.balloons().join(QLatin1Char('|')).toStdString(), held ? "balloon:Prijavljuje se: Zoki" : "");
+    }
+}
+
+// The game ends while the table is minimised by its "_" (into the
+// notification area where there is one): the panel that went away with the
+// table is the lobby the member left in view, and comes back whole, with no
+// "away" (Chr(1) "0") for the club. A panel the member had minimised himself
+// stays away, and the club hears he is away.
+TEST(ClientSeenMinimised, AGameThatEndsWhileThePanelIsAwayWithItsTable)
+{
+    const QString away = QString(Chr(1)) + QStringLiteral("0");
+    for (const bool tray : {false, true}) {
+        for (const bool minimisedByMember : {false, true}) {
+            SCOPED_TRACE(std::string(tray ? "with a tray, " : "without a tray, ")
+                         + (minimisedByMember ? "the panel minimised by the member" : "the panel in view"));
+            MinimisedClient c(tray);
+            Globals& g = c.client->g;
+            g.session.IsAtTable = true;
+            g.session.MySeat = 1;
+            TableLobbySwitch& sw = c.client->lobbySwitch();
+            sw.PrepareTableView();
+            sw.DockLobbyPanel();
+            ASSERT_TRUE(c.lobby->isVisible());
+            if (minimisedByMember) {
+                kvtest::clickWidget(c.lobby->minimizeButton());
+                ASSERT_TRUE(c.lobby->isMinimized());
+            }
+            kvtest::clickWidget(c.table->minimiseButton());
+            ASSERT_TRUE(kvtest::waitUntil([&] { return c.client->tableWindowMinimised(); }));
+            ASSERT_TRUE(c.client->lobbyWindowMinimised());
+            c.socket->written.clear();
+
+            sw.Form1uF9Igrac();
+            EXPECT_FALSE(c.table->isVisible());
+            EXPECT_EQ(c.socket->requests().contains(away), minimisedByMember)
+                << c.socket->requests().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(c.lobby->isVisible() && !c.client->lobbyWindowMinimised(), !minimisedByMember);
+        }
+    }
+}

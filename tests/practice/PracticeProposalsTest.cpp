@@ -1,0 +1,269 @@
+// Every proposal ends once, and everyone in it is told, in the answers the
+// club's clients show. Each case logs in the same members (Vesna on line
+// invisibly), sets a scene, acts, and checks what every member received of
+// the proposals, seats and presence while it acted: the proposer, those
+// invited and every bystander.
+#include "PracticeSupport.h"
+#include "practice-server/lib/PracticeServer.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+using namespace kv::practice;
+using kv::Chr;
+using kvtest::RawMember;
+
+namespace {
+
+const QStringList kMembers = {"Ana", "Bora", "Ceca", "Dule", "Lela", "Zoran", "Eva", "Fila", "Vesna"};
+const QString kInvisible = QStringLiteral("Vesna");
+
+// One step of a case.
+struct Step {
+    enum Kind {
+        Send,    // `who` sends `text`
+        Busy,    // `who`'s client finds its panel busy and declines his invitation as the client does
+        Join,    // `who` joins the open table
+        Watch,   // `who` asks to watch the game of `text`, at that player's seat
+        LogOff,  // `who` closes his connection
+        Seat,    // the server seats `who` and the two names of `text` at a game, as the
+                 // partners seat a member who shows himself
+    } kind;
+    QString who;
+    QString text;
+};
+
+Step send(const QString& who, const QString& text) { return {Step::Send, who, text}; }
+// A proposal to two, and one to the partner alone at seat 2 (or 3).
+QString toTwo(const QString& second, const QString& third) { return "|001003" + kv::padRight(second, 10) + third; }
+QString toOne(const QString& partner, int seat = 2) { return Chr(131) + QStringLiteral("0") + QString::number(seat) + "1003" + partner; }
+Step yes(const QString& who) { return send(who, Chr(6) + QStringLiteral("0")); }
+Step no(const QString& who) { return send(who, Chr(6) + QStringLiteral("1")); }
+Step busy(const QString& who) { return {Step::Busy, who, {}}; }
+Step join(const QString& who) { return {Step::Join, who, {}}; }
+Step watch(const QString& who, const QString& player) { return {Step::Watch, who, player}; }
+Step logOff(const QString& who) { return {Step::LogOff, who, {}}; }
+Step seat(const QString& a, const QString& b, const QString& c) { return {Step::Seat, a, b + "," + c}; }
+
+struct Case {
+    const char* what;
+    std::vector<Step> scene;
+    std::vector<Step> act;
+    // What each member received while the case acted, in order; every member
+    // not named here received `others`.
+    std::map<QString, QStringList> received;
+    QStringList others = {};
+};
+
+// The messages the cases watch, shortened: the start of a game to its seat
+// ("Y2"), an open table to its two names, a refused join.
+QString shown(const QString& m)
+{
+    if (m.startsWith(QLatin1Char('Y')))
+        return m.left(2);
+    if (m.startsWith(Chr(205)))
+        return QStringLiteral("open ") + m.mid(1, 20).simplified();
+    if (m == Chr(204) + QStringLiteral("B"))
+        return QStringLiteral("join refused");
+    static const QStringList watched = {"A:", "A7", "Ay", "Ar", "A?", "Aa", "Ab", "Ac", "AA", "AB", "AS", "E", "F", "h"};
+    for (const QString& kind : watched)
+        if (m.startsWith(kind))
+            return m.simplified();
+    return {};
+}
+
+class PracticeProposalsTest : public ::testing::Test {
+protected:
+    void begin()
+    {
+        members.clear();
+        server = kvtest::startPracticeServer({}, kMembers);
+        ASSERT_TRUE(server);
+        for (const QString& n : kMembers) {
+            members[n] = std::make_unique<RawMember>(server->port(), n, kvtest::kMemberPassword, n == kInvisible);
+            ASSERT_TRUE(members[n]->loggedIn()) << n.toStdString();
+        }
+        settleAll();
+    }
+    // The server has handled everything `who` sent: the answer to his own
+    // response time request comes after it.
+    void settle(const QString& who)
+    {
+        RawMember& m = *members.at(who);
+        const int from = m.all().size();
+        m.send(Chr(3) + QStringLiteral("0"));
+        ASSERT_GE(m.waitFor([](const QString& s) { return s == "A3"; }, from), 0) << who.toStdString();
+    }
+    void settleAll()
+    {
+        for (const auto& [name, m] : members)
+            settle(name);
+    }
+    void run(const Step& s)
+    {
+        RawMember& m = *members.at(s.who);
+        switch (s.kind) {
+        case Step::Send:
+            m.send(s.text);
+            break;
+        case Step::Busy: {
+            const int i = m.waitFor([](const QString& x) { return x.startsWith("A:") || x.startsWith("A7"); });
+            ASSERT_GE(i, 0);
+            const QString invitation = m.all().at(i);
+            m.send(Chr(6) + QStringLiteral("2") + (invitation.startsWith("A7") ? invitation.mid(6) : QString()));
+            break;
+        }
+        case Step::Join:
+            ASSERT_EQ(server->lobby().openTableKeys().size(), 1);
+            m.send(Chr(203) + server->lobby().openTableKeys().value(0) + s.who);
+            break;
+        case Step::Watch: {
+            const int game = server->tables().tableOf(s.text);
+            const int place = server->tables().tableState(game).players.indexOf(s.text) + 1;
+            ASSERT_GT(game, 0);
+            m.send(QStringLiteral("D%1%2").arg(game, 6, 10, QLatin1Char('0')).arg(place));
+            break;
+        }
+        case Step::LogOff: {
+            const int before = server->connectionCount();
+            members.erase(s.who);
+            ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == before - 1; }));
+            return;
+        }
+        case Step::Seat:
+            ASSERT_GT(server->seatTable(QStringList{s.who} + s.text.split(','), 100, 3), 0);
+            return;
+        }
+        settle(s.who);
+    }
+
+    std::unique_ptr<PracticeServer> server;
+    std::map<QString, std::unique_ptr<RawMember>> members;
+};
+
+TEST_F(PracticeProposalsTest, EveryProposalEndsOnceAndEveryoneInItIsTold)
+{
+    const Case cases[] = {
+        {"a member who plays is not invited: b, with his place",
+         {seat("Lela", "Zoran", "Eva")},
+         {send("Ana", toOne("Lela")), send("Ana", toTwo("Bora", "Zoran"))},
+         {{"Ana", {"Ab1", "Ab2"}}}},
+        {"nor one who waits at an open table",
+         {send("Lela", toOne("Zoran")), yes("Zoran")},
+         {send("Ana", toOne("Zoran")), send("Ana", toOne("Lela", 3))},
+         {{"Ana", {"Ab1", "Ab2"}}}},
+        {"a member has one invitation at a time: B, with his place",
+         {send("Lela", toOne("Zoran"))},
+         {send("Ana", toTwo("Bora", "Zoran"))},
+         {{"Ana", {"AB2"}}}},
+        {"also while he watches a game, where his client would put the second in place of the first",
+         {seat("Lela", "Eva", "Fila"), watch("Zoran", "Lela"), send("Bora", toOne("Zoran"))},
+         {send("Ana", toOne("Zoran"))},
+         {{"Ana", {"AB1"}}}},
+        {"a member whose own proposal waits is not invited either",
+         {send("Lela", toOne("Zoran"))},
+         {send("Ana", toOne("Lela"))},
+         {{"Ana", {"AB1"}}}},
+        {"crossing proposals: the proposer who has an invitation open hears A",
+         {send("Bora", toOne("Ana"))},
+         {send("Ana", toOne("Bora"))},
+         {{"Ana", {"AA"}}}},
+        {"a bare 2 answers only an invitation to the one",
+         {send("Ana", toTwo("Bora", "Ceca")), send("Lela", toOne("Zoran"))},
+         {send("Bora", Chr(6) + QStringLiteral("2")), send("Zoran", Chr(6) + QStringLiteral("2")), yes("Bora")},
+         {{"Ana", {"ArBora"}}, {"Lela", {"Ac1"}}}},
+        {"a busy invitee of two: c to the proposer, ? to the other, and no second refusal",
+         {send("Ana", toTwo("Bora", "Ceca"))},
+         {busy("Bora"), busy("Ceca")},
+         {{"Ana", {"Ac1"}}, {"Ceca", {"A?Bora"}}}},
+        {"both decline: one refusal, which the other hears too",
+         {send("Ana", toTwo("Bora", "Ceca"))},
+         {no("Bora"), no("Ceca")},
+         {{"Ana", {"A?Bora"}}, {"Ceca", {"A?Bora"}}}},
+        {"one accepts, the other declines: the one who accepted is told",
+         {send("Ana", toTwo("Bora", "Ceca"))},
+         {yes("Bora"), no("Ceca")},
+         {{"Ana", {"ArBora", "A?Ceca"}}, {"Bora", {"A?Ceca"}}}},
+        {"an invitee logs off: his departure tells the others, and the proposal is over",
+         {send("Ana", toTwo("Bora", "Ceca"))},
+         {logOff("Bora"), yes("Ceca"), send("Lela", toOne("Ceca"))},
+         {{"Ceca", {"F31Bora", "A:3001003Lela"}}, {"Lela", {"F31Bora", "Ay3001003Ceca"}}},
+         {"F31Bora"}},
+        {"an invisible invitee, who has no departure, logs off: ? with her name",
+         {send("Ana", toTwo("Bora", "Vesna"))},
+         {logOff("Vesna")},
+         {{"Ana", {"A?Vesna"}}, {"Bora", {"A?Vesna"}}}},
+        {"an invisible proposer logs off: ? with her name, also to the one who accepted",
+         {send("Vesna", toTwo("Bora", "Ceca")), yes("Bora")},
+         {logOff("Vesna")},
+         {{"Bora", {"A?Vesna"}}, {"Ceca", {"A?Vesna"}}}},
+        {"an invisible proposer's proposal accepted shows her, and the game starts",
+         {send("Vesna", toTwo("Bora", "Ceca"))},
+         {yes("Bora"), yes("Ceca")},
+         {{"Vesna", {"ArBora", "ArCeca", "E3-00Vesna", "Y1"}},
+          {"Bora", {"E3-00Vesna", "Y2"}},
+          {"Ceca", {"E3-00Vesna", "Y3"}}},
+         {"E3-00Vesna"}},
+        {"an invisible invitee's open table joined shows her, and the game starts",
+         {send("Ana", toOne("Vesna")), yes("Vesna")},
+         {join("Dule")},
+         {{"Ana", {"E3-00Vesna", "Y1"}}, {"Vesna", {"E3-00Vesna", "Y2"}}, {"Dule", {"E3-00Vesna", "Y3"}}},
+         {"E3-00Vesna"}},
+        {"a member who joins a table leaves the proposal he is invited to as busy",
+         {send("Lela", toOne("Zoran")), yes("Zoran"), send("Ana", toTwo("Bora", "Ceca"))},
+         {join("Ceca")},
+         {{"Lela", {"Y1"}}, {"Zoran", {"Y2"}}, {"Ceca", {"Y3"}}, {"Ana", {"Ab2"}}, {"Bora", {"A?Ceca"}}}},
+        {"an invitee who watches a game accepts: he leaves it for his own",
+         {seat("Lela", "Eva", "Fila"), watch("Zoran", "Lela"), send("Ana", toTwo("Bora", "Zoran"))},
+         {yes("Bora"), yes("Zoran")},
+         {{"Ana", {"ArBora", "ArZoran", "Y1"}},
+          {"Bora", {"Y2"}},
+          {"Zoran", {"Y3"}},
+          {"Lela", {"hZoran"}},
+          {"Eva", {"hZoran"}},
+          {"Fila", {"hZoran"}}}},
+        {"the open table of one who watches a game is joined: the three play",
+         {seat("Lela", "Eva", "Fila"), watch("Zoran", "Lela"), send("Ana", toOne("Zoran")), yes("Zoran")},
+         {join("Dule")},
+         {{"Ana", {"Y1"}}, {"Zoran", {"Y2"}}, {"Dule", {"Y3"}}, {"Lela", {"hZoran"}}, {"Eva", {"hZoran"}}, {"Fila", {"hZoran"}}}},
+        {"a join that cannot be seated is refused",
+         {send("Lela", toOne("Zoran")), yes("Zoran"), seat("Zoran", "Eva", "Fila")},
+         {join("Dule")},
+         {{"Dule", {"join refused"}}}},
+        {"an invitee seated elsewhere before the last yes: b to the proposer, ? to the other",
+         {send("Ana", toTwo("Bora", "Ceca")), yes("Bora"), seat("Bora", "Eva", "Fila")},
+         {yes("Ceca")},
+         {{"Ana", {"ArCeca", "Ab1"}}, {"Ceca", {"A?Bora"}}}},
+        {"a proposer who proposes again ends his earlier proposal for those it invited",
+         {send("Ana", toOne("Bora", 3))},
+         {send("Ana", toOne("Ceca"))},
+         {{"Ana", {"Ay3001003Ceca"}}, {"Bora", {"A?Ana"}}, {"Ceca", {"A:3001003Ana"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(begin());
+        for (const Step& s : c.scene)
+            ASSERT_NO_FATAL_FAILURE(run(s));
+        settleAll();
+        std::map<QString, int> mark;
+        for (const auto& [name, m] : members)
+            mark[name] = m->all().size();
+        for (const Step& s : c.act)
+            ASSERT_NO_FATAL_FAILURE(run(s));
+        settleAll();
+        for (const auto& [name, m] : members) {
+            QStringList got;
+            for (int i = mark[name]; i < m->all().size(); ++i)
+                if (const QString s = shown(m->all().at(i)); !s.isEmpty())
+                    got << s;
+            const auto expected = c.received.find(name);
+            const QStringList& want = expected == c.received.end() ? c.others : expected->second;
+            EXPECT_EQ(got.join(QStringLiteral(" | ")).toStdString(), want.join(QStringLiteral(" | ")).toStdString())
+                << name.toStdString();
+        }
+    }
+}
+
+}  // namespace
