@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,35 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// The atom of the name, or none where no client has named it yet.
+xcb_atom_t existingAtom(xcb_connection_t* c, const char* name)
+{
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Whether a window manager runs that moves windows for their programs
+// (_NET_WM_MOVERESIZE among the root window's _NET_SUPPORTED). Without one
+// the window follows the pointer itself on the program's own pointer events,
+// which end with the release, so that no move can outlive the button.
+bool windowManagerMoves(xcb_connection_t* c)
+{
+    const xcb_atom_t supported = existingAtom(c, "_NET_SUPPORTED");
+    const xcb_atom_t moveResize = existingAtom(c, "_NET_WM_MOVERESIZE");
+    if (supported == XCB_ATOM_NONE || moveResize == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, moveResize) != atoms + count;
+}
+
 // Whether the left button is held now, as the X server has it when it reads
 // this question (after every input it took before).
 bool leftButtonHeld(xcb_connection_t* c, xcb_window_t window)
@@ -35,11 +65,8 @@ bool leftButtonHeld(xcb_connection_t* c, xcb_window_t window)
 // _NET_WM_MOVERESIZE with the action _NET_WM_MOVERESIZE_CANCEL).
 void cancelWindowManagerMove(xcb_connection_t* c, xcb_window_t window)
 {
-    static const char kName[] = "_NET_WM_MOVERESIZE";
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(kName)), kName), nullptr),
-        &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t moveResize = existingAtom(c, "_NET_WM_MOVERESIZE");
+    if (moveResize == XCB_ATOM_NONE)
         return;
     constexpr std::uint32_t kCancel = 11;
     constexpr std::uint32_t kFromApplication = 1;
@@ -47,7 +74,7 @@ void cancelWindowManagerMove(xcb_connection_t* c, xcb_window_t window)
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
     e.window = window;
-    e.type = atom->atom;
+    e.type = moveResize;
     e.data.data32[2] = kCancel;
     e.data.data32[3] = XCB_BUTTON_INDEX_1;
     e.data.data32[4] = kFromApplication;
@@ -66,7 +93,7 @@ SystemMove::Start SystemMove::startAt(const QPoint* to)
     QWindow* handle = window_.windowHandle();
     xcb_connection_t* c = x11Connection();
     const auto id = xcb_window_t(window_.internalWinId());
-    if (!handle || !c || !id) {
+    if (!handle || !c || !id || !windowManagerMoves(c)) {
         if (to)
             window_.move(*to);
         return handle && handle->startSystemMove() ? Start::Handed : Start::ByHand;
