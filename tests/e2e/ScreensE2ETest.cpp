@@ -527,8 +527,9 @@ TEST_F(ScreensE2E, ADialogCentredOnAWindowMostlyOffTheScreenComesWholeOntoIt)
         const QRect part = drawn(box);
         EXPECT_TRUE(area().contains(part)) << where.toStdString() << ": the about box drawn at " << part.x() << ","
                                            << part.y() << " " << part.width() << "x" << part.height();
-        if (broughtFromTheRight)
+        if (broughtFromTheRight) {
             EXPECT_EQ(part.right(), area().right()) << where.toStdString();
+        }
         click(box->CmdOK());
         ASSERT_TRUE(kvtest::waitUntil([&] { return aboutBox() == nullptr; }));
     };
@@ -676,8 +677,9 @@ TEST_F(ScreensE2E, ThePanelStandsOnTheLeftOfATableDraggedRightWhereItHasRoomTher
         EXPECT_TRUE(takesItsClicks(control, lobby));
     }
     for (const int key : {2, 3})
-        if (table->sideButton(key)->isVisible() && shows(table->sideButton(key)))
+        if (table->sideButton(key)->isVisible() && shows(table->sideButton(key))) {
             EXPECT_TRUE(takesItsClicks(table->sideButton(key), lobby));
+        }
     ASSERT_NO_FATAL_FAILURE(answerNoByAClick(m, lobby));
 
     ASSERT_TRUE(dragTable(table, placed - table->pos())) << table->x() << "," << table->y();

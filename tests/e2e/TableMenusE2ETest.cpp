@@ -228,12 +228,17 @@ TEST_F(TableMenusE2E, PhotoWindowsStandAboveTheirSeatsAndAMissingPhotoDisablesIt
     const kv::FrmMenuModel& m = bora.client->menus.frmMenu;
     ASSERT_TRUE(kvtest::waitUntil([&] { return m.mnSlikaIgraca2.Enabled; }, 10000)) << trace();
     EXPECT_FALSE(m.mnSlikaIgraca3.Enabled);
+    // On a busy machine the window may take its place a moment after the
+    // item is enabled.
     kv::PhotoWindow* ana = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
-                                                          && p->parentWidget() == w && p->size() == QSize(60, 80)
-                                                          && p->x() == w->x() + w->nameLabel(1)->x())
-            ana = p;
+    kvtest::waitUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<kv::PhotoWindow*>(top); p && p->window() == 1 && p->isVisible()
+                                                              && p->parentWidget() == w && p->size() == QSize(60, 80)
+                                                              && p->x() == w->x() + w->nameLabel(1)->x())
+                ana = p;
+        return ana != nullptr;
+    });
     ASSERT_NE(ana, nullptr);
     EXPECT_EQ(ana->y(), 0);  // window 1 at the top of the screen, above Ana's label
 

@@ -276,8 +276,9 @@ TEST(ScreenPlacement, ThePanelFollowsADraggedTable)
         const int tableLeft = c.table.x() + kTable.left();
         if (part.right() < tableLeft) {
             EXPECT_EQ(part.right() + 1, tableLeft) << c.what;
-            if (tableLeft - kPanel.width() >= c.area.left())
+            if (tableLeft - kPanel.width() >= c.area.left()) {
                 EXPECT_GE(part.left(), c.area.left()) << c.what;
+            }
         }
     }
 }

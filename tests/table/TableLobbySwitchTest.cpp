@@ -523,8 +523,9 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         const bool back = std::string(c.back) == "normal";
         EXPECT_EQ(r.engine->frmMenu.IgraciPartije.Checked, back) << c.what;
         EXPECT_EQ(r.view.broughtToFront, back ? 1 : 0) << c.what;
-        if (back)
+        if (back) {
             EXPECT_EQ(QPoint(r.lobby.l, r.lobby.t), QPoint(1500 + 2950, 300)) << c.what;
+        }
         // Only once: the table's next restore without a minimise brings
         // back no panel the member hid in between.
         r.lobby.hide();
