@@ -8,7 +8,7 @@
 // MinimisedTableE2E.xcb_with_openbox); offscreen there is none, and the
 // tests skip, as they do where openbox is not installed.
 #include "TableE2E.h"
-#include "X11Desktop.h"
+#include "X11Member.h"
 #include "lobby/ui/F9.h"
 #include "practice-server/lib/PracticePartner.h"
 #include "records/Fixtures.h"
@@ -26,31 +26,13 @@ namespace {
 
 class MinimisedTableE2E : public TableE2EBase {
 protected:
-    // The window the client showed stands on the screen, not minimised: the
-    // window manager put it there, and the client knows it so. (On the way
-    // the window manager may report a state or two it passes through.)
-    static ::testing::AssertionResult shownNormal(const QWidget* w)
-    {
-        if (kvtest::waitUntil([w] { return wmState(w) == WmState::Normal && viewable(w) && !w->isMinimized(); }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << w->metaObject()->className() << " stayed "
-                                             << wmStateName(wmState(w)) << (viewable(w) ? "" : ", not on the screen")
-                                             << (w->isMinimized() ? ", minimised for the client" : "");
-    }
-
     // The member clicks the window's entry in his task bar, and the window
     // manager brings the minimised window back.
     static ::testing::AssertionResult restoredFromTheTaskBar(const QWidget* w)
     {
         activateFromTaskBar(w);
-        if (kvtest::waitUntil([&] { return wmState(w) == WmState::Normal && viewable(w) && !w->isMinimized(); }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << w->metaObject()->className() << " stayed "
-                                             << wmStateName(wmState(w));
+        return shownNormal(w);
     }
-
-    // The window manager holds the window minimised: the member sees it so.
-    static bool iconic(const QWidget* w) { return wmState(w) == WmState::Iconic && !viewable(w); }
 
     // The member opens " Opcije " and reads the check mark of "Prikazi
     // Online igrače i partije"; Escape closes the menu.
