@@ -122,6 +122,16 @@ std::string lobbyState(const FakeLobby& l)
     return l.minimized ? "minimised" : "normal";
 }
 
+// The panel beside the shown table as the member left it: "normal",
+// "minimised" or "hidden".
+void leavePanel(FakeWindow& table, FakeLobby& lobby, const std::string& state)
+{
+    table.visible = true;
+    lobby.panel = true;
+    lobby.visible = state != "hidden";
+    lobby.minimized = state == "minimised";
+}
+
 struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbySwitchPort {
     SwitchRig()
     {
@@ -504,12 +514,9 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
     };
     for (const Case& c : cases) {
         SwitchRig r;
-        r.table.visible = true;
+        leavePanel(r.table, r.lobby, c.before);
         r.table.l = 1500;
         r.table.t = 300;
-        r.lobby.panel = true;
-        r.lobby.visible = std::string(c.before) != "hidden";
-        r.lobby.minimized = std::string(c.before) == "minimised";
         r.lobby.l = r.lobby.t = 0;
         r.sw->TableMinimised(c.tray);
         EXPECT_EQ(lobbyState(r.lobby), c.away) << c.what;
@@ -556,10 +563,7 @@ TEST(TableLobbySwitch, ThePanelBroughtBackAloneBringsItsTableBack)
     };
     for (const Case& c : cases) {
         SwitchRig r;
-        r.table.visible = true;
-        r.lobby.panel = true;
-        r.lobby.visible = std::string(c.before) != "hidden";
-        r.lobby.minimized = std::string(c.before) == "minimised";
+        leavePanel(r.table, r.lobby, c.before);
         r.table.minimized = true;
         r.sw->TableMinimised(false);
         const bool minimised = r.lobby.minimized;
@@ -608,12 +612,9 @@ TEST(TableLobbySwitch, AGameThatEndsWhileThePanelIsAwayWithItsTable)
     for (const Case& c : cases) {
         SwitchRig r;
         r.g.session.IsAtTable = true;
-        r.table.visible = true;
+        leavePanel(r.table, r.lobby, c.before);
         r.table.l = 1500;
         r.table.t = 300;
-        r.lobby.panel = true;
-        r.lobby.visible = std::string(c.before) != "hidden";
-        r.lobby.minimized = std::string(c.before) == "minimised";
         r.sw->TableMinimised(c.tray);
         r.table.minimized = true;
         r.sw->Form1uF9Igrac();
