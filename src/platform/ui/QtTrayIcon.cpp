@@ -25,7 +25,13 @@ QIcon fallbackIcon()
 QtTrayIcon::QtTrayIcon(TrayIconClicks& clicks) : TrayIcon(clicks) {}
 QtTrayIcon::~QtTrayIcon() = default;
 
-bool QtTrayIcon::iconShown() const { return icon_ && icon_->isVisible(); }
+bool QtTrayIcon::iconShown() const
+{
+    // Qt keeps the icon "visible" when the notification area goes away (a
+    // task bar restarted without its tray): the windows hidden into it then
+    // could not be brought back.
+    return icon_ && icon_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void QtTrayIcon::addIcon(const QString& iconFile, const QString& tip)
 {
