@@ -160,8 +160,7 @@ void TableLobbySwitch::TableMinimised(bool intoTray)
 void TableLobbySwitch::TableRestored()
 {
     port_.PhotoWindowsFollowTable(false);
-    const bool went = std::exchange(panelAway_, PanelAway::No) != PanelAway::No;
-    panelOffScreen_ = false;
+    const bool went = forgetPanelAway() != PanelAway::No;
     // On the way back to the lobby the window is no longer the panel.
     if (!went || !lobby_.isPanel())
         return;
@@ -171,6 +170,12 @@ void TableLobbySwitch::TableRestored()
     // panel the window manager activated as it came back; the panel stays
     // over the table where they overlap.
     t_.view().BringToFront();
+}
+
+TableLobbySwitch::PanelAway TableLobbySwitch::forgetPanelAway()
+{
+    panelOffScreen_ = false;
+    return std::exchange(panelAway_, PanelAway::No);
 }
 
 void TableLobbySwitch::LobbyLeftTheScreen()
@@ -185,8 +190,7 @@ void TableLobbySwitch::LobbyLeftTheScreen()
 void TableLobbySwitch::LobbyShownOrHidden()
 {
     TickPanelItem();
-    if (panelOffScreen_ && panelAway_ == PanelAway::FromView && lobby_.isPanel() && lobby_.isOnScreen()
-        && table_.isMinimized()) {
+    if (panelOffScreen_ && lobby_.isPanel() && lobby_.isOnScreen() && table_.isMinimized()) {
         panelOffScreen_ = false;
         // The table comes back, and brings the panel beside it and itself
         // forward (TableRestored).
@@ -235,7 +239,7 @@ void TableLobbySwitch::Form1uF9()
     // A panel that went away with its minimised table is the lobby the
     // member left in view: it counts as in the normal state below. (The
     // table's restore below would forget it.)
-    const bool panelInView = std::exchange(panelAway_, PanelAway::No) == PanelAway::FromView;
+    const bool panelInView = forgetPanelAway() == PanelAway::FromView;
     SessionGlobals& s = g_.session;
     if (!s.CurrentGameId.isEmpty() && !s.IsSpectating)
         port_.ObrisiGrid2(QString::number(Left(s.CurrentGameId, 6).toInt()));

@@ -203,8 +203,11 @@ private:
     // lobby in view when a game ends meanwhile.
     enum class PanelAway { No, FromView, Minimised };
     PanelAway panelAway_ = PanelAway::No;
-    // The panel that went with the table from the screen has left it since.
+    // The panel that went with the table from the screen has left it since
+    // (only while panelAway_ is FromView).
     bool panelOffScreen_ = false;
+    // The panel is no longer away with the table: how it had gone.
+    PanelAway forgetPanelAway();
 };
 
 }  // namespace kv
