@@ -195,6 +195,23 @@ TEST(ClubAnswers, BothUnansweredAndDeclinedOwnProposal)
     EXPECT_EQ(r.g.lobby.InvitedPlayers[0], QStringLiteral("X"));
 }
 
+TEST(ClubAnswers, AProposersLogoffClosesTheQuestionAndTheNextInvitationIsAsked)
+{
+    ClubRig r;
+    r.online(QStringLiteral("Ana"));
+    r.A(QStringLiteral(":3001003Ana"));
+    ASSERT_TRUE(r.F9.Picture8.Visible);
+    // The server's sequence when the proposer logs off: "?" with his name,
+    // then his departure.
+    r.A(QStringLiteral("?Ana"));
+    r.club->HandlePlayerOffline(QStringLiteral("31Ana"));
+    EXPECT_FALSE(r.F9.Picture8.Visible);
+    r.A(QStringLiteral(":3001003Lela"));
+    EXPECT_TRUE(r.view.sent.isEmpty());
+    EXPECT_TRUE(r.F9.Picture8.Visible);
+    EXPECT_EQ(r.g.lobby.ProposalFrom, QStringLiteral("Lela"));
+}
+
 TEST(ClubAnswers, PanelCloseHidesTheWindowInView)
 {
     ClubRig r;

@@ -30,6 +30,8 @@ struct Step {
         LogOff,  // `who` closes his connection
         Seat,    // the server seats `who` and the two names of `text` at a game, as the
                  // partners seat a member who shows himself
+        Login,   // `who`, logged in, sends a login again: as himself invisibly, and a malformed one
+        Expire,  // the time of every live invitation runs out
     } kind;
     QString who;
     QString text;
@@ -46,6 +48,8 @@ Step join(const QString& who) { return {Step::Join, who, {}}; }
 Step watch(const QString& who, const QString& player) { return {Step::Watch, who, player}; }
 Step logOff(const QString& who) { return {Step::LogOff, who, {}}; }
 Step seat(const QString& a, const QString& b, const QString& c) { return {Step::Seat, a, b + "," + c}; }
+Step loginAgain(const QString& who) { return {Step::Login, who, {}}; }
+Step expire() { return {Step::Expire, {}, {}}; }
 
 struct Case {
     const char* what;
@@ -67,7 +71,10 @@ QString shown(const QString& m)
         return QStringLiteral("open ") + m.mid(1, 20).simplified();
     if (m == Chr(204) + QStringLiteral("B"))
         return QStringLiteral("join refused");
-    static const QStringList watched = {"A:", "A7", "Ay", "Ar", "A?", "Aa", "Ab", "Ac", "AA", "AB", "AS", "E", "F", "h"};
+    if (m.startsWith(QLatin1Char('3')))
+        return QStringLiteral("welcome");
+    static const QStringList watched = {"A:", "A7", "Ay", "Ar", "A?", "Aa", "Ab", "Ac", "AA", "AB",
+                                        "AS", "A8", "A9", "A.", "E", "F", "h"};
     for (const QString& kind : watched)
         if (m.startsWith(kind))
             return m.simplified();
@@ -76,10 +83,10 @@ QString shown(const QString& m)
 
 class PracticeProposalsTest : public ::testing::Test {
 protected:
-    void begin()
+    void begin(PracticeOptions options = {})
     {
         members.clear();
-        server = kvtest::startPracticeServer({}, kMembers);
+        server = kvtest::startPracticeServer(options, kMembers);
         ASSERT_TRUE(server);
         for (const QString& n : kMembers) {
             members[n] = std::make_unique<RawMember>(server->port(), n, kvtest::kMemberPassword, n == kInvisible);
@@ -103,6 +110,10 @@ protected:
     }
     void run(const Step& s)
     {
+        if (s.kind == Step::Expire) {
+            server->lobby().expireInvitations();
+            return;
+        }
         RawMember& m = *members.at(s.who);
         switch (s.kind) {
         case Step::Send:
@@ -135,6 +146,18 @@ protected:
         case Step::Seat:
             ASSERT_GT(server->seatTable(QStringList{s.who} + s.text.split(','), 100, 3), 0);
             return;
+        case Step::Login: {
+            kv::LoginRequestFields f;
+            f.UserName = s.who;
+            f.UserPassword = kvtest::kMemberPassword;
+            f.MachineId = QStringLiteral("0123456789");
+            f.InvisibleLogin = QStringLiteral("1");
+            m.send(kv::BuildLoginRequest(f));
+            m.send(QStringLiteral("~") + s.who);
+            break;
+        }
+        case Step::Expire:
+            break;
         }
         settle(s.who);
     }
@@ -186,11 +209,21 @@ TEST_F(PracticeProposalsTest, EveryProposalEndsOnceAndEveryoneInItIsTold)
          {send("Ana", toTwo("Bora", "Ceca"))},
          {yes("Bora"), no("Ceca")},
          {{"Ana", {"ArBora", "A?Ceca"}}, {"Bora", {"A?Ceca"}}}},
-        {"an invitee logs off: his departure tells the others, and the proposal is over",
+        {"an invitee logs off: ? with his name before his departure, which leaves the other's question open",
          {send("Ana", toTwo("Bora", "Ceca"))},
          {logOff("Bora"), yes("Ceca"), send("Lela", toOne("Ceca"))},
-         {{"Ceca", {"F31Bora", "A:3001003Lela"}}, {"Lela", {"F31Bora", "Ay3001003Ceca"}}},
+         {{"Ana", {"A?Bora", "F31Bora"}},
+          {"Ceca", {"A?Bora", "F31Bora", "A:3001003Lela"}},
+          {"Lela", {"F31Bora", "Ay3001003Ceca"}}},
          {"F31Bora"}},
+        {"the proposer logs off: ? with his name before his departure, also to the one who accepted",
+         {send("Ana", toTwo("Bora", "Ceca")), yes("Bora")},
+         {logOff("Ana"), send("Lela", toOne("Bora")), send("Dule", toOne("Ceca"))},
+         {{"Bora", {"A?Ana", "F31Ana", "A:3001003Lela"}},
+          {"Ceca", {"A?Ana", "F31Ana", "A:3001003Dule"}},
+          {"Lela", {"F31Ana", "Ay3001003Bora"}},
+          {"Dule", {"F31Ana", "Ay3001003Ceca"}}},
+         {"F31Ana"}},
         {"an invisible invitee, who has no departure, logs off: ? with her name",
          {send("Ana", toTwo("Bora", "Vesna"))},
          {logOff("Vesna")},
@@ -206,11 +239,20 @@ TEST_F(PracticeProposalsTest, EveryProposalEndsOnceAndEveryoneInItIsTold)
           {"Bora", {"E3-00Vesna", "Y2"}},
           {"Ceca", {"E3-00Vesna", "Y3"}}},
          {"E3-00Vesna"}},
-        {"an invisible invitee's open table joined shows her, and the game starts",
-         {send("Ana", toOne("Vesna")), yes("Vesna")},
-         {join("Dule")},
-         {{"Ana", {"E3-00Vesna", "Y1"}}, {"Vesna", {"E3-00Vesna", "Y2"}}, {"Dule", {"E3-00Vesna", "Y3"}}},
-         {"E3-00Vesna"}},
+        {"an invisible proposer's open table shows her before its record names her",
+         {send("Vesna", toOne("Bora"))},
+         {yes("Bora"), join("Dule")},
+         {{"Vesna", {"ArBora", "AS", "E3-00Vesna", "open Vesna Bora", "Y1"}},
+          {"Bora", {"AS", "E3-00Vesna", "open Vesna Bora", "Y2"}},
+          {"Dule", {"E3-00Vesna", "open Vesna Bora", "Y3"}}},
+         {"E3-00Vesna", "open Vesna Bora"}},
+        {"so does an invisible invitee's, and the game starts when it is joined",
+         {send("Ana", toOne("Vesna"))},
+         {yes("Vesna"), join("Dule")},
+         {{"Ana", {"ArVesna", "AS", "E3-00Vesna", "open Ana Vesna", "Y1"}},
+          {"Vesna", {"AS", "E3-00Vesna", "open Ana Vesna", "Y2"}},
+          {"Dule", {"E3-00Vesna", "open Ana Vesna", "Y3"}}},
+         {"E3-00Vesna", "open Ana Vesna"}},
         {"a member who joins a table leaves the proposal he is invited to as busy",
          {send("Lela", toOne("Zoran")), yes("Zoran"), send("Ana", toTwo("Bora", "Ceca"))},
          {join("Ceca")},
@@ -236,6 +278,31 @@ TEST_F(PracticeProposalsTest, EveryProposalEndsOnceAndEveryoneInItIsTold)
          {send("Ana", toTwo("Bora", "Ceca")), yes("Bora"), seat("Bora", "Eva", "Fila")},
          {yes("Ceca")},
          {{"Ana", {"ArCeca", "Ab1"}}, {"Ceca", {"A?Bora"}}}},
+        {"an invitation to one nobody answers runs out: 8 with his place, 9 to him, also while he watches a game",
+         {seat("Lela", "Eva", "Fila"), watch("Zoran", "Lela"), send("Ana", toOne("Zoran", 3))},
+         {expire(), send("Bora", toOne("Zoran")), send("Ana", toOne("Ceca"))},
+         {{"Ana", {"A82", "Ay3001003Ceca"}},
+          {"Zoran", {"A9", "A:3001003Bora"}},
+          {"Bora", {"Ay3001003Zoran"}},
+          {"Ceca", {"A:3001003Ana"}}}},
+        {"an invitation to two neither answers runs out: 8 3, 9 to each",
+         {send("Ana", toTwo("Bora", "Ceca"))},
+         {expire(), send("Lela", toTwo("Bora", "Ceca"))},
+         {{"Ana", {"A83"}},
+          {"Bora", {"A9", "A73001003Lela Ceca"}},
+          {"Ceca", {"A9", "A73001003Lela Bora"}},
+          {"Lela", {"Ay3001003Bora, Ceca"}}}},
+        {"one of two accepted, the other did not answer: 8 with his place, . to the one who accepted",
+         {send("Ana", toTwo("Bora", "Ceca")), yes("Bora")},
+         {expire(), send("Ana", toOne("Bora")), send("Lela", toOne("Ceca"))},
+         {{"Ana", {"A82", "Ay3001003Bora"}},
+          {"Bora", {"A.", "A:3001003Ana"}},
+          {"Ceca", {"A9", "A:3001003Lela"}},
+          {"Lela", {"Ay3001003Ceca"}}}},
+        {"a login on a connection logged in already is ignored: the member stays, and so does his proposal",
+         {send("Ana", toTwo("Bora", "Ceca"))},
+         {loginAgain("Ana"), yes("Bora"), yes("Ceca")},
+         {{"Ana", {"ArBora", "ArCeca", "Y1"}}, {"Bora", {"Y2"}}, {"Ceca", {"Y3"}}}},
         {"a proposer who proposes again ends his earlier proposal for those it invited",
          {send("Ana", toOne("Bora", 3))},
          {send("Ana", toOne("Ceca"))},
@@ -264,6 +331,18 @@ TEST_F(PracticeProposalsTest, EveryProposalEndsOnceAndEveryoneInItIsTold)
                 << name.toStdString();
         }
     }
+}
+
+// The option itself: with a short timeout the invitation runs out by the
+// server's clock, without a test's hand.
+TEST_F(PracticeProposalsTest, AnInvitationRunsOutAfterTheTimeout)
+{
+    PracticeOptions o;
+    o.invitationTimeoutMs = 200;
+    ASSERT_NO_FATAL_FAILURE(begin(o));
+    members.at("Ana")->send(toOne("Bora"));
+    EXPECT_GE(members.at("Ana")->waitFor([](const QString& m) { return m == "A81"; }), 0);
+    EXPECT_GE(members.at("Bora")->waitFor([](const QString& m) { return m == "A9"; }), 0);
 }
 
 }  // namespace

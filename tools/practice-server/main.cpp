@@ -2,6 +2,7 @@
 //   practice-server [--port N] [--photo-port N] [--accounts FILE] [--members FILE] [--games-after N]
 //                   [--members-per-computer N]
 //                   [--ping-interval MS] [--refuse KIND] [--registration-answer CODE]
+//                   [--invitation-timeout SECONDS]
 //                   [--table NAME1,NAME2,NAME3]... [--bule N] [--refe N] [--partners] [--partner-delay MS]
 #include "lib/PracticePartner.h"
 #include "lib/PracticePhotos.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv)
                                              QStringLiteral("Answer every registration with CODE: 0 (name taken), "
                                                             "2 (old client), 4 (already registered), C or H."),
                                              QStringLiteral("CODE"));
+    const QCommandLineOption invitationOpt(QStringLiteral("invitation-timeout"),
+                                           QStringLiteral("Seconds an invitation to a game waits for its answers "
+                                                          "before it runs out (default 60)."),
+                                           QStringLiteral("SECONDS"), QStringLiteral("60"));
     const QCommandLineOption tableOpt(QStringLiteral("table"),
                                       QStringLiteral("Seat these three members (seats 1, 2, 3) at a table and start "
                                                      "their game as soon as all three are logged in. May be repeated."),
@@ -77,7 +82,8 @@ int main(int argc, char** argv)
                                              QStringLiteral("Milliseconds a practice partner waits before each move "
                                                             "(default 700)."),
                                              QStringLiteral("MS"), QStringLiteral("700"));
-    parser.addOptions({portOpt, photoPortOpt, accountsOpt, membersOpt, gamesAfterOpt, perComputerOpt, pingOpt, refuseOpt, registrationOpt, tableOpt,
+    parser.addOptions({portOpt, photoPortOpt, accountsOpt, membersOpt, gamesAfterOpt, perComputerOpt, pingOpt, refuseOpt, registrationOpt,
+                       invitationOpt, tableOpt,
                        buleOpt, refeOpt, partnersOpt, partnerDelayOpt});
     parser.process(app);
 
@@ -110,6 +116,12 @@ int main(int argc, char** argv)
     }
     options.membersPerComputer = perComputer;
     options.refuseKind = parser.value(refuseOpt);
+    const int invitationTimeout = parser.value(invitationOpt).toInt(&ok);
+    if (!ok || invitationTimeout < 1 || invitationTimeout > 24 * 3600) {
+        std::fprintf(stderr, "practice-server: bad --invitation-timeout\n");
+        return 2;
+    }
+    options.invitationTimeoutMs = invitationTimeout * 1000;
     options.registrationAnswer = parser.value(registrationOpt);
 
     const int partnerDelay = parser.value(partnerDelayOpt).toInt(&ok);

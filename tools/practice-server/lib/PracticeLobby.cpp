@@ -4,11 +4,15 @@
 #include "platform/Text.h"
 #include "protocol/Codecs.h"
 
+#include <QTimer>
+#include <algorithm>
+
 namespace kv::practice {
 
 namespace {
 const QString kState = QStringLiteral("3");
 const QString kCategory = QStringLiteral("-");
+const int kDefaultInvitationTimeoutMs = 60000;
 
 QString digits(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
 }  // namespace
@@ -205,10 +209,46 @@ void PracticeLobby::open(const Proposal& p, bool wellFormed)
     }
     send(p.from, QStringLiteral("Ay") + kState + p.terms + (p.single() ? p.invited[0] + p.invited[1]
                                                                       : p.invited[0] + QStringLiteral(", ") + p.invited[1]));
-    proposals_.append(p);
+    Proposal live = p;
+    live.id = nextProposalId_++;
+    proposals_.append(live);
     for (int i = 0; i < 2; ++i)
         if (!p.invited[i].isEmpty())
             send(p.invited[i], invitation(p, i));
+    const int timeout = hooks_.invitationTimeoutMs ? hooks_.invitationTimeoutMs() : kDefaultInvitationTimeoutMs;
+    QTimer::singleShot(std::max(0, timeout), &timeouts_, [this, id = live.id] { expire(id); });
+}
+
+void PracticeLobby::expire(int id)
+{
+    const auto it = std::find_if(proposals_.begin(), proposals_.end(), [id](const Proposal& p) { return p.id == id; });
+    if (it == proposals_.end())
+        return;
+    const Proposal p = *it;
+    proposals_.erase(it);
+    // A proposal accepted by all is gone already: one invited member at
+    // least did not answer.
+    int silent = 0;
+    int place = 0;
+    for (int i = 0; i < 2; ++i)
+        if (!p.invited[i].isEmpty() && !p.accepted[i]) {
+            ++silent;
+            place = i + 1;
+        }
+    log(QStringLiteral("    proposal of %1 not answered in time").arg(p.from));
+    send(p.from, QStringLiteral("A8") + QString::number(silent > 1 ? 3 : place));
+    for (int i = 0; i < 2; ++i)
+        if (!p.invited[i].isEmpty())
+            send(p.invited[i], p.accepted[i] ? QStringLiteral("A.") : QStringLiteral("A9"));
+}
+
+void PracticeLobby::expireInvitations()
+{
+    QList<int> ids;
+    for (const Proposal& p : proposals_)
+        ids << p.id;
+    for (const int id : ids)
+        expire(id);
 }
 
 void PracticeLobby::propose(const QString& from, const QString& rest)
@@ -297,6 +337,12 @@ void PracticeLobby::accepted(const Proposal& p)
     for (const QString& n : names)
         if (!n.isEmpty())
             send(n, QStringLiteral("AS"));
+    // The record names both to every member: one on line invisibly is shown
+    // first, as a game's start shows him.
+    if (hooks_.show)
+        for (const QString& n : names)
+            if (!n.isEmpty() && tables_.isInvisible(n))
+                hooks_.show(n);
     toAll(Chr(205) + openTableRecord(key, t));
     log(QStringLiteral("    open table %1 for %2").arg(key, names.join(QLatin1Char(' ')).simplified()));
 }
@@ -388,18 +434,15 @@ void PracticeLobby::closeTable(QString key)
 
 void PracticeLobby::memberArrived(const QString& name) { offTheList_.remove(name); }
 
-void PracticeLobby::memberLeft(const QString& name, bool invisible)
+void PracticeLobby::memberLeft(const QString& name)
 {
     // Back on line he arrives on every list again.
     offTheList_.remove(name);
-    // His proposal ends. His departure ("F") tells the others in it; one
-    // on line invisibly had none, so they hear "?" with his name.
-    if (const int k = proposalOf(name); k >= 0) {
-        if (invisible)
-            end(k, name, QStringLiteral("A?") + name);
-        else
-            proposals_.removeAt(k);
-    }
+    // His proposal ends: everyone left in it hears "?" with his name. His
+    // departure ("F"), which follows, does not close an invited member's
+    // question; one on line invisibly has none.
+    if (const int k = proposalOf(name); k >= 0)
+        end(k, name, QStringLiteral("A?") + name);
     for (const QString& key : open_.keys()) {
         const OpenTable& t = open_[key];
         if (t.names[0] == name || t.names[1] == name || t.names[2] == name) {

@@ -11,18 +11,22 @@
 // the proposer: "0" (yes, "r"), "1" (no, "?") or "2" (his panel is asking
 // another question, "c"; bare for ":", with the invitation's tail for "7").
 // The first no or busy ends a proposal to two, and the other invited member
-// hears "?" with that name. A member who logs off leaves his proposal with
-// his departure ("F"), which tells the others; one on line invisibly has
-// none, and they hear "?" with his name. A member who takes a seat elsewhere
-// leaves his proposal as busy ("b"), and a proposer who proposes again ends
-// his earlier proposal ("?" with his name to those it invited). A proposal to
-// two members accepted by both seats the three at a game; a proposal to the
-// partner alone accepted opens a table with a free seat (Chr(205) to all),
-// which a third member on line visibly joins (Chr(203)) to start the game, or
-// a seated member leaves (Chr(204)), closing it (Chr(207)); a join that
-// cannot be seated is refused (Chr(204) "B"). A member on line invisibly
-// whose proposal or acceptance seats him is shown to every member, as when he
-// asks to, and the game starts.
+// hears "?" with that name. A proposal not accepted by all in time (the
+// invitation timeout) runs out: its proposer hears "8" with the place of the
+// one invited member who did not answer ("3": neither did), each invited
+// member who did not answer "9", and one who accepted ".". A member who logs
+// off leaves his proposal: everyone left in it hears "?" with his name, before
+// his departure ("F"), which would leave their clients' question open. A
+// member who takes a seat elsewhere leaves his proposal as busy ("b"), and a
+// proposer who proposes again ends his earlier proposal ("?" with his name to
+// those it invited). A proposal to two members accepted by both seats the
+// three at a game; a proposal to the partner alone accepted opens a table
+// with a free seat (Chr(205) to all), which a third member on line visibly
+// joins (Chr(203)) to start the game, or a seated member leaves (Chr(204)),
+// closing it (Chr(207)); a join that cannot be seated is refused (Chr(204)
+// "B"). A member on line invisibly whose proposal or acceptance seats him, or
+// names him in an open table's record, is shown to every member first, as
+// when he asks to, and the game starts.
 // Every game that starts is announced ("AD"), its score after each of seat
 // 1's reports ("G"), its spectators ("AI"/"AJ"), its closing to spectators
 // ("AX"/"AY") and its end (Chr(210)), which a player's lost connection is
@@ -37,6 +41,7 @@
 #include "PracticeTables.h"
 
 #include <QMap>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -59,14 +64,16 @@ public:
         // Shows a member on line invisibly to every member, as when he asks
         // to; a table that waits for him starts.
         std::function<void(const QString& name)> show;
+        // How long an invitation waits for its answers, in milliseconds.
+        std::function<int()> invitationTimeoutMs;
     };
     PracticeLobby(PracticeTables& tables, Hooks hooks);
 
     // A message of a logged-in member. True when it was one of the lobby's.
     bool onMessage(const QString& from, const QString& message);
-    // A member's connection ended (`invisible`: he was on line invisibly, and
-    // nobody heard of his departure): his proposal and his open table go.
-    void memberLeft(const QString& name, bool invisible);
+    // A member's connection ended, before his departure goes out: his
+    // proposal and his open table go.
+    void memberLeft(const QString& name);
     // A member logged in or showed himself: his arrival puts him on every
     // list.
     void memberArrived(const QString& name);
@@ -81,9 +88,12 @@ public:
     // Test helpers: open tables by key and the games announced.
     QStringList openTableKeys() const { return open_.keys(); }
     QList<int> runningGames() const { return games_.keys(); }
+    // The time of every live proposal runs out now.
+    void expireInvitations();
 
 private:
     struct Proposal {
+        int id = 0;                   // tells its timeout from a later proposal's
         QString from;
         QString terms;                // credit, kind, bule (3), refe
         QString invited[2];           // seats 2 and 3 (one empty for a partner alone)
@@ -113,6 +123,8 @@ private:
     // way the proposer's earlier proposal ends.
     void open(const Proposal& p, bool wellFormed);
     void answer(const QString& from, const QString& rest);
+    // The proposal `id`, if still live, was not accepted by all in time.
+    void expire(int id);
     // The live proposal a member is in, as its proposer or invited; -1 when
     // none.
     int proposalOf(const QString& name) const;
@@ -162,6 +174,9 @@ private:
     QMap<int, Game> games_;              // by game number
     QSet<QString> offTheList_;           // the sitters of open tables that became games
     int nextKey_ = 1;
+    int nextProposalId_ = 1;
+    // The context of the proposals' timeouts: they go with the lobby.
+    QObject timeouts_;
 };
 
 }  // namespace kv::practice

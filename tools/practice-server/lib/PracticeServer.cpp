@@ -108,7 +108,8 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                                                    onBecomeVisible(c.get());
                                                    return;
                                                }
-                                       }});
+                                       },
+                                       [this] { return options_.invitationTimeoutMs; }});
     chat_ = std::make_unique<PracticeChatCommands>(PracticeChatCommands::Hooks{
         [this](const QString& name, const QString& message) { return sendTo(name, message); },
         [this](const QString& name) { return accounts_.find(name) != nullptr; },
@@ -237,6 +238,12 @@ void PracticeServer::onMessage(ClientConnection* c, const QString& message)
 
 void PracticeServer::onLogin(ClientConnection* c, const QString& message)
 {
+    // A connection logs in once: a second login would take its member off
+    // the lists with no departure, or change who he is to his tables.
+    if (!c->name.isEmpty()) {
+        log(QStringLiteral("#%1    login ignored: logged in as %2 already").arg(c->id).arg(c->name));
+        return;
+    }
     const ParsedLogin login = ParseLoginRequest(message);
     if (!login.error.isEmpty()) {
         drop(c, QStringLiteral("malformed login: ") + login.error);
@@ -509,8 +516,10 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
         judging_->memberLeft(gone->name);
     }
     if (options_.club && !gone->name.isEmpty()) {
+        // His proposal ends before his departure goes out: the departure
+        // leaves the question of those he invited open in their clients.
+        lobby_->memberLeft(gone->name);
         club_.memberLeft(gone->name, why == QLatin1String("closed by the client"));
-        lobby_->memberLeft(gone->name, gone->invisible);
     }
     if (gone->socket) {
         gone->socket->disconnect(this);

@@ -62,6 +62,9 @@ struct PracticeOptions {
     // proposals and open tables, services, the reminder and uploads. Off,
     // the welcome lists the member himself and nothing follows it.
     bool club = true;
+    // How long an invitation to a game waits for its answers; then it runs
+    // out, and everyone in it is told.
+    int invitationTimeoutMs = 60000;
     // The made-up competition season (PracticeSeason): its periods ("Ah")
     // after each login. Its answers to the competition requests come with
     // the club's side either way.
