@@ -166,12 +166,15 @@ port_taken() {
       return
     fi
     # A run killed outright leaves its server, and its client on the
-    # screen: that client is named with it.
+    # screen: that client is named with it, to be closed with its "Kraj"
+    # before the server ends (the client killed outright would not store
+    # what its "Kraj" stores, and the server ended first would leave it to
+    # a lost connection).
     mapfile -t clients < <(clients_of "$(server_port "$pid")")
     case ${#clients[@]} in
       0) say "an earlier run's practice server (PID $pid) still holds port $p; end it with kill $pid" ;;
-      1) say "an earlier run's practice server (PID $pid) still holds port $p, and its client is still open (PID ${clients[0]}); end them with kill $pid ${clients[0]}" ;;
-      *) say "an earlier run's practice server (PID $pid) still holds port $p, and clients of it are still open (PIDs $(listed "${clients[@]}")); end them with kill $pid ${clients[*]}" ;;
+      1) say "an earlier run's practice server (PID $pid) still holds port $p, and its client is still open (PID ${clients[0]}); close that client with its \"Kraj\" first, then end the server with kill $pid" ;;
+      *) say "an earlier run's practice server (PID $pid) still holds port $p, and clients of it are still open (PIDs $(listed "${clients[@]}")); close them with their \"Kraj\" first, then end the server with kill $pid" ;;
     esac
     return
   done

@@ -14,9 +14,11 @@
 # and its PID to BUILD_DIR/practice-server.pid once it listens (a server that
 # does not start logs to BUILD_DIR/practice-server-failed.log instead).
 # The members registered with it (and passwords changed there) are kept in
-# BUILD_DIR/practice-members.txt, or in the file KV_PRACTICE_MEMBERS names,
-# and known again at the next run; its games are numbered past the last one
-# kept beside that file and past the saved games of the client's data folder.
+# Practice/members.txt of the client's data folder, or in the file
+# KV_PRACTICE_MEMBERS names, and known again at the next run; its games are
+# numbered past the last one kept beside that file and past the saved games of
+# the data folder. A run that finds no members there takes over (copies) those
+# an earlier run kept in BUILD_DIR/practice-members.txt.
 # KV_PRACTICE_PARTNERS (default 1) seats the member who logs in with two
 # practice partners of the server; 0 leaves him in the lobby.
 # KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as
@@ -35,8 +37,44 @@ say() { echo "run-client: $*" >&2; }
 . "$here/practice-ports.sh"
 practice_ports || exit 1
 
-server_args=(--port "$port" --photo-port "$photo_port"
-             --members "${KV_PRACTICE_MEMBERS:-$build/practice-members.txt}")
+data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
+# A data folder not made yet is made as the client's first start makes it.
+if [[ ! -e "$data" ]]; then
+  mkdir -p "$(dirname "$data")"
+  mkdir -m 700 "$data"
+  install -m 600 "$build/src/Pref.ini" "$data/Pref.ini"
+fi
+
+# The practice members live in the data folder, beside the stored member's
+# name and password: the data folder outlives the build folder (and every
+# clone shares it), so a member the client remembers always finds his
+# account. The folder is the member's own, as the data folder is: the server
+# writes the members file (which holds passwords) for its owner alone.
+members=${KV_PRACTICE_MEMBERS:-}
+if [[ -z "$members" ]]; then
+  practice=$data/Practice
+  members=$practice/members.txt
+  [[ -d "$practice" ]] || mkdir -m 700 "$practice"
+  # The members an earlier run kept in the build folder are copied, not
+  # moved: the build folder's file stays as it was for scripts of an earlier
+  # checkout that still read it, and goes with the build folder. Its last game
+  # number comes first, and each file is whole before it takes its name: the
+  # members file there marks the members as taken over.
+  old=$build/practice-members.txt
+  if [[ ! -e "$members" && -f "$old" ]]; then
+    if [[ -f "$old.last-game" && ! -e "$members.last-game" ]]; then
+      copy=$(mktemp "$members.last-game.XXXXXX")
+      cp "$old.last-game" "$copy"
+      mv -f "$copy" "$members.last-game"
+    fi
+    copy=$(mktemp "$members.XXXXXX")  # made for its owner alone
+    cp "$old" "$copy"
+    mv -f "$copy" "$members"
+    say "the practice members of $old are kept in $members from now on; the build folder's file is no longer read"
+  fi
+fi
+
+server_args=(--port "$port" --photo-port "$photo_port" --members "$members")
 if [[ -n "${KV_PRACTICE_ACCOUNTS:-}" ]]; then
   server_args+=(--accounts "$KV_PRACTICE_ACCOUNTS")
 fi
@@ -50,14 +88,14 @@ fi
 # A run that was killed left the practice photo site as the client's web site:
 # the member's own line goes back first; not a line another run that still
 # runs on this data folder has lent, whose client reads it at each table.
-data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
 if ! lent_to_a_live_run "$data/Pref.ini"; then
   bash "$here/practice-site.sh" restore "$data/Pref.ini"
 fi
 
 # A saved game's file is named by its game's number (Part<six digits>-...),
-# and the data folder outlives the build folder, whose members file keeps the
-# server's last number: the server numbers its games past the saved ones too.
+# and the last number the server keeps beside its members file may be behind
+# the saved games (a members file of KV_PRACTICE_MEMBERS, or one new to the
+# data folder): the server numbers its games past the saved ones too.
 games_after=0
 for saved in "$data"/Partije/Part??????-*; do
   number=${saved##*/Part}
@@ -116,12 +154,6 @@ mv -f "$pidfile.$$" "$pidfile"
 
 # The client's web site is the practice server's photo site while this run
 # lasts; the settings file gets its own line back at the end.
-# A data folder not made yet is made as the client's first start makes it.
-if [[ ! -e "$data" ]]; then
-  mkdir -p "$(dirname "$data")"
-  mkdir -m 700 "$data"
-  install -m 600 "$build/src/Pref.ini" "$data/Pref.ini"
-fi
 lent=1
 bash "$here/practice-site.sh" lend "$data/Pref.ini" "WebSite=http://127.0.0.1:$photo_port"
 

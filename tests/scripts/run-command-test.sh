@@ -35,6 +35,13 @@
 #       a fresh build folder with a data folder that holds a saved game of an
 #       earlier one (Part100001-...): the next game takes the next number,
 #       and names that hold no number are passed over.
+#   run-command-test.sh stored-member KVIROL PRACTICE_SERVER
+#       a member registered in a run logs in with what his client remembers
+#       at a run after the build folder was removed: the members and the last
+#       game number live in the data folder, which outlives it.
+#   run-command-test.sh old-members KVIROL PRACTICE_SERVER
+#       the members an earlier run kept in the build folder (and its last game
+#       number) are taken over into the data folder, once.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -134,14 +141,80 @@ EOF
   : >"$work/connections"
 }
 
-build_folder() {  # build_folder KVIROL PRACTICE_SERVER: $work/build, links to the programs
+build_links() {  # build_links KVIROL PRACTICE_SERVER: $work/build, links to the programs
   mkdir -p "$work/build/src" "$work/build/tools/practice-server"
   ln -s "$1" "$work/build/src/kvirol"
   ln -s "$(dirname "$1")/Pref.ini" "$work/build/src/Pref.ini"
   ln -s "$2" "$work/build/tools/practice-server/practice-server"
+}
+
+build_folder() {  # build_folder KVIROL PRACTICE_SERVER: the links, and the test's own members file
+  build_links "$@"
   export KV_PRACTICE_MEMBERS=$work/members.txt
   export KVIROL_DATA_DIR=$work/data
   export QT_QPA_PLATFORM=offscreen
+}
+
+# The same with the run's own members file, in the data folder, as a member
+# meets it (no KV_PRACTICE_MEMBERS); $members is that file.
+build_folder_of_a_member() {  # build_folder_of_a_member KVIROL PRACTICE_SERVER
+  build_links "$@"
+  unset KV_PRACTICE_MEMBERS
+  export KVIROL_DATA_DIR=$work/data
+  export QT_QPA_PLATFORM=offscreen
+  members=$work/data/Practice/members.txt
+}
+
+# register NAME PASSWORD PORT: registers NAME with the practice server on
+# 127.0.0.1:PORT as the client's first-login dialog does, and prints the
+# server's answer ("01": registered).
+register() {
+  python3 - "$@" <<'EOF'
+import socket, sys
+name, password, port = sys.argv[1], sys.argv[2], int(sys.argv[3])
+body = "0" + name.ljust(10) + password.ljust(10) + "4242424242" + "59" + "0" + "00000000"
+check = chr((sum(body.encode("cp1250")) % 90 or 1) + 33)
+with socket.create_connection(("127.0.0.1", port), timeout=60) as s:
+    s.sendall(("{" + body + check).encode("cp1250") + b"\xff")
+    answer = b""
+    while b"\xff" not in answer:
+        more = s.recv(4096)
+        if not more:
+            break
+        answer += more
+print(answer.split(b"\xff")[0].decode("cp1250"))
+EOF
+}
+
+# Ana's client remembers her name and password ("tajna12", in the form the
+# client stores it), as it does once she has registered.
+remember_ana() {
+  sed -i 's/^KorIme=.*/KorIme=Ana\r/; s/^Lozinka=.*/Lozinka=138144199219222220246\r/' "$work/data/Pref.ini"
+}
+
+# run_as_ana: a run whose start argument logs Ana in with what her client
+# remembers. Waits until the practice server has answered her login (and,
+# when it let her in, seated her with partners), then ends the client and so
+# the run. Sets $answer to the log's line of the answer, and $game to the
+# number of her game (empty without one).
+run_as_ana() {
+  local answers="logged in as Ana$|^#[0-9]+ -> [5C6a]$" log=$work/build/practice-server.log
+  started env KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+    bash "$scripts/run-client.sh" "$work/build" Ana >"$work/run.out" 2>&1
+  until_true grep -qsE "$answers" "$log"
+  answer=$(grep -m1 -E "$answers" "$log")
+  game=
+  if [[ "$answer" == *"logged in as Ana" ]]; then
+    until_true grep -qE "^table: game [0-9]{6} for Ana," "$log"
+    game=$(grep -m1 -oE "^table: game [0-9]{6} for Ana," "$log" | grep -oE "[0-9]{6}")
+  fi
+  kill -TERM "$(pgrep -P "$started" -x kvirol)"
+  wait "$started" || true
+  cat "$work/run.out" >&2
+}
+
+has_mode() {  # has_mode PATH MODE: PATH's permissions are MODE (octal)
+  [[ "$(stat -c %a "$1")" == "$2" ]] || fail "$1 has mode $(stat -c %a "$1"), expected $2"
 }
 
 # Stand-ins for the build tools and the package installer in $work/bin: a
@@ -371,7 +444,7 @@ s.bind(("127.0.0.1", int(sys.argv[1])))' "$1" 2>/dev/null
     while IFS='|' read -r game held; do
       run env KV_PRACTICE_PORT="$game" KV_PRACTICE_PHOTO_PORT="$photo" bash "$scripts/run-client.sh" "$work/build"
       ((status == 1)) || fail "status $status, expected 1"
-      said "an earlier run's practice server (PID $server) still holds port $held, and its client is still open (PID $client); end them with kill $server $client"
+      said "an earlier run's practice server (PID $server) still holds port $held, and its client is still open (PID $client); close that client with its \"Kraj\" first, then end the server with kill $server"
       said "the client was not started"
       ! grep -q "another program\|another run" "$work/err" || fail "the killed run's server was taken for another program or run"
     done <<EOF
@@ -523,10 +596,74 @@ EOF
     cat "$work/run.out" >&2
     [[ "$game" == 100002 ]] || fail "the game after the saved game 100001 is numbered $game"
     [[ "$(cat "$work/members.txt.last-game")" == 100002 ]] || fail "the last number was not kept beside the members file"
+    [[ ! -e "$work/data/Practice" ]] || fail "a run with KV_PRACTICE_MEMBERS made the data folder's members folder"
+    ;;
+
+  stored-member)
+    build_folder_of_a_member "$2" "$3"
+    # The first run, on a data folder not made yet: Ana registers (as her
+    # client's first-login dialog does it) and is seated with partners.
+    port=$(free_port)
+    started env KV_PRACTICE_PORT="$port" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+      bash "$scripts/run-client.sh" "$work/build" >"$work/run.out" 2>&1
+    until_true pgrep -P "$started" -x kvirol >/dev/null
+    registered=$(register Ana tajna12 "$port")
+    [[ "$registered" == 01 ]] || fail "the registration was answered: $registered"
+    until_true grep -qE "^table: game [0-9]{6} for Ana," "$work/build/practice-server.log"
+    first_game=$(grep -m1 -oE "^table: game [0-9]{6} for Ana," "$work/build/practice-server.log" | grep -oE "[0-9]{6}")
+    kill -TERM "$(pgrep -P "$started" -x kvirol)"
+    wait "$started" || true
+    cat "$work/run.out" >&2
+    remember_ana
+
+    # The build folder is removed and made again: the next run's server knows
+    # Ana, and numbers her game past the first run's.
+    rm -rf "$work/build"
+    build_links "$2" "$3"
+    run_as_ana
+    [[ "$answer" == *"logged in as Ana" ]] || fail "Ana's stored login was answered: $answer"
+    ((10#$game > 10#$first_game)) || fail "the game after game $first_game is numbered $game"
+    # The members and the last number are the member's own, as the data
+    # folder is, and the members file holds her password.
+    grep -qP "^Ana\ttajna12\t" "$members" || fail "Ana is not in $members"
+    has_mode "$work/data" 700
+    has_mode "$work/data/Practice" 700
+    has_mode "$members" 600
+    ;;
+
+  old-members)
+    build_folder_of_a_member "$2" "$3"
+    # A build folder where an earlier run's server kept Ana, and its last
+    # game number; her data folder holds no members of its own yet.
+    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' \
+      >"$work/build/practice-members.txt"
+    echo 100007 >"$work/build/practice-members.txt.last-game"
+    chmod 600 "$work/build/practice-members.txt"
+    cp -p "$work/build/practice-members.txt" "$work/old-members.txt"
+    mkdir -m 700 "$work/data"
+    install -m 600 "$work/build/src/Pref.ini" "$work/data/Pref.ini"
+    remember_ana
+    run_as_ana
+    [[ "$answer" == *"logged in as Ana" ]] || fail "Ana's stored login was answered: $answer"
+    [[ "$game" == 100008 ]] || fail "the game after the build folder's last one, 100007, is numbered $game"
+    grep -qP "^Ana\ttajna12\t" "$members" || fail "Ana was not taken over into $members"
+    has_mode "$members" 600
+    cmp -s "$work/build/practice-members.txt" "$work/old-members.txt" || fail "the build folder's members file was changed"
+    grep -qF "run-client: the practice members of $work/build/practice-members.txt are kept in $members from now on" \
+      "$work/run.out" || fail "the run did not say where the members went"
+    # Taken over once: a member registered since (here one more line of the
+    # data folder's file) stays, and the build folder's file is not read
+    # again.
+    printf 'Bora\tlozinka\t0\t4242424242\t0\n' >>"$members"
+    rm -f "$work/build/practice-server.log"
+    run_as_ana
+    [[ "$answer" == *"logged in as Ana" ]] || fail "Ana's stored login was answered at the second run: $answer"
+    ! grep -qF "the practice members of" "$work/run.out" || fail "the second run took the members over again"
+    grep -qP "^Bora\tlozinka\t" "$members" || fail "a member registered since was lost"
     ;;
 
   *)
-    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER" >&2
+    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER" >&2
     exit 2
     ;;
 esac
