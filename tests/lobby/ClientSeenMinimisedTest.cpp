@@ -5,11 +5,15 @@
 // minimised; and a game that ends while the table is minimised brings back
 // the lobby that went away with it, without telling the club the member is
 // away. On a real client whose window manager is a stand-in that holds the
-// windows a test names minimised.
+// windows a test names minimised, and that gives the keyboard to the program
+// or to another one. The table's chat input takes the focus the spectator
+// mark gives it without bringing the table forward from another program or
+// back from minimised.
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/TableLobbySwitch.h"
 #include "chat/ui/ChatPaneRenderer.h"
+#include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "platform/Text.h"
 #include "support/ClientFakes.h"
@@ -17,6 +21,8 @@
 #include "shell/ui/TitleButton.h"
 #include "table/ui/Form1.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSet>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -26,13 +32,30 @@ using namespace kv;
 namespace {
 
 // The window manager: holds minimised the windows in `iconic` whatever Qt
-// believes, and records the windows the client asks back past Qt.
+// believes, records the windows the client asks back past Qt, and gives the
+// keyboard focus to the program, or to another one where `programActive` is
+// false.
 class HeldWindows final : public WindowManagerState {
 public:
     QSet<const QWidget*> iconic;
     QList<const QWidget*> askedBack;
+    bool active = true;
     bool heldIconic(const QWidget& window) const override { return iconic.contains(&window); }
     void askToComeBack(QWidget& window) override { askedBack << &window; }
+    bool programActive() const override { return active; }
+};
+
+// Counts the times a window is raised.
+class RaiseCounter final : public QObject {
+public:
+    explicit RaiseCounter(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            ++count;
+        return false;
+    }
 };
 
 struct MinimisedClient {
@@ -147,5 +170,78 @@ TEST(ClientSeenMinimised, AGameThatEndsWhileThePanelIsAwayWithItsTable)
                 << c.socket->requests().join(QLatin1Char('|')).toStdString();
             EXPECT_EQ(c.lobby->isVisible() && !c.client->lobbyWindowMinimised(), !minimisedByMember);
         }
+    }
+}
+
+// The spectator mark on the member's own name gives the table's chat input
+// the focus. The table comes forward, active, only while the member works in
+// the program (the case that shows the mark reaches the table): with another
+// program's window active the table is neither raised nor made active (the
+// input is the table's focus for the member's return), and a table away from
+// the screen, minimised by its "_" or by the window manager, or in the
+// notification area, stays away and untouched.
+TEST(ClientTableChatFocus, TheOwnSpectatorMarkTakesNoFocusFromAnotherProgram)
+{
+    enum class Away { No, Minimised, HeldMinimised, InTray };
+    struct Case {
+        const char* what;
+        bool programActive;
+        Away away;
+        bool forward;  // raised, active, the input focused
+    };
+    const Case cases[] = {
+        {"the member in the program", true, Away::No, true},
+        {"another program active", false, Away::No, false},
+        {"the table minimised by its \"_\"", true, Away::Minimised, false},
+        {"the table held minimised by the window manager", true, Away::HeldMinimised, false},
+        {"the table in the notification area", true, Away::InTray, false},
+        {"the table minimised, another program active", false, Away::Minimised, false},
+    };
+    // Game 100001's number in digit pairs.
+    const QString game = QString(Chr(10)) + Chr(0) + Chr(1);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        MinimisedClient c(/*notificationArea=*/k.away == Away::InTray);
+        c.client->g.session.IsSpectating = true;
+        // The table alone: offscreen its panel, minimised with it, is
+        // reported back on the screen and would bring the table back.
+        c.client->lobbySwitch().PrepareTableView();
+        // The watched table's chat input is open.
+        c.client->tableEngine().Text1.Enabled = true;
+        c.table->render();
+        QLineEdit* input = c.table->chatInput();
+        ASSERT_TRUE(input->isEnabled());
+        if (k.away == Away::Minimised || k.away == Away::InTray) {
+            kvtest::clickWidget(c.table->minimiseButton());
+            ASSERT_TRUE(kvtest::waitUntil([&] { return c.client->tableWindowMinimised(); }));
+            ASSERT_EQ(c.client->g.window.TableInTray, k.away == Away::InTray);
+        } else if (k.away == Away::HeldMinimised) {
+            c.wm->iconic = {c.table};
+        }
+        // A window of the test's own holds Qt's activation, so that the
+        // table's shows.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return QApplication::activeWindow() == &elsewhere; }));
+        input->clearFocus();
+        c.wm->active = k.programActive;
+        const bool minimised = c.table->isMinimized();
+        const bool visible = c.table->isVisible();
+        RaiseCounter raised(c.table);
+
+        c.receive(QStringLiteral("AI") + game + QStringLiteral("Ana"));
+        if (k.forward)
+            EXPECT_TRUE(kvtest::waitUntil([&] { return c.table->isActiveWindow() && input->hasFocus(); }));
+        else
+            kvtest::settleEvents();
+
+        EXPECT_EQ(raised.count > 0, k.forward);
+        EXPECT_EQ(QApplication::activeWindow() == c.table, k.forward);
+        EXPECT_EQ(c.table->focusWidget() == input, k.away == Away::No);
+        EXPECT_EQ(c.table->isMinimized(), minimised);
+        EXPECT_EQ(c.table->isVisible(), visible);
+        EXPECT_EQ(c.client->tableWindowMinimised(), k.away != Away::No);
+        EXPECT_TRUE(c.wm->askedBack.isEmpty());
     }
 }

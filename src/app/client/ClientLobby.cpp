@@ -222,13 +222,19 @@ bool ClientLobby::IsTableWindowShown() const { return client_.sessionView.IsTabl
 
 void ClientLobby::FokusTekstC()
 {
+    // A table the member sees minimised, or hidden in the notification
+    // area, stays away: the window manager would bring back a window it is
+    // asked to activate.
     auto* table = qobject_cast<Form1*>(client_.existingTableWindow());
-    if (!table || !table->isVisible() || !client_.tableEngine().Text1.Enabled)
+    if (!table || !table->isVisible() || client_.tableWindowMinimised() || !client_.tableEngine().Text1.Enabled)
         return;
     // The keys reach the chat input only in the active window, and a press
     // on the panel made the panel the active one: the table comes forward,
-    // active, its panel over it where they overlap.
-    table->BringToFront();
+    // active, its panel over it where they overlap. A server's message that
+    // comes while the member works in another program takes no focus from
+    // it: the input is the table's focus for the member's return.
+    if (client_.windowManager().programActive())
+        table->BringToFront();
     table->FocusChatInput();
 }
 

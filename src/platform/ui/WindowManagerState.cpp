@@ -2,6 +2,7 @@
 
 #include "platform/ui/WindowManagerHints.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace kv {
@@ -9,6 +10,8 @@ namespace kv {
 bool X11WindowManagerState::heldIconic(const QWidget& window) const { return HeldIconic(window); }
 
 void X11WindowManagerState::askToComeBack(QWidget& window) { AskToComeBack(window); }
+
+bool X11WindowManagerState::programActive() const { return QApplication::activeWindow() != nullptr; }
 
 bool SeenMinimised(const QWidget& window, const WindowManagerState& wm)
 {

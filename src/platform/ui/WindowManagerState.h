@@ -22,14 +22,20 @@ public:
     virtual bool heldIconic(const QWidget& window) const = 0;
     // Asks the window manager to bring back a window it holds minimised.
     virtual void askToComeBack(QWidget& window) = 0;
+    // Whether one of the program's windows is the active one (the window
+    // manager gave it the keyboard focus): the member works in the program,
+    // not in another one.
+    virtual bool programActive() const = 0;
 };
 
 // The desktop's window manager under X11 (the window's WM_STATE, and its
-// map); off X11 no window is held minimised.
+// map); off X11 no window is held minimised. The active window is Qt's,
+// which follows the keyboard focus the window manager gives.
 class X11WindowManagerState final : public WindowManagerState {
 public:
     bool heldIconic(const QWidget& window) const override;
     void askToComeBack(QWidget& window) override;
+    bool programActive() const override;
 };
 
 // Whether the member sees the window minimised: Qt minimised it, or the
