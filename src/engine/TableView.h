@@ -35,8 +35,9 @@ public:
     virtual void ShowQuestion(const QString& caption) = 0;
     // The panel was closed by the model (a refusal or a new state).
     virtual void HideQuestion() = 0;
-    // Whether the table window is in view: visible, or minimised (not
-    // hidden because the user went to the lobby).
+    // Whether the table window is in view: visible, or minimised (in the
+    // task bar or hidden in the notification area; not hidden because the
+    // user went to the lobby).
     virtual bool IsTableWindowInView() const = 0;
     // One line into a lobby pane (colour code, italic, bold, size, pane).
     virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;

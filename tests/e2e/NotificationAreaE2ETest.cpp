@@ -1,17 +1,28 @@
 // The notification area as the desktop gives it and takes it away (a task
 // bar restarted without its tray, say): the client counts on its icon only
 // while there is an area to show it, so that the table's "_" never hides the
-// windows where the member can no longer reach them. On an X server with no
-// tray of its own (ctest runs it under xvfb-run,
-// NotificationAreaE2E.xcb_with_a_tray_that_goes); elsewhere it skips.
-#include "X11Desktop.h"
+// windows where the member can no longer reach them; and the windows hidden
+// in the area when it goes come back to the task bar. On an X server with no
+// tray of its own, with a tray of the test's own (ctest runs them under
+// xvfb-run, NotificationAreaE2E.xcb_with_a_tray_that_goes; the windows'
+// way back under openbox); elsewhere they skip.
+#include "TableE2E.h"
+#include "X11Member.h"
+#include "X11NotificationArea.h"
+#include "lobby/ui/F9.h"
 #include "platform/TrayIcon.h"
 #include "platform/ui/QtTrayIcon.h"
+#include "table/ui/PhotoWindow.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
-namespace kvtest {
+#include <vector>
+
+namespace kvtest::e2e {
 namespace {
 
 struct NoClicks final : kv::TrayIconClicks {
@@ -19,46 +30,25 @@ struct NoClicks final : kv::TrayIconClicks {
     void TrayRightClick() override {}
 };
 
-// A notification area of the test's own: the owner of the screen's tray
-// selection, announced to the clients as a tray announces itself. It embeds
-// nothing; closed, its window goes, as a tray's does when its task bar ends.
-class TestNotificationArea {
-public:
-    TestNotificationArea() : c_(x11Connection())
+class NotificationAreaE2E : public TableE2EBase {
+protected:
+    // The partners' photos on the screen.
+    using Photos = std::vector<QPointer<kv::PhotoWindow>>;
+    static Photos photosShown()
     {
-        const xcb_window_t root = x11Root(c_);
-        window_ = xcb_generate_id(c_);
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
-        const xcb_atom_t selection = x11Atom(c_, "_NET_SYSTEM_TRAY_S0");
-        xcb_set_selection_owner(c_, window_, selection, XCB_CURRENT_TIME);
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = root;
-        e.type = x11Atom(c_, "MANAGER");
-        e.data.data32[0] = XCB_CURRENT_TIME;
-        e.data.data32[1] = selection;
-        e.data.data32[2] = window_;
-        xcb_send_event(c_, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&e));
-        xcb_flush(c_);
+        Photos out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<kv::PhotoWindow*>(w); p && p->isVisible())
+                out.push_back(p);
+        return out;
     }
-    ~TestNotificationArea() { close(); }
-    void close()
+    static bool noneViewable(const Photos& photos)
     {
-        if (!window_)
-            return;
-        xcb_destroy_window(c_, window_);
-        xcb_flush(c_);
-        window_ = 0;
+        return std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return p && viewable(p); });
     }
-
-private:
-    xcb_connection_t* c_;
-    xcb_window_t window_ = 0;
 };
 
-TEST(NotificationAreaE2E, AnAreaThatGoesAwayIsNoLongerCountedOn)
+TEST_F(NotificationAreaE2E, AnAreaThatGoesAwayIsNoLongerCountedOn)
 {
     if (!x11Connection())
         GTEST_SKIP() << "no X server";
@@ -77,5 +67,66 @@ TEST(NotificationAreaE2E, AnAreaThatGoesAwayIsNoLongerCountedOn)
     EXPECT_TRUE(tray.isAdded());  // the program still counts it as added
 }
 
+// At his table with the practice partners the member hides the table, its
+// panel and the partners' photos in the notification area with the table's
+// "_" (his own mouse's click). The area goes: within two seconds (the check
+// runs once a second) the table and the panel stand in the task bar,
+// minimised, each an entry of its own, as the "_" leaves them on a desktop
+// without one; the photos stay with their table. The table's task-bar entry
+// brings the table, the panel and the photos back.
+TEST_F(NotificationAreaE2E, WindowsHiddenInAnAreaThatGoesComeBackToTheTaskBar)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop has a notification area of its own";
+    TestNotificationArea area;
+    ASSERT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); })) << "the area was not seen";
+
+    desktopTray = true;
+    server->options().partners = true;
+    server->options().partnerBule = 100;
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Nada"), 4601));
+    ASSERT_TRUE(waitUntil([&] {
+        return m.g().session.IsAtTable && m.engine().Phase >= 2 && m.table()->isVisible() && lobbyOf(m)->isVisible()
+               && photosShown().size() == 2;
+    }, 20000)) << trace();
+    kv::Form1* table = m.table();
+    kv::F9* lobby = lobbyOf(m);
+    ASSERT_TRUE(shownNormal(table));
+    ASSERT_TRUE(shownNormal(lobby));
+    ASSERT_TRUE(m.client->trayIcon().available()) << "the client's icon is not in the area";
+    const Photos photos = photosShown();
+    for (const kv::PhotoWindow* p : photos)
+        ASSERT_TRUE(shownNormal(p));
+
+    ASSERT_TRUE(wm.sync());
+    ASSERT_TRUE(x11Click(table->minimiseButton()));
+    ASSERT_TRUE(waitUntil([&] {
+        return !viewable(table) && !viewable(lobby) && !inTaskBar(table) && !inTaskBar(lobby) && noneViewable(photos);
+    })) << "table " << wmStateName(wmState(table)) << ", panel " << wmStateName(wmState(lobby));
+
+    area.close();
+    QElapsedTimer gone;
+    gone.start();
+    // Two seconds, and as much again for a busy machine.
+    ASSERT_TRUE(waitUntil([&] { return minimisedInTaskBar(table) && minimisedInTaskBar(lobby); }, 4000))
+        << "after " << gone.elapsed() << " ms: table " << wmStateName(wmState(table))
+        << (inTaskBar(table) ? " in the task bar" : "") << ", panel " << wmStateName(wmState(lobby))
+        << (inTaskBar(lobby) ? " in the task bar" : "");
+    EXPECT_TRUE(noneViewable(photos)) << "a photo came back without its table";
+
+    activateFromTaskBar(table);
+    EXPECT_TRUE(shownNormal(table));
+    EXPECT_TRUE(shownNormal(lobby));
+    for (const kv::PhotoWindow* p : photos) {
+        ASSERT_TRUE(p) << "a photo was closed";
+        EXPECT_TRUE(shownNormal(p));
+    }
+    EXPECT_TRUE(waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
+}
+
 }  // namespace
-}  // namespace kvtest
+}  // namespace kvtest::e2e

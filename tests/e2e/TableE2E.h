@@ -173,9 +173,9 @@ public:
 
     // What every member's client is made with: his data folder (made ready
     // here), the practice server's address, a tray that keeps the balloons
-    // (or, without a `notificationArea`, a desktop that has none), no
-    // browser and no end of the test program; its random numbers come from
-    // `seed`.
+    // (or, without a `notificationArea`, a desktop that has none; with
+    // `desktopTray`, the desktop's own notification area), no browser and no
+    // end of the test program; its random numbers come from `seed`.
     kv::ClientOptions clientOptions(Member& m, std::uint64_t seed, bool notificationArea = true) const
     {
         const QString folder = m.dir.file(QStringLiteral("Kvirol"));
@@ -184,7 +184,9 @@ public:
         o.dataFolder = folder;
         o.programFolder = kvtest::assetsDir();
         o.arguments = QStringList{QStringLiteral("kvirol"), QStringLiteral("--server=127.0.0.1:%1").arg(server->port())};
-        if (notificationArea)
+        if (desktopTray)
+            ;  // the client's own: the desktop's notification area
+        else if (notificationArea)
             o.tray = [&m](kv::TrayIconClicks& clicks) { return std::make_unique<NoTray>(clicks, m.balloons); };
         else
             o.tray = [](kv::TrayIconClicks& clicks) { return std::make_unique<NoNotificationArea>(clicks); };
@@ -405,6 +407,9 @@ public:
     kv::practice::PracticePhotos photos;
     QStringList log;
     Member players[4];  // 1..3
+    // The clients started from now on show their icon in the desktop's own
+    // notification area, as the program does, not in a stand-in.
+    bool desktopTray = false;
 };
 
 // A member's card that the table takes in play: he tries his cards from the

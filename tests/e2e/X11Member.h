@@ -80,6 +80,26 @@ inline xcb_window_t activeWindow()
     return w > 0 ? xcb_window_t(w) : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// The member clicks the middle of `w` with the X server's own mouse.
+inline ::testing::AssertionResult x11Click(const QWidget* w)
+{
+    const QWidget* top = w->window();
+    if (!x11PointerTo(x11Place(top) + w->mapTo(top, w->rect().center())) || !x11LeftButton(true)
+        || !x11LeftButton(false))
+        return ::testing::AssertionFailure() << "the X server took no fake input";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether a task bar shows the window as an entry of its own, minimised:
+// the window manager holds it minimised, lists it among its windows, and
+// the window does not ask to be left out of the task bars.
+inline bool minimisedInTaskBar(const QWidget* w)
+{
+    const std::vector<xcb_atom_t> states = x11Atoms(xcb_window_t(w->winId()), "_NET_WM_STATE");
+    const xcb_atom_t skip = x11Atom(x11Connection(), "_NET_WM_STATE_SKIP_TASKBAR");
+    return iconic(w) && inTaskBar(w) && std::find(states.begin(), states.end(), skip) == states.end();
+}
+
 // The member types `text` (small letters) on the X server's keyboard.
 inline ::testing::AssertionResult x11Type(const QString& text)
 {

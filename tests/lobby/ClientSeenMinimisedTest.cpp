@@ -4,13 +4,16 @@
 // notices and the notification area's restore take such a window for
 // minimised; and a game that ends while the table is minimised brings back
 // the lobby that went away with it, without telling the club the member is
-// away. On a real client whose window manager is a stand-in that holds the
+// away. A table hidden in the notification area is minimised for the game,
+// and the windows hidden there come back to the task bar when the area goes.
+// On a real client whose window manager is a stand-in that holds the
 // windows a test names minimised, and that gives the keyboard to the program
 // or to another one. The table's chat input takes the focus the spectator
 // mark gives it without bringing the table forward from another program or
 // back from minimised.
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientTrayWatch.h"
 #include "app/client/TableLobbySwitch.h"
 #include "chat/ui/ChatPaneRenderer.h"
 #include "engine/TableEngine.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSet>
+#include <functional>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -243,5 +247,93 @@ TEST(ClientTableChatFocus, TheOwnSpectatorMarkTakesNoFocusFromAnotherProgram)
         EXPECT_EQ(c.table->isVisible(), visible);
         EXPECT_EQ(c.client->tableWindowMinimised(), k.away != Away::No);
         EXPECT_TRUE(c.wm->askedBack.isEmpty());
+    }
+}
+
+// A table hidden in the notification area is minimised, whichever way it
+// went there (its "_", or minimised by the window system and then hidden):
+// when another player pauses too long and the server breaks the game off,
+// the member goes back to the club ("A") and sees the whole lobby, as from
+// a table in view. Back in the lobby, the hidden table is in view no more.
+TEST(ClientSeenMinimised, ATableInTheNotificationAreaIsMinimisedWhenTheGameIsBrokenOff)
+{
+    struct Route {
+        const char* what;
+        std::function<void(Form1&)> hide;
+    };
+    const Route routes[] = {
+        {"its \"_\"", [](Form1& t) { kvtest::clickWidget(t.minimiseButton()); }},
+        {"the window system", [](Form1& t) { t.showMinimized(); }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        MinimisedClient c;
+        Globals& g = c.client->g;
+        g.session.IsAtTable = true;
+        g.session.MySeat = 1;
+        TableLobbySwitch& sw = c.client->lobbySwitch();
+        sw.PrepareTableView();
+        sw.DockLobbyPanel();
+        c.table->pauseFactor = 0;
+        route.hide(*c.table);
+        ASSERT_TRUE(kvtest::waitUntil([&] { return g.window.TableInTray && c.table->isHidden(); }));
+        EXPECT_TRUE(c.table->IsTableWindowInView());
+        c.socket->written.clear();
+
+        // Seat 2 paused longer than three minutes.
+        c.receive(Chr(223) + QStringLiteral("K2"));
+        EXPECT_TRUE(c.socket->requests().contains(QStringLiteral("A")))
+            << c.socket->requests().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(g.session.IsAtTable);
+        EXPECT_TRUE(c.lobby->isVisible() && !c.client->lobbyWindowMinimised());
+        EXPECT_FALSE(c.table->isVisible());
+        EXPECT_FALSE(g.window.TableInTray);
+        EXPECT_FALSE(c.table->IsTableWindowInView());
+    }
+}
+
+// The notification area goes while a window is hidden in it: within the
+// check's second the window stands in the task bar, minimised, as its "_"
+// leaves it on a desktop without one, and the server hears nothing of it.
+// The check runs only while a window is hidden there. (The table with its
+// panel, which the offscreen platform counts on the screen however
+// minimised, under a window manager: NotificationAreaE2E.)
+TEST(ClientSeenMinimised, AWindowHiddenInANotificationAreaThatGoesComesBackToTheTaskBar)
+{
+    for (const bool atTable : {true, false}) {
+        SCOPED_TRACE(atTable ? "the table" : "the lobby");
+        MinimisedClient c;
+        Globals& g = c.client->g;
+        ClientTrayWatch& watch = c.client->trayWatch();
+        QWidget* window = c.lobby;
+        if (atTable) {
+            g.session.IsAtTable = true;
+            g.session.MySeat = 1;
+            c.client->lobbySwitch().PrepareTableView();  // the lobby hidden
+            window = c.table;
+        } else {
+            c.table->hide();
+        }
+        const auto hide = [&] {
+            kvtest::clickWidget(atTable ? c.table->minimiseButton() : c.lobby->minimizeButton());
+            return kvtest::waitUntil([&] { return window->isHidden() && watch.checking(); });
+        };
+        kvtest::settleEvents();
+        EXPECT_FALSE(watch.checking()) << "checked with nothing in the notification area";
+        ASSERT_TRUE(hide());
+        EXPECT_EQ(watch.intervalMs(), 1000);
+        // Brought back by the icon: the check stops.
+        c.tray->LeftClick();
+        EXPECT_TRUE(kvtest::waitUntil([&] { return window->isVisible() && !watch.checking(); }));
+
+        ASSERT_TRUE(hide());
+        c.socket->written.clear();
+        c.tray->desktopTray = false;
+        ASSERT_TRUE(kvtest::waitUntil([&] { return window->isVisible() && window->isMinimized(); }, 3000));
+        EXPECT_FALSE(g.window.TableInTray || g.window.LobbyInTray);
+        EXPECT_TRUE(kvtest::waitUntil([&] { return !watch.checking(); }));
+        kvtest::settleEvents();
+        EXPECT_TRUE(window->isMinimized());
+        EXPECT_EQ(c.socket->requests(), QStringList());
     }
 }

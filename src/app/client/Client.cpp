@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientTrayWatch.h"
 #include "app/client/TableModels.h"
 #include "platform/DataFolder.h"
 #include "platform/ui/DesktopUrlOpener.h"
@@ -70,6 +71,7 @@ Client::Client(ClientOptions options, QObject* parent)
     webFetcher_ = options.webFetcher ? std::move(options.webFetcher) : std::make_unique<LazyWebFetcher>();
     arguments_ = std::move(options.arguments);
     tray_ = options.tray ? options.tray(trayClicks_) : std::make_unique<QtTrayIcon>(trayClicks_);
+    trayWatch_ = std::make_unique<ClientTrayWatch>(*this);
     account_ = std::make_unique<AccountSession>(AccountContext{
         g, server.state, server.loginDialog, PasswordDialogs{}, menus.frmMenu, server.connection(), &server.connection(), serverHandlers, sessionView,
         accountView, *clock_, [this] { return g.window.DataFolder; }});
@@ -155,6 +157,7 @@ bool Client::tableWindowMinimised() const
 
 void Client::LobbyShownOrHidden()
 {
+    trayWatch_->WindowsShownOrHidden();
     if (tableModels_)
         tableModels_->lobbySwitch->LobbyShownOrHidden();
 }

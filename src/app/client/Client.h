@@ -44,6 +44,7 @@ namespace kv {
 class ClientReports;
 class ClientLobby;
 class ClientChat;
+class ClientTrayWatch;
 class Form2;
 class Form4;
 class JudgePanelModel;
@@ -125,6 +126,10 @@ public:
     StatisticsMenu statisticsMenu{server.connection()};
     // The notification-area icon, added when the table window loads.
     TrayIcon& trayIcon() { return *tray_; }
+    // The check, while windows are hidden in the notification area, that
+    // the desktop still has one: when it has gone they go back to the task
+    // bar.
+    ClientTrayWatch& trayWatch() { return *trayWatch_; }
 
     Settings& settings() { return *settings_; }
     Clock& clock() { return *clock_; }
@@ -167,8 +172,9 @@ public:
     bool tableWindowMinimised() const;
     bool lobbyWindowMinimised() const;
     // The lobby window was shown, hidden, minimised or restored: the table
-    // menu's tick for the panel beside the table follows, and the panel that
-    // came back alone brings its minimised table back.
+    // menu's tick for the panel beside the table follows, the panel that
+    // came back alone brings its minimised table back, and the check of the
+    // notification area runs while the lobby is hidden in it.
     void LobbyShownOrHidden();
     // The window system took the lobby window off the screen.
     void LobbyLeftTheScreen();
@@ -233,6 +239,7 @@ private:
     std::unique_ptr<AccountSession> account_;
     ClientTrayClicks trayClicks_{*this};
     std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<ClientTrayWatch> trayWatch_;
     bool serverStarted_ = false;
     std::optional<QStringList> arguments_;
 

@@ -3,6 +3,7 @@
 #include "app/client/ClientAccountView.h"
 #include "app/client/WindowPorts.h"
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientTrayWatch.h"
 #include "app/client/TableModels.h"
 #include "lobby/LobbyModel.h"
 #include "platform/TrayIcon.h"
@@ -90,6 +91,7 @@ QWidget* Client::createTableWindow()
     attachJudgingWindows(*w);
     tableWindow_ = w;
     tableFrame_.watch(w);
+    trayWatch_->watch(*w);
     if (w->load() == int(TableSession::LoadResult::Review)) {
         m.review->OpenFromStartWindow();
         w->render();

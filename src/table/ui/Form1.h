@@ -137,6 +137,11 @@ public:
     // A pixel length of the window for a length in twips.
     int px(int twips) const;
 
+    // The table's "_": into the notification area where the desktop has
+    // one, else to the task bar, minimised (also the way back to the task
+    // bar of a table whose notification area went away).
+    void minimiseTable();
+
     // The model's pauses last this share of their time (tests shorten them;
     // 0 skips the wait).
     double pauseFactor = 1.0;
@@ -247,7 +252,6 @@ private:
     void bindChat();
     void bindPalettes();
 
-    void minimiseTable();
     void popUpMenu(int index);
     // A key of the table, whichever of its widgets has the focus; true
     // when it was taken.
