@@ -17,8 +17,8 @@
 # Practice/members.txt of the client's data folder, or in the file
 # KV_PRACTICE_MEMBERS names, and known again at the next run; its games are
 # numbered past the last one kept beside that file and past the saved games of
-# the data folder. A run that finds no members there takes over (copies) those
-# an earlier run kept in BUILD_DIR/practice-members.txt.
+# the data folder. A run that finds no members there moves there those an
+# earlier run kept in BUILD_DIR/practice-members.txt.
 # KV_PRACTICE_PARTNERS (default 1) seats the member who logs in with two
 # practice partners of the server; 0 leaves him in the lobby.
 # KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as
@@ -55,11 +55,13 @@ if [[ -z "$members" ]]; then
   practice=$data/Practice
   members=$practice/members.txt
   [[ -d "$practice" ]] || mkdir -m 700 "$practice"
-  # The members an earlier run kept in the build folder are copied, not
-  # moved: the build folder's file stays as it was for scripts of an earlier
-  # checkout that still read it, and goes with the build folder. Its last game
-  # number comes first, and each file is whole before it takes its name: the
-  # members file there marks the members as taken over.
+  # The members an earlier run kept in the build folder are moved here, not
+  # copied: nothing reads that file again, and left behind it would keep a
+  # second copy of the passwords, which the next run would take over again
+  # once the member removed this folder to start afresh. Its last game
+  # number comes first, and each file is whole before it takes its name here
+  # (the data folder may be on another file system): the members file here
+  # marks the members as taken over.
   old=$build/practice-members.txt
   if [[ ! -e "$members" && -f "$old" ]]; then
     if [[ -f "$old.last-game" && ! -e "$members.last-game" ]]; then
@@ -70,7 +72,8 @@ if [[ -z "$members" ]]; then
     copy=$(mktemp "$members.XXXXXX")  # made for its owner alone
     cp "$old" "$copy"
     mv -f "$copy" "$members"
-    say "the practice members of $old are kept in $members from now on; the build folder's file is no longer read"
+    rm -f "$old" "$old.last-game"
+    say "the practice members of $old were moved to $members, where they are kept from now on"
   fi
 fi
 

@@ -41,7 +41,7 @@
 #       game number live in the data folder, which outlives it.
 #   run-command-test.sh old-members KVIROL PRACTICE_SERVER
 #       the members an earlier run kept in the build folder (and its last game
-#       number) are taken over into the data folder, once.
+#       number) are moved into the data folder, once.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -635,11 +635,10 @@ EOF
     build_folder_of_a_member "$2" "$3"
     # A build folder where an earlier run's server kept Ana, and its last
     # game number; her data folder holds no members of its own yet.
-    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' \
-      >"$work/build/practice-members.txt"
-    echo 100007 >"$work/build/practice-members.txt.last-game"
-    chmod 600 "$work/build/practice-members.txt"
-    cp -p "$work/build/practice-members.txt" "$work/old-members.txt"
+    old=$work/build/practice-members.txt
+    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' >"$old"
+    chmod 600 "$old"
+    echo 100007 >"$old.last-game"
     mkdir -m 700 "$work/data"
     install -m 600 "$work/build/src/Pref.ini" "$work/data/Pref.ini"
     remember_ana
@@ -648,18 +647,20 @@ EOF
     [[ "$game" == 100008 ]] || fail "the game after the build folder's last one, 100007, is numbered $game"
     grep -qP "^Ana\ttajna12\t" "$members" || fail "Ana was not taken over into $members"
     has_mode "$members" 600
-    cmp -s "$work/build/practice-members.txt" "$work/old-members.txt" || fail "the build folder's members file was changed"
-    grep -qF "run-client: the practice members of $work/build/practice-members.txt are kept in $members from now on" \
-      "$work/run.out" || fail "the run did not say where the members went"
-    # Taken over once: a member registered since (here one more line of the
-    # data folder's file) stays, and the build folder's file is not read
-    # again.
+    [[ ! -e "$old" && ! -e "$old.last-game" ]] || fail "the build folder's members were left there"
+    grep -qF "run-client: the practice members of $old were moved to $members" "$work/run.out" ||
+      fail "the run did not say where the members went"
+    # Taken over once: with members in the data folder (Bora registered
+    # since), a members file in the build folder (as scripts of an earlier
+    # checkout write it) is not read.
     printf 'Bora\tlozinka\t0\t4242424242\t0\n' >>"$members"
+    printf 'Ceca\tlozinka\t0\t4242424242\t0\n' >"$old"
     rm -f "$work/build/practice-server.log"
     run_as_ana
     [[ "$answer" == *"logged in as Ana" ]] || fail "Ana's stored login was answered at the second run: $answer"
     ! grep -qF "the practice members of" "$work/run.out" || fail "the second run took the members over again"
     grep -qP "^Bora\tlozinka\t" "$members" || fail "a member registered since was lost"
+    ! grep -q "^Ceca" "$members" || fail "the build folder's file was read again"
     ;;
 
   *)
