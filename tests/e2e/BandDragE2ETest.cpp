@@ -123,15 +123,50 @@ protected:
 
     static std::string offset(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
 
+    // Whether the X server has the pointer over the window with none of the
+    // screen's other windows over it there: a press there is the window's.
+    static bool underPointer(const QWidget* w)
+    {
+        xcb_connection_t* c = x11Connection();
+        const auto id = xcb_window_t(w->winId());
+        xcb_window_t at = x11Root(c);
+        while (at != XCB_WINDOW_NONE && at != id) {
+            std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+                xcb_query_pointer_reply(c, xcb_query_pointer(c, at), nullptr), &std::free);
+            at = reply ? reply->child : xcb_window_t(XCB_WINDOW_NONE);
+        }
+        return at == id;
+    }
+
+    // The pointer goes to `grip` of the window once a press there will be
+    // the window's. The client must know where the window stands first: a
+    // window the window manager has just taken into its frame shows as
+    // managed while the client may still hold the place the frame had
+    // before the window manager moved it (its word of the window's place
+    // comes later), and a grip taken from that place misses the window.
+    ::testing::AssertionResult pointerOnto(const QWidget* w, QPoint grip)
+    {
+        if (!kvtest::waitUntil([&] { return w->pos() == x11Place(w); }))
+            return ::testing::AssertionFailure() << "the client has the window at " << offset(w->pos())
+                                                 << ", the X server at " << offset(x11Place(w));
+        if (!x11PointerTo(w->mapToGlobal(grip)))
+            return ::testing::AssertionFailure() << "the X server took no fake input";
+        if (!kvtest::waitUntil([&] { return underPointer(w); }))
+            return ::testing::AssertionFailure() << "at " << offset(grip) << " of the window another window is over it";
+        return ::testing::AssertionSuccess();
+    }
+
     // The member presses the left button at `grip` of the window's band and
     // moves the pointer by `steps` with the button held: after each step the
     // window stands on the screen as far from its place as the pointer is
     // from the press. He lets go, and the client learns the window's place.
     ::testing::AssertionResult dragByBand(QWidget* w, QPoint grip, const std::vector<QPoint>& steps)
     {
+        if (const auto onto = pointerOnto(w, grip); !onto)
+            return onto;
         const QPoint home = w->pos();
         const QPoint start = w->mapToGlobal(grip);
-        if (!x11PointerTo(start) || !x11LeftButton(true))
+        if (!x11LeftButton(true))
             return ::testing::AssertionFailure() << "the X server took no fake input";
         buttonDown_ = true;
         QPoint travelled;
@@ -157,14 +192,18 @@ protected:
     // The member presses and releases the left button at `grip` of the
     // window's band without moving the mouse; true once the window has taken
     // the release and the window manager all that came before it.
-    bool clickBand(QWidget* w, QPoint grip)
+    ::testing::AssertionResult clickBand(QWidget* w, QPoint grip)
     {
+        if (const auto onto = pointerOnto(w, grip); !onto)
+            return onto;
         PointerEvents seen(w);
-        if (!x11PointerTo(w->mapToGlobal(grip)) || !x11LeftButton(true) || !x11LeftButton(false))
-            return false;
+        if (!x11LeftButton(true) || !x11LeftButton(false))
+            return ::testing::AssertionFailure() << "the X server took no fake input";
         const bool taken = kvtest::waitUntil([&] { return seen.releases > 0; }) && wm_.sync();
         kvtest::settleEvents();
-        return taken;
+        if (!taken)
+            return ::testing::AssertionFailure() << "the window saw " << seen.presses << " presses and no release";
+        return ::testing::AssertionSuccess();
     }
 
     // The pointer is moved 50 pixels from `at` after the button came up:
@@ -197,11 +236,11 @@ protected:
         int moved = 0;
         std::string last;
         for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(pointerOnto(w, grip)) << name;
             const QPoint home = x11Place(w);
             const QPoint at = w->mapToGlobal(grip);
             PointerEvents seen(w);
-            ASSERT_TRUE(x11PointerTo(at) && x11LeftButton(true) && x11PointerTo(at + QPoint(1, 0))
-                        && x11LeftButton(false))
+            ASSERT_TRUE(x11LeftButton(true) && x11PointerTo(at + QPoint(1, 0)) && x11LeftButton(false))
                 << "the X server took no fake input";
             ASSERT_TRUE(kvtest::waitUntil([&] { return seen.releases > 0; }) && wm_.sync()) << name;
             kvtest::settleEvents();
@@ -221,17 +260,18 @@ protected:
     // reaches the window before the window manager takes the pointer. Once
     // the window manager goes on, the window stands where that pixel's drag
     // left it (where it stood, or one pixel on), and the pointer's next
-    // motion leaves it there. (Qt's X11 platform sends a cancel of its own
-    // at such a release too; the client's does not rest on it.)
+    // motion leaves it there. The move's cancel at that release is Qt's X11
+    // platform's (the client sends none): this guards what the client rests
+    // on.
     void aReleaseTheWindowManagerMissedEndsTheMove(QWidget* w, QPoint grip, const char* name)
     {
+        ASSERT_TRUE(pointerOnto(w, grip)) << name;
         const QPoint home = x11Place(w);
         const QPoint at = w->mapToGlobal(grip);
         // The window manager passes the press on to the window (it looks at
         // presses on windows first) before it is held.
         bool held = false;
         PointerEvents seen(w, [&] { held = wm_.hold(true); });
-        ASSERT_TRUE(x11PointerTo(at)) << name;
         ASSERT_TRUE(x11LeftButton(true) && kvtest::waitUntil([&] { return seen.presses > 0; }) && held) << name;
         buttonDown_ = true;
         ASSERT_TRUE(x11PointerTo(at + QPoint(1, 0)) && kvtest::waitUntil([&] { return seen.drags > 0; })) << name;
@@ -316,11 +356,11 @@ TEST_F(BandDragE2E, TheLobbyAndTheTableFollowThePointerFromThePressAndStayPutOnA
     Member& m = players[1];
     ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Nada"), 5701));
     kv::F9* lobby = lobbyOf(m);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return lobby && lobby->isVisible() && managed(lobby); })) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return shown(lobby); })) << trace();
 
     // The lobby alone: its band is its top 500 twips, 33 pixels.
     const QPoint lobbyGrip = bandPoint(lobby, 33);
-    QPoint place = lobby->pos();
+    QPoint place = x11Place(lobby);
     ASSERT_TRUE(clickBand(lobby, lobbyGrip));
     EXPECT_EQ(lobby->pos(), place) << "a click on the band moved the lobby";
     EXPECT_EQ(x11Place(lobby), place) << "a click on the band moved the lobby";
@@ -344,7 +384,7 @@ TEST_F(BandDragE2E, TheLobbyAndTheTableFollowThePointerFromThePressAndStayPutOnA
     ASSERT_TRUE(kvtest::waitUntil(photosShown) && wm_.sync()) << trace();
     kvtest::settleEvents();
     const QPoint tableGrip = bandPoint(table, 36);
-    place = table->pos();
+    place = x11Place(table);
     ASSERT_TRUE(clickBand(table, tableGrip));
     EXPECT_EQ(table->pos(), place) << "a click on the band moved the table";
     EXPECT_EQ(x11Place(table), place) << "a click on the band moved the table";

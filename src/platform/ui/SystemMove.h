@@ -10,9 +10,10 @@
 // release together) never reaches it, and the window stays glued to the
 // pointer with the button up until the next click. So the move is handed
 // over only while the button is held as the X server has it at that moment
-// (the queued events tell what was), and a release that still reaches the
-// window after the hand-over, which the window manager then missed, cancels
-// the window manager's move.
+// (the queued events tell what was). A release that still reaches the
+// window after the hand-over, which the window manager then missed, ends
+// the move all the same: Qt's X11 platform cancels the window manager's move
+// at the first release it reads after it handed one over.
 //
 // Under X11 the window system's move starts from the pointer's place that Qt
 // reports: the last pointer event's place in the window, mapped to the screen
@@ -20,14 +21,13 @@
 // the pointer's place off by that move, and the window would trail the
 // pointer by as much for the whole move. So a first move goes to the X server
 // alone, and Qt learns the window's new place from it.
-#include <QObject>
 #include <QPoint>
 
 class QWidget;
 
 namespace kv {
 
-class SystemMove : public QObject {
+class SystemMove {
 public:
     enum class Start {
         // The window system moves the window until the button is up.
@@ -41,7 +41,6 @@ public:
     };
 
     explicit SystemMove(QWidget& window) : window_(window) {}
-    ~SystemMove() override;
 
     // The move from where the window stands.
     Start start() { return startAt(nullptr); }
@@ -49,16 +48,10 @@ public:
     // stood at the press), unless the button is already up.
     Start start(QPoint to) { return startAt(&to); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     Start startAt(const QPoint* to);
-    void watchRelease(bool on);
 
     QWidget& window_;
-    // A move handed over whose release the window has not seen.
-    bool handed_ = false;
 };
 
 }  // namespace kv
