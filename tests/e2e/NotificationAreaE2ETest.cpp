@@ -6,6 +6,7 @@
 // tray of its own, with a tray of the test's own (ctest runs them under
 // xvfb-run, NotificationAreaE2E.xcb_with_a_tray_that_goes; the windows'
 // way back under openbox); elsewhere they skip.
+#include "PhotosShown.h"
 #include "TableE2E.h"
 #include "X11Member.h"
 #include "X11NotificationArea.h"
@@ -32,16 +33,6 @@ struct NoClicks final : kv::TrayIconClicks {
 
 class NotificationAreaE2E : public TableE2EBase {
 protected:
-    // The partners' photos on the screen.
-    using Photos = std::vector<QPointer<kv::PhotoWindow>>;
-    static Photos photosShown()
-    {
-        Photos out;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<kv::PhotoWindow*>(w); p && p->isVisible())
-                out.push_back(p);
-        return out;
-    }
     static bool noneViewable(const Photos& photos)
     {
         return std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return p && viewable(p); });

@@ -8,6 +8,7 @@
 // (XTEST), so that is what the tests use. Under X with openbox only (ctest
 // runs them under xvfb-run, TableCompanionsE2E.xcb_with_openbox); elsewhere
 // they skip.
+#include "PhotosShown.h"
 #include "TableE2E.h"
 #include "X11Member.h"
 #include "LobbyListInput.h"
@@ -25,17 +26,6 @@ namespace {
 
 class TableCompanionsE2E : public TableE2EBase {
 protected:
-    // The photos on the screen (the two partners'); a game's end closes them.
-    using Photos = std::vector<QPointer<kv::PhotoWindow>>;
-    static Photos photosShown()
-    {
-        Photos out;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<kv::PhotoWindow*>(w); p && p->isVisible())
-                out.push_back(p);
-        return out;
-    }
-
     // A tool window of the table: the window manager keeps it with the
     // table (transient for it), and a task bar shows no entry for it (it
     // asks to be left out; tint2 lists a window transient for another).
