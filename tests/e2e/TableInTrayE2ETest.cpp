@@ -112,8 +112,10 @@ TEST_F(TableInTrayE2E, ABreakOffTakesTheMemberFromTheNotificationAreaToTheLobby)
                                                                          << trace();
     EXPECT_TRUE(waitUntil([&] { return inLobby(ana); })) << trace();
     EXPECT_TRUE(shownNormal(lobby));
-    EXPECT_FALSE(viewable(table));
-    EXPECT_FALSE(inTaskBar(table));
+    // Leaving the table takes it out of the notification area before it
+    // hides it for the lobby: the X server may show it a moment longer.
+    EXPECT_TRUE(waitUntil([&] { return !viewable(table) && !inTaskBar(table); }))
+        << "table " << wmStateName(wmState(table)) << (viewable(table) ? ", on the screen" : "");
 }
 
 }  // namespace
