@@ -87,6 +87,14 @@ struct MinimisedClient {
         lobby = client->lobby().window();
         client->lobby().show();
     }
+    // At seat 1 of a table, the lobby docked beside it as its panel.
+    void seatWithPanel()
+    {
+        client->g.session.IsAtTable = true;
+        client->g.session.MySeat = 1;
+        client->lobbySwitch().PrepareTableView();
+        client->lobbySwitch().DockLobbyPanel();
+    }
     void receive(const QString& message) { client->server.dispatcher().DispatchServerMessages(message + MsgEnd()); }
     QString pane0() const { return ChatPanePlainText(*lobby->chatPane(0)); }
     QStringList balloons() const { return tray->calls.filter(QStringLiteral("balloon:")); }
@@ -152,12 +160,8 @@ TEST(ClientSeenMinimised, AGameThatEndsWhileThePanelIsAwayWithItsTable)
             SCOPED_TRACE(std::string(tray ? "with a tray, " : "without a tray, ")
                          + (minimisedByMember ? "the panel minimised by the member" : "the panel in view"));
             MinimisedClient c(tray);
-            Globals& g = c.client->g;
-            g.session.IsAtTable = true;
-            g.session.MySeat = 1;
             TableLobbySwitch& sw = c.client->lobbySwitch();
-            sw.PrepareTableView();
-            sw.DockLobbyPanel();
+            c.seatWithPanel();
             ASSERT_TRUE(c.lobby->isVisible());
             if (minimisedByMember) {
                 kvtest::clickWidget(c.lobby->minimizeButton());
@@ -269,11 +273,7 @@ TEST(ClientSeenMinimised, ATableInTheNotificationAreaIsMinimisedWhenTheGameIsBro
         SCOPED_TRACE(route.what);
         MinimisedClient c;
         Globals& g = c.client->g;
-        g.session.IsAtTable = true;
-        g.session.MySeat = 1;
-        TableLobbySwitch& sw = c.client->lobbySwitch();
-        sw.PrepareTableView();
-        sw.DockLobbyPanel();
+        c.seatWithPanel();
         c.table->pauseFactor = 0;
         route.hide(*c.table);
         ASSERT_TRUE(kvtest::waitUntil([&] { return g.window.TableInTray && c.table->isHidden(); }));
