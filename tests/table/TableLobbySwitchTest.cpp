@@ -70,7 +70,9 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     void focusChatInputIfVisible() override { ++focused; }
     void resetSoundPicker() override { ++soundPickerReset; }
     void raise() override { ++raised; }
+    void takeKeyboard() override { ++tookKeyboard; }
     int raised = 0;
+    int tookKeyboard = 0;
     // Hidden into the notification area it counts as minimised until it is
     // shown again.
     bool inTray = false;
@@ -223,7 +225,8 @@ TEST(TableLobbySwitch, MessagesWindowIsScaledOnlyByItsLoad)
         void FocusTableChat() override {}
     } focus;
     kv::X11WindowManagerState wm;
-    kv::ServerMessagesWindowPort real(scale, focus, wm);
+    const kv::KeyboardRule keyboard(wm);
+    kv::ServerMessagesWindowPort real(scale, focus, wm, keyboard);
     real.load();
     EXPECT_EQ(real.height(), 1395);
 
@@ -301,6 +304,10 @@ TEST(TableLobbySwitch, BackToTheLobby)
         EXPECT_EQ(r.photosClosed, 1);
         EXPECT_TRUE(r.removed.isEmpty()) << "both returns arrive without a table of their own";
         EXPECT_EQ(r.lobby.soundPickerReset, 1);
+        // The lobby that comes up is the member's next window (where the
+        // client's rule lets it take the keyboard); one he left minimised
+        // stays so.
+        EXPECT_EQ(r.lobby.tookKeyboard, c.lobbyMinimized ? 0 : 1);
     }
 }
 

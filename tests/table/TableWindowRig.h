@@ -27,6 +27,7 @@ public:
     void TableWindowRestored() override { ++restored; }
     void TableWindowMoved() override { ++moved; }
     void TableWindowRaised() override { ++raised; }
+    bool TakesKeyboard() override { return takesKeyboard; }
     bool TrayAvailable() override { return tray; }
     void AddLobbyChatLine(const QString& text, int, bool, bool, int, int pane) override
     {
@@ -51,6 +52,7 @@ public:
     int moved = 0;
     int raised = 0;
     bool tray = true;
+    bool takesKeyboard = true;  // the client's answer for the table brought forward
     bool serverMessagesShown = false;
     QStringList chosen;
     QStringList lobby;

@@ -54,6 +54,7 @@ Client::Client(ClientOptions options, QObject* parent)
     messageBoxes_ = options.messageBoxes ? std::move(options.messageBoxes) : std::make_unique<QtMessageBoxes>();
     windowManager_ =
         options.windowManager ? std::move(options.windowManager) : std::make_unique<X11WindowManagerState>();
+    keyboard_ = std::make_unique<KeyboardRule>(*windowManager_);
     pauseScale_ = options.pauseScale;
     if (options.sound) {
         soundOutput_ = std::move(options.sound);

@@ -7,6 +7,7 @@
 #include "app/client/ClientServerHandlers.h"
 #include "app/client/ClientSessionView.h"
 #include "app/client/ClientTrayClicks.h"
+#include "app/client/KeyboardRule.h"
 #include "chat/LobbyChat.h"
 #include "lobby/LobbyModel.h"
 #include "platform/Clock.h"
@@ -135,6 +136,9 @@ public:
     Clock& clock() { return *clock_; }
     MessageBoxes& messageBoxes() { return *messageBoxes_; }
     WindowManagerState& windowManager() const { return *windowManager_; }
+    // Whether the windows the client shows or brings forward take the
+    // keyboard (KeyboardRule.h).
+    KeyboardRule& keyboard() { return *keyboard_; }
     double pauseScale() const { return pauseScale_; }
     RandomSource& random() { return *random_; }
     const QString& programFolder() const { return programFolder_; }
@@ -254,6 +258,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<WindowManagerState> windowManager_;
+    std::unique_ptr<KeyboardRule> keyboard_;
     double pauseScale_ = 1.0;
     std::unique_ptr<SoundOutput> soundOutput_;
     LazySoundOutput* lazySound_ = nullptr;  // soundOutput_ when it loads later

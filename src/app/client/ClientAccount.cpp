@@ -79,7 +79,10 @@ Form8* ClientAccountView::showLoginDialog()
         form8_->setOwner(dialogOwner());
     }
     form8_->render();
-    form8_->show();
+    // The server asks for it (at the connection, or after a login it
+    // refused): the keyboard of a member who works in another program stays
+    // there.
+    client_.keyboard().show(*form8_, [this] { form8_->show(); });
     form8_->raise();
     return form8_;
 }

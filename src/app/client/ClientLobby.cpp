@@ -233,7 +233,7 @@ void ClientLobby::FokusTekstC()
     // active, its panel over it where they overlap. A server's message that
     // comes while the member works in another program takes no focus from
     // it: the input is the table's focus for the member's return.
-    if (client_.windowManager().programActive())
+    if (client_.keyboard().takesKeyboard())
         table->BringToFront();
     table->FocusChatInput();
 }

@@ -17,10 +17,12 @@ TableLobbySwitch& Client::lobbySwitch() { return *tableModels().lobbySwitch; }
 void Client::wireTableStart(TableModels& m)
 {
     m.start = std::make_unique<TableStart>(g, *m.engine, *m.session, *settings_, m.sink, *random_, m.startPort);
-    m.tablePort =
-        std::make_unique<TableWidgetPort>(tableWindow_, g.window.DpiScale, g.window.TableInTray, *windowManager_);
-    m.lobbyPort = std::make_unique<F9LobbyPort>(lobby(), g.window.DpiScale, g.window.LobbyInTray, *windowManager_);
-    m.form3 = std::make_unique<ServerMessagesWindowPort>(g.window.DpiScale, m.chatFocusPort, *windowManager_);
+    m.tablePort = std::make_unique<TableWidgetPort>(tableWindow_, g.window.DpiScale, g.window.TableInTray,
+                                                    *windowManager_, *keyboard_);
+    m.lobbyPort = std::make_unique<F9LobbyPort>(lobby(), g.window.DpiScale, g.window.LobbyInTray, *windowManager_,
+                                                *keyboard_);
+    m.form3 =
+        std::make_unique<ServerMessagesWindowPort>(g.window.DpiScale, m.chatFocusPort, *windowManager_, *keyboard_);
     m.form3Port = std::make_unique<ServerMessagesAdapter>(*m.form3);
     m.lobbySwitch = std::make_unique<TableLobbySwitch>(g, *m.engine, *m.start, *settings_, m.sink, *m.tablePort,
                                                        *m.lobbyPort, *m.form3Port, m.switchPort);
@@ -88,8 +90,11 @@ namespace kv {
 
 void ClientServerHandlers::BeginGameStart() { client_.tableStart().BeginGameStart(); }
 
+// The game's start shows the table, and may bring it forward for the
+// member's turn in a game resumed: as one step of the KeyboardRule.
 void ClientServerHandlers::HandleGameStart(const QString& payload)
 {
+    const KeyboardRule::Step step(client_.keyboard());
     client_.tableStart().HandleGameStart(payload);
     client_.renderTableWindow();
 }
@@ -100,8 +105,10 @@ void ClientServerHandlers::HandleTableReady(const QString&)
     client_.renderTableWindow();
 }
 
+// The spectator's table shows, and its panel beside it: one step.
 void ClientServerHandlers::HandleSpectatorWait(const QString& payload)
 {
+    const KeyboardRule::Step step(client_.keyboard());
     client_.tableStart().HandleSpectatorWait(payload);
     client_.renderTableWindow();
 }
@@ -132,22 +139,28 @@ void ClientServerHandlers::HandleTableSnapshot(const QString& payload)
     client_.renderTableWindow();
 }
 
-// The way back to the lobby.
+// The way back to the lobby, for every caller: a server's message, a timer
+// or the member's click. It shows the table a moment, which may make it the
+// program's active window, and then the lobby: whether they take the
+// keyboard is asked once, before.
 void ClientServerHandlers::Form1uF9()
 {
     client_.tableEngine();
+    const KeyboardRule::Step step(client_.keyboard());
     client_.lobbySwitch().Form1uF9();
     client_.renderTableWindow();
 }
 
 void ClientServerHandlers::Form1uF9Igrac()
 {
+    const KeyboardRule::Step step(client_.keyboard());
     client_.lobbySwitch().Form1uF9Igrac();
     client_.renderTableWindow();
 }
 
 void ClientServerHandlers::Form1uF9Kibic()
 {
+    const KeyboardRule::Step step(client_.keyboard());
     client_.lobbySwitch().Form1uF9Kibic();
     client_.renderTableWindow();
 }

@@ -43,11 +43,22 @@ void Client::TableWindowEvents::TableWindowMinimised()
     client_.tableModels().lobbySwitch->TableMinimised(TrayAvailable());
 }
 
-void Client::TableWindowEvents::TableWindowRestored() { client_.tableModels().lobbySwitch->TableRestored(); }
+void Client::TableWindowEvents::TableWindowRestored()
+{
+    // The member brought the table back (its task-bar entry, the
+    // notification area's icon, the panel's own entry), which the window
+    // manager may report before it makes the table active: it comes forward
+    // with the keyboard. (The way back to the lobby restores a table it
+    // hides at once, and brings nothing forward.)
+    const KeyboardRule::MembersClick click(client_.keyboard());
+    client_.tableModels().lobbySwitch->TableRestored();
+}
 
 void Client::TableWindowEvents::TableWindowMoved() { client_.tableModels().lobbySwitch->TableMoved(); }
 
 void Client::TableWindowEvents::TableWindowRaised() { client_.tableModels().lobbySwitch->TableRaised(); }
+
+bool Client::TableWindowEvents::TakesKeyboard() { return client_.keyboard().takesKeyboard(); }
 
 bool Client::TableWindowEvents::TrayAvailable() { return client_.tray_ && client_.tray_->available(); }
 

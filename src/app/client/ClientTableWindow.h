@@ -16,6 +16,7 @@ public:
     void TableWindowRestored() override;
     void TableWindowMoved() override;
     void TableWindowRaised() override;
+    bool TakesKeyboard() override;
     bool TrayAvailable() override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
     bool ServerMessagesLine(const QString& text) override;

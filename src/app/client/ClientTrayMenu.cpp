@@ -22,7 +22,10 @@ ClientTrayMenu::ClientTrayMenu(Client& client) : client_(client)
     QAction* mnOtvori = addMirroredItem(*menu_, f.mnOtvori);
     QAction* mnCOtvori = menu_->addSeparator();
     QAction* mnOKraj = addMirroredItem(*menu_, f.mnOKraj);
-    QObject::connect(mnOtvori, &QAction::triggered, menu_, [this] { client_.lobby().RestoreFromTray(); });
+    QObject::connect(mnOtvori, &QAction::triggered, menu_, [this] {
+        const KeyboardRule::MembersClick click(client_.keyboard());
+        client_.lobby().RestoreFromTray();
+    });
     QObject::connect(mnOKraj, &QAction::triggered, menu_, [this] {
         // The lobby's end: with both windows hidden it ends the program.
         if (client_.lobby().existingWindow())
@@ -73,7 +76,13 @@ bool ClientTrayMenu::popup()
 
 // --- the icon's clicks ----------------------------------------------------------
 
-void ClientTrayClicks::TrayLeftClick() { client_.lobby().RestoreFromTray(); }
+void ClientTrayClicks::TrayLeftClick()
+{
+    // No window of the program is active at a click on the icon; the
+    // windows it brings back are the member's to work in.
+    const KeyboardRule::MembersClick click(client_.keyboard());
+    client_.lobby().RestoreFromTray();
+}
 
 void ClientTrayClicks::TrayRightClick() { client_.lobby().trayMenu().popup(); }
 

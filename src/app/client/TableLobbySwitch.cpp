@@ -279,6 +279,12 @@ void TableLobbySwitch::Form1uF9()
     t_.Grid2[2].Visible = false;
     t_.Grid2[3].Visible = false;
     lobby_.resetSoundPicker();
+    // The lobby the member goes on in takes the keyboard where the step may
+    // take it: the table he worked in has gone, and the window manager would
+    // give the keyboard back to the program behind. A lobby he left
+    // minimised stays so.
+    if (lobby_.isVisible() && lobby_.isNormal())
+        lobby_.takeKeyboard();
     lobby_.focusChatInputIfVisible();
 }
 

@@ -64,6 +64,9 @@ public:
     virtual QList<QRect> panelOutline() const = 0;
     // Brings the window up over the other windows.
     virtual void raise() = 0;
+    // The window becomes the active one, with the keyboard, where the
+    // running step may take it (the client's KeyboardRule).
+    virtual void takeKeyboard() = 0;
     // Minimised to the task bar.
     virtual void showMinimized() = 0;
     // Hidden into the notification area: it leaves the task bar, counts as
@@ -118,6 +121,9 @@ public:
     void DockLobbyPanel();
     void Form1uF9Igrac();
     void Form1uF9Kibic();
+    // The way back to the lobby. Its windows come up with the keyboard, or
+    // without it, as one answer of the client's KeyboardRule has it, taken
+    // before the table shows a moment (the caller runs it as one step).
     void Form1uF9();
     void FokusTekstC();
     // The whole lobby takes the table's place, on the table's screen, and

@@ -37,8 +37,8 @@ void WidgetWindowPort::showNormal()
 }
 void WidgetWindowPort::show()
 {
-    if (w())
-        w()->show();
+    if (QWidget* window = w())
+        keyboard_.show(*window, [window] { window->show(); });
 }
 void WidgetWindowPort::hide()
 {
@@ -71,8 +71,9 @@ QRect WidgetWindowPort::screenArea() const
 QRect WidgetWindowPort::drawnPart() const { return w() ? twips(DrawnPart(*w())) : QRect(); }
 
 F9LobbyPort::F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray,
-                         WindowManagerState& wm)
-    : ForwardingPort(port_), lobby_(lobby), dpiScale_(dpiScale), port_(lobby, dpiScale, inTray, wm)
+                         WindowManagerState& wm, const KeyboardRule& keyboard)
+    : ForwardingPort(port_), lobby_(lobby), dpiScale_(dpiScale), keyboard_(keyboard),
+      port_(lobby, dpiScale, inTray, wm, keyboard)
 {
 }
 
@@ -91,7 +92,7 @@ QList<QRect> F9LobbyPort::panelOutline() const
 void F9LobbyPort::show()
 {
     if (F9* l = lobby())
-        l->showLobby();
+        keyboard_.show(*l, [l] { l->showLobby(); });
 }
 
 bool F9LobbyPort::isOnScreen() const
@@ -106,6 +107,12 @@ void F9LobbyPort::raise()
 {
     if (F9* l = lobby())
         l->raise();
+}
+
+void F9LobbyPort::takeKeyboard()
+{
+    if (F9* l = lobby())
+        keyboard_.activate(*l);
 }
 
 void F9LobbyPort::showMinimized()

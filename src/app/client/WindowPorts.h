@@ -3,6 +3,7 @@
 // table window before its first use), the lobby window, and the
 // separate server-messages window. Places are in twips of the screen
 // (15 × DpiScale per pixel).
+#include "app/client/KeyboardRule.h"
 #include "app/client/LobbyWindowSource.h"
 #include "app/client/TableLobbySwitch.h"
 #include "shell/ui/ServerMessagesWindow.h"
@@ -23,9 +24,10 @@ class WidgetWindowPort : public WindowPort {
 public:
     // `inTray`: the flag that tells when the window's own minimise hid it
     // into the notification area (it then counts as minimised); `wm`: what
-    // the window manager holds of it.
-    WidgetWindowPort(const double& dpiScale, const bool& inTray, WindowManagerState& wm)
-        : dpiScale_(dpiScale), inTray_(inTray), wm_(wm)
+    // the window manager holds of it; `keyboard`: whether its showing takes
+    // the keyboard.
+    WidgetWindowPort(const double& dpiScale, const bool& inTray, WindowManagerState& wm, const KeyboardRule& keyboard)
+        : dpiScale_(dpiScale), inTray_(inTray), wm_(wm), keyboard_(keyboard)
     {
     }
     bool isVisible() const override;
@@ -55,14 +57,15 @@ private:
     const double& dpiScale_;
     const bool& inTray_;
     WindowManagerState& wm_;
+    const KeyboardRule& keyboard_;
 };
 
 // The table window, built on its first use.
 class TableWidgetPort final : public WidgetWindowPort {
 public:
     TableWidgetPort(const QPointer<QWidget>& window, const double& dpiScale, const bool& inTray,
-                    WindowManagerState& wm)
-        : WidgetWindowPort(dpiScale, inTray, wm), window_(window)
+                    WindowManagerState& wm, const KeyboardRule& keyboard)
+        : WidgetWindowPort(dpiScale, inTray, wm, keyboard), window_(window)
     {
     }
 
@@ -100,13 +103,15 @@ private:
 // The lobby window as the switch moves and shapes it.
 class F9LobbyPort final : public ForwardingPort<LobbyPort> {
 public:
-    F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray, WindowManagerState& wm);
+    F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray, WindowManagerState& wm,
+                const KeyboardRule& keyboard);
     void show() override;
     void setPanelShape(bool panel) override;
     bool isPanel() const override { return panel_; }
     bool isOnScreen() const override;
     QList<QRect> panelOutline() const override;
     void raise() override;
+    void takeKeyboard() override;
     void showMinimized() override;
     void hideIntoTray() override;
     void closeReportPane() override;
@@ -119,8 +124,9 @@ public:
 private:
     class Placement final : public WidgetWindowPort {
     public:
-        Placement(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray, WindowManagerState& wm)
-            : WidgetWindowPort(dpiScale, inTray, wm), lobby_(lobby)
+        Placement(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray, WindowManagerState& wm,
+                  const KeyboardRule& keyboard)
+            : WidgetWindowPort(dpiScale, inTray, wm, keyboard), lobby_(lobby)
         {
         }
 
@@ -134,6 +140,7 @@ private:
 
     LobbyWindowSource& lobby_;
     const double& dpiScale_;
+    const KeyboardRule& keyboard_;
     Placement port_;
     bool panel_ = false;
 };
@@ -142,8 +149,9 @@ class ServerMessagesWindowPort final : public WidgetWindowPort {
 public:
     // `focus` takes the focus for the table chat on a click on the window's
     // text.
-    ServerMessagesWindowPort(const double& dpiScale, TableChatFocus& focus, WindowManagerState& wm)
-        : WidgetWindowPort(dpiScale, neverInTray_, wm), dpi_(dpiScale), focus_(focus)
+    ServerMessagesWindowPort(const double& dpiScale, TableChatFocus& focus, WindowManagerState& wm,
+                             const KeyboardRule& keyboard)
+        : WidgetWindowPort(dpiScale, neverInTray_, wm, keyboard), dpi_(dpiScale), focus_(focus)
     {
     }
     ~ServerMessagesWindowPort() override;

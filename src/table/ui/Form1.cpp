@@ -744,8 +744,11 @@ void Form1::PlaySoundFile(const QString& fileName) { port_.PlaySound(fileName); 
 
 void Form1::BringToFront()
 {
+    // To the front, always; the keyboard only where the client's rule lets
+    // the table take it.
     raise();
-    activateWindow();
+    if (port_.TakesKeyboard())
+        activateWindow();
     port_.TableWindowRaised();
 }
 

@@ -33,6 +33,11 @@ public:
     // manager raises such a window). The lobby's panel beside it comes up
     // over it again.
     virtual void TableWindowRaised() = 0;
+    // Whether the table the program brings to the front by itself (the
+    // member's turn, the chat input's focus) takes the keyboard as well: the
+    // client's rule, which leaves the keys of a member who works in another
+    // program there.
+    virtual bool TakesKeyboard() = 0;
     // Whether the desktop has a notification area: without one a minimised
     // table window stays in the task bar, or it could never come back.
     virtual bool TrayAvailable() = 0;

@@ -1,0 +1,58 @@
+#include "app/client/KeyboardRule.h"
+
+#include "platform/ui/WindowManagerState.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <QWindow>
+
+namespace kv {
+
+namespace {
+
+// Qt's property of a native window that maps it without activating it. The
+// widget attribute of the same meaning is copied to the native window only
+// when that is made, so a window made already takes the property itself.
+constexpr char kShowWithoutActivating[] = "_q_showWithoutActivating";
+
+}  // namespace
+
+KeyboardRule::Step::Step(KeyboardRule& rule, std::optional<bool> answer) : rule_(rule), outer_(!rule.answer_)
+{
+    if (outer_)
+        rule_.answer_ = answer ? *answer : rule_.wm_.programActive();
+}
+
+KeyboardRule::Step::~Step()
+{
+    if (outer_)
+        rule_.answer_.reset();
+}
+
+bool KeyboardRule::takesKeyboard() const { return answer_ ? *answer_ : wm_.programActive(); }
+
+void KeyboardRule::show(QWidget& window, const std::function<void()>& show) const
+{
+    if (takesKeyboard()) {
+        show();
+        return;
+    }
+    // The native window, made now where the window has none yet.
+    window.winId();
+    QWindow* native = window.windowHandle();
+    if (native)
+        native->setProperty(kShowWithoutActivating, true);
+    show();
+    // Only this showing: a later one that takes the keyboard maps the
+    // window as usual.
+    if (native)
+        native->setProperty(kShowWithoutActivating, QVariant());
+}
+
+void KeyboardRule::activate(QWidget& window) const
+{
+    if (takesKeyboard())
+        window.activateWindow();
+}
+
+}  // namespace kv
