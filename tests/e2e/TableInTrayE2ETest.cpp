@@ -5,56 +5,19 @@
 // own; the two other players are connections the test drives message by
 // message. Under X only (ctest runs it under xvfb-run,
 // TableInTrayE2E.xcb_with_openbox_and_a_tray); elsewhere it skips.
+#include "DrivenPlayers.h"
 #include "TableE2E.h"
 #include "X11Member.h"
 #include "X11NotificationArea.h"
 #include "lobby/ui/F9.h"
-#include "platform/Text.h"
-#include "protocol/Codecs.h"
-#include "session/AccountRequests.h"
 
 #include <QSystemTrayIcon>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace kvtest::e2e {
 namespace {
 
-using kv::Chr;
-
-// A player whose client the test plays: he logs in and sends what his
-// client would send; what comes to him is read and left unanswered.
-class ProtocolPlayer {
-public:
-    ProtocolPlayer(quint16 port, const QString& name, const QString& machine)
-    {
-        socket_.connectToHost(QStringLiteral("127.0.0.1"), port);
-        send(kv::BuildDialogLoginRequest(name, kPassword, machine, QStringLiteral("0")));
-    }
-    void send(const QString& text) { socket_.write(kv::encodeCp1250(text + kv::MsgEnd())); }
-    // A table message, as his client sends it through the club.
-    void sendToTable(const QString& text) { send(QStringLiteral("}") + text); }
-    // Whether a message of `kind` came since the last one found.
-    bool received(QChar kind)
-    {
-        buffer_ += kv::decodeCp1250(socket_.readAll());
-        for (;;) {
-            const qsizetype end = buffer_.indexOf(kv::MsgEnd());
-            if (end < 0)
-                return false;
-            const bool found = end > 0 && buffer_.at(0) == kind;
-            buffer_.remove(0, end + 1);
-            if (found)
-                return true;
-        }
-    }
-
-private:
-    QTcpSocket socket_;
-    QString buffer_;
-};
-
-class TableInTrayE2E : public TableE2EBase {};
+class TableInTrayE2E : public DrivenTableE2EBase {};
 
 // Ana sits at a table with Bora and Ceca and hides it with its "_" (her own
 // mouse's click) into the notification area; Bora breaks the game off ("X",
@@ -71,31 +34,10 @@ TEST_F(TableInTrayE2E, ABreakOffTakesTheMemberFromTheNotificationAreaToTheLobby)
     ASSERT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); })) << "the area was not seen";
 
     desktopTray = true;
-    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
-    for (const QString& name : names.mid(1))
-        server->accounts().add({name, kPassword, QStringLiteral("0"), {}});
+    ASSERT_NO_FATAL_FAILURE(seatAna(4701));
     Member& ana = players[1];
-    ASSERT_NO_FATAL_FAILURE(join(ana, names[0], 4701));
-    ProtocolPlayer bora(server->port(), names[1], QStringLiteral("3000004702"));
-    ProtocolPlayer ceca(server->port(), names[2], QStringLiteral("3000004703"));
-    // The club's welcome.
-    ASSERT_TRUE(waitUntil([&] { return bora.received(QLatin1Char('3')); })) << trace();
-    ASSERT_TRUE(waitUntil([&] { return ceca.received(QLatin1Char('3')); })) << trace();
-    const int game = server->seatTable(names, 100, 3);
-    ASSERT_GT(game, 0) << trace();
-    // Their clients, told their seats, have made their tables.
-    ASSERT_TRUE(waitUntil([&] { return bora.received(QLatin1Char('Y')); })) << trace();
-    bora.send(QStringLiteral("T2"));
-    ASSERT_TRUE(waitUntil([&] { return ceca.received(QLatin1Char('Y')); })) << trace();
-    ceca.send(QStringLiteral("T3"));
     kv::F9* lobby = lobbyOf(ana);
-    ASSERT_TRUE(waitUntil([&] {
-        return ana.g().session.IsAtTable && ana.table()->isVisible() && lobby->isVisible();
-    }, 20000)) << "at the table " << ana.g().session.IsAtTable << ", table shown " << ana.table()->isVisible()
-               << ", panel shown " << lobby->isVisible() << "\n"
-               << trace();
     kv::Form1* table = ana.table();
-    ASSERT_TRUE(shownNormal(table));
     ASSERT_TRUE(ana.client->trayIcon().available()) << "the client's icon is not in the area";
 
     ASSERT_TRUE(wm.sync());
@@ -105,8 +47,7 @@ TEST_F(TableInTrayE2E, ABreakOffTakesTheMemberFromTheNotificationAreaToTheLobby)
 
     // Bora's client, on "X" and "Da": his seat's break-off (seat 2, event 3)
     // to the table, then back to the club.
-    bora.sendToTable(Chr(15) + kv::PackDigitPairs(QStringLiteral("23")));
-    bora.send(QStringLiteral("A"));
+    bora->breakOff(2);
     const QString left = QStringLiteral(": Ana left seat 1 (sent A)");
     EXPECT_TRUE(waitUntil([&] { return log.filter(left).size() == 1; })) << "Ana did not leave the table\n"
                                                                          << trace();

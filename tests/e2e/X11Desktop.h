@@ -100,13 +100,13 @@ inline bool viewable(const QWidget* w)
 // A request about a window to the window manager, as other clients (a task
 // bar) send it: a client message of the given type with two data fields, to
 // the root window.
-inline void askWindowManager(const QWidget* w, const char* type, std::uint32_t data0, std::uint32_t data1)
+inline void askWindowManager(xcb_window_t w, const char* type, std::uint32_t data0, std::uint32_t data1)
 {
     xcb_connection_t* c = x11Connection();
     xcb_client_message_event_t e{};
     e.response_type = XCB_CLIENT_MESSAGE;
     e.format = 32;
-    e.window = xcb_window_t(w->winId());
+    e.window = w;
     e.type = x11Atom(c, type);
     e.data.data32[0] = data0;
     e.data.data32[1] = data1;
@@ -115,14 +115,20 @@ inline void askWindowManager(const QWidget* w, const char* type, std::uint32_t d
     xcb_flush(c);
 }
 
+inline void askWindowManager(const QWidget* w, const char* type, std::uint32_t data0, std::uint32_t data1)
+{
+    askWindowManager(xcb_window_t(w->winId()), type, data0, data1);
+}
+
 // What a task bar does when the member clicks a window's entry: it asks the
 // window manager to activate the window (EWMH _NET_ACTIVE_WINDOW, from a
 // pager or task bar), which brings a minimised window back.
-inline void activateFromTaskBar(const QWidget* w)
+inline void activateFromTaskBar(xcb_window_t w)
 {
     // Source 2: a pager or task bar.
     askWindowManager(w, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
 }
+inline void activateFromTaskBar(const QWidget* w) { activateFromTaskBar(xcb_window_t(w->winId())); }
 
 // The member's mouse as the X server sees it (the XTEST extension's fake
 // input, which the window manager takes for a real mouse, unlike the events

@@ -47,7 +47,7 @@ inline std::vector<xcb_atom_t> x11Atoms(xcb_window_t w, const char* property)
 
 // Whether the window stands over `other` on the screen: the window
 // manager's frames (the root window's children) in their stacking order.
-inline bool stacksAbove(const QWidget* w, const QWidget* other)
+inline bool stacksAbove(xcb_window_t w, xcb_window_t other)
 {
     xcb_connection_t* c = x11Connection();
     const xcb_window_t root = x11Root(c);
@@ -60,8 +60,8 @@ inline bool stacksAbove(const QWidget* w, const QWidget* other)
             id = tree->parent;
         }
     };
-    const xcb_window_t upper = frameOf(xcb_window_t(w->winId()));
-    const xcb_window_t lower = frameOf(xcb_window_t(other->winId()));
+    const xcb_window_t upper = frameOf(w);
+    const xcb_window_t lower = frameOf(other);
     std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
         xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
     if (!tree)
@@ -72,12 +72,25 @@ inline bool stacksAbove(const QWidget* w, const QWidget* other)
     const auto at = [&](xcb_window_t id) { return std::find(children, children + n, id) - children; };
     return at(upper) < n && at(lower) < n && at(upper) > at(lower);
 }
+inline bool stacksAbove(const QWidget* w, const QWidget* other)
+{
+    return stacksAbove(xcb_window_t(w->winId()), xcb_window_t(other->winId()));
+}
 
 // The window the window manager holds active (EWMH), or none (0).
 inline xcb_window_t activeWindow()
 {
     const long w = x11Cardinal(x11Root(x11Connection()), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
     return w > 0 ? xcb_window_t(w) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// The window that has the X server's keyboard focus (none: 0).
+inline xcb_window_t inputFocus()
+{
+    xcb_connection_t* c = x11Connection();
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    return reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 // The member clicks the middle of `w` with the X server's own mouse.

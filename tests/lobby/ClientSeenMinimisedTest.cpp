@@ -10,7 +10,9 @@
 // windows a test names minimised, and that gives the keyboard to the program
 // or to another one. The table's chat input takes the focus the spectator
 // mark gives it without bringing the table forward from another program or
-// back from minimised.
+// back from minimised; the windows a server's message shows or brings
+// forward take the keyboard only while the member works in the program, and
+// those the notification area's icon brings back take it.
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/ClientTrayWatch.h"
@@ -19,6 +21,7 @@
 #include "engine/TableEngine.h"
 #include "lobby/ui/F9.h"
 #include "platform/Text.h"
+#include "protocol/Codecs.h"
 #include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 #include "shell/ui/TitleButton.h"
@@ -29,6 +32,7 @@
 #include <QSet>
 #include <functional>
 #include <QTextEdit>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -60,6 +64,35 @@ public:
             ++count;
         return false;
     }
+};
+
+// The client's windows as they are shown: each asks to come up with the
+// keyboard or without it (Qt's property of its native window, which the
+// window manager reads as the window is mapped). A window of the program
+// that shows under a window manager may become the active one: from the
+// first show on, the stand-in window manager answers so.
+class ShownWindows final : public QObject {
+public:
+    explicit ShownWindows(HeldWindows& wm) : wm_(wm) { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList shows;  // "Form1 without the keyboard", "F9 with the keyboard"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (e->type() != QEvent::Show || !w || !w->isWindow())
+            return false;
+        const QWindow* native = w->windowHandle();
+        const bool without = native && native->property("_q_showWithoutActivating").toBool();
+        shows << QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1)
+                     + (without ? QStringLiteral(" without") : QStringLiteral(" with")) + QStringLiteral(" the keyboard");
+        wm_.active = true;
+        return false;
+    }
+
+private:
+    HeldWindows& wm_;
 };
 
 struct MinimisedClient {
@@ -336,4 +369,105 @@ TEST(ClientSeenMinimised, AWindowHiddenInANotificationAreaThatGoesComesBackToThe
         EXPECT_TRUE(window->isMinimized());
         EXPECT_EQ(c.socket->requests(), QStringList());
     }
+}
+
+// The windows a server's message shows take the keyboard only while the
+// member works in the program (a window of it active as the message came);
+// otherwise each asks to come up without it. The way back to the lobby
+// shows the table a moment and then the lobby, and asks once, before the
+// table's show can make the program active: the break-off of a game whose
+// table is in the notification area, the game's start in the lobby, and the
+// login dialog the server asks for.
+TEST(ClientKeyboard, AServersMessageShowsWindowsWithTheKeyboardOnlyWhileTheMemberWorksInTheProgram)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MinimisedClient&)> arrange;
+        QString message;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"a break-off with the table in the notification area",
+         [](MinimisedClient& c) {
+             c.seatWithPanel();
+             c.table->pauseFactor = 0;
+             kvtest::clickWidget(c.table->minimiseButton());
+             ASSERT_TRUE(kvtest::waitUntil([&] { return c.client->g.window.TableInTray && c.table->isHidden(); }));
+             ASSERT_FALSE(c.lobby->isVisible());
+         },
+         // Seat 2 paused longer than three minutes: the server breaks the
+         // game off.
+         Chr(223) + QStringLiteral("K2"), {QStringLiteral("Form1"), QStringLiteral("F9")}},
+        {"the game's start in the lobby", [](MinimisedClient& c) { c.table->hide(); },
+         // Seat 1 of a new game, 100001.
+         QStringLiteral("Y1") + PackDigitPairs(QStringLiteral("00010000100000")), {QStringLiteral("Form1")}},
+        {"the login dialog", [](MinimisedClient&) {}, QStringLiteral("R"), {QStringLiteral("Form8")}},
+    };
+    for (const bool active : {true, false})
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (active ? ", the member in the program" : ", another program active"));
+            MinimisedClient c(/*notificationArea=*/true);
+            ASSERT_NO_FATAL_FAILURE(k.arrange(c));
+            kvtest::settleEvents();
+            c.wm->active = active;
+            ShownWindows shown(*c.wm);
+            c.receive(k.message);
+            QStringList expected;
+            for (const QString& window : k.shown)
+                expected << window + (active ? QStringLiteral(" with") : QStringLiteral(" without"))
+                                + QStringLiteral(" the keyboard");
+            EXPECT_EQ(shown.shows.join(QLatin1String(", ")).toStdString(), expected.join(QLatin1String(", ")).toStdString());
+        }
+}
+
+// At the member's turn the engine brings the table to the front: raised
+// always, and made the active window only while the member works in the
+// program. (A window of the test's own holds Qt's activation, so that the
+// table's shows.)
+TEST(ClientKeyboard, TheTurnLightRaisesTheTableAndTakesTheKeyboardOnlyWhileTheMemberWorksInTheProgram)
+{
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "the member in the program" : "another program active");
+        MinimisedClient c;
+        c.seatWithPanel();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return QApplication::activeWindow() == &elsewhere; }));
+        c.wm->active = active;
+        RaiseCounter raised(c.table);
+
+        c.client->tableEngine().ShowTurnLight();
+        if (active)
+            EXPECT_TRUE(kvtest::waitUntil([&] { return c.table->isActiveWindow(); }));
+        else
+            kvtest::settleEvents();
+        EXPECT_GT(raised.count, 0);
+        EXPECT_EQ(QApplication::activeWindow() == c.table, active);
+    }
+}
+
+// No window of the program is active at a click on the notification area's
+// icon, yet it is the member's own: the table and its panel come back with
+// the keyboard, and the table comes forward, the active window.
+TEST(ClientKeyboard, TheNotificationAreasIconBringsTheTableBackWithTheKeyboard)
+{
+    MinimisedClient c(/*notificationArea=*/true);
+    c.seatWithPanel();
+    kvtest::clickWidget(c.table->minimiseButton());
+    ASSERT_TRUE(kvtest::waitUntil([&] { return c.client->g.window.TableInTray && c.table->isHidden(); }));
+    ASSERT_FALSE(c.lobby->isVisible());
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return QApplication::activeWindow() == &elsewhere; }));
+    c.wm->active = false;
+    ShownWindows shown(*c.wm);
+
+    c.tray->LeftClick();
+    EXPECT_EQ(shown.shows.join(QLatin1String(", ")).toStdString(),
+              "Form1 with the keyboard, F9 with the keyboard");
+    EXPECT_TRUE(kvtest::waitUntil([&] { return c.table->isActiveWindow(); }));
+    kvtest::settleEvents();
+    EXPECT_EQ(QApplication::activeWindow(), c.table);
 }

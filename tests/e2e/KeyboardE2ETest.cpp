@@ -1,0 +1,274 @@
+// The member's keyboard on a desktop with a window manager, where he works
+// in another program beside the club: a window the client shows or brings
+// forward by itself (a break-off, his turn) leaves the keys there, though it
+// comes to the front; a window his own click leads to takes them (the lobby
+// after his "OK" at the game's end, with its chat input; the table the
+// notification area's icon brings back). The other program is a plain
+// window of a client of its own (X11OtherProgram.h); the member's clicks
+// are the X server's own (XTEST). Under X with openbox only (ctest runs them
+// under xvfb-run, KeyboardE2E.xcb_with_openbox_and_a_tray); elsewhere they
+// skip.
+#include "DrivenPlayers.h"
+#include "TableE2E.h"
+#include "X11Member.h"
+#include "X11NotificationArea.h"
+#include "X11OtherProgram.h"
+#include "lobby/ui/F9.h"
+#include "practice-server/lib/PracticePartner.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSystemTrayIcon>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace kvtest::e2e {
+namespace {
+
+// Counts the times the client raises a window (brings it to the front).
+class Raises final : public QObject {
+public:
+    explicit Raises(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    ~Raises() override { w_->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
+class KeyboardE2E : public DrivenTableE2EBase {
+protected:
+    // Ana at her table with Bora and Ceca, on a desktop with a notification
+    // area of the test's own; false (the test skipped) where there is no
+    // window manager or the desktop has an area already.
+    bool seatAnaBesideANotificationArea(std::uint64_t seed)
+    {
+        if (!wm.running()) {
+            skipped = wm.why();
+            return false;
+        }
+        if (QSystemTrayIcon::isSystemTrayAvailable()) {
+            skipped = "this desktop has a notification area of its own";
+            return false;
+        }
+        area = std::make_unique<TestNotificationArea>();
+        EXPECT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); })) << "the area was not seen";
+        desktopTray = true;
+        seatAna(seed);
+        EXPECT_TRUE(players[1].client->trayIcon().available()) << "the client's icon is not in the area";
+        return !HasFatalFailure() && !HasNonfatalFailure();
+    }
+
+    // Ana at her table with the practice partners; false where there is no
+    // window manager.
+    bool seatWithPartners(Member& m, std::uint64_t seed, int bule)
+    {
+        if (!wm.running()) {
+            skipped = wm.why();
+            return false;
+        }
+        server->options().partners = true;
+        server->options().partnerBule = bule;
+        server->options().partnerRefe = 0;
+        join(m, QStringLiteral("Ana"), seed, /*notificationArea=*/false);
+        if (HasFatalFailure())
+            return false;
+        EXPECT_TRUE(waitUntil([&] {
+            return m.g().session.IsAtTable && m.engine().Phase >= 2 && m.table()->isVisible() && lobbyOf(m)->isVisible();
+        }, 20000)) << trace();
+        EXPECT_TRUE(shownNormal(m.table()));
+        return !HasFatalFailure() && !HasNonfatalFailure();
+    }
+
+    // Bora breaks the game off while Ana works in another program, her table
+    // in the notification area or on the screen: she is taken back to the
+    // lobby, which comes up in front, and the other program keeps the keys.
+    void breakOffWhileAnaWorksElsewhere(bool tableInTray)
+    {
+        if (!seatAnaBesideANotificationArea(tableInTray ? 4811 : 4812))
+            return;
+        Member& ana = players[1];
+        kv::F9* lobby = lobbyOf(ana);
+        kv::Form1* table = ana.table();
+        if (tableInTray) {
+            ASSERT_TRUE(wm.sync());
+            ASSERT_TRUE(x11Click(table->minimiseButton()));
+            ASSERT_TRUE(waitUntil([&] { return !viewable(table) && !inTaskBar(table) && !viewable(lobby); }))
+                << "table " << wmStateName(wmState(table)) << ", panel " << wmStateName(wmState(lobby));
+        }
+        OtherProgram other;
+        ASSERT_TRUE(other.takeKeyboard());
+
+        bora->breakOff(2);
+        ASSERT_TRUE(waitUntil([&] { return inLobby(ana) && !viewable(table); })) << trace();
+        ASSERT_TRUE(shownNormal(lobby));
+        // Whatever the client asked of the window manager on the way, it has
+        // had its answer.
+        ASSERT_TRUE(wm.sync());
+        kvtest::settleEvents();
+        ASSERT_TRUE(wm.sync());
+        EXPECT_TRUE(other.hasKeyboard()) << other.describe();
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return stacksAbove(xcb_window_t(lobby->winId()), other.window()); }))
+            << "the lobby stands under the other program";
+    }
+
+    WindowManager wm;
+    std::unique_ptr<TestNotificationArea> area;
+    const char* skipped = nullptr;
+};
+
+// Ana's table is in the notification area when Bora breaks the game off:
+// the client shows the table a moment and then the lobby, both mapped anew,
+// and neither takes the keys she types into the other program.
+TEST_F(KeyboardE2E, ABreakOffWithTheTableInTheNotificationAreaLeavesTheKeysWithTheOtherProgram)
+{
+    breakOffWhileAnaWorksElsewhere(/*tableInTray=*/true);
+    if (skipped)
+        GTEST_SKIP() << skipped;
+}
+
+// The same with her table on the screen, where the lobby only changes its
+// shape and place.
+TEST_F(KeyboardE2E, ABreakOffWithTheTableOnTheScreenLeavesTheKeysWithTheOtherProgram)
+{
+    breakOffWhileAnaWorksElsewhere(/*tableInTray=*/false);
+    if (skipped)
+        GTEST_SKIP() << skipped;
+}
+
+// Ana plays with the practice partners; after a move of hers she switches to
+// the other program. When her turn comes back the table comes to the front,
+// over the other program, and the other program keeps the keys. The
+// partners take their time over each move, so that she has switched before
+// her turn comes; a turn that came sooner is tried again at the next one.
+TEST_F(KeyboardE2E, HisTurnBringsTheTableToTheFrontAndLeavesTheKeysWithTheOtherProgram)
+{
+    server->partners().options().moveDelayMs = scaledMs(1000);
+    Member& m = players[1];
+    if (!seatWithPartners(m, 4813, 100)) {
+        if (skipped)
+            GTEST_SKIP() << skipped;
+        return;
+    }
+    kv::Form1* table = m.table();
+    const int seat = m.g().session.MySeat;
+    OtherProgram other;
+    std::mt19937 rng(7);
+    TableE2EBase::HandLog hand;
+    bool seen = false;
+    for (int tries = 0; tries < 12 && !seen; ++tries) {
+        SCOPED_TRACE(tries);
+        // Her move, or her "OK" after a finished hand.
+        ASSERT_TRUE(waitUntil([&] {
+            if (!offersHandEnd(m))
+                return actAs(m, seat, rng, hand);
+            m.press(table->callButton(0));
+            return true;
+        }, playLimitMs())) << trace();
+        Raises raises(table);
+        ASSERT_TRUE(other.takeKeyboard());
+        if (raises.count > 0)
+            continue;  // her turn came before she switched
+        ASSERT_TRUE(waitUntil([&] { return raises.count > 0 || offersHandEnd(m); }, playLimitMs())) << trace();
+        if (raises.count == 0)
+            continue;  // the hand ended without her turn
+        seen = true;
+        EXPECT_TRUE(waitUntil([&] { return stacksAbove(xcb_window_t(table->winId()), other.window()); }))
+            << "the table stayed under the other program";
+        ASSERT_TRUE(wm.sync());
+        kvtest::settleEvents();
+        ASSERT_TRUE(wm.sync());
+        EXPECT_TRUE(other.hasKeyboard()) << other.describe();
+        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    }
+    EXPECT_TRUE(seen) << "her turn never came after she switched";
+}
+
+// At the game's end Ana switches to the other program and back to her table
+// (a click on its background), and presses "OK" under " Kraj partije !": the
+// table goes, and the lobby it leaves her in is the active window, its chat
+// input with the keys (the window manager would have given them back to the
+// other program).
+TEST_F(KeyboardE2E, HisOkAtTheGamesEndGivesTheKeysToTheLobbysChatInput)
+{
+    Member& m = players[1];
+    if (!seatWithPartners(m, 4814, 2)) {
+        if (skipped)
+            GTEST_SKIP() << skipped;
+        return;
+    }
+    kv::Form1* table = m.table();
+    kv::F9* lobby = lobbyOf(m);
+    const int seat = m.g().session.MySeat;
+    ASSERT_EQ(seat, 1) << "the first seat ends the game at once";
+    std::mt19937 rng(9);
+    TableE2EBase::HandLog hand;
+    // Played until the last hand is scored and her table asks for the "OK".
+    ASSERT_TRUE(waitUntil([&] {
+        if (offersHandEnd(m)) {
+            if (m.engine().LastHandOfGame() == 1)
+                return true;
+            m.press(table->callButton(0));
+        } else {
+            actAs(m, seat, rng, hand);
+        }
+        return false;
+    }, playLimitMs())) << trace();
+
+    OtherProgram other;
+    ASSERT_TRUE(other.takeKeyboard());
+    const QPoint free = backgroundPoint(table, table->rect());
+    ASSERT_GE(free.x(), 0) << "no free point on the table";
+    ASSERT_TRUE(x11PointerTo(x11Place(table) + free) && x11LeftButton(true) && x11LeftButton(false));
+    ASSERT_TRUE(waitUntil([&] { return table->isActiveWindow() && activeWindow() == xcb_window_t(table->winId()); }))
+        << other.describe();
+
+    ASSERT_TRUE(x11Click(table->callButton(0)));
+    ASSERT_TRUE(waitUntil([&] { return inLobby(m); })) << trace();
+    EXPECT_TRUE(waitUntil([&] {
+        return activeWindow() == xcb_window_t(lobby->winId()) && inputFocus() == xcb_window_t(lobby->winId())
+               && lobby->isActiveWindow() && lobby->chatInput()->hasFocus();
+    })) << other.describe() << ", the lobby " << lobby->winId() << ", its chat input "
+        << (lobby->chatInput()->hasFocus() ? "focused" : "not focused");
+}
+
+// Ana's table is in the notification area and she works in the other
+// program; a click on the area's icon brings the table back, the active
+// window with the keys, its panel beside it.
+TEST_F(KeyboardE2E, TheNotificationAreasIconBringsTheTableBackWithTheKeys)
+{
+    if (!seatAnaBesideANotificationArea(4815)) {
+        if (skipped)
+            GTEST_SKIP() << skipped;
+        return;
+    }
+    Member& ana = players[1];
+    kv::F9* lobby = lobbyOf(ana);
+    kv::Form1* table = ana.table();
+    ASSERT_TRUE(wm.sync());
+    ASSERT_TRUE(x11Click(table->minimiseButton()));
+    ASSERT_TRUE(waitUntil([&] { return !viewable(table) && !inTaskBar(table) && !viewable(lobby); }));
+    OtherProgram other;
+    ASSERT_TRUE(other.takeKeyboard());
+
+    ana.client->trayIcon().LeftClick();
+    EXPECT_TRUE(shownNormal(table));
+    EXPECT_TRUE(shownNormal(lobby));
+    EXPECT_TRUE(waitUntil([&] {
+        return table->isActiveWindow() && activeWindow() == xcb_window_t(table->winId())
+               && inputFocus() == xcb_window_t(table->winId());
+    })) << other.describe();
+}
+
+}  // namespace
+}  // namespace kvtest::e2e
