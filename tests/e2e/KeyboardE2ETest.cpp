@@ -79,6 +79,7 @@ protected:
         server->options().partners = true;
         server->options().partnerBule = bule;
         server->options().partnerRefe = 0;
+        server->partners().options().seed = seed;
         join(m, QStringLiteral("Ana"), seed, /*notificationArea=*/false);
         if (HasFatalFailure())
             return false;
@@ -202,7 +203,7 @@ TEST_F(KeyboardE2E, HisTurnBringsTheTableToTheFrontAndLeavesTheKeysWithTheOtherP
 TEST_F(KeyboardE2E, HisOkAtTheGamesEndGivesTheKeysToTheLobbysChatInput)
 {
     Member& m = players[1];
-    if (!seatWithPartners(m, 4814, 2)) {
+    if (!seatWithPartners(m, 4814, 1)) {
         if (skipped)
             GTEST_SKIP() << skipped;
         return;
