@@ -183,7 +183,7 @@ void PracticeTables::memberGone(int connection)
     if (Table* t = tableOfPlayer(connection, &seat))
         onPlayerLeaves(*t, seat, QStringLiteral("connection lost"));
     if (Table* t = tableOfSpectator(connection))
-        onSpectatorLeaves(*t, connection, false);
+        onSpectatorLeaves(*t, connection, SpectatorExit::Offline);
     const auto it = members_.find(connection);
     if (it == members_.end())
         return;
@@ -223,7 +223,7 @@ int PracticeTables::seatTable(const QStringList& names, const GameTerms& terms)
     for (const QString& name : names)
         if (const Member* m = memberNamed(name))
             if (Table* watched = tableOfSpectator(m->connection))
-                onSpectatorLeaves(*watched, m->connection, false);
+                onSpectatorLeaves(*watched, m->connection, SpectatorExit::Quietly);
     tryStart(table);
     return number;
 }
@@ -322,7 +322,7 @@ bool PracticeTables::handle(int connection, const QString& message)
     // A spectator goes back to the club by "F", and by "A" where the game's
     // end sends the players back too.
     if ((kind == QLatin1Char('F') || kind == QLatin1Char('A')) && watched) {
-        onSpectatorLeaves(*watched, connection, true);
+        onSpectatorLeaves(*watched, connection, SpectatorExit::Told);
         return true;
     }
     if (kind == QLatin1Char('A') && played) {
@@ -420,7 +420,7 @@ void PracticeTables::onSpectate(int connection, const QString& body)
     }
     // One table watched at a time: a new request leaves the old one quietly.
     if (Table* old = tableOfSpectator(connection))
-        onSpectatorLeaves(*old, connection, false);
+        onSpectatorLeaves(*old, connection, SpectatorExit::Quietly);
     if (t->spectatorsForbidden) {
         send(connection, QStringLiteral("AZ"));
         return;
@@ -475,7 +475,7 @@ void PracticeTables::onSpectatorJoins(Table& t, Spectator& s)
     emit spectatorJoined(t.gameNumber, s.name);
 }
 
-void PracticeTables::onSpectatorLeaves(Table& t, int connection, bool toldByMember)
+void PracticeTables::onSpectatorLeaves(Table& t, int connection, SpectatorExit exit)
 {
     const auto it = std::find_if(t.spectators.begin(), t.spectators.end(),
                                  [connection](const Spectator& s) { return s.connection == connection; });
@@ -484,11 +484,13 @@ void PracticeTables::onSpectatorLeaves(Table& t, int connection, bool toldByMemb
     const Spectator s = *it;
     t.spectators.erase(it);
     sendToPlayers(t, s.invisible ? QStringLiteral(",") : QStringLiteral("h") + s.name);
-    if (toldByMember)
+    if (exit == SpectatorExit::Told)
         send(connection, QStringLiteral("Ag") + s.name);
     log(QStringLiteral("game %1: %2 stops watching").arg(sixDigits(t.gameNumber), s.name));
     if (s.joined)
         emit spectatorLeft(t.gameNumber, s.name);
+    if (exit != SpectatorExit::Offline)
+        emit stoppedWatching(t.gameNumber, s.name);
 }
 
 void PracticeTables::onPlayerLeaves(Table& t, int seat, const QString& why)
@@ -502,7 +504,7 @@ void PracticeTables::onPlayerLeaves(Table& t, int seat, const QString& why)
     // and nothing of this game reaches them after a later request.
     if (t.finished())
         while (!t.spectators.empty())
-            onSpectatorLeaves(t, t.spectators.front().connection, true);
+            onSpectatorLeaves(t, t.spectators.front().connection, SpectatorExit::Told);
     emit playerLeft(t.gameNumber, t.names[seat - 1]);
 }
 

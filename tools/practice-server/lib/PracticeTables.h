@@ -131,6 +131,10 @@ signals:
     // reported the score ("B" body).
     void spectatorJoined(int gameNumber, const QString& name);
     void spectatorLeft(int gameNumber, const QString& name);
+    // A member stopped watching a table, or waiting to watch it, and stays
+    // on line: he asked to leave, the game ended, or he took a seat or asked
+    // for another table (not when his connection ended).
+    void stoppedWatching(int gameNumber, const QString& name);
     void spectatingChanged(int gameNumber, bool forbidden);
     void scoreReported(int gameNumber, int seat, const QString& report);
 
@@ -151,7 +155,10 @@ private:
     void onSpectate(int connection, const QString& body);
     void onSummary(Table& t, int seat, const QString& body);
     void onSpectatorJoins(Table& t, Spectator& s);
-    void onSpectatorLeaves(Table& t, int connection, bool toldByMember);
+    // How a spectator leaves: told so ("Ag": he asked, or the game ended),
+    // quietly (for a seat or another table), or with his connection.
+    enum class SpectatorExit { Told, Quietly, Offline };
+    void onSpectatorLeaves(Table& t, int connection, SpectatorExit exit);
     void onPlayerLeaves(Table& t, int seat, const QString& why);
     void sendToPlayers(const Table& t, const QString& message, int exceptConnection = 0);
     void send(int connection, const QString& message);
