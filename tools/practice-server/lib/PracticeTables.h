@@ -2,8 +2,10 @@
 // The table side of the practice server: tables of three seats with their
 // spectators. It starts a game ("Y" to each player), collects the players'
 // "T" and sends "V", relays every "}" table message of a player or spectator
-// as Chr(223) to the others at the table, runs the spectator's entry ("D",
-// "L", "e" -> "f", "E", "g"/".") and exit ("F" or "A", "h"/",", "Ag"), lets
+// as Chr(223) to the others at the table, passes a spectator's chat line
+// ("f" + name + ": " + text) to the whole table as "i", runs the
+// spectator's entry ("D", "L", "e" -> "f", "E", "g"/".") and exit ("F" or
+// "A", "h"/",", "Ag"), lets
 // every spectator go the same way when the game's last player has left, and
 // keeps what it relays, in order, per table. Seat 1's report of a bule
 // change (Chr(1) "S") is logged. It knows the members only by their
@@ -150,6 +152,7 @@ private:
     void onRelay(Table& t, int connection, int seat, const QString& text);
     void onSpectate(int connection, const QString& body);
     void onSummary(Table& t, int seat, const QString& body);
+    void onSpectatorChat(int connection, Table* watched, const QString& body);
     void onSpectatorJoins(Table& t, Spectator& s);
     void onSpectatorLeaves(Table& t, int connection, bool toldByMember);
     void onPlayerLeaves(Table& t, int seat, const QString& why);
