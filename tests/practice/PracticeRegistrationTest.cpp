@@ -216,8 +216,9 @@ TEST(PracticeRegistrationAfterLoginTest, IsIgnoredAndTheMemberStaysAsHeLoggedIn)
         kvtest::RawMember bora(server->port(), QStringLiteral("Bora"));
         const int welcome = bora.waitForKind(QStringLiteral("3"));
         ASSERT_GE(welcome, 0);
-        EXPECT_TRUE(bora.all().at(welcome).split(kv::ListSeparator()).value(2).contains(kv::padRight(QStringLiteral("Ana"), 10)))
-            << kv::practice::Readable(bora.all().at(welcome)).toStdString();
+        const QString listed = bora.all().at(welcome).split(kv::ListSeparator()).value(2);
+        EXPECT_TRUE(listed.contains(kv::padRight(QStringLiteral("Ana"), 10)))
+            << kv::practice::Readable(listed).toStdString();
     }
 }
 
@@ -376,13 +377,14 @@ TEST(PracticeMembersFileTest, AMemberWhoseAccountCannotBeWrittenIsToldItLastsOnl
 {
     kvtest::ScratchDir dir;
     for (const bool writable : {true, false}) {
-        SCOPED_TRACE(writable ? "a members file that can be written" : "a members file in a folder that does not exist");
+        SCOPED_TRACE(writable ? "a members file that can be written" : "one in a folder that does not exist");
         QStringList log;
-        auto server = keepingServer(dir.file(writable ? QStringLiteral("members.txt") : QStringLiteral("no/such/folder/members.txt")), &log);
+        const QString file = writable ? QStringLiteral("members.txt") : QStringLiteral("no/such/folder/members.txt");
+        auto server = keepingServer(dir.file(file), &log);
         const auto notice = [&](const char* what) {
             return writable ? QString()
-                            : QStringLiteral("81Server za vežbu ne može da upiše datoteku svojih članova: ") + QString::fromUtf8(what)
-                                  + QStringLiteral(" važi samo dok se server ne zaustavi.");
+                            : QStringLiteral("81Server za vežbu ne može da upiše datoteku svojih članova: ")
+                                  + QString::fromUtf8(what) + QStringLiteral(" važi samo dok se server ne zaustavi.");
         };
         Raw ana(server->port());
         ana.send(reg(QStringLiteral("Ana"), QStringLiteral("tajna34")));
@@ -397,8 +399,9 @@ TEST(PracticeMembersFileTest, AMemberWhoseAccountCannotBeWrittenIsToldItLastsOnl
             const char* answer;
             const char* what;
         } changes[] = {
-            {kv::BuildPasswordChangeRequest(QStringLiteral("Ana"), QStringLiteral("tajna34"), QStringLiteral("novaaa1")), "c0",
-             "Vaša nova lozinka"},
+            {kv::BuildPasswordChangeRequest(QStringLiteral("Ana"), QStringLiteral("tajna34"),
+                                            QStringLiteral("novaaa1")),
+             "c0", "Vaša nova lozinka"},
             {QStringLiteral("p0030"), "Aq", "Vaša ocena sebe kao igrača"},
         };
         for (const auto& change : changes) {

@@ -223,7 +223,8 @@ TEST_F(PracticeTablesTest, ASpectatorsLineReachesHisWholeTableAndNoOtherMember)
     for (const auto& l : lines)
         l.from->send(l.line);
     ASSERT_TRUE(kvtest::waitUntil([&] {
-        return std::all_of(std::begin(lines), std::end(lines), [&](const auto& l) { return server->received().contains(l.line); });
+        return std::all_of(std::begin(lines), std::end(lines),
+                           [&](const auto& l) { return server->received().contains(l.line); });
     }));
     const QStringList passed = {QStringLiteral("iEva: zdravo svima"), QStringLiteral("iFica: ko vodi?")};
     for (RawMember* m : {p[0].get(), p[1].get(), p[2].get(), eva.get(), fica.get()}) {

@@ -407,9 +407,9 @@ void PracticeServer::tellNotKept(ClientConnection* c, const QString& what)
 {
     // Kept for this run all the same: refusing a registration would leave
     // only the answer "name taken", which names a wrong cause.
-    send(c, ServerNoticeMessage(QStringLiteral("1"), QStringLiteral("Server za vežbu ne može da upiše datoteku svojih "
-                                                                    "članova: ")
-                                                         + what + QStringLiteral(" važi samo dok se server ne zaustavi.")));
+    const QString text = QStringLiteral("Server za vežbu ne može da upiše datoteku svojih članova: ") + what
+                         + QStringLiteral(" važi samo dok se server ne zaustavi.");
+    send(c, ServerNoticeMessage(QStringLiteral("1"), text));
 }
 
 void PracticeServer::onReturnToLobby(ClientConnection* c)

@@ -468,9 +468,10 @@ void PracticeTables::onSpectatorChat(int connection, Table* watched, const QStri
     // as "f", which a spectating client reads as the table's summary.
     const Member* m = member(connection);
     if (!watched || !m || !body.startsWith(m->name + QStringLiteral(": "))) {
+        const QString why = watched ? QStringLiteral("under another name") : QStringLiteral("who watches no game");
         log(QStringLiteral("#%1 spectator's line from %2 %3, dropped")
                 .arg(connection)
-                .arg(m ? m->name : QString(), watched ? QStringLiteral("under another name") : QStringLiteral("who watches no game")));
+                .arg(m ? m->name : QString(), why));
         return;
     }
     const QString line = QStringLiteral("i") + body;
