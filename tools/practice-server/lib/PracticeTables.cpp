@@ -300,6 +300,10 @@ bool PracticeTables::handle(int connection, const QString& message)
             log(QStringLiteral("#%1 table message outside a table, dropped").arg(connection));
         return true;
     }
+    if (kind == QLatin1Char('f')) {
+        onSpectatorChat(connection, watched, body);
+        return true;
+    }
     if (kind == QLatin1Char('T') && played) {
         onTableDone(*played, connection, body);
         return true;
@@ -453,6 +457,28 @@ void PracticeTables::onSummary(Table& t, int seat, const QString& body)
         else
             send(s.connection, QStringLiteral("f") + summary);
     }
+}
+
+void PracticeTables::onSpectatorChat(int connection, Table* watched, const QString& body)
+{
+    // A spectator's line: his name, ": " and the text. His client does not
+    // write it at his own table, so it goes to every player and spectator of
+    // the table, him too, as a line of the table chat ("i"). Not as a relayed
+    // seat event, which needs a seat and resets that seat's pause, and never
+    // as "f", which a spectating client reads as the table's summary.
+    const Member* m = member(connection);
+    if (!watched || !m || !body.startsWith(m->name + QStringLiteral(": "))) {
+        const QString why = watched ? QStringLiteral("under another name") : QStringLiteral("who watches no game");
+        log(QStringLiteral("#%1 spectator's line from %2 %3, dropped")
+                .arg(connection)
+                .arg(m ? m->name : QString(), why));
+        return;
+    }
+    const QString line = QStringLiteral("i") + body;
+    sendToPlayers(*watched, line);
+    for (const Spectator& s : watched->spectators)
+        send(s.connection, line);
+    log(QStringLiteral("game %1: line of the spectator %2").arg(sixDigits(watched->gameNumber), m->name));
 }
 
 void PracticeTables::holdSummaries(bool hold)

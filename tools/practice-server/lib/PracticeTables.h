@@ -2,8 +2,10 @@
 // The table side of the practice server: tables of three seats with their
 // spectators. It starts a game ("Y" to each player), collects the players'
 // "T" and sends "V", relays every "}" table message of a player or spectator
-// as Chr(223) to the others at the table, runs the spectator's entry ("D",
-// "L", "e" -> "f", "E", "g"/".") and exit ("F" or "A", "h"/",", "Ag"), lets
+// as Chr(223) to the others at the table, passes a spectator's chat line
+// ("f" + name + ": " + text) to the whole table as "i", runs the
+// spectator's entry ("D", "L", "e" -> "f", "E", "g"/".") and exit ("F" or
+// "A", "h"/",", "Ag"), lets
 // every spectator go the same way when the game's last player has left, and
 // keeps what it relays, in order, per table. Seat 1's report of a bule
 // change (Chr(1) "S") is logged. It knows the members only by their
@@ -154,6 +156,7 @@ private:
     void onRelay(Table& t, int connection, int seat, const QString& text);
     void onSpectate(int connection, const QString& body);
     void onSummary(Table& t, int seat, const QString& body);
+    void onSpectatorChat(int connection, Table* watched, const QString& body);
     void onSpectatorJoins(Table& t, Spectator& s);
     // How a spectator leaves: told so ("Ag": he asked, or the game ended),
     // quietly (for a seat or another table), or with his connection.
