@@ -77,7 +77,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("N"), QStringLiteral("3"));
     const QCommandLineOption partnersOpt(QStringLiteral("partners"),
                                          QStringLiteral("Seat every member who logs in visibly, or becomes "
-                                                        "visible, (and has no seat) with two practice partners of "
+                                                        "visible, (and holds no seat, at a game or at an "
+                                                        "open table) with two practice partners of "
                                                         "the server, so one person can play a whole game alone. "
                                                         "After a game the partners wait in the club and accept "
                                                         "his proposal of the next; they log off when he leaves."));
