@@ -28,6 +28,7 @@ public:
     void TableWindowMoved() override { ++moved; }
     void TableWindowRaised() override { ++raised; }
     bool TrayAvailable() override { return tray; }
+    bool TableWindowInView() const override { return inView; }
     void AddLobbyChatLine(const QString& text, int, bool, bool, int, int pane) override
     {
         lobby << QStringLiteral("%1|%2").arg(pane).arg(text);
@@ -51,6 +52,7 @@ public:
     int moved = 0;
     int raised = 0;
     bool tray = true;
+    bool inView = false;  // the client's answer whether the table is in view
     bool serverMessagesShown = false;
     QStringList chosen;
     QStringList lobby;

@@ -51,6 +51,8 @@ void Client::TableWindowEvents::TableWindowRaised() { client_.tableModels().lobb
 
 bool Client::TableWindowEvents::TrayAvailable() { return client_.tray_ && client_.tray_->available(); }
 
+bool Client::TableWindowEvents::TableWindowInView() const { return client_.tableWindowInView(); }
+
 void Client::TableWindowEvents::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size,
                                                  int pane)
 {

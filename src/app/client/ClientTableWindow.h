@@ -17,6 +17,7 @@ public:
     void TableWindowMoved() override;
     void TableWindowRaised() override;
     bool TrayAvailable() override;
+    bool TableWindowInView() const override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
     bool ServerMessagesLine(const QString& text) override;
     void PlaySound(const QString& fileName) override;
