@@ -153,6 +153,7 @@ public:
     qint64 MonotonicMs() const override { return 0; }
     bool TableVisible() const override { return tableVisible; }
     bool TableMinimized() const override { return false; }
+    bool TableInView() const override { return tableVisible; }
     bool LobbyVisible() const override { return true; }
     bool LobbyMinimized() const override { return false; }
     bool TipsEnabled() const override { return false; }

@@ -18,7 +18,12 @@
 # KV_PRACTICE_MEMBERS names, and known again at the next run; its games are
 # numbered past the last one kept beside that file and past the saved games of
 # the data folder. A run that finds no members there moves there those an
-# earlier run kept in BUILD_DIR/practice-members.txt.
+# earlier run kept in BUILD_DIR/practice-members.txt (a move that fails leaves
+# them there, and ends the run); one that finds both names the one it does not
+# read. A members file whose folder cannot be written to is named before the
+# client starts (what is registered or changed then lasts only until the
+# server stops), and so are the lines of the members file the server cannot
+# read, which stay in it as they are.
 # KV_PRACTICE_PARTNERS (default 1) seats the member who logs in with two
 # practice partners of the server; 0 leaves him in the lobby.
 # KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as
@@ -64,17 +69,51 @@ if [[ -z "$members" ]]; then
   # marks the members as taken over.
   old=$build/practice-members.txt
   if [[ ! -e "$members" && -f "$old" ]]; then
-    if [[ -f "$old.last-game" && ! -e "$members.last-game" ]]; then
-      copy=$(mktemp "$members.last-game.XXXXXX")
-      cp "$old.last-game" "$copy"
-      mv -f "$copy" "$members.last-game"
+    # A copy that fails, or a run stopped while it copies, leaves no part of
+    # the members (passwords and all) in the data folder.
+    copies=()
+    trap 'rm -f -- "${copies[@]}"' EXIT
+    move_old_members() {
+      local copy
+      if [[ -f "$old.last-game" && ! -e "$members.last-game" ]]; then
+        copy=$(mktemp "$members.last-game.XXXXXX") && copies+=("$copy") &&
+          cp "$old.last-game" "$copy" && mv -f "$copy" "$members.last-game" || return 1
+      fi
+      copy=$(mktemp "$members.XXXXXX") && copies+=("$copy") &&  # made for its owner alone
+        cp "$old" "$copy" && mv -f "$copy" "$members"
+    }
+    if ! move_old_members; then
+      rm -f -- "${copies[@]}"
+      say "the practice members of $old could not be moved to $members (see above); they stay in $old, and no part of them is left in $practice"
+      say "the client was not started"
+      exit 1
     fi
-    copy=$(mktemp "$members.XXXXXX")  # made for its owner alone
-    cp "$old" "$copy"
-    mv -f "$copy" "$members"
+    trap - EXIT
     rm -f "$old" "$old.last-game"
     say "the practice members of $old were moved to $members, where they are kept from now on"
+  elif [[ -e "$members" && -e "$old" ]]; then
+    # A run stopped between the move and the removal, or an older checkout's
+    # run, left it: nothing reads it, and it may hold passwords.
+    also=
+    if [[ -e "$old.last-game" ]]; then also=" (and $old.last-game)"; fi
+    say "$old is not read: the practice server keeps its members in $members; remove $old$also unless it holds a member you still need, who then registers again"
   fi
+fi
+
+# The server writes its members file whole through a new file beside it, so
+# it needs a folder it can write to; without one, every account registered
+# in this run (and every change of a password or a self-rating) lasts only
+# until the server stops. The server tells the member so too, at the time.
+members_folder=$(dirname "$members")
+if [[ ! -d "$members_folder" ]]; then
+  unkept="the folder $members_folder does not exist"
+elif [[ ! -w "$members_folder" || ! -x "$members_folder" ]]; then
+  unkept="the folder $members_folder cannot be written to"
+else
+  unkept=
+fi
+if [[ -n "$unkept" ]]; then
+  say "the practice server cannot keep its members in $members: $unkept. A member registered in this run, and a password or self-rating changed in it, lasts only until the server stops; make the folder writable to keep them, or name another members file in KV_PRACTICE_MEMBERS"
 fi
 
 server_args=(--port "$port" --photo-port "$photo_port" --members "$members")
@@ -151,6 +190,11 @@ for ((waited = 0; ; waited++)); do
   fi
   sleep 0.1
 done
+# What the server could not read of its members file stays in it as it is,
+# for the member to mend: the terminal names it.
+while IFS= read -r line; do
+  if [[ "$line" == "practice-server: $members"* ]]; then say "the practice server: ${line#practice-server: }"; fi
+done <"$starting"
 mv -f "$starting" "$log"
 echo "$server" >"$pidfile.$$"
 mv -f "$pidfile.$$" "$pidfile"

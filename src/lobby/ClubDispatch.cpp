@@ -162,7 +162,7 @@ void ClubDispatch::HandleMemberServiceMessage(const QString& text)
 
 // --- shared steps ------------------------------------------------------------
 
-bool ClubDispatch::tableInView() const { return view_.TableVisible() || view_.TableMinimized(); }
+bool ClubDispatch::tableInView() const { return view_.TableInView(); }
 bool ClubDispatch::lobbyInView() const { return view_.LobbyVisible() || view_.LobbyMinimized(); }
 
 void ClubDispatch::serverLine(const QString& text, int pane, int size)
@@ -191,7 +191,7 @@ void ClubDispatch::chatLine(const QString& b, bool toSpectatorTable)
     }
     g_.lobby.IdleTicks = 0;
     QString prefix;
-    const bool lookingAtLobby = !view_.TableVisible() && !view_.TableMinimized() && !view_.LobbyMinimized();
+    const bool lookingAtLobby = !tableInView() && !view_.LobbyMinimized();
     if (!lookingAtLobby) {
         prefix = QLatin1Char('(') + view_.TimeOfDay().left(5) + QStringLiteral(") ");
         view_.ShowTrayBalloon(QStringLiteral("Dobili ste ličnu poruku..."));

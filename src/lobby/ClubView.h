@@ -25,6 +25,10 @@ public:
     // The windows: visible, and minimised (the inner height is 0).
     virtual bool TableVisible() const = 0;
     virtual bool TableMinimized() const = 0;
+    // The table is in view: visible or minimised (in the task bar or hidden
+    // in the notification area), not hidden for the lobby. The client's one
+    // answer, which every reader of the table's view asks.
+    virtual bool TableInView() const = 0;
     virtual bool LobbyVisible() const = 0;
     virtual bool LobbyMinimized() const = 0;
     // The table shows its playing tips (from the account information).

@@ -104,14 +104,14 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
         }
         sendPendingGame();
     } else if (!quiet) {
-        if (!view_.TableVisible() && !view_.TableMinimized()) {
+        if (!view_.TableInView()) {
             const QString prefix = flag == QLatin1String("0") ? QStringLiteral(">> ") : QStringLiteral(">   ");
             view_.AddLobbyChatLine(prefix + name, digitAt(body, 1), false, false, 9, 0);
         }
         if (!view_.TableMinimized() && view_.LobbyMinimized() && g_.settings.Notifications.startsWith(QLatin1Char('1')))
             view_.ShowTrayBalloon(QStringLiteral("Prijavljuje se: ") + name);
     }
-    if (quiet && !view_.TableVisible() && !view_.TableMinimized() && g_.lobby.FireworksActive)
+    if (quiet && !view_.TableInView() && g_.lobby.FireworksActive)
         view_.RadiVatromet();
 
     // A player of the user's table is back while the table counts down.

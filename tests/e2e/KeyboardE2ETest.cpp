@@ -259,10 +259,11 @@ TEST_F(KeyboardE2E, TheNotificationAreasIconBringsTheTableBackWithTheKeys)
     ASSERT_TRUE(wm.sync());
     ASSERT_TRUE(x11Click(table->minimiseButton()));
     ASSERT_TRUE(waitUntil([&] { return !viewable(table) && !inTaskBar(table) && !viewable(lobby); }));
+    ASSERT_TRUE(waitUntil([&] { return area->iconShown(); })) << "the area shows no icon";
     OtherProgram other;
     ASSERT_TRUE(other.takeKeyboard());
 
-    ana.client->trayIcon().LeftClick();
+    ASSERT_TRUE(iconClicked(*area, wm));
     EXPECT_TRUE(shownNormal(table));
     EXPECT_TRUE(shownNormal(lobby));
     EXPECT_TRUE(waitUntil([&] {

@@ -2,10 +2,11 @@
 // bar restarted without its tray, say): the client counts on its icon only
 // while there is an area to show it, so that the table's "_" never hides the
 // windows where the member can no longer reach them; and the windows hidden
-// in the area when it goes come back to the task bar. On an X server with no
-// tray of its own, with a tray of the test's own (ctest runs them under
-// xvfb-run, NotificationAreaE2E.xcb_with_a_tray_that_goes; the windows'
-// way back under openbox); elsewhere they skip.
+// in the area when it goes come back to the task bar, however they went
+// there. On an X server with no tray of its own, with a tray of the test's
+// own (ctest runs them under xvfb-run,
+// NotificationAreaE2E.xcb_with_a_tray_that_goes; the windows' way back
+// under openbox); elsewhere they skip.
 #include "PhotosShown.h"
 #include "TableE2E.h"
 #include "X11Member.h"
@@ -21,6 +22,8 @@
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace kvtest::e2e {
@@ -59,12 +62,16 @@ TEST_F(NotificationAreaE2E, AnAreaThatGoesAwayIsNoLongerCountedOn)
 }
 
 // At his table with the practice partners the member hides the table, its
-// panel and the partners' photos in the notification area with the table's
-// "_" (his own mouse's click). The area goes: within two seconds (the check
-// runs once a second) the table and the panel stand in the task bar,
-// minimised, each an entry of its own, as the "_" leaves them on a desktop
-// without one; the photos stay with their table. The table's task-bar entry
-// brings the table, the panel and the photos back.
+// panel and the partners' photos in the notification area, with the table's
+// "_" (his own mouse's click), or by the window manager's minimise (a task
+// bar's click), after which the client hides the minimised table there and
+// only its mark of the notification area can bring it back. The area goes:
+// within two seconds (the check runs once a second) the table and the panel
+// stand in the task bar, minimised, each an entry of its own, as the "_"
+// leaves them on a desktop without one; the photos stay with their table.
+// The table's task-bar entry brings the table, the panel and the photos
+// back. A new area comes (the task bar restarted with its tray) for the
+// next way in.
 TEST_F(NotificationAreaE2E, WindowsHiddenInAnAreaThatGoesComeBackToTheTaskBar)
 {
     WindowManager wm;
@@ -72,7 +79,7 @@ TEST_F(NotificationAreaE2E, WindowsHiddenInAnAreaThatGoesComeBackToTheTaskBar)
         GTEST_SKIP() << wm.why();
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop has a notification area of its own";
-    TestNotificationArea area;
+    auto area = std::make_unique<TestNotificationArea>();
     ASSERT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); })) << "the area was not seen";
 
     desktopTray = true;
@@ -88,35 +95,56 @@ TEST_F(NotificationAreaE2E, WindowsHiddenInAnAreaThatGoesComeBackToTheTaskBar)
     kv::F9* lobby = lobbyOf(m);
     ASSERT_TRUE(shownNormal(table));
     ASSERT_TRUE(shownNormal(lobby));
-    ASSERT_TRUE(m.client->trayIcon().available()) << "the client's icon is not in the area";
     const Photos photos = photosShown();
     for (const kv::PhotoWindow* p : photos)
         ASSERT_TRUE(shownNormal(p));
 
-    ASSERT_TRUE(wm.sync());
-    ASSERT_TRUE(x11Click(table->minimiseButton()));
-    ASSERT_TRUE(waitUntil([&] {
-        return !viewable(table) && !viewable(lobby) && !inTaskBar(table) && !inTaskBar(lobby) && noneViewable(photos);
-    })) << "table " << wmStateName(wmState(table)) << ", panel " << wmStateName(wmState(lobby));
+    struct Route {
+        const char* what;
+        std::function<bool()> minimise;
+    };
+    const Route routes[] = {
+        {"the table's \"_\"", [&] { return bool(x11Click(table->minimiseButton())); }},
+        {"the window manager's minimise", [&] {
+             minimiseFromTaskBar(table);
+             return true;
+         }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.what);
+        if (!area) {
+            area = std::make_unique<TestNotificationArea>();
+            ASSERT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); })) << "the area was not seen";
+        }
+        ASSERT_TRUE(waitUntil([&] { return m.client->trayIcon().available(); }))
+            << "the client's icon is not in the area";
 
-    area.close();
-    QElapsedTimer gone;
-    gone.start();
-    // Two seconds, and as much again for a busy machine.
-    ASSERT_TRUE(waitUntil([&] { return minimisedInTaskBar(table) && minimisedInTaskBar(lobby); }, 4000))
-        << "after " << gone.elapsed() << " ms: table " << wmStateName(wmState(table))
-        << (inTaskBar(table) ? " in the task bar" : "") << ", panel " << wmStateName(wmState(lobby))
-        << (inTaskBar(lobby) ? " in the task bar" : "");
-    EXPECT_TRUE(noneViewable(photos)) << "a photo came back without its table";
+        ASSERT_TRUE(wm.sync());
+        ASSERT_TRUE(route.minimise());
+        ASSERT_TRUE(waitUntil([&] {
+            return !viewable(table) && !viewable(lobby) && !inTaskBar(table) && !inTaskBar(lobby)
+                   && noneViewable(photos);
+        })) << "table " << wmStateName(wmState(table)) << ", panel " << wmStateName(wmState(lobby));
 
-    activateFromTaskBar(table);
-    EXPECT_TRUE(shownNormal(table));
-    EXPECT_TRUE(shownNormal(lobby));
-    for (const kv::PhotoWindow* p : photos) {
-        ASSERT_TRUE(p) << "a photo was closed";
-        EXPECT_TRUE(shownNormal(p));
+        area.reset();
+        QElapsedTimer gone;
+        gone.start();
+        // Two seconds, and as much again for a busy machine.
+        ASSERT_TRUE(waitUntil([&] { return minimisedInTaskBar(table) && minimisedInTaskBar(lobby); }, 4000))
+            << "after " << gone.elapsed() << " ms: table " << wmStateName(wmState(table))
+            << (inTaskBar(table) ? " in the task bar" : "") << ", panel " << wmStateName(wmState(lobby))
+            << (inTaskBar(lobby) ? " in the task bar" : "");
+        EXPECT_TRUE(noneViewable(photos)) << "a photo came back without its table";
+
+        activateFromTaskBar(table);
+        EXPECT_TRUE(shownNormal(table));
+        EXPECT_TRUE(shownNormal(lobby));
+        for (const kv::PhotoWindow* p : photos) {
+            ASSERT_TRUE(p) << "a photo was closed";
+            EXPECT_TRUE(shownNormal(p));
+        }
+        EXPECT_TRUE(waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
     }
-    EXPECT_TRUE(waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 // those the notification area's icon brings back take it.
 #include "app/client/Client.h"
 #include "app/client/ClientLobby.h"
+#include "app/client/ClientReports.h"
 #include "app/client/ClientTrayWatch.h"
 #include "app/client/TableLobbySwitch.h"
 #include "chat/ui/ChatPaneRenderer.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <functional>
+#include <utility>
 #include <QTextEdit>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -325,16 +327,83 @@ TEST(ClientSeenMinimised, ATableInTheNotificationAreaIsMinimisedWhenTheGameIsBro
     }
 }
 
+// Whether the table is in view, every reader asks the client's one answer:
+// the table's engine (through the window), the session, the lobby, the club's
+// messages and the competitions menu. Shown, or minimised however (its "_"
+// to the task bar or into the notification area, the window system's
+// minimise, the window manager holding it minimised behind Qt's back), the
+// table is in view; hidden for the lobby, from view or from the notification
+// area, it is not.
+TEST(ClientSeenMinimised, EveryReaderOfTheTablesViewHasTheClientsOneAnswer)
+{
+    enum class Away { No, Minimised, HeldMinimised, InTray, InTrayByTheWindowSystem };
+    struct Case {
+        const char* what;
+        Away away;
+        bool leaves;  // then the member goes back to the lobby
+        bool inView;
+    };
+    const Case cases[] = {
+        {"shown", Away::No, false, true},
+        {"minimised by its \"_\" to the task bar", Away::Minimised, false, true},
+        {"held minimised by the window manager", Away::HeldMinimised, false, true},
+        {"in the notification area by its \"_\"", Away::InTray, false, true},
+        {"in the notification area, minimised by the window system", Away::InTrayByTheWindowSystem, false, true},
+        {"hidden for the lobby", Away::No, true, false},
+        {"hidden for the lobby from the notification area", Away::InTray, true, false},
+        {"hidden for the lobby from the task bar", Away::Minimised, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        MinimisedClient c(/*notificationArea=*/k.away == Away::InTray || k.away == Away::InTrayByTheWindowSystem);
+        Client& client = *c.client;
+        client.g.session.IsAtTable = true;
+        client.g.session.MySeat = 1;
+        client.lobbySwitch().PrepareTableView();
+        switch (k.away) {
+        case Away::No: break;
+        case Away::Minimised:
+        case Away::InTray: kvtest::clickWidget(c.table->minimiseButton()); break;
+        case Away::HeldMinimised: c.wm->iconic = {c.table}; break;
+        case Away::InTrayByTheWindowSystem: c.table->showMinimized(); break;
+        }
+        const bool inTray = k.away == Away::InTray || k.away == Away::InTrayByTheWindowSystem;
+        ASSERT_TRUE(kvtest::waitUntil(
+            [&] { return client.g.window.TableInTray == inTray && c.table->isHidden() == inTray; }));
+        if (k.leaves)
+            client.lobbySwitch().Form1uF9Igrac();
+        kvtest::settleEvents();
+
+        EXPECT_EQ(client.tableWindowInView(), k.inView);
+        EXPECT_EQ(client.tableEngine().view().IsTableWindowInView(), k.inView);
+        EXPECT_EQ(client.sessionView.IsTableWindowShown(), k.inView);
+        EXPECT_EQ(static_cast<const LobbyWindowHost&>(client.lobby()).IsTableWindowShown(), k.inView);
+        EXPECT_EQ(client.clubView.TableInView(), k.inView);
+        EXPECT_EQ(static_cast<const LeagueCupMenusHost&>(client.reports()).TableShownOrMinimized(), k.inView);
+    }
+}
+
 // The notification area goes while a window is hidden in it: within the
 // check's second the window stands in the task bar, minimised, as its "_"
 // leaves it on a desktop without one, and the server hears nothing of it.
-// The check runs only while a window is hidden there. (The table with its
-// panel, which the offscreen platform counts on the screen however
-// minimised, under a window manager: NotificationAreaE2E.)
+// The check runs only while a window is hidden there, and again each second
+// while the area stays. The table goes there by its "_", or minimised by the
+// window system and then hidden (where only its mark of the notification
+// area brings it back). (The table with its panel, which the offscreen
+// platform counts on the screen however minimised, under a window manager:
+// NotificationAreaE2E.)
 TEST(ClientSeenMinimised, AWindowHiddenInANotificationAreaThatGoesComesBackToTheTaskBar)
 {
-    for (const bool atTable : {true, false}) {
-        SCOPED_TRACE(atTable ? "the table" : "the lobby");
+    enum class Route { TablesMinimise, WindowSystem, LobbysMinimise };
+    const std::pair<Route, const char*> routes[] = {
+        {Route::TablesMinimise, "the table by its \"_\""},
+        {Route::WindowSystem, "the table minimised by the window system"},
+        {Route::LobbysMinimise, "the lobby by its \"_\""},
+    };
+    for (const auto& [way, what] : routes) {
+        SCOPED_TRACE(what);
+        const Route route = way;
+        const bool atTable = route != Route::LobbysMinimise;
         MinimisedClient c;
         Globals& g = c.client->g;
         ClientTrayWatch& watch = c.client->trayWatch();
@@ -348,7 +417,10 @@ TEST(ClientSeenMinimised, AWindowHiddenInANotificationAreaThatGoesComesBackToThe
             c.table->hide();
         }
         const auto hide = [&] {
-            kvtest::clickWidget(atTable ? c.table->minimiseButton() : c.lobby->minimizeButton());
+            if (route == Route::WindowSystem)
+                c.table->showMinimized();
+            else
+                kvtest::clickWidget(atTable ? c.table->minimiseButton() : c.lobby->minimizeButton());
             return kvtest::waitUntil([&] { return window->isHidden() && watch.checking(); });
         };
         kvtest::settleEvents();
@@ -361,6 +433,13 @@ TEST(ClientSeenMinimised, AWindowHiddenInANotificationAreaThatGoesComesBackToThe
 
         ASSERT_TRUE(hide());
         c.socket->written.clear();
+        // A check finds the area still there: the window stays in it.
+        kvtest::settleEvents();
+        const int asked = c.tray->asked;
+        ASSERT_TRUE(kvtest::waitUntil([&] { return c.tray->asked > asked; }, 3000)) << "no check ran";
+        kvtest::settleEvents();
+        EXPECT_TRUE(window->isHidden());
+        EXPECT_TRUE(g.window.TableInTray || g.window.LobbyInTray);
         c.tray->desktopTray = false;
         ASSERT_TRUE(kvtest::waitUntil([&] { return window->isVisible() && window->isMinimized(); }, 3000));
         EXPECT_FALSE(g.window.TableInTray || g.window.LobbyInTray);

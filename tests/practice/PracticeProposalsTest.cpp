@@ -7,6 +7,7 @@
 #include "practice-server/lib/PracticeServer.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -27,6 +28,9 @@ struct Step {
         Busy,    // `who`'s client finds its panel busy and declines his invitation as the client does
         Join,    // `who` joins the open table
         Watch,   // `who` asks to watch the game of `text`, at that player's seat
+        Watching,  // `who` watches the game of `text`, at that player's seat: asks, then joins ("E")
+        BreakOff,  // the three players of `who`'s game leave it ("A"), as after a break-off
+        LeavePartners,  // `who`, seated with the partners at his login, leaves their game ("A")
         LogOff,  // `who` closes his connection
         Seat,    // the server seats `who` and the two names of `text` at a game, as the
                  // partners seat a member who shows himself
@@ -46,6 +50,9 @@ Step no(const QString& who) { return send(who, Chr(6) + QStringLiteral("1")); }
 Step busy(const QString& who) { return {Step::Busy, who, {}}; }
 Step join(const QString& who) { return {Step::Join, who, {}}; }
 Step watch(const QString& who, const QString& player) { return {Step::Watch, who, player}; }
+Step watching(const QString& who, const QString& player) { return {Step::Watching, who, player}; }
+Step breakOff(const QString& player) { return {Step::BreakOff, player, {}}; }
+Step leavePartners(const QString& who) { return {Step::LeavePartners, who, {}}; }
 Step logOff(const QString& who) { return {Step::LogOff, who, {}}; }
 Step seat(const QString& a, const QString& b, const QString& c) { return {Step::Seat, a, b + "," + c}; }
 Step loginAgain(const QString& who) { return {Step::Login, who, {}}; }
@@ -59,7 +66,21 @@ struct Case {
     // not named here received `others`.
     std::map<QString, QStringList> received;
     QStringList others = {};
+    // The practice partners seat every member who logs in visibly; those
+    // logged in invisibly.
+    bool partners = false;
+    QStringList invisible = {kInvisible};
 };
+
+// Every member but `visible`.
+QStringList allBut(const QStringList& visible)
+{
+    QStringList names;
+    for (const QString& n : kMembers)
+        if (!visible.contains(n))
+            names << n;
+    return names;
+}
 
 // The messages the cases watch, shortened: the start of a game to its seat
 // ("Y2"), an open table to its two names, a refused join.
@@ -83,13 +104,13 @@ QString shown(const QString& m)
 
 class PracticeProposalsTest : public ::testing::Test {
 protected:
-    void begin(PracticeOptions options = {})
+    void begin(PracticeOptions options = {}, const QStringList& invisible = {kInvisible})
     {
         members.clear();
         server = kvtest::startPracticeServer(options, kMembers);
         ASSERT_TRUE(server);
         for (const QString& n : kMembers) {
-            members[n] = std::make_unique<RawMember>(server->port(), n, kvtest::kMemberPassword, n == kInvisible);
+            members[n] = std::make_unique<RawMember>(server->port(), n, kvtest::kMemberPassword, invisible.contains(n));
             ASSERT_TRUE(members[n]->loggedIn()) << n.toStdString();
         }
         settleAll();
@@ -130,13 +151,29 @@ protected:
             ASSERT_EQ(server->lobby().openTableKeys().size(), 1);
             m.send(Chr(203) + server->lobby().openTableKeys().value(0) + s.who);
             break;
-        case Step::Watch: {
+        case Step::Watch:
+        case Step::Watching: {
             const int game = server->tables().tableOf(s.text);
             const int place = server->tables().tableState(game).players.indexOf(s.text) + 1;
             ASSERT_GT(game, 0);
             m.send(QStringLiteral("D%1%2").arg(game, 6, 10, QLatin1Char('0')).arg(place));
+            if (s.kind == Step::Watching)
+                m.send(QStringLiteral("E%1").arg(place));
             break;
         }
+        case Step::BreakOff: {
+            const int game = server->tables().tableOf(s.who);
+            ASSERT_GT(game, 0);
+            for (const QString& player : server->tables().tableState(game).players) {
+                members.at(player)->send(QStringLiteral("A"));
+                ASSERT_NO_FATAL_FAILURE(settle(player));
+            }
+            return;
+        }
+        case Step::LeavePartners:
+            ASSERT_GE(m.waitForKind(QStringLiteral("Y1")), 0);
+            m.send(QStringLiteral("A"));
+            break;
         case Step::LogOff: {
             const int before = server->connectionCount();
             members.erase(s.who);
@@ -299,6 +336,47 @@ TEST_F(PracticeProposalsTest, EveryProposalEndsOnceAndEveryoneInItIsTold)
           {"Bora", {"A.", "A:3001003Ana"}},
           {"Ceca", {"A9", "A:3001003Lela"}},
           {"Lela", {"Ay3001003Ceca"}}}},
+        {"a spectator invited, his game broken off: 8 with his place to the proposer at once, nothing to him, and "
+         "a new proposal reaches him",
+         {seat("Lela", "Eva", "Fila"), watching("Zoran", "Lela"), send("Ana", toOne("Zoran", 3))},
+         {breakOff("Lela"), send("Bora", toOne("Zoran"))},
+         {{"Ana", {"A82"}}, {"Zoran", {"A:3001003Bora"}}, {"Bora", {"Ay3001003Zoran"}}}},
+        {"so when he leaves by F",
+         {seat("Lela", "Eva", "Fila"), watching("Zoran", "Lela"), send("Ana", toOne("Zoran", 3))},
+         {send("Zoran", "F"), send("Bora", toOne("Zoran"))},
+         {{"Ana", {"A82"}},
+          {"Zoran", {"A:3001003Bora"}},
+          {"Bora", {"Ay3001003Zoran"}},
+          {"Lela", {"hZoran"}},
+          {"Eva", {"hZoran"}},
+          {"Fila", {"hZoran"}}}},
+        {"and when he still waits for the hand's end",
+         {seat("Lela", "Eva", "Fila"), watch("Zoran", "Lela"), send("Ana", toOne("Zoran", 3))},
+         {breakOff("Lela"), send("Bora", toOne("Zoran"))},
+         {{"Ana", {"A82"}}, {"Zoran", {"A:3001003Bora"}}, {"Bora", {"Ay3001003Zoran"}}}},
+        {"a spectator invited with one who accepted stops watching: . to her",
+         {seat("Lela", "Eva", "Fila"), watching("Zoran", "Lela"), send("Ana", toTwo("Bora", "Zoran")), yes("Bora")},
+         {breakOff("Lela"), send("Ana", toOne("Bora")), send("Dule", toOne("Zoran"))},
+         {{"Ana", {"A82", "Ay3001003Bora"}},
+          {"Bora", {"A.", "A:3001003Ana"}},
+          {"Zoran", {"A:3001003Dule"}},
+          {"Dule", {"Ay3001003Zoran"}}}},
+        {"with one who did not answer either: 8 3 to the proposer, 9 to her",
+         {seat("Lela", "Eva", "Fila"), watching("Zoran", "Lela"), send("Ana", toTwo("Bora", "Zoran"))},
+         {breakOff("Lela"), send("Dule", toTwo("Bora", "Zoran"))},
+         {{"Ana", {"A83"}},
+          {"Bora", {"A9", "A73001003Dule Zoran"}},
+          {"Zoran", {"A73001003Dule Bora"}},
+          {"Dule", {"Ay3001003Bora, Zoran"}}}},
+        {"a spectator invited logs off: ? with his name before his departure",
+         {seat("Lela", "Eva", "Fila"), watching("Zoran", "Lela"), send("Ana", toTwo("Bora", "Zoran"))},
+         {logOff("Zoran")},
+         {{"Ana", {"A?Zoran", "F31Zoran"}},
+          {"Bora", {"A?Zoran", "F31Zoran"}},
+          {"Lela", {"hZoran", "F31Zoran"}},
+          {"Eva", {"hZoran", "F31Zoran"}},
+          {"Fila", {"hZoran", "F31Zoran"}}},
+         {"F31Zoran"}},
         {"a login on a connection logged in already is ignored: the member stays, and so does his proposal",
          {send("Ana", toTwo("Bora", "Ceca"))},
          {loginAgain("Ana"), yes("Bora"), yes("Ceca")},
@@ -307,10 +385,22 @@ TEST_F(PracticeProposalsTest, EveryProposalEndsOnceAndEveryoneInItIsTold)
          {send("Ana", toOne("Bora", 3))},
          {send("Ana", toOne("Ceca"))},
          {{"Ana", {"Ay3001003Ceca"}}, {"Bora", {"A?Ana"}}, {"Ceca", {"A:3001003Ana"}}}},
+        {"with the partners on, two invisible members agree: no partners' game, their open table stands, and a "
+         "third who left his partners' game joins it",
+         {leavePartners("Dule")},
+         {send("Vesna", toOne("Zoran")), yes("Zoran"), join("Dule")},
+         {{"Vesna", {"Ay3001003Zoran", "ArZoran", "AS", "E3-00Vesna", "E3-00Zoran", "open Vesna Zoran", "Y1"}},
+          {"Zoran", {"A:3001003Vesna", "AS", "E3-00Vesna", "E3-00Zoran", "open Vesna Zoran", "Y2"}},
+          {"Dule", {"E3-00Vesna", "E3-00Zoran", "open Vesna Zoran", "Y3"}}},
+         {"E3-00Vesna", "E3-00Zoran", "open Vesna Zoran"},
+         true,
+         allBut({"Dule"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NO_FATAL_FAILURE(begin());
+        PracticeOptions options;
+        options.partners = c.partners;
+        ASSERT_NO_FATAL_FAILURE(begin(options, c.invisible));
         for (const Step& s : c.scene)
             ASSERT_NO_FATAL_FAILURE(run(s));
         settleAll();
@@ -343,6 +433,43 @@ TEST_F(PracticeProposalsTest, AnInvitationRunsOutAfterTheTimeout)
     members.at("Ana")->send(toOne("Bora"));
     EXPECT_GE(members.at("Ana")->waitFor([](const QString& m) { return m == "A81"; }), 0);
     EXPECT_GE(members.at("Bora")->waitFor([](const QString& m) { return m == "A9"; }), 0);
+}
+
+// Each invitation's timer ends that invitation only: one declined at once
+// leaves its timer behind, which must not end the proposer's next.
+TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitationOpen)
+{
+    // Long enough for the steps below before the first timer's moment on a
+    // busy machine; under 2 s, where the server's timers fire in the order
+    // they were set.
+    PracticeOptions o;
+    o.invitationTimeoutMs = 1500;
+    ASSERT_NO_FATAL_FAILURE(begin(o));
+    RawMember& ana = *members.at("Ana");
+    RawMember& ceca = *members.at("Ceca");
+    RawMember& lela = *members.at("Lela");
+    const auto is = [](const char* kind) { return [kind](const QString& m) { return m == QLatin1String(kind); }; };
+    ana.send(toOne("Bora"));
+    ASSERT_NO_FATAL_FAILURE(settle("Ana"));
+    // Lela's invitation, set after Ana's first, runs out just after its
+    // moment.
+    lela.send(toOne("Zoran"));
+    ASSERT_NO_FATAL_FAILURE(settle("Lela"));
+    members.at("Bora")->send(Chr(6) + QStringLiteral("1"));
+    ASSERT_GE(ana.waitFor(is("A?Bora")), 0);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    ana.send(toOne("Ceca"));
+    ASSERT_GE(ceca.waitFor(is("A:3001003Ana")), 0);
+
+    ASSERT_GE(lela.waitFor(is("A81")), 0);
+    settleAll();
+    EXPECT_EQ(ceca.count(QStringLiteral("A9")), 0);
+    EXPECT_EQ(ana.count(QStringLiteral("A8")), 0);
+    // It runs out by its own time.
+    EXPECT_GE(ceca.waitFor(is("A9"), 0, 10000), 0);
+    EXPECT_GE(ana.waitFor(is("A81")), 0);
+    EXPECT_GE(sinceSecond.elapsed(), o.invitationTimeoutMs);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// The practice server's registration, password change, notices and the
-// welcome after a registration, as a raw client sees them; the members file
-// that keeps the members registered there across restarts.
+// The practice server's registration (ignored on a connection logged in),
+// password change, notices and the welcome after a registration, as a raw
+// client sees them; the members file that keeps the members registered there
+// across restarts, its lines it cannot read, and the member told when it
+// cannot be written.
+#include "PracticeSupport.h"
 #include "platform/Text.h"
 #include "practice-server/lib/PracticeProtocol.h"
 #include "practice-server/lib/PracticeServer.h"
@@ -179,6 +182,46 @@ TEST_F(PracticeRegistrationTest, ForcedAnswersOldClientsAndMalformedRequests)
     EXPECT_TRUE(kvtest::waitUntil([&] { return c.socket.state() == QAbstractSocket::UnconnectedState; }));
 }
 
+// A registration on a connection logged in already is ignored as a second
+// login is: no answer, no account, and the member stays as he logged in,
+// visible (the request's invisible flag changes nothing), so a member who
+// logs in next finds him in the welcome's list.
+TEST(PracticeRegistrationAfterLoginTest, IsIgnoredAndTheMemberStaysAsHeLoggedIn)
+{
+    const struct {
+        const char* what;
+        const char* name;
+        const char* password;
+    } cases[] = {
+        {"his own name and password", "Ana", "tajna12"},
+        {"a new name", "Nova", "tajna90"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto server = kvtest::startPracticeServer({}, {"Ana", "Bora"});
+        ASSERT_TRUE(server);
+        kvtest::RawMember ana(server->port(), QStringLiteral("Ana"));
+        ASSERT_TRUE(ana.loggedIn());
+        const int from = int(ana.all().size());
+        ana.send(kv::BuildRegistrationRequest(QString::fromLatin1(k.name), QString::fromLatin1(k.password),
+                                              QStringLiteral("0123456789"), QStringLiteral("1")));
+        // His own response time comes back after whatever the request brought.
+        ana.send(kv::Chr(3) + QStringLiteral("0"));
+        const int settled = ana.waitFor([](const QString& m) { return m == "A3"; }, from);
+        ASSERT_GE(settled, 0);
+        EXPECT_EQ(ana.all().mid(from, settled - from), QStringList()) << k.name;
+        EXPECT_EQ(server->accounts().find(QStringLiteral("Nova")), nullptr);
+        EXPECT_EQ(server->accounts().size(), 2);
+
+        kvtest::RawMember bora(server->port(), QStringLiteral("Bora"));
+        const int welcome = bora.waitForKind(QStringLiteral("3"));
+        ASSERT_GE(welcome, 0);
+        const QString listed = bora.all().at(welcome).split(kv::ListSeparator()).value(2);
+        EXPECT_TRUE(listed.contains(kv::padRight(QStringLiteral("Ana"), 10)))
+            << kv::practice::Readable(listed).toStdString();
+    }
+}
+
 TEST_F(PracticeRegistrationTest, PasswordChangeNeedsTheLoggedInMemberAndTheOldPassword)
 {
     start();
@@ -223,8 +266,10 @@ TEST_F(PracticeRegistrationTest, NoticesGoToAllOrToOneMember)
 namespace {
 
 // A practice server that keeps its members in `file`, with "Pera" of the
-// accounts file, as the program starts one.
-std::unique_ptr<PracticeServer> keepingServer(const QString& file, QStringList* log, PracticeOptions o = {})
+// accounts file, as the program starts one. What it cannot read of the file
+// goes into `problems` when given, else there must be nothing.
+std::unique_ptr<PracticeServer> keepingServer(const QString& file, QStringList* log, PracticeOptions o = {},
+                                              QStringList* problems = nullptr)
 {
     o.port = 0;
     o.club = false;
@@ -232,9 +277,12 @@ std::unique_ptr<PracticeServer> keepingServer(const QString& file, QStringList* 
     auto server = std::make_unique<PracticeServer>(o);
     server->setLog([log](const QString& line) { *log << line; });
     server->accounts().add({QStringLiteral("Pera"), QStringLiteral("tajna12"), QStringLiteral("0"), QString()});
-    QStringList problems;
-    EXPECT_TRUE(server->keepMembersIn(file, &problems));
-    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    QStringList found;
+    EXPECT_TRUE(server->keepMembersIn(file, &found));
+    if (problems)
+        *problems = found;
+    else
+        EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
     EXPECT_TRUE(server->listen());
     return server;
 }
@@ -318,4 +366,101 @@ TEST(PracticeMembersFileTest, AMembersFileThatCannotBeReadOrWrittenIsToldAndMalf
     EXPECT_EQ(c.next(), "01");
     EXPECT_NE(server->accounts().find(QStringLiteral("Ana")), nullptr);
     EXPECT_TRUE(log.join('\n').contains(QStringLiteral("cannot write the members file"))) << log.join('\n').toStdString();
+}
+
+// Where the members file cannot be written, an account registered (or a
+// password or a self-rating changed) is kept for this run only, and the
+// member is told so in a personal server notice: with his welcome after a
+// registration, in the lobby it opens; after the answer to a change. Where it
+// can be written, no notice.
+TEST(PracticeMembersFileTest, AMemberWhoseAccountCannotBeWrittenIsToldItLastsOnlyUntilTheServerStops)
+{
+    kvtest::ScratchDir dir;
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "a members file that can be written" : "one in a folder that does not exist");
+        QStringList log;
+        const QString file = writable ? QStringLiteral("members.txt") : QStringLiteral("no/such/folder/members.txt");
+        auto server = keepingServer(dir.file(file), &log);
+        const auto notice = [&](const char* what) {
+            return writable ? QString()
+                            : QStringLiteral("81Server za vežbu ne može da upiše datoteku svojih članova: ")
+                                  + QString::fromUtf8(what) + QStringLiteral(" važi samo dok se server ne zaustavi.");
+        };
+        Raw ana(server->port());
+        ana.send(reg(QStringLiteral("Ana"), QStringLiteral("tajna34")));
+        EXPECT_EQ(ana.next(), "01");
+        EXPECT_TRUE(ana.next().startsWith(QStringLiteral("x01Ana")));
+        EXPECT_TRUE(ana.next().startsWith(QLatin1Char('3')));
+        EXPECT_EQ(ana.next(writable ? 300 : 3000), notice("Vaš nalog"));
+
+        // A change, its answer, and the notice after it.
+        const struct {
+            QString request;
+            const char* answer;
+            const char* what;
+        } changes[] = {
+            {kv::BuildPasswordChangeRequest(QStringLiteral("Ana"), QStringLiteral("tajna34"),
+                                            QStringLiteral("novaaa1")),
+             "c0", "Vaša nova lozinka"},
+            {QStringLiteral("p0030"), "Aq", "Vaša ocena sebe kao igrača"},
+        };
+        for (const auto& change : changes) {
+            ana.send(change.request);
+            QStringList got = {ana.next()};
+            for (QString more; !(more = ana.next(300)).isEmpty();)
+                got << more;
+            QStringList expected = {QString::fromLatin1(change.answer), notice(change.what)};
+            expected.removeAll(QString());
+            // The self-rating is kept before its confirmation goes out.
+            got.sort();
+            expected.sort();
+            EXPECT_EQ(got, expected) << change.what;
+        }
+        // Kept for this run either way.
+        ASSERT_NE(server->accounts().find(QStringLiteral("Ana")), nullptr);
+        EXPECT_EQ(server->accounts().find(QStringLiteral("Ana"))->password, "novaaa1");
+        EXPECT_EQ(server->accounts().find(QStringLiteral("Ana"))->selfRating, "3");
+    }
+}
+
+// A line of the members file the server cannot read (no tabs, a name too long
+// to log in with, a hand edit) is named, and written back as it was at the
+// next write, between the header and the members: the member who mends it
+// finds it again.
+TEST(PracticeMembersFileTest, ALineThatCannotBeReadSurvivesTheNextWriteAsItWas)
+{
+    kvtest::ScratchDir dir;
+    const QString file = dir.file(QStringLiteral("members.txt"));
+    const QByteArray unreadable[] = {"Bezlozinke", "Predugackoime\ttajna", "Ana tajna34 0\r", "Eva\ttajna\t0\t\t7"};
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# a comment\nBojan\ttajna56\t0\t1111111111\t0\n");
+        for (const QByteArray& line : unreadable)
+            f.write(line + '\n');
+    }
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run == 1 ? "the run that writes" : "the next run");
+        QStringList log, problems;
+        auto server = keepingServer(file, &log, {}, &problems);
+        ASSERT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(problems.at(i).startsWith(file + QStringLiteral(": line %1 cannot be read").arg(i + 3)))
+                << problems.at(i).toStdString();
+        EXPECT_TRUE(problems.first().endsWith(QStringLiteral(": it stays in the file as it is")));
+        EXPECT_NE(server->accounts().find(QStringLiteral("Bojan")), nullptr);
+        if (run == 1) {
+            Raw ceca(server->port());
+            ceca.send(reg(QStringLiteral("Ceca"), QStringLiteral("tajna78"), QStringLiteral("2222222222")));
+            ASSERT_EQ(ceca.next(), "01");
+        }
+        EXPECT_NE(server->accounts().find(QStringLiteral("Ceca")), nullptr);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        for (const QByteArray& line : unreadable)
+            EXPECT_EQ(lines.count(line), 1) << line.toStdString();
+        EXPECT_EQ(lines.count("Ceca\ttajna78\t0\t2222222222\t0"), 1);
+        EXPECT_EQ(lines.count("Bojan\ttajna56\t0\t1111111111\t0"), 1);
+    }
 }

@@ -1,12 +1,13 @@
 // The practice server as a table server, seen by members on raw sockets:
 // game start (held for a member on line invisibly until he shows himself),
-// table ready, the relay, the spectator's entry and exit.
+// table ready, the relay, the spectator's line, entry and exit.
 #include "PracticeSupport.h"
 #include "practice-server/lib/PracticeProtocol.h"
 #include "practice-server/lib/PracticeServer.h"
 #include "protocol/Codecs.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kv::practice;
@@ -190,6 +191,65 @@ TEST_F(PracticeTablesTest, TableMessagesReachTheOthersAndWatchingSpectatorsOnceA
     EXPECT_EQ(log[2].from, "Eva");
 }
 
+// A spectator's line ("f" + his name + ": " + the text; his client does not
+// write it itself) reaches every player and spectator of his table, him too,
+// as a table chat line "i", and no other member: neither one in the lobby nor
+// one at another table. A line under another name, or from a member who
+// watches no game, goes nowhere.
+TEST_F(PracticeTablesTest, ASpectatorsLineReachesHisWholeTableAndNoOtherMember)
+{
+    seatThree();
+    auto eva = watcher("Eva", 2);
+    auto fica = login("Fica");  // waits for the watched seat's summary
+    fica->send("D1234561");
+    ASSERT_GE(fica->waitFor([](const QString& m) { return m == "L"; }), 0);
+    auto dule = login("Dule");  // in the lobby
+    auto gaga = login("Gaga"), hana = login("Hana"), iva = login("Iva");  // at another table
+    ASSERT_GT(server->seatTable({"Gaga", "Hana", "Iva"}, 100, 3), 0);
+    for (RawMember* m : {gaga.get(), hana.get(), iva.get()})
+        ASSERT_GE(m->waitForKind("Y"), 0);
+
+    const struct {
+        RawMember* from;
+        QString line;
+    } lines[] = {
+        {eva.get(), QStringLiteral("fEva: zdravo svima")},
+        {fica.get(), QStringLiteral("fFica: ko vodi?")},
+        {eva.get(), QStringLiteral("fAna: nije moje")},   // another's name
+        {p[0].get(), QStringLiteral("fAna: igram")},      // a player's lines go by the relay
+        {dule.get(), QStringLiteral("fDule: niko ne gleda")},
+        {eva.get(), QStringLiteral("fEva")},
+    };
+    for (const auto& l : lines)
+        l.from->send(l.line);
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        return std::all_of(std::begin(lines), std::end(lines),
+                           [&](const auto& l) { return server->received().contains(l.line); });
+    }));
+    const QStringList passed = {QStringLiteral("iEva: zdravo svima"), QStringLiteral("iFica: ko vodi?")};
+    for (RawMember* m : {p[0].get(), p[1].get(), p[2].get(), eva.get(), fica.get()}) {
+        ASSERT_GE(m->waitFor([&](const QString& x) { return x == passed.last(); }), 0) << m->name().toStdString();
+    }
+    kvtest::spinEventsFor(100);
+    const auto linesOf = [](RawMember* m) {
+        QStringList got;
+        for (const QString& x : m->all())
+            if (x.startsWith(QLatin1Char('i')) && x.contains(QStringLiteral(": ")))
+                got << x;
+        return got;
+    };
+    for (RawMember* m : {p[0].get(), p[1].get(), p[2].get(), eva.get(), fica.get()})
+        EXPECT_EQ(linesOf(m), passed) << m->name().toStdString();
+    for (RawMember* m : {dule.get(), gaga.get(), hana.get(), iva.get()})
+        EXPECT_EQ(linesOf(m), QStringList()) << m->name().toStdString();
+    // Never as a relayed seat event, never as "f".
+    for (RawMember* m : {p[0].get(), p[1].get(), p[2].get(), eva.get(), fica.get()}) {
+        EXPECT_EQ(m->count(Chr(223)), 0) << m->name().toStdString();
+        EXPECT_EQ(m->count("fEva") + m->count("fFica"), 0) << m->name().toStdString();
+    }
+    EXPECT_TRUE(server->relayLog(game).isEmpty());
+}
+
 TEST_F(PracticeTablesTest, ASpectatorWaitsForTheWatchedSeatsSummaryJoinsAndLeaves)
 {
     seatThree();
@@ -262,7 +322,7 @@ TEST_F(PracticeTablesTest, MalformedTableMessagesAndReportsAreSurvived)
     seatThree();
     auto dule = login("Dule");
     const QStringList junk = {"}", "T", "T9", "D", "D12345", "D1234569", "D9999991", "Dabcdef1", "e", "e9",
-                              "E", "E2", "F", "A", "B13", "N", "w0", "S\\Part.dat", "/1", "1", "y", "tgreška",
+                              "E", "E2", "f", "fDule: x", "F", "A", "B13", "N", "w0", "S\\Part.dat", "/1", "1", "y", "tgreška",
                               QString(Chr(8)) + "x", QString(Chr(1)) + "4"};
     for (const QString& m : junk) {
         dule->send(m);

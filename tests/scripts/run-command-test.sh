@@ -41,7 +41,15 @@
 #       game number live in the data folder, which outlives it.
 #   run-command-test.sh old-members KVIROL PRACTICE_SERVER
 #       the members an earlier run kept in the build folder (and its last game
-#       number) are moved into the data folder, once.
+#       number) are moved into the data folder, once; a move that fails
+#       leaves no part of them there and starts no client; a build folder's
+#       file beside the data folder's is named as not read.
+#   run-command-test.sh members-unwritable KVIROL PRACTICE_SERVER
+#       a members file whose folder cannot be written to (a read-only
+#       Practice/, or KV_PRACTICE_MEMBERS in a folder that does not exist):
+#       the run says so before the client starts, and the client starts; a
+#       member registered then is told by the server that his account lasts
+#       only until it stops.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -211,6 +219,17 @@ run_as_ana() {
   kill -TERM "$(pgrep -P "$started" -x kvirol)"
   wait "$started" || true
   cat "$work/run.out" >&2
+}
+
+# as_a_member: the prefix in $as_member that runs a command as a member does,
+# whom a folder without write permission stops (root writes anyway): for a
+# test run by root, an unprivileged user, who is then given the test's folder.
+as_a_member() {
+  as_member=()
+  if ((EUID == 0)); then
+    chown -R nobody "$work"
+    as_member=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups env -u XDG_RUNTIME_DIR HOME="$work")
+  fi
 }
 
 has_mode() {  # has_mode PATH MODE: PATH's permissions are MODE (octal)
@@ -617,11 +636,16 @@ EOF
     remember_ana
 
     # The build folder is removed and made again: the next run's server knows
-    # Ana, and numbers her game past the first run's.
+    # Ana, and numbers her game past the first run's. A line of the members
+    # file it cannot read (a hand edit) is named on the run's terminal.
     rm -rf "$work/build"
     build_links "$2" "$3"
+    printf 'Bora lozinka\n' >>"$members"
     run_as_ana
     [[ "$answer" == *"logged in as Ana" ]] || fail "Ana's stored login was answered: $answer"
+    grep -qF "run-client: the practice server: $members: line $(wc -l <"$members") cannot be read (" "$work/run.out" ||
+      fail "the run did not name the line of $members its server cannot read"
+    grep -qxF "Bora lozinka" "$members" || fail "the line the server cannot read is gone"
     ((10#$game > 10#$first_game)) || fail "the game after game $first_game is numbered $game"
     # The members and the last number are the member's own, as the data
     # folder is, and the members file holds her password.
@@ -661,10 +685,60 @@ EOF
     ! grep -qF "the practice members of" "$work/run.out" || fail "the second run took the members over again"
     grep -qP "^Bora\tlozinka\t" "$members" || fail "a member registered since was lost"
     ! grep -q "^Ceca" "$members" || fail "the build folder's file was read again"
+    grep -qF "run-client: $old is not read: the practice server keeps its members in $members; remove $old" "$work/run.out" ||
+      fail "the run did not name the build folder's file it does not read"
+
+    # A move that fails (here a file its member cannot read, which stands
+    # for a copy cut short) leaves the members where they were and no part of
+    # them in Practice/, and starts no client.
+    rm -f "$members" "$members.last-game"
+    echo 100007 >"$old.last-game"
+    chmod 000 "$old"
+    as_a_member
+    run "${as_member[@]}" env KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+      bash "$scripts/run-client.sh" "$work/build"
+    ((status == 1)) || fail "a failed move: status $status, expected 1"
+    said "run-client: the practice members of $old could not be moved to $members (see above); they stay in $old, and no part of them is left in $work/data/Practice"
+    said "the client was not started"
+    [[ -e "$old" && -e "$old.last-game" ]] || fail "a failed move took the build folder's members away"
+    [[ ! -e "$members" ]] || fail "a failed move left a members file in the data folder"
+    leftover=$(find "$work/data/Practice" -name 'members.txt.*' ! -name members.txt.last-game)
+    [[ -z "$leftover" ]] || fail "a failed move left a part copy: $leftover"
+    ;;
+
+  members-unwritable)
+    build_folder_of_a_member "$2" "$3"
+    mkdir -m 700 "$work/data" "$work/data/Practice"
+    install -m 600 "$work/build/src/Pref.ini" "$work/data/Pref.ini"
+    chmod 500 "$work/data/Practice"
+    as_a_member
+    log=$work/build/practice-server.log
+    # KV_PRACTICE_MEMBERS (empty: the data folder's Practice/members.txt); the
+    # folder named, and why it cannot be written to.
+    while IFS='|' read -r chosen folder why; do
+      rm -f "$log"
+      port=$(free_port)
+      started "${as_member[@]}" env KV_PRACTICE_MEMBERS="$chosen" KV_PRACTICE_PORT="$port" \
+        KV_PRACTICE_PHOTO_PORT="$(free_port)" bash "$scripts/run-client.sh" "$work/build" >"$work/run.out" 2>&1
+      until_true pgrep -P "$started" -x kvirol >/dev/null
+      file=${chosen:-$members}
+      grep -qF "run-client: the practice server cannot keep its members in $file: the folder $folder $why. A member registered in this run, and a password or self-rating changed in it, lasts only until the server stops" "$work/run.out" ||
+        fail "the run did not say why it cannot keep members in $file: $(cat "$work/run.out")"
+      registered=$(register Ana tajna12 "$port")
+      [[ "$registered" == 01 ]] || fail "the registration was answered: $registered"
+      until_true grep -qE -- "-> 81Server za vežbu ne može da upiše datoteku svojih članova: Vaš nalog važi samo dok se server ne zaustavi\.$" "$log"
+      kill -TERM "$(pgrep -P "$started" -x kvirol)"
+      wait "$started" || true
+      cat "$work/run.out" >&2
+      [[ ! -e "$file" ]] || fail "$file was written"
+    done <<EOF
+|$work/data/Practice|cannot be written to
+$work/no-such-folder/members.txt|$work/no-such-folder|does not exist
+EOF
     ;;
 
   *)
-    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER" >&2
+    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER | members-unwritable KVIROL PRACTICE_SERVER" >&2
     exit 2
     ;;
 esac

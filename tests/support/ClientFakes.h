@@ -69,8 +69,13 @@ public:
     QStringList calls;        // "add:<icon file>|<tip>", "remove", "balloon:<text>"
     bool failRemove = false;  // the desktop refuses to remove the icon
     bool desktopTray = true;  // false: a desktop without a notification area
+    mutable int asked = 0;    // the times the client asked whether the icon is shown
 
-    bool available() const override { return desktopTray && isAdded(); }
+    bool available() const override
+    {
+        ++asked;
+        return desktopTray && isAdded();
+    }
 
 protected:
     void addIcon(const QString& file, const QString& tip) override { calls << "add:" + file + "|" + tip; }

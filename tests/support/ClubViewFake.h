@@ -50,6 +50,8 @@ public:
     QString TimeOfDay() const override { return timeOfDay; }
     bool TableVisible() const override { return tableVisible; }
     bool TableMinimized() const override { return tableMinimized; }
+    // The client's answer from the two states a test sets.
+    bool TableInView() const override { return tableVisible || tableMinimized; }
     bool LobbyVisible() const override { return lobbyVisible; }
     bool LobbyMinimized() const override { return lobbyMinimized; }
     bool TipsEnabled() const override { return tips; }

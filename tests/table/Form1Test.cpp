@@ -386,6 +386,8 @@ TEST(Form1, AFirstStartCentresTheWindowAndAStoredPlaceIsKept)
     EXPECT_EQ(w.pos(), QPoint(200, 80));
 }
 
+// Whether the table is in view the window asks the client, whatever its own
+// state (the client's answer, by the window's states: ClientSeenMinimised).
 TEST(Form1, AnswersWhetherItIsInViewAndPassesLobbyLinesOn)
 {
     TableRig r;
@@ -393,13 +395,10 @@ TEST(Form1, AnswersWhetherItIsInViewAndPassesLobbyLinesOn)
     auto window = m.window(kvtest::assetsDir());
     kv::Form1& w = *window;
     const kv::TableView& view = w;
-    EXPECT_FALSE(view.IsTableWindowInView());  // not shown yet
+    m.port.inView = true;
+    EXPECT_TRUE(view.IsTableWindowInView());  // not shown yet
     w.load();
-    EXPECT_TRUE(view.IsTableWindowInView());
-    w.showMinimized();
-    EXPECT_TRUE(view.IsTableWindowInView());
-    w.showNormal();
-    w.hide();  // the member went to the lobby
+    m.port.inView = false;
     EXPECT_FALSE(view.IsTableWindowInView());
     w.AddLobbyChatLine(QStringLiteral("Server: kraj"), 2, false, true, 10, 1);
     EXPECT_EQ(m.port.lobby, QStringList{"1|Server: kraj"});

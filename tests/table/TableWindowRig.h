@@ -29,6 +29,7 @@ public:
     void TableWindowRaised() override { ++raised; }
     bool TakesKeyboard() override { return takesKeyboard; }
     bool TrayAvailable() override { return tray; }
+    bool TableWindowInView() const override { return inView; }
     void AddLobbyChatLine(const QString& text, int, bool, bool, int, int pane) override
     {
         lobby << QStringLiteral("%1|%2").arg(pane).arg(text);
@@ -53,6 +54,7 @@ public:
     int raised = 0;
     bool tray = true;
     bool takesKeyboard = true;  // the client's answer for the table brought forward
+    bool inView = false;  // the client's answer whether the table is in view
     bool serverMessagesShown = false;
     QStringList chosen;
     QStringList lobby;

@@ -60,10 +60,13 @@ int main(int argc, char** argv)
                                              QStringLiteral("Answer every registration with CODE: 0 (name taken), "
                                                             "2 (old client), 4 (already registered), C or H."),
                                              QStringLiteral("CODE"));
+    // The option's default is the server's own.
+    const QString invitationDefault = QString::number(PracticeOptions{}.invitationTimeoutMs / 1000);
     const QCommandLineOption invitationOpt(QStringLiteral("invitation-timeout"),
                                            QStringLiteral("Seconds an invitation to a game waits for its answers "
-                                                          "before it runs out (default 60)."),
-                                           QStringLiteral("SECONDS"), QStringLiteral("60"));
+                                                          "before it runs out (default %1).")
+                                               .arg(invitationDefault),
+                                           QStringLiteral("SECONDS"), invitationDefault);
     const QCommandLineOption tableOpt(QStringLiteral("table"),
                                       QStringLiteral("Seat these three members (seats 1, 2, 3) at a table and start "
                                                      "their game as soon as all three are logged in. May be repeated."),
@@ -74,7 +77,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("N"), QStringLiteral("3"));
     const QCommandLineOption partnersOpt(QStringLiteral("partners"),
                                          QStringLiteral("Seat every member who logs in visibly, or becomes "
-                                                        "visible, (and has no seat) with two practice partners of "
+                                                        "visible, (and holds no seat, at a game or at an "
+                                                        "open table) with two practice partners of "
                                                         "the server, so one person can play a whole game alone. "
                                                         "After a game the partners wait in the club and accept "
                                                         "his proposal of the next; they log off when he leaves."));

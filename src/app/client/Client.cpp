@@ -156,6 +156,13 @@ bool Client::tableWindowMinimised() const
     return tableWindow_ && (g.window.TableInTray || SeenMinimised(*tableWindow_, *windowManager_));
 }
 
+bool Client::tableWindowInView() const
+{
+    // Leaving the table takes it out of the notification area before it
+    // hides it: a table hidden for the lobby is neither shown nor minimised.
+    return tableWindow_ && (tableWindow_->isVisible() || tableWindowMinimised());
+}
+
 void Client::LobbyShownOrHidden()
 {
     trayWatch_->WindowsShownOrHidden();

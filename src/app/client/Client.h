@@ -175,6 +175,11 @@ public:
     // minimised).
     bool tableWindowMinimised() const;
     bool lobbyWindowMinimised() const;
+    // Whether the table window is in view: shown, or minimised as above (in
+    // the task bar or hidden in the notification area); not once it was
+    // hidden because the member went back to the lobby. The one answer every
+    // reader asks, the table's engine through the table window's port.
+    bool tableWindowInView() const;
     // The lobby window was shown, hidden, minimised or restored: the table
     // menu's tick for the panel beside the table follows, the panel that
     // came back alone brings its minimised table back, and the check of the

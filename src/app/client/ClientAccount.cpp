@@ -194,11 +194,7 @@ void ClientSessionView::SetTableWindowEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
-bool ClientSessionView::IsTableWindowShown() const
-{
-    const QWidget* w = client_.existingTableWindow();
-    return w && (w->isVisible() || client_.tableWindowMinimised());
-}
+bool ClientSessionView::IsTableWindowShown() const { return client_.tableWindowInView(); }
 
 void ClientSessionView::ShowLoginDialog() { client_.accountView.showLoginDialog(); }
 void ClientSessionView::LoginDialogChanged() { client_.accountView.renderLoginDialog(); }

@@ -83,6 +83,8 @@ bool ClientClubView::TableMinimized() const
     return client_.tableWindowMinimised();
 }
 
+bool ClientClubView::TableInView() const { return client_.tableWindowInView(); }
+
 bool ClientClubView::LobbyVisible() const
 {
     const QWidget* w = client_.accountView.existingLobbyWindow();

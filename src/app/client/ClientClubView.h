@@ -38,6 +38,7 @@ public:
     void ShowOptionsStored(const QString& status) override;
     bool TableVisible() const override;
     bool TableMinimized() const override;
+    bool TableInView() const override;
     bool LobbyVisible() const override;
     bool LobbyMinimized() const override;
     bool TipsEnabled() const override;

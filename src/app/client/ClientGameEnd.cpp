@@ -24,10 +24,7 @@ void Client::wireGameEnd(TableModels& m)
     m.gameEnd = std::make_unique<GameEnd>(g, *m.engine, m.endPort);
 }
 
-bool Client::TableModels::EndPort::TableWindowHidden() const
-{
-    return !c.tableWindow_ || (c.tableWindow_->isHidden() && !c.tableWindowMinimised());
-}
+bool Client::TableModels::EndPort::TableWindowHidden() const { return !c.tableWindowInView(); }
 
 void Client::TableModels::EndPort::StartServerConnection() { c.StartServerConnection(); }
 

@@ -218,7 +218,7 @@ bool ClientLobby::IsTableWindowVisible() const
     return w && w->isVisible();
 }
 
-bool ClientLobby::IsTableWindowShown() const { return client_.sessionView.IsTableWindowShown(); }
+bool ClientLobby::IsTableWindowShown() const { return client_.tableWindowInView(); }
 
 void ClientLobby::FokusTekstC()
 {

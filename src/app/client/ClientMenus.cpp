@@ -32,8 +32,7 @@ ClientMenus::~ClientMenus()
 
 void ClientMenus::askResponseTime(ResponseTimeQuery& query, const QString& request)
 {
-    const bool tableInView = client_.clubView.TableVisible() || client_.clubView.TableMinimized();
-    if (query.ask(tableInView))
+    if (query.ask(client_.tableWindowInView()))
         client_.server.connection().SaljiS(request);
     else
         client_.tableEngine().view().AddTableChatLine(QStringLiteral("Sačekajte odgovor!"), false);

@@ -94,11 +94,7 @@ void ClientReports::appendLobbyChatLine(const LobbyChatLine& line)
     client_.reportPanes.AddLobbyChatLine(line.text, code, line.italic, line.bold, size, 2);
 }
 
-bool ClientReports::TableShownOrMinimized() const
-{
-    const QWidget* w = client_.existingTableWindow();
-    return w && (w->isVisible() || client_.tableWindowMinimised());
-}
+bool ClientReports::TableShownOrMinimized() const { return client_.tableWindowInView(); }
 
 void ClientReports::AddTableChatLine(const QString& text, bool bold)
 {

@@ -62,6 +62,8 @@ bool Client::TableWindowEvents::TakesKeyboard() { return client_.keyboard().take
 
 bool Client::TableWindowEvents::TrayAvailable() { return client_.tray_ && client_.tray_->available(); }
 
+bool Client::TableWindowEvents::TableWindowInView() const { return client_.tableWindowInView(); }
+
 void Client::TableWindowEvents::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size,
                                                  int pane)
 {

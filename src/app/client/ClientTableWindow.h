@@ -18,6 +18,7 @@ public:
     void TableWindowRaised() override;
     bool TakesKeyboard() override;
     bool TrayAvailable() override;
+    bool TableWindowInView() const override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
     bool ServerMessagesLine(const QString& text) override;
     void PlaySound(const QString& fileName) override;

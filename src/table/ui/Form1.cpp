@@ -769,11 +769,9 @@ void Form1::FocusChatInput()
 
 bool Form1::IsTableWindowInView() const
 {
-    // Hidden into the notification area, by its "_" or after the window
-    // manager minimised it, the table is minimised: the member comes back
-    // to it by the icon. Hidden once the member went back to the lobby it is
-    // neither (leaving the table takes it out of the notification area).
-    return isVisible() || isMinimized() || g_.window.TableInTray;
+    // The client answers for every reader: hidden into the notification
+    // area, the table is minimised; hidden for the lobby it is neither.
+    return port_.TableWindowInView();
 }
 
 void Form1::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane)

@@ -417,6 +417,13 @@ void Form1::showEvent(QShowEvent* e)
 
 void Form1::minimisedStateChanged()
 {
+    // The edge reads Qt's state and the tray, not the client's answer to
+    // "minimised" or "in view": it decides when the pause goes out to the
+    // table and when its end does (Form_Resize), so it moves only on the
+    // changes the window is told of. The client's answer also counts a table
+    // the window manager holds minimised behind Qt's back, which comes with
+    // no event: read here, it would start a pause on some later event whose
+    // end no event would ever send.
     const bool minimised = isMinimized() || g_.window.TableInTray;
     if (minimised == wasMinimised_)
         return;

@@ -41,6 +41,10 @@ public:
     // Whether the desktop has a notification area: without one a minimised
     // table window stays in the task bar, or it could never come back.
     virtual bool TrayAvailable() = 0;
+    // Whether the table window is in view (shown, or minimised to the task
+    // bar or into the notification area): the client's one answer, which
+    // the window gives the table's engine.
+    virtual bool TableWindowInView() const = 0;
     // A line into a lobby chat pane (colour code, italic, bold, size, pane).
     virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;
     // A "Server: " line of the table chat: true when the server-messages

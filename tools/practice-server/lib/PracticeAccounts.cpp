@@ -59,8 +59,9 @@ void PracticeAccounts::parse(const QString& text, QStringList* problems)
 void PracticeAccounts::parseLines(const QString& text, QStringList* problems, bool kept)
 {
     int lineNo = 0;
-    for (QString line : text.split(QLatin1Char('\n'))) {
+    for (const QString& asRead : text.split(QLatin1Char('\n'))) {
         ++lineNo;
+        QString line = asRead;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -80,9 +81,12 @@ void PracticeAccounts::parseLines(const QString& text, QStringList* problems, bo
         if (f.size() < 2 || f.size() > 5 || a.name.isEmpty() || a.name.size() > 10 || a.password.size() > 10
             || a.machineId.size() > 10 || !IsSelfRating(a.selfRating)) {
             if (problems)
-                problems->append(QStringLiteral("line %1: expected name<TAB>password[<TAB>judge level[<TAB>computer"
-                                                "[<TAB>self-rating 0..4]]], each at most 10 characters")
-                                     .arg(lineNo));
+                problems->append(QStringLiteral("line %1 cannot be read (expected name<TAB>password[<TAB>judge level"
+                                                "[<TAB>computer[<TAB>self-rating 0..4]]], each at most 10 characters)%2")
+                                     .arg(lineNo)
+                                     .arg(kept ? QStringLiteral(": it stays in the file as it is") : QString()));
+            if (kept)
+                unreadable_ << asRead;
             continue;
         }
         add(a);
@@ -113,6 +117,8 @@ bool PracticeAccounts::save() const
     QString text = QStringLiteral("# Members registered with the practice server, or changed there:\n"
                                   "# name<TAB>password<TAB>judge level<TAB>computer that registered the member"
                                   "<TAB>self-rating\n");
+    for (const QString& line : unreadable_)
+        text += line + QLatin1Char('\n');
     for (const QString& name : order_) {
         const Account* a = find(name);
         if (a && a->kept)

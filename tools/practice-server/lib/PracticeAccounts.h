@@ -4,7 +4,8 @@
 // a tab and the judge level digit, a tab and the id of the computer that
 // registered the member, and a tab and the member's self-rating digit (0 to
 // 4, as he chose it in his options). Blank lines and lines starting with "#"
-// are skipped; a malformed line is reported and skipped.
+// are skipped; a malformed line is reported and skipped (and in the members
+// file kept as it is, see keep()).
 //
 // The members registered here, and every password or self-rating changed
 // here, are also written to the members file (same layout) when one is
@@ -51,7 +52,9 @@ public:
     const QString& membersFile() const { return membersFile_; }
     // Adds or replaces a member registered or changed here and rewrites the
     // members file (readable by its owner alone); false when the file could
-    // not be written (the member is kept in memory all the same).
+    // not be written (the member is kept in memory all the same). The lines
+    // of the file that could not be read are written back as they were, for
+    // their owner to mend: a hand edit gone wrong loses no member for good.
     bool keep(Account account);
 
 private:
@@ -60,6 +63,7 @@ private:
 
     QHash<QString, Account> accounts_;
     QStringList order_;  // names in the order they were added
+    QStringList unreadable_;  // the members file's lines that could not be read, as they were
     QString membersFile_;
 };
 

@@ -12,7 +12,6 @@ namespace kv::practice {
 namespace {
 const QString kState = QStringLiteral("3");
 const QString kCategory = QStringLiteral("-");
-const int kDefaultInvitationTimeoutMs = 60000;
 
 QString digits(int n, int width) { return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')); }
 }  // namespace
@@ -30,6 +29,8 @@ PracticeLobby::PracticeLobby(PracticeTables& tables, Hooks hooks) : tables_(tabl
                      [this](int n, const QString& name) { spectator(n, name, true); });
     QObject::connect(&tables_, &PracticeTables::spectatorLeft, &tables_,
                      [this](int n, const QString& name) { spectator(n, name, false); });
+    QObject::connect(&tables_, &PracticeTables::stoppedWatching, &tables_,
+                     [this](int, const QString& name) { stoppedWatching(name); });
     QObject::connect(&tables_, &PracticeTables::spectatingChanged, &tables_,
                      [this](int n, bool forbidden) { spectating(n, forbidden); });
 }
@@ -215,8 +216,7 @@ void PracticeLobby::open(const Proposal& p, bool wellFormed)
     for (int i = 0; i < 2; ++i)
         if (!p.invited[i].isEmpty())
             send(p.invited[i], invitation(p, i));
-    const int timeout = hooks_.invitationTimeoutMs ? hooks_.invitationTimeoutMs() : kDefaultInvitationTimeoutMs;
-    QTimer::singleShot(std::max(0, timeout), &timeouts_, [this, id = live.id] { expire(id); });
+    QTimer::singleShot(std::max(0, hooks_.invitationTimeoutMs()), &timeouts_, [this, id = live.id] { expire(id); });
 }
 
 void PracticeLobby::expire(int id)
@@ -226,6 +226,12 @@ void PracticeLobby::expire(int id)
         return;
     const Proposal p = *it;
     proposals_.erase(it);
+    log(QStringLiteral("    proposal of %1 not answered in time").arg(p.from));
+    runOut(p, QString());
+}
+
+void PracticeLobby::runOut(const Proposal& p, const QString& untold)
+{
     // A proposal accepted by all is gone already: one invited member at
     // least did not answer.
     int silent = 0;
@@ -235,11 +241,29 @@ void PracticeLobby::expire(int id)
             ++silent;
             place = i + 1;
         }
-    log(QStringLiteral("    proposal of %1 not answered in time").arg(p.from));
     send(p.from, QStringLiteral("A8") + QString::number(silent > 1 ? 3 : place));
     for (int i = 0; i < 2; ++i)
-        if (!p.invited[i].isEmpty())
+        if (!p.invited[i].isEmpty() && p.invited[i] != untold)
             send(p.invited[i], p.accepted[i] ? QStringLiteral("A.") : QStringLiteral("A9"));
+}
+
+void PracticeLobby::stoppedWatching(const QString& name)
+{
+    // Back in the lobby from a table he watched, his client holds no
+    // question of an invitation that came meanwhile: it has forgotten it,
+    // and would refuse his own proposals and take no other invitation while
+    // it stayed open here. It runs out now, as its time would, for all but
+    // him.
+    for (int k = 0; k < proposals_.size();) {
+        const int i = proposals_.at(k).placeOf(name);
+        if (i < 0 || proposals_.at(k).accepted[i]) {
+            ++k;
+            continue;
+        }
+        const Proposal p = proposals_.takeAt(k);
+        log(QStringLiteral("    proposal of %1 ends: %2 stopped watching before he answered").arg(p.from, name));
+        runOut(p, name);
+    }
 }
 
 void PracticeLobby::expireInvitations()

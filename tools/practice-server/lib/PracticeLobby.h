@@ -14,19 +14,22 @@
 // hears "?" with that name. A proposal not accepted by all in time (the
 // invitation timeout) runs out: its proposer hears "8" with the place of the
 // one invited member who did not answer ("3": neither did), each invited
-// member who did not answer "9", and one who accepted ".". A member who logs
-// off leaves his proposal: everyone left in it hears "?" with his name, before
-// his departure ("F"), which would leave their clients' question open. A
-// member who takes a seat elsewhere leaves his proposal as busy ("b"), and a
-// proposer who proposes again ends his earlier proposal ("?" with his name to
-// those it invited). A proposal to two members accepted by both seats the
-// three at a game; a proposal to the partner alone accepted opens a table
-// with a free seat (Chr(205) to all), which a third member on line visibly
-// joins (Chr(203)) to start the game, or a seated member leaves (Chr(204)),
-// closing it (Chr(207)); a join that cannot be seated is refused (Chr(204)
-// "B"). A member on line invisibly whose proposal or acceptance seats him, or
-// names him in an open table's record, is shown to every member first, as
-// when he asks to, and the game starts.
+// member who did not answer "9", and one who accepted ".". So does a
+// proposal whose invited member stops watching a table before he answers,
+// and stays on line: his client, back in the lobby, has no question left,
+// and he is told nothing. A member who logs off leaves his proposal: everyone left in
+// it hears "?" with his name, before his departure ("F"), which would leave
+// their clients' question open. A member who takes a seat elsewhere leaves
+// his proposal as busy ("b"), and a proposer who proposes again ends his
+// earlier proposal ("?" with his name to those it invited). A proposal to
+// two members accepted by both seats the three at a game; a proposal to the
+// partner alone accepted opens a table with a free seat (Chr(205) to all),
+// which a third member on line visibly joins (Chr(203)) to start the game,
+// or a seated member leaves (Chr(204)), closing it (Chr(207)); a join that
+// cannot be seated is refused (Chr(204) "B"). A member on line invisibly
+// whose proposal or acceptance seats him, or names him in an open table's
+// record, is shown to every member first, as when he asks to, and the game
+// starts.
 // Every game that starts is announced ("AD"), its score after each of seat
 // 1's reports ("G"), its spectators ("AI"/"AJ"), its closing to spectators
 // ("AX"/"AY") and its end (Chr(210)), which a player's lost connection is
@@ -64,7 +67,8 @@ public:
         // Shows a member on line invisibly to every member, as when he asks
         // to; a table that waits for him starts.
         std::function<void(const QString& name)> show;
-        // How long an invitation waits for its answers, in milliseconds.
+        // How long an invitation waits for its answers, in milliseconds: the
+        // server's option, which holds its default (required).
         std::function<int()> invitationTimeoutMs;
     };
     PracticeLobby(PracticeTables& tables, Hooks hooks);
@@ -80,6 +84,9 @@ public:
     // Whether every members list dropped the member for an open table that
     // became the game he still plays: the welcome leaves him out too.
     bool offTheList(const QString& name) const { return offTheList_.contains(name); }
+    // Whether a member holds a seat: at a game (also one that is over or
+    // has not started) or at an open table.
+    bool holdsASeat(const QString& name) const;
 
     // The welcome's lists.
     QString openTablesList() const;
@@ -125,6 +132,14 @@ private:
     void answer(const QString& from, const QString& rest);
     // The proposal `id`, if still live, was not accepted by all in time.
     void expire(int id);
+    // The proposal `p`, no longer live, runs out: its proposer hears "8"
+    // with the place of the one invited member who did not answer ("3":
+    // neither did), and each invited member but `untold` "9", or "." if he
+    // accepted.
+    void runOut(const Proposal& p, const QString& untold);
+    // A member stopped watching a table and stays on line: every proposal
+    // he is invited to and has not answered runs out, with no word to him.
+    void stoppedWatching(const QString& name);
     // The live proposal a member is in, as its proposer or invited; -1 when
     // none.
     int proposalOf(const QString& name) const;
@@ -157,7 +172,6 @@ private:
     // Whether a member sits at a table: at a game that goes on, or at an
     // open table. One whose game is over holds his seat a moment longer.
     bool plays(const QString& name) const;
-    bool holdsASeat(const QString& name) const;
     bool online(const QString& name) const;
     void toAll(const QString& message);
     // A member back on the members list of every member ("K").

@@ -509,9 +509,10 @@ QList<const PracticePartner*> PracticePartners::partnersFor(const QString& name)
 
 void PracticePartners::onMemberArrived(const QString& name)
 {
-    // A member on line invisibly is not seated until he becomes visible.
+    // A member on line invisibly is not seated until he becomes visible; one
+    // shown for the open table he agreed to sit at waits there for its third.
     if (!server_.options().partners || isPartner(name) || server_.tables().tableOf(name) != 0
-        || server_.tables().isInvisible(name))
+        || server_.tables().isInvisible(name) || server_.lobby().holdsASeat(name))
         return;
     seatWithPartners({name}, server_.options().partnerBule, server_.options().partnerRefe);
 }

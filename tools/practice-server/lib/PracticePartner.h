@@ -121,7 +121,8 @@ private:
 
 // The partners of a practice server: seats members with partners on request
 // (and, with the server's `partners` option, every member who logs in
-// visibly or becomes visible). When a table's last member has left it, its
+// visibly or becomes visible and holds no seat, at a game or at an open
+// table). When a table's last member has left it, its
 // partners leave it too and wait in the club for the next game their
 // members propose; they log off when none of their members is on line.
 class PracticePartners final : public QObject {

@@ -26,6 +26,9 @@ struct PracticeServer::ClientConnection {
     bool awaitingReply = false;  // a ping went out and no "K" came yet
     QElapsedTimer sincePing;     // since that ping
     bool invisible = false;      // logged in invisibly
+    // His account, registered here, could not be written to the members
+    // file: he is told with his welcome, in the lobby it opens.
+    bool accountNotKept = false;
 };
 
 PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
@@ -294,6 +297,10 @@ void PracticeServer::welcome(ClientConnection* c, Account account, const QString
         parts.runningGames = lobby_->runningGamesList();
     }
     send(c, WelcomeMessage(kind, parts));
+    if (c->accountNotKept) {
+        c->accountNotKept = false;
+        tellNotKept(c, QStringLiteral("Vaš nalog"));
+    }
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
     resume_->memberLoggedIn(c->name);
     if (options_.club) {
@@ -306,6 +313,13 @@ void PracticeServer::welcome(ClientConnection* c, Account account, const QString
 
 void PracticeServer::onRegistration(ClientConnection* c, const QString& message)
 {
+    // A connection logged in registers nobody, as it logs in once: a new
+    // account would change neither who he is here nor how the others see
+    // him. (A computer's second member sends "{" again before he logs in.)
+    if (!c->name.isEmpty()) {
+        log(QStringLiteral("#%1    registration ignored: logged in as %2 already").arg(c->id).arg(c->name));
+        return;
+    }
     const ParsedRegistration r = ParseRegistrationRequest(message);
     if (!r.error.isEmpty()) {
         drop(c, QStringLiteral("malformed registration: ") + r.error);
@@ -357,7 +371,8 @@ QString PracticeServer::registrationReply(ClientConnection* c, const QString& na
     a.name = name;
     a.password = password;
     a.machineId = machineId;
-    keep(a);
+    if (!keep(a))
+        c->accountNotKept = true;
     c->registered = name;
     log(QStringLiteral("#%1 registered %2").arg(c->id).arg(name));
     if (forced == QLatin1String("C") || forced == QLatin1String("H"))
@@ -380,10 +395,21 @@ bool PracticeServer::keepMembersIn(const QString& path, QStringList* problems)
     return true;
 }
 
-void PracticeServer::keep(const Account& account)
+bool PracticeServer::keep(const Account& account)
 {
-    if (!accounts_.keep(account))
-        log(QStringLiteral("cannot write the members file %1").arg(accounts_.membersFile()));
+    if (accounts_.keep(account))
+        return true;
+    log(QStringLiteral("cannot write the members file %1").arg(accounts_.membersFile()));
+    return false;
+}
+
+void PracticeServer::tellNotKept(ClientConnection* c, const QString& what)
+{
+    // Kept for this run all the same: refusing a registration would leave
+    // only the answer "name taken", which names a wrong cause.
+    const QString text = QStringLiteral("Server za vežbu ne može da upiše datoteku svojih članova: ") + what
+                         + QStringLiteral(" važi samo dok se server ne zaustavi.");
+    send(c, ServerNoticeMessage(QStringLiteral("1"), text));
 }
 
 void PracticeServer::onReturnToLobby(ClientConnection* c)
@@ -419,7 +445,11 @@ void PracticeServer::keepSelfRating(const QString& name, const QString& rating)
         return;
     Account updated = *account;
     updated.selfRating = rating;
-    keep(updated);
+    if (keep(updated))
+        return;
+    for (const auto& c : clients_)
+        if (c->name == name)
+            tellNotKept(c.get(), QStringLiteral("Vaša ocena sebe kao igrača"));
 }
 
 void PracticeServer::onPasswordChange(ClientConnection* c, const QString& message)
@@ -427,12 +457,15 @@ void PracticeServer::onPasswordChange(ClientConnection* c, const QString& messag
     const ParsedPasswordChange p = ParsePasswordChangeRequest(message);
     Account* account = p.error.isEmpty() && !c->name.isEmpty() && p.name == c->name ? accounts_.find(p.name) : nullptr;
     const bool changed = account && account->password == p.oldPassword;
+    bool kept = true;
     if (changed) {
         Account updated = *account;
         updated.password = p.newPassword;
-        keep(updated);
+        kept = keep(updated);
     }
     send(c, PasswordChangeReplyMessage(changed));
+    if (!kept)
+        tellNotKept(c, QStringLiteral("Vaša nova lozinka"));
 }
 
 void PracticeServer::sendServerNotice(const QString& kind, const QString& text, const QString& name)

@@ -154,7 +154,12 @@ private:
     // The account answer to a registration, with its fields.
     QString registrationReply(ClientConnection* c, const QString& name, const QString& password,
                               const QString& machineId);
-    void keep(const Account& account);
+    // Keeps the account (in memory always, in the members file when it can
+    // be written); false, and logged, when the file could not be written.
+    bool keep(const Account& account);
+    // The member's word that what he registered or changed (`what`, a whole
+    // Serbian sentence's subject) lasts only until the server stops.
+    void tellNotKept(ClientConnection* c, const QString& what);
     void onPasswordChange(ClientConnection* c, const QString& message);
     // "Postani vidljiv": a member on line invisibly shows himself.
     void onBecomeVisible(ClientConnection* c);

@@ -183,7 +183,7 @@ void PracticeTables::memberGone(int connection)
     if (Table* t = tableOfPlayer(connection, &seat))
         onPlayerLeaves(*t, seat, QStringLiteral("connection lost"));
     if (Table* t = tableOfSpectator(connection))
-        onSpectatorLeaves(*t, connection, false);
+        onSpectatorLeaves(*t, connection, SpectatorExit::Offline);
     const auto it = members_.find(connection);
     if (it == members_.end())
         return;
@@ -223,7 +223,7 @@ int PracticeTables::seatTable(const QStringList& names, const GameTerms& terms)
     for (const QString& name : names)
         if (const Member* m = memberNamed(name))
             if (Table* watched = tableOfSpectator(m->connection))
-                onSpectatorLeaves(*watched, m->connection, false);
+                onSpectatorLeaves(*watched, m->connection, SpectatorExit::Quietly);
     tryStart(table);
     return number;
 }
@@ -300,6 +300,10 @@ bool PracticeTables::handle(int connection, const QString& message)
             log(QStringLiteral("#%1 table message outside a table, dropped").arg(connection));
         return true;
     }
+    if (kind == QLatin1Char('f')) {
+        onSpectatorChat(connection, watched, body);
+        return true;
+    }
     if (kind == QLatin1Char('T') && played) {
         onTableDone(*played, connection, body);
         return true;
@@ -322,7 +326,7 @@ bool PracticeTables::handle(int connection, const QString& message)
     // A spectator goes back to the club by "F", and by "A" where the game's
     // end sends the players back too.
     if ((kind == QLatin1Char('F') || kind == QLatin1Char('A')) && watched) {
-        onSpectatorLeaves(*watched, connection, true);
+        onSpectatorLeaves(*watched, connection, SpectatorExit::Told);
         return true;
     }
     if (kind == QLatin1Char('A') && played) {
@@ -420,7 +424,7 @@ void PracticeTables::onSpectate(int connection, const QString& body)
     }
     // One table watched at a time: a new request leaves the old one quietly.
     if (Table* old = tableOfSpectator(connection))
-        onSpectatorLeaves(*old, connection, false);
+        onSpectatorLeaves(*old, connection, SpectatorExit::Quietly);
     if (t->spectatorsForbidden) {
         send(connection, QStringLiteral("AZ"));
         return;
@@ -455,6 +459,28 @@ void PracticeTables::onSummary(Table& t, int seat, const QString& body)
     }
 }
 
+void PracticeTables::onSpectatorChat(int connection, Table* watched, const QString& body)
+{
+    // A spectator's line: his name, ": " and the text. His client does not
+    // write it at his own table, so it goes to every player and spectator of
+    // the table, him too, as a line of the table chat ("i"). Not as a relayed
+    // seat event, which needs a seat and resets that seat's pause, and never
+    // as "f", which a spectating client reads as the table's summary.
+    const Member* m = member(connection);
+    if (!watched || !m || !body.startsWith(m->name + QStringLiteral(": "))) {
+        const QString why = watched ? QStringLiteral("under another name") : QStringLiteral("who watches no game");
+        log(QStringLiteral("#%1 spectator's line from %2 %3, dropped")
+                .arg(connection)
+                .arg(m ? m->name : QString(), why));
+        return;
+    }
+    const QString line = QStringLiteral("i") + body;
+    sendToPlayers(*watched, line);
+    for (const Spectator& s : watched->spectators)
+        send(s.connection, line);
+    log(QStringLiteral("game %1: line of the spectator %2").arg(sixDigits(watched->gameNumber), m->name));
+}
+
 void PracticeTables::holdSummaries(bool hold)
 {
     summariesHeld_ = hold;
@@ -475,7 +501,7 @@ void PracticeTables::onSpectatorJoins(Table& t, Spectator& s)
     emit spectatorJoined(t.gameNumber, s.name);
 }
 
-void PracticeTables::onSpectatorLeaves(Table& t, int connection, bool toldByMember)
+void PracticeTables::onSpectatorLeaves(Table& t, int connection, SpectatorExit exit)
 {
     const auto it = std::find_if(t.spectators.begin(), t.spectators.end(),
                                  [connection](const Spectator& s) { return s.connection == connection; });
@@ -484,11 +510,13 @@ void PracticeTables::onSpectatorLeaves(Table& t, int connection, bool toldByMemb
     const Spectator s = *it;
     t.spectators.erase(it);
     sendToPlayers(t, s.invisible ? QStringLiteral(",") : QStringLiteral("h") + s.name);
-    if (toldByMember)
+    if (exit == SpectatorExit::Told)
         send(connection, QStringLiteral("Ag") + s.name);
     log(QStringLiteral("game %1: %2 stops watching").arg(sixDigits(t.gameNumber), s.name));
     if (s.joined)
         emit spectatorLeft(t.gameNumber, s.name);
+    if (exit != SpectatorExit::Offline)
+        emit stoppedWatching(t.gameNumber, s.name);
 }
 
 void PracticeTables::onPlayerLeaves(Table& t, int seat, const QString& why)
@@ -502,7 +530,7 @@ void PracticeTables::onPlayerLeaves(Table& t, int seat, const QString& why)
     // and nothing of this game reaches them after a later request.
     if (t.finished())
         while (!t.spectators.empty())
-            onSpectatorLeaves(t, t.spectators.front().connection, true);
+            onSpectatorLeaves(t, t.spectators.front().connection, SpectatorExit::Told);
     emit playerLeft(t.gameNumber, t.names[seat - 1]);
 }
 

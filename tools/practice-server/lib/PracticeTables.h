@@ -2,8 +2,10 @@
 // The table side of the practice server: tables of three seats with their
 // spectators. It starts a game ("Y" to each player), collects the players'
 // "T" and sends "V", relays every "}" table message of a player or spectator
-// as Chr(223) to the others at the table, runs the spectator's entry ("D",
-// "L", "e" -> "f", "E", "g"/".") and exit ("F" or "A", "h"/",", "Ag"), lets
+// as Chr(223) to the others at the table, passes a spectator's chat line
+// ("f" + name + ": " + text) to the whole table as "i", runs the
+// spectator's entry ("D", "L", "e" -> "f", "E", "g"/".") and exit ("F" or
+// "A", "h"/",", "Ag"), lets
 // every spectator go the same way when the game's last player has left, and
 // keeps what it relays, in order, per table. Seat 1's report of a bule
 // change (Chr(1) "S") is logged. It knows the members only by their
@@ -131,6 +133,10 @@ signals:
     // reported the score ("B" body).
     void spectatorJoined(int gameNumber, const QString& name);
     void spectatorLeft(int gameNumber, const QString& name);
+    // A member stopped watching a table, or waiting to watch it, and stays
+    // on line: he asked to leave, the game ended, or he took a seat or asked
+    // for another table (not when his connection ended).
+    void stoppedWatching(int gameNumber, const QString& name);
     void spectatingChanged(int gameNumber, bool forbidden);
     void scoreReported(int gameNumber, int seat, const QString& report);
 
@@ -150,8 +156,12 @@ private:
     void onRelay(Table& t, int connection, int seat, const QString& text);
     void onSpectate(int connection, const QString& body);
     void onSummary(Table& t, int seat, const QString& body);
+    void onSpectatorChat(int connection, Table* watched, const QString& body);
     void onSpectatorJoins(Table& t, Spectator& s);
-    void onSpectatorLeaves(Table& t, int connection, bool toldByMember);
+    // How a spectator leaves: told so ("Ag": he asked, or the game ended),
+    // quietly (for a seat or another table), or with his connection.
+    enum class SpectatorExit { Told, Quietly, Offline };
+    void onSpectatorLeaves(Table& t, int connection, SpectatorExit exit);
     void onPlayerLeaves(Table& t, int seat, const QString& why);
     void sendToPlayers(const Table& t, const QString& message, int exceptConnection = 0);
     void send(int connection, const QString& message);
