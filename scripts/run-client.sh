@@ -12,7 +12,9 @@
 # KV_PRACTICE_ACCOUNTS may name an accounts file for the server
 # (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log
 # and its PID to BUILD_DIR/practice-server.pid once it listens (a server that
-# does not start logs to BUILD_DIR/practice-server-failed.log instead).
+# does not start logs to BUILD_DIR/practice-server-failed.log instead; a run
+# beside another run's server from the same build folder names both files by
+# its port, practice-server-PORT.log and .pid).
 # The members registered with it (and passwords changed there) are kept in
 # Practice/members.txt of the client's data folder, or in the file
 # KV_PRACTICE_MEMBERS names, and known again at the next run; its games are
@@ -195,6 +197,15 @@ done
 while IFS= read -r line; do
   if [[ "$line" == "practice-server: $members"* ]]; then say "the practice server: ${line#practice-server: }"; fi
 done <"$starting"
+# A second run from this build folder, on other ports while the first still
+# runs (as the port check suggests): its server keeps a log and a PID file
+# named by its port, so that the first run's stay whole.
+if other=$(cat "$pidfile" 2>/dev/null) && [[ "$other" =~ ^[0-9]+$ ]] &&
+   [[ "$(process_name "$other")" == practice-server ]]; then
+  log=$build/practice-server-$port.log
+  pidfile=$build/practice-server-$port.pid
+  say "a practice server started earlier from this build folder (PID $other) still runs and keeps its log in $build/practice-server.log; this run's server logs to $log"
+fi
 mv -f "$starting" "$log"
 echo "$server" >"$pidfile.$$"
 mv -f "$pidfile.$$" "$pidfile"

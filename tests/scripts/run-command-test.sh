@@ -524,6 +524,29 @@ EOF
     [[ "$(bash "$scripts/practice-site.sh" line "$work/data/Pref.ini")" == "WebSite=http://127.0.0.1:$photo" &&
        -e "$work/data/Pref.ini.own-website" ]] || fail "the second run took back the line the first one lent"
     [[ "$(cat "$work/build/practice-server.pid")" == "$server" ]] || fail "the kept PID is not the first run's server"
+    # A second run on the other ports it was offered, from the same build
+    # folder: its server logs and keeps its PID in files of its own, and its
+    # end leaves the first run's as they were.
+    second_port=$(free_port)
+    started env KV_PRACTICE_PORT="$second_port" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+      KVIROL_DATA_DIR="$work/data2" KV_PRACTICE_MEMBERS="$work/members2.txt" \
+      bash "$scripts/run-client.sh" "$work/build" >"$work/run2.out" 2>&1
+    second=$started
+    until_true pgrep -P "$second" -x kvirol >/dev/null
+    second_server=$(pgrep -P "$second" -x practice-server)
+    grep -qF "this run's server logs to $work/build/practice-server-$second_port.log" "$work/run2.out" ||
+      fail "the second run did not say where its server logs"
+    grep -qxF "listening on 127.0.0.1:$port" "$work/build/practice-server.log" ||
+      fail "the first run's log was replaced"
+    grep -qxF "listening on 127.0.0.1:$second_port" "$work/build/practice-server-$second_port.log" ||
+      fail "the second run's server did not log to its own file"
+    [[ "$(cat "$work/build/practice-server-$second_port.pid")" == "$second_server" &&
+       "$(cat "$work/build/practice-server.pid")" == "$server" ]] || fail "the PID files are not each run's own"
+    kill -TERM "$(pgrep -P "$second" -x kvirol)"
+    wait "$second" || true
+    [[ ! -e "$work/build/practice-server-$second_port.pid" ]] || fail "the second run left its PID file"
+    [[ "$(cat "$work/build/practice-server.pid")" == "$server" ]] && kill -0 "$server" ||
+      fail "the second run's end took the first run's PID file or server"
     ;;
 
   build-jobs)
