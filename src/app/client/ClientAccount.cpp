@@ -82,7 +82,10 @@ Form8* ClientAccountView::showLoginDialog()
     // The server asks for it (at the connection, or after a login it
     // refused): the keyboard of a member who works in another program stays
     // there.
-    client_.keyboard().show(*form8_, [this] { form8_->show(); });
+    {
+        const KeyboardRule::Showing showing(client_.keyboard(), *form8_);
+        form8_->show();
+    }
     form8_->raise();
     return form8_;
 }

@@ -31,22 +31,21 @@ KeyboardRule::Step::~Step()
 
 bool KeyboardRule::takesKeyboard() const { return answer_ ? *answer_ : wm_.programActive(); }
 
-void KeyboardRule::show(QWidget& window, const std::function<void()>& show) const
+KeyboardRule::Showing::Showing(const KeyboardRule& rule, QWidget& window)
 {
-    if (takesKeyboard()) {
-        show();
+    if (rule.takesKeyboard())
         return;
-    }
     // The native window, made now where the window has none yet.
     window.winId();
-    QWindow* native = window.windowHandle();
-    if (native)
-        native->setProperty(kShowWithoutActivating, true);
-    show();
-    // Only this showing: a later one that takes the keyboard maps the
-    // window as usual.
-    if (native)
-        native->setProperty(kShowWithoutActivating, QVariant());
+    native_ = window.windowHandle();
+    if (native_)
+        native_->setProperty(kShowWithoutActivating, true);
+}
+
+KeyboardRule::Showing::~Showing()
+{
+    if (native_)
+        native_->setProperty(kShowWithoutActivating, QVariant());
 }
 
 void KeyboardRule::activate(QWidget& window) const

@@ -12,10 +12,10 @@
 // its step begins; a click outside them (the notification-area icon or its
 // menu, a task-bar entry) is the member's all the same, and its step says
 // so.
-#include <functional>
 #include <optional>
 
 class QWidget;
+class QWindow;
 
 namespace kv {
 
@@ -61,11 +61,23 @@ public:
     // Whether the windows of the running step take the keyboard: its answer,
     // or, outside a step, whether one of the program's windows is active now.
     bool takesKeyboard() const;
-    // Shows `window` by `show` (its own way of showing it); a window that
+    // While it lives, `window` shows the way the rule says: held by the step
+    // that shows the window (by whatever show the window has), a window that
     // takes no keyboard is shown without activating (Qt's property of the
-    // native window, which Qt under X11 reads as it maps the window and
-    // which the window manager honours by leaving the focus where it is).
-    void show(QWidget& window, const std::function<void()>& show) const;
+    // native window, which Qt under X11 reads as it maps the window and which
+    // the window manager honours by leaving the focus where it is). Only that
+    // showing: a later one that takes the keyboard maps the window as usual.
+    class Showing {
+    public:
+        Showing(const KeyboardRule& rule, QWidget& window);
+        ~Showing();
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+
+    private:
+        QWindow* native_ = nullptr;
+    };
+
     // Makes `window` the active window, where it takes the keyboard.
     void activate(QWidget& window) const;
 

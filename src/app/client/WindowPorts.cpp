@@ -37,8 +37,10 @@ void WidgetWindowPort::showNormal()
 }
 void WidgetWindowPort::show()
 {
-    if (QWidget* window = w())
-        keyboard_.show(*window, [window] { window->show(); });
+    if (QWidget* window = w()) {
+        const KeyboardRule::Showing showing(keyboard_, *window);
+        window->show();
+    }
 }
 void WidgetWindowPort::hide()
 {
@@ -91,8 +93,10 @@ QList<QRect> F9LobbyPort::panelOutline() const
 // The lobby's own showing: its first one is the window's first resize.
 void F9LobbyPort::show()
 {
-    if (F9* l = lobby())
-        keyboard_.show(*l, [l] { l->showLobby(); });
+    if (F9* l = lobby()) {
+        const KeyboardRule::Showing showing(keyboard_, *l);
+        l->showLobby();
+    }
 }
 
 bool F9LobbyPort::isOnScreen() const
