@@ -249,19 +249,24 @@ void PracticeLobby::runOut(const Proposal& p, const QString& untold)
 
 void PracticeLobby::stoppedWatching(const QString& name)
 {
-    // Back in the lobby from a table he watched, his client holds no
-    // question of an invitation that came meanwhile: it has forgotten it,
-    // and would refuse his own proposals and take no other invitation while
-    // it stayed open here. It runs out now, as its time would, for all but
-    // him.
+    // Back in the lobby from a table he watched (or at a table of his own),
+    // his client holds nothing of an invitation that came meanwhile, answered
+    // or not: it has forgotten it, and would refuse his own proposals, take
+    // no other invitation, or find itself seated at a game it no longer asks
+    // about, while it stayed open here. It runs out now, as its time would,
+    // for all but him: the proposer hears "8" with the place of the invited
+    // member who did not answer. (His own proposal needs no end here: his
+    // client lets him go watching only without one, and proposes nothing
+    // while he watches.)
     for (int k = 0; k < proposals_.size();) {
         const int i = proposals_.at(k).placeOf(name);
-        if (i < 0 || proposals_.at(k).accepted[i]) {
+        if (i < 0) {
             ++k;
             continue;
         }
         const Proposal p = proposals_.takeAt(k);
-        log(QStringLiteral("    proposal of %1 ends: %2 stopped watching before he answered").arg(p.from, name));
+        log(QStringLiteral("    proposal of %1 ends: %2 stopped watching %3")
+                .arg(p.from, name, p.accepted[i] ? QStringLiteral("after he accepted") : QStringLiteral("before he answered")));
         runOut(p, name);
     }
 }
