@@ -3,6 +3,7 @@
 // once and deals while the registration message is still open.
 #include "TableE2E.h"
 #include "app/client/ClientAccountView.h"
+#include "chat/ui/ChatPaneView.h"
 #include "lobby/ui/F9.h"
 
 #include <QGuiApplication>
@@ -67,6 +68,25 @@ TEST_F(FirstGameE2E, TheRegistrationMessageLeavesTheFirstGameAtTheTable)
     m.press(m.table()->callButton(live));
     EXPECT_TRUE(kvtest::waitUntil([&] { return callsOf(m) > before; })) << trace();
     EXPECT_TRUE(playing(m));
+}
+
+// Where the server cannot keep his account, the partners seat him in the
+// second the notice goes to his lobby's chat, behind the table: he reads it
+// in the table's chat too.
+TEST_F(FirstGameE2E, AMemberWhoseAccountIsNotKeptReadsItAtHisFirstTable)
+{
+    server->options().partners = true;
+    Member& m = players[1];
+    ASSERT_TRUE(server->accounts().keepIn(m.dir.file(QStringLiteral("no/such/folder/members.txt"))));
+    m.name = QStringLiteral("Ana");
+    launch(m, 43);
+    ASSERT_NO_FATAL_FAILURE(submitRegistration(m));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return playing(m); }, 20000)) << trace();
+    const QString notice = QStringLiteral("Server za vežbu ne može da upiše datoteku svojih članova: Vaš nalog važi "
+                                          "samo dok se server ne zaustavi.");
+    EXPECT_TRUE(kvtest::waitUntil([&] { return m.table()->chatPane()->toPlainText().contains(notice); }))
+        << m.table()->chatPane()->toPlainText().toStdString() << "\n"
+        << trace();
 }
 
 }  // namespace

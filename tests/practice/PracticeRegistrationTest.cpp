@@ -423,6 +423,53 @@ TEST(PracticeMembersFileTest, AMemberWhoseAccountCannotBeWrittenIsToldItLastsOnl
     }
 }
 
+// The partners seat a member as he arrives, in the second his welcome tells
+// him that his account is not kept: the table then stands before the lobby's
+// chat. So his first table has the notice too, as a line of its chat after
+// its start ("Y" clears it); no later table, and no member whose account is
+// kept.
+TEST(PracticeMembersFileTest, AMemberWhoseAccountIsNotKeptReadsItAtHisFirstTableToo)
+{
+    kvtest::ScratchDir dir;
+    const QString line = QStringLiteral("iServer: Server za vežbu ne može da upiše datoteku svojih članova: Vaš nalog "
+                                        "važi samo dok se server ne zaustavi.");
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "a members file that can be written" : "one in a folder that does not exist");
+        QStringList log;
+        PracticeOptions o;
+        o.partners = true;
+        auto server = keepingServer(dir.file(writable ? "members.txt" : "no/such/folder/members.txt"), &log, o);
+        Raw ana(server->port());
+        // Every message up to the start of a game, and all that follows it
+        // while nothing is asked.
+        const auto untilAGameStartsAndAfter = [&](QStringList* before, QStringList* after) {
+            for (QString m; !(m = ana.next(20000)).isEmpty() && !m.startsWith(QLatin1Char('Y'));)
+                *before << m;
+            for (QString m; !(m = ana.next(500)).isEmpty();)
+                *after << m;
+        };
+        ana.send(reg(QStringLiteral("Ana"), QStringLiteral("tajna34")));
+        QStringList before, after;
+        untilAGameStartsAndAfter(&before, &after);
+        ASSERT_EQ(before.value(0), "01") << log.join('\n').toStdString();
+        EXPECT_EQ(before.count(line), 0);
+        EXPECT_EQ(after.count(line), writable ? 0 : 1) << after.join('\n').toStdString();
+        const int first = server->tables().tableOf(QStringLiteral("Ana"));
+        ASSERT_GT(first, 0);
+
+        // Her next game, with the same partners.
+        const QStringList players = server->tables().tableState(first).players;
+        ana.send(QStringLiteral("A"));
+        ASSERT_TRUE(kvtest::waitUntil(
+            [&] { return server->tables().tableState(first).players == QStringList{"", "", ""}; }));
+        ASSERT_GT(server->seatTable(players, 100, 3), 0);
+        before.clear();
+        after.clear();
+        untilAGameStartsAndAfter(&before, &after);
+        EXPECT_EQ(before.count(line) + after.count(line), 0);
+    }
+}
+
 // A line of the members file the server cannot read (no tabs, a name too long
 // to log in with, a hand edit) is named, and written back as it was at the
 // next write, between the header and the members: the member who mends it

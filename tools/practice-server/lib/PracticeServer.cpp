@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace kv::practice {
 
@@ -29,6 +30,10 @@ struct PracticeServer::ClientConnection {
     // His account, registered here, could not be written to the members
     // file: he is told with his welcome, in the lobby it opens.
     bool accountNotKept = false;
+    // That notice again, for the table of the first game he plays: the
+    // partners seat him as he arrives, and the table stands before the
+    // lobby's chat (at 1024 wide the docked panel shows none).
+    QString noticeForHisTable;
 };
 
 PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
@@ -60,6 +65,7 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                     send(c.get(), message);
         },
         [this](const QString& line) { log(line); });
+    connect(tables_.get(), &PracticeTables::gameStarted, this, &PracticeServer::onGameStarted);
     resume_ = std::make_unique<PracticeResume>(
         *tables_, [this](const QString& name, const QString& message) { return sendTo(name, message); },
         [this](const QString& message) {
@@ -300,6 +306,7 @@ void PracticeServer::welcome(ClientConnection* c, Account account, const QString
     if (c->accountNotKept) {
         c->accountNotKept = false;
         tellNotKept(c, QStringLiteral("Vaš nalog"));
+        c->noticeForHisTable = notKeptText(QStringLiteral("Vaš nalog"));
     }
     tables_->memberLoggedIn(c->id, c->name, c->invisible);
     resume_->memberLoggedIn(c->name);
@@ -403,13 +410,27 @@ bool PracticeServer::keep(const Account& account)
     return false;
 }
 
+QString PracticeServer::notKeptText(const QString& what)
+{
+    return QStringLiteral("Server za vežbu ne može da upiše datoteku svojih članova: ") + what
+           + QStringLiteral(" važi samo dok se server ne zaustavi.");
+}
+
 void PracticeServer::tellNotKept(ClientConnection* c, const QString& what)
 {
     // Kept for this run all the same: refusing a registration would leave
     // only the answer "name taken", which names a wrong cause.
-    const QString text = QStringLiteral("Server za vežbu ne može da upiše datoteku svojih članova: ") + what
-                         + QStringLiteral(" važi samo dok se server ne zaustavi.");
-    send(c, ServerNoticeMessage(QStringLiteral("1"), text));
+    send(c, ServerNoticeMessage(QStringLiteral("1"), notKeptText(what)));
+}
+
+void PracticeServer::onGameStarted(int gameNumber)
+{
+    // After "Y", which clears the table's chat: a line of it, as the client
+    // writes the server's word to one member at a table.
+    const QStringList players = tables_->tableState(gameNumber).players;
+    for (const auto& c : clients_)
+        if (!c->noticeForHisTable.isEmpty() && players.contains(c->name))
+            send(c.get(), QStringLiteral("iServer: ") + std::exchange(c->noticeForHisTable, QString()));
 }
 
 void PracticeServer::onReturnToLobby(ClientConnection* c)

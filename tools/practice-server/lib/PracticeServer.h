@@ -160,6 +160,10 @@ private:
     // The member's word that what he registered or changed (`what`, a whole
     // Serbian sentence's subject) lasts only until the server stops.
     void tellNotKept(ClientConnection* c, const QString& what);
+    static QString notKeptText(const QString& what);
+    // A game started: a player who was told with his welcome that his
+    // account is not kept reads it at this first table of his too.
+    void onGameStarted(int gameNumber);
     void onPasswordChange(ClientConnection* c, const QString& message);
     // "Postani vidljiv": a member on line invisibly shows himself.
     void onBecomeVisible(ClientConnection* c);
