@@ -471,43 +471,76 @@ TEST(PracticeMembersFileTest, AMemberWhoseAccountIsNotKeptReadsItAtHisFirstTable
 }
 
 // A line of the members file the server cannot read (no tabs, a name too long
-// to log in with, a hand edit) is named, and written back as it was at the
-// next write, between the header and the members: the member who mends it
-// finds it again.
+// to log in with, a hand edit, a name typed in an editor of another
+// encoding) is named, and written back byte for byte as it was at every
+// write, between the header and the members: the member who mends it finds
+// it again. So are the member's own comments, not named; the server's own
+// header, in any form it has had, is written once at the top.
 TEST(PracticeMembersFileTest, ALineThatCannotBeReadSurvivesTheNextWriteAsItWas)
 {
     kvtest::ScratchDir dir;
     const QString file = dir.file(QStringLiteral("members.txt"));
-    const QByteArray unreadable[] = {"Bezlozinke", "Predugackoime\ttajna", "Ana tajna34 0\r", "Eva\ttajna\t0\t\t7"};
+    const QByteArray header[] = {
+        "# Members registered with the practice server, or changed there:",
+        "# name<TAB>password<TAB>judge level<TAB>computer that registered the member<TAB>self-rating"};
+    // An earlier server's header, and the member's comments.
+    const QByteArray olderHeader[] = {
+        "# Members registered with the practice server, or whose password changed there:",
+        "# name<TAB>password<TAB>judge level<TAB>computer that registered the member"};
+    const QByteArray comments[] = {"# Ceca je Bojanova sestra", "# Mil\xe8o \xe8" "eka nalog\r"};
+    const QByteArray unreadable[] = {"Bezlozinke", "Predugackoime\ttajna", "Ana tajna34 0\r", "Eva\ttajna\t0\t\t7",
+                                     "Mil\xe8o\ttajna\t0\t\t0"};
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("# a comment\nBojan\ttajna56\t0\t1111111111\t0\n");
+        for (const QByteArray& line : olderHeader)
+            f.write(line + '\n');
+        for (const QByteArray& line : comments)
+            f.write(line + '\n');
         for (const QByteArray& line : unreadable)
             f.write(line + '\n');
+        f.write("Bojan\ttajna56\t0\t1111111111\t0\n");
     }
+    const struct {
+        const char* name;
+        const char* computer;
+    } registered[] = {{"Ceca", "2222222222"}, {"Dule", "3333333333"}};
     for (int run = 1; run <= 2; ++run) {
-        SCOPED_TRACE(run == 1 ? "the run that writes" : "the next run");
+        SCOPED_TRACE(run == 1 ? "the run that writes the file of an earlier server"
+                              : "the next run, which writes it again");
         QStringList log, problems;
         auto server = keepingServer(file, &log, {}, &problems);
-        ASSERT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
-        for (int i = 0; i < 4; ++i)
-            EXPECT_TRUE(problems.at(i).startsWith(file + QStringLiteral(": line %1 cannot be read").arg(i + 3)))
+        ASSERT_EQ(problems.size(), 5) << problems.join('\n').toStdString();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_TRUE(problems.at(i).startsWith(file + QStringLiteral(": line %1 cannot be read").arg(i + 5)))
                 << problems.at(i).toStdString();
         EXPECT_TRUE(problems.first().endsWith(QStringLiteral(": it stays in the file as it is")));
+        EXPECT_EQ(problems.last().toStdString(),
+                  (file + QStringLiteral(": line 9 cannot be read (not UTF-8 text): it stays in the file as it is"))
+                      .toStdString());
         EXPECT_NE(server->accounts().find(QStringLiteral("Bojan")), nullptr);
-        if (run == 1) {
-            Raw ceca(server->port());
-            ceca.send(reg(QStringLiteral("Ceca"), QStringLiteral("tajna78"), QStringLiteral("2222222222")));
-            ASSERT_EQ(ceca.next(), "01");
-        }
-        EXPECT_NE(server->accounts().find(QStringLiteral("Ceca")), nullptr);
+        EXPECT_EQ(server->accounts().find(QStringLiteral("Mil\uFFFDo")), nullptr);
+        EXPECT_EQ(server->accounts().size(), 1 + run);  // Pera of the accounts, Bojan and those registered before
+        Raw c(server->port());
+        c.send(reg(QString::fromLatin1(registered[run - 1].name), QStringLiteral("tajna78"),
+                   QString::fromLatin1(registered[run - 1].computer)));
+        ASSERT_EQ(c.next(), "01");
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = f.readAll().split('\n');
+        const QByteArray written = f.readAll();
+        const QList<QByteArray> lines = written.split('\n');
+        EXPECT_EQ(lines.mid(0, 2), QList<QByteArray>(std::begin(header), std::end(header)));
+        for (const QByteArray& line : header)
+            EXPECT_EQ(lines.count(line), 1) << line.toStdString();
+        for (const QByteArray& line : olderHeader)
+            EXPECT_EQ(lines.count(line), 0) << line.toStdString();
+        for (const QByteArray& line : comments)
+            EXPECT_EQ(lines.count(line), 1) << line.toStdString();
         for (const QByteArray& line : unreadable)
             EXPECT_EQ(lines.count(line), 1) << line.toStdString();
-        EXPECT_EQ(lines.count("Ceca\ttajna78\t0\t2222222222\t0"), 1);
+        EXPECT_FALSE(written.contains("\xef\xbf\xbd"));  // U+FFFD: nothing was decoded and written anew
         EXPECT_EQ(lines.count("Bojan\ttajna56\t0\t1111111111\t0"), 1);
+        EXPECT_EQ(lines.count("Ceca\ttajna78\t0\t2222222222\t0"), 1);
+        EXPECT_EQ(lines.count("Dule\ttajna78\t0\t3333333333\t0"), run == 2 ? 1 : 0);
     }
 }

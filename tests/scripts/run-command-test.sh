@@ -659,15 +659,19 @@ EOF
     remember_ana
 
     # The build folder is removed and made again: the next run's server knows
-    # Ana, and numbers her game past the first run's. A line of the members
-    # file it cannot read (a hand edit) is named on the run's terminal.
+    # Ana, and numbers her game past the first run's. The lines of the
+    # members file it cannot read (a hand edit, a name typed in an editor of
+    # another encoding) are named on the run's terminal.
     rm -rf "$work/build"
     build_links "$2" "$3"
-    printf 'Bora lozinka\n' >>"$members"
+    printf 'Bora lozinka\nMil\xe8o\tlozinka\n' >>"$members"
+    lines=$(wc -l <"$members")
     run_as_ana
     [[ "$answer" == *"logged in as Ana" ]] || fail "Ana's stored login was answered: $answer"
-    grep -qF "run-client: the practice server: $members: line $(wc -l <"$members") cannot be read (" "$work/run.out" ||
+    grep -qF "run-client: the practice server: $members: line $((lines - 1)) cannot be read (" "$work/run.out" ||
       fail "the run did not name the line of $members its server cannot read"
+    grep -qF "run-client: the practice server: $members: line $lines cannot be read (not UTF-8 text)" "$work/run.out" ||
+      fail "the run did not name the line of $members that is not UTF-8"
     grep -qxF "Bora lozinka" "$members" || fail "the line the server cannot read is gone"
     ((10#$game > 10#$first_game)) || fail "the game after game $first_game is numbered $game"
     # The members and the last number are the member's own, as the data

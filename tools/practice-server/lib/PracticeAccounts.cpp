@@ -2,8 +2,16 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace kv::practice {
+
+namespace {
+// The server's own lines at the top of its members file.
+const QByteArray kHeader[2] = {
+    "# Members registered with the practice server, or changed there:",
+    "# name<TAB>password<TAB>judge level<TAB>computer that registered the member<TAB>self-rating"};
+}  // namespace
 
 bool IsSelfRating(const QString& digit)
 {
@@ -47,25 +55,60 @@ bool PracticeAccounts::load(const QString& path, QStringList* problems)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    parse(QString::fromUtf8(file.readAll()), problems);
+    parseLines(file.readAll(), problems, false);
     return true;
 }
 
 void PracticeAccounts::parse(const QString& text, QStringList* problems)
 {
-    parseLines(text, problems, false);
+    parseLines(text.toUtf8(), problems, false);
 }
 
-void PracticeAccounts::parseLines(const QString& text, QStringList* problems, bool kept)
+namespace {
+
+// The lines the server writes at the top of its members file, in every form
+// it has had: they are written anew at every write, never kept as comments.
+bool ServersOwnHeaderLine(const QByteArray& line)
 {
+    return line == kHeader[0] || line == kHeader[1]
+           || line == "# Members registered with the practice server, or whose password changed there:"
+           || line == "# name<TAB>password<TAB>judge level<TAB>computer that registered the member";
+}
+
+}  // namespace
+
+void PracticeAccounts::parseLines(const QByteArray& bytes, QStringList* problems, bool kept)
+{
+    // Line by line: a line that is not UTF-8 (a name typed in an editor of
+    // another encoding) is one that cannot be read, and the others are read
+    // all the same.
     int lineNo = 0;
-    for (const QString& asRead : text.split(QLatin1Char('\n'))) {
+    for (const QByteArray& asRead : bytes.split('\n')) {
         ++lineNo;
-        QString line = asRead;
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+        const QByteArray raw = asRead.endsWith('\r') ? asRead.chopped(1) : asRead;
+        if (raw.trimmed().isEmpty())
             continue;
+        if (raw.startsWith('#')) {
+            // A comment of the member's own stays where the server keeps
+            // what it does not read.
+            if (kept && !ServersOwnHeaderLine(raw))
+                asTheyWere_ << asRead;
+            continue;
+        }
+        const auto unreadable = [&](const QString& why) {
+            if (problems)
+                problems->append(QStringLiteral("line %1 cannot be read (%2)%3")
+                                     .arg(lineNo)
+                                     .arg(why, kept ? QStringLiteral(": it stays in the file as it is") : QString()));
+            if (kept)
+                asTheyWere_ << asRead;
+        };
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = utf8(raw);
+        if (utf8.hasError()) {
+            unreadable(QStringLiteral("not UTF-8 text"));
+            continue;
+        }
         const QStringList f = line.split(QLatin1Char('\t'));
         Account a;
         a.name = f.value(0).trimmed();
@@ -80,13 +123,8 @@ void PracticeAccounts::parseLines(const QString& text, QStringList* problems, bo
         // The login carries ten characters of each; longer could never log in.
         if (f.size() < 2 || f.size() > 5 || a.name.isEmpty() || a.name.size() > 10 || a.password.size() > 10
             || a.machineId.size() > 10 || !IsSelfRating(a.selfRating)) {
-            if (problems)
-                problems->append(QStringLiteral("line %1 cannot be read (expected name<TAB>password[<TAB>judge level"
-                                                "[<TAB>computer[<TAB>self-rating 0..4]]], each at most 10 characters)%2")
-                                     .arg(lineNo)
-                                     .arg(kept ? QStringLiteral(": it stays in the file as it is") : QString()));
-            if (kept)
-                unreadable_ << asRead;
+            unreadable(QStringLiteral("expected name<TAB>password[<TAB>judge level"
+                                      "[<TAB>computer[<TAB>self-rating 0..4]]], each at most 10 characters"));
             continue;
         }
         add(a);
@@ -101,7 +139,7 @@ bool PracticeAccounts::keepIn(const QString& path, QStringList* problems)
         return true;
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    parseLines(QString::fromUtf8(file.readAll()), problems, true);
+    parseLines(file.readAll(), problems, true);
     return true;
 }
 
@@ -114,23 +152,23 @@ bool PracticeAccounts::keep(Account account)
 
 bool PracticeAccounts::save() const
 {
-    QString text = QStringLiteral("# Members registered with the practice server, or changed there:\n"
-                                  "# name<TAB>password<TAB>judge level<TAB>computer that registered the member"
-                                  "<TAB>self-rating\n");
-    for (const QString& line : unreadable_)
-        text += line + QLatin1Char('\n');
+    QByteArray text = kHeader[0] + QByteArray("\n") + kHeader[1] + QByteArray("\n");
+    for (const QByteArray& line : asTheyWere_)
+        text += line + '\n';
     for (const QString& name : order_) {
         const Account* a = find(name);
         if (a && a->kept)
-            text += QStringList{a->name, a->password, a->judgeLevel, a->machineId, a->selfRating}.join(QLatin1Char('\t'))
-                    + QLatin1Char('\n');
+            text += QStringList{a->name, a->password, a->judgeLevel, a->machineId, a->selfRating}
+                        .join(QLatin1Char('\t'))
+                        .toUtf8()
+                    + '\n';
     }
     // The file holds passwords: its owner's alone, and written whole or not at all.
     QSaveFile file(membersFile_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.toUtf8());
+    file.write(text);
     return file.commit();
 }
 

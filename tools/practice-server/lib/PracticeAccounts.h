@@ -3,15 +3,18 @@
 // small text file, one member a line: name, a tab, password, and optionally
 // a tab and the judge level digit, a tab and the id of the computer that
 // registered the member, and a tab and the member's self-rating digit (0 to
-// 4, as he chose it in his options). Blank lines and lines starting with "#"
-// are skipped; a malformed line is reported and skipped (and in the members
-// file kept as it is, see keep()).
+// 4, as he chose it in his options), in UTF-8. Blank lines and lines
+// starting with "#" are skipped; a malformed line, or one that is not UTF-8,
+// is reported and skipped (and in the members file kept as it is, with the
+// comments, see keep()).
 //
 // The members registered here, and every password or self-rating changed
 // here, are also written to the members file (same layout) when one is
 // named, so they outlive a restart of the server: a client that remembers
 // its member finds him again, rated as he rated himself.
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,8 +41,8 @@ public:
     QList<const Account*> registeredFrom(const QString& machineId) const;
     int size() const { return int(accounts_.size()); }
 
-    // Reads the file (UTF-8); false when it cannot be opened. Problems of
-    // single lines go into `problems`.
+    // Reads the file, line by line; false when it cannot be opened.
+    // Problems of single lines go into `problems`.
     bool load(const QString& path, QStringList* problems = nullptr);
     // The same from text.
     void parse(const QString& text, QStringList* problems = nullptr);
@@ -53,17 +56,21 @@ public:
     // Adds or replaces a member registered or changed here and rewrites the
     // members file (readable by its owner alone); false when the file could
     // not be written (the member is kept in memory all the same). The lines
-    // of the file that could not be read are written back as they were, for
-    // their owner to mend: a hand edit gone wrong loses no member for good.
+    // of the file that could not be read are written back byte for byte as
+    // they were, for their owner to mend (a hand edit gone wrong loses no
+    // member for good), and so are his own comments, between the server's
+    // header, written once at the top, and the members.
     bool keep(Account account);
 
 private:
-    void parseLines(const QString& text, QStringList* problems, bool kept);
+    void parseLines(const QByteArray& bytes, QStringList* problems, bool kept);
     bool save() const;
 
     QHash<QString, Account> accounts_;
     QStringList order_;  // names in the order they were added
-    QStringList unreadable_;  // the members file's lines that could not be read, as they were
+    // The members file's comments and the lines that could not be read,
+    // byte for byte as they were.
+    QList<QByteArray> asTheyWere_;
     QString membersFile_;
 };
 

@@ -265,8 +265,8 @@ void PracticeLobby::stoppedWatching(const QString& name)
             continue;
         }
         const Proposal p = proposals_.takeAt(k);
-        log(QStringLiteral("    proposal of %1 ends: %2 stopped watching %3")
-                .arg(p.from, name, p.accepted[i] ? QStringLiteral("after he accepted") : QStringLiteral("before he answered")));
+        const QString when = p.accepted[i] ? QStringLiteral("after he accepted") : QStringLiteral("before he answered");
+        log(QStringLiteral("    proposal of %1 ends: %2 stopped watching %3").arg(p.from, name, when));
         runOut(p, name);
     }
 }
