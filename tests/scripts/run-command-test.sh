@@ -224,9 +224,30 @@ run_as_ana() {
 # as_a_member: the prefix in $as_member that runs a command as a member does,
 # whom a folder without write permission stops (root writes anyway): for a
 # test run by root, an unprivileged user, who is then given the test's folder.
+# The tree under test may lie in a folder he cannot enter (a clone under
+# /root, or in a folder made by mktemp -d, mode 0700): what he runs is copied
+# into the test's folder first, the scripts as stand_in_tools copies them,
+# and the programs in place of the build folder's links, with the files the
+# client loads from beside it.
 as_a_member() {
   as_member=()
   if ((EUID == 0)); then
+    if [[ "$scripts" != "$work/repo/scripts" ]]; then
+      mkdir -p "$work/repo"
+      cp -R "$scripts" "$work/repo/scripts"
+      scripts=$work/repo/scripts
+    fi
+    local client server
+    if [[ -L "$work/build/src/kvirol" ]]; then
+      client=$(readlink "$work/build/src/kvirol")
+      rm "$work/build/src/kvirol" "$work/build/src/Pref.ini"
+      find "$(dirname "$client")" -maxdepth 1 -type f -exec cp -t "$work/build/src" {} +
+    fi
+    if [[ -L "$work/build/tools/practice-server/practice-server" ]]; then
+      server=$(readlink "$work/build/tools/practice-server/practice-server")
+      rm "$work/build/tools/practice-server/practice-server"
+      cp "$server" "$work/build/tools/practice-server/practice-server"
+    fi
     chown -R nobody "$work"
     as_member=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups env -u XDG_RUNTIME_DIR HOME="$work")
   fi
@@ -714,6 +735,36 @@ EOF
     ! grep -q "^Ceca" "$members" || fail "the build folder's file was read again"
     grep -qF "run-client: $old is not read: the practice server keeps its members in $members; remove $old" "$work/run.out" ||
       fail "the run did not name the build folder's file it does not read"
+
+    # A move stopped half-way (the terminal closed while the members file is
+    # copied, here by a stand-in cp that stops there) leaves no part of the
+    # members in Practice/, and all of them in the build folder.
+    rm -f "$members" "$members.last-game"
+    echo 100007 >"$old.last-game"
+    mkdir -p "$work/bin"
+    cat >"$work/bin/cp" <<EOF
+#!/bin/sh
+if [ "\$1" = "$old" ]; then
+  head -c 10 "\$1" >"\$2"
+  : >"$work/copying"
+  exec sleep 600
+fi
+exec $(command -v cp) "\$@"
+EOF
+    chmod +x "$work/bin/cp"
+    started env PATH="$work/bin:$PATH" KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+      bash "$scripts/run-client.sh" "$work/build" >"$work/run.out" 2>&1
+    until_true test -e "$work/copying"
+    part_copies() { find "$work/data/Practice" -name 'members.txt.*' ! -name members.txt.last-game; }
+    [[ -n "$(part_copies)" ]] || fail "the stand-in cp made no part copy (nothing to test)"
+    kill -HUP -- "-$started"
+    until_true ended "$started"
+    wait "$started" || true
+    cat "$work/run.out" >&2
+    rm -f "$work/bin/cp" "$work/copying"
+    [[ -z "$(part_copies)" ]] || fail "a move stopped half-way left a part copy: $(part_copies)"
+    [[ ! -e "$members" ]] || fail "a move stopped half-way left a members file in the data folder"
+    grep -qxP "Ceca\tlozinka\t0\t4242424242\t0" "$old" || fail "a move stopped half-way took the build folder's members away"
 
     # A move that fails (here a file its member cannot read, which stands
     # for a copy cut short) leaves the members where they were and no part of
