@@ -253,11 +253,15 @@ void PracticeLobby::stoppedWatching(const QString& name)
     // his client holds nothing of an invitation that came meanwhile, answered
     // or not: it has forgotten it, and would refuse his own proposals, take
     // no other invitation, or find itself seated at a game it no longer asks
-    // about, while it stayed open here. It runs out now, as its time would,
-    // for all but him: the proposer hears "8" with the place of the invited
-    // member who did not answer. (His own proposal needs no end here: his
-    // client lets him go watching only without one, and proposes nothing
-    // while he watches.)
+    // about, while it stayed open here. It runs out now, as its time would:
+    // the proposer hears "8" with the place of the invited member who did
+    // not answer. One who had not answered is told nothing (a "9" would put
+    // a question he never saw in his lobby's chat); one who had accepted
+    // hears the quiet ".", which his client takes as nothing once back in
+    // the lobby, and which ends the invitation it still holds where it
+    // watches the table again at once (after a hand it missed). (His own
+    // proposal needs no end here: his client lets him go watching only
+    // without one, and proposes nothing while he watches.)
     for (int k = 0; k < proposals_.size();) {
         const int i = proposals_.at(k).placeOf(name);
         if (i < 0) {
@@ -267,7 +271,7 @@ void PracticeLobby::stoppedWatching(const QString& name)
         const Proposal p = proposals_.takeAt(k);
         const QString when = p.accepted[i] ? QStringLiteral("after he accepted") : QStringLiteral("before he answered");
         log(QStringLiteral("    proposal of %1 ends: %2 stopped watching %3").arg(p.from, name, when));
-        runOut(p, name);
+        runOut(p, p.accepted[i] ? QString() : name);
     }
 }
 

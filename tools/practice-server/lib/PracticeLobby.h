@@ -17,8 +17,8 @@
 // member who did not answer "9", and one who accepted ".". So does a
 // proposal whose invited member stops watching a table, whether he answered
 // or not, and stays on line: his client, back in the lobby, has forgotten
-// it, and he is told nothing; when he had accepted, the proposer hears "8"
-// with the other member's place. A member who logs off leaves his proposal: everyone left in
+// it, and he is told nothing, or the quiet "." if he had accepted (the
+// proposer then hears "8" with the other member's place). A member who logs off leaves his proposal: everyone left in
 // it hears "?" with his name, before his departure ("F"), which would leave
 // their clients' question open. A member who takes a seat elsewhere leaves
 // his proposal as busy ("b"), and a proposer who proposes again ends his
@@ -139,7 +139,8 @@ private:
     // accepted.
     void runOut(const Proposal& p, const QString& untold);
     // A member stopped watching a table and stays on line: every proposal
-    // he is invited to, answered or not, runs out, with no word to him.
+    // he is invited to, answered or not, runs out, with no word to him but
+    // "." where he had accepted.
     void stoppedWatching(const QString& name);
     // The live proposal a member is in, as its proposer or invited; -1 when
     // none.
