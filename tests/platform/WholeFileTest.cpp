@@ -75,7 +75,7 @@ TEST(WholeFile, OnAFullDiskTheOldFileStaysAsItWasAndTheWriteFails)
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(readBytes(path).toStdString(), w.old.toStdString());
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Pref.ini")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "Pref.ini");
 
         // With room, the same write goes through.
         EXPECT_TRUE(w.write(path));
