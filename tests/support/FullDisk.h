@@ -1,10 +1,12 @@
 #pragma once
 // A disk that takes no more than a few bytes of any file, for the span of
 // one write a test tries: the process's file size limit (RLIMIT_FSIZE) set
-// to kBytes, with SIGXFSZ ignored, so that a write past the limit fails
-// (EFBIG), as a write to a full disk does (ENOSPC), instead of ending the
-// process. Files written before keep their size and bytes; a new file (the
-// temporary file of a whole write) cannot grow past kBytes.
+// to kBytes (or the size given), with SIGXFSZ ignored, so that a write past
+// the limit fails (EFBIG), as a write to a full disk does (ENOSPC), instead
+// of ending the process: a write that crosses it is cut there. Files written
+// before keep their size and bytes; a new file (the temporary file of a
+// whole write) cannot grow past the limit, and no file is written past it,
+// not even over bytes it holds (where a full disk would take them).
 //
 // Both bind the whole process: every file it writes meanwhile, the test's
 // own output when it goes to a file, a log. So a test holds one only around
@@ -19,7 +21,7 @@ public:
     // Fewer than any of the writers' new contents.
     static constexpr rlim_t kBytes = 4;
 
-    FullDisk()
+    explicit FullDisk(rlim_t bytes = kBytes)
     {
         struct sigaction ignore = {};
         ignore.sa_handler = SIG_IGN;
@@ -28,7 +30,7 @@ public:
         if (getrlimit(RLIMIT_FSIZE, &oldLimit_) != 0)
             return;
         rlimit few = oldLimit_;
-        few.rlim_cur = kBytes;
+        few.rlim_cur = bytes;
         limited_ = setrlimit(RLIMIT_FSIZE, &few) == 0;
     }
     ~FullDisk()
