@@ -1,7 +1,8 @@
 #include "PracticeAccounts.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace kv::practice {
 
@@ -126,12 +127,7 @@ bool PracticeAccounts::save() const
                     + QLatin1Char('\n');
     }
     // The file holds passwords: its owner's alone, and written whole or not at all.
-    QSaveFile file(membersFile_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.toUtf8());
-    return file.commit();
+    return WriteWholeFile(membersFile_, text.toUtf8(), WholeFileRights::Private);
 }
 
 }  // namespace kv::practice
