@@ -2,15 +2,14 @@
 
 #include "chat/ChatText.h"
 #include "chat/LobbyCommands.h"
-#include "platform/DataFolder.h"
 #include "platform/Text.h"
+#include "platform/WholeFile.h"
 #include "state/Globals.h"
 #include "state/MenuHolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kv {
 
@@ -24,17 +23,6 @@ QString crlf(QString text)
     text.replace(kCrLf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), kCrLf);
     return text;
-}
-
-// Written through a temporary file and a rename, so an excerpt is whole or absent.
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    keepPrivate(file);
-    file.write(bytes);
-    return file.commit();
 }
 
 // An excerpt saved before is not overwritten: it moves aside to
@@ -157,7 +145,7 @@ void ChatPopupActions::mnZapamtiTekst_Click()
     const QString file = path(table ? QStringLiteral("ChatPoruke2.txt") : QStringLiteral("ChatPoruke1.txt"));
     QByteArray bytes = encodeCp1250(text);
     bytes += encodeCp1250(kCrLf + QStringLiteral("%1").arg(ChatExcerptSum(bytes), 9, 10, QLatin1Char('0')));
-    if (!moveAside(file) || !writeWhole(file, bytes)) {
+    if (!moveAside(file) || !WriteWholeFile(file, bytes, WholeFileRights::Private)) {
         // The archive stays for the next try.
         const QString name = QFileInfo(file).fileName();
         if (table) {
@@ -209,7 +197,7 @@ void ChatPopupActions::ZapamtiText_Click()
     const QString file = path(QStringLiteral("ChatPoruke.txt"));
     const QString sent = RTC;
     QString remaining;
-    if (writeWhole(file, encodeCp1250(sent))) {
+    if (WriteWholeFile(file, encodeCp1250(sent), WholeFileRights::Private)) {
         QFile back(file);
         if (back.open(QIODevice::ReadOnly))
             remaining = CleanTypedText(decodeCp1250(back.readAll()));

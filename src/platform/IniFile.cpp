@@ -1,11 +1,10 @@
 #include "platform/IniFile.h"
 
-#include "platform/DataFolder.h"
 #include "platform/Text.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace kv {
@@ -239,16 +238,7 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
     if (file.endsWithEol && !file.lines.isEmpty())
         text += QLatin1Char('\n');
 
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    keepPrivate(out);
-    const QByteArray bytes = encodeCp1250(text);
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return WriteWholeFile(path_, encodeCp1250(text), WholeFileRights::Private);
 }
 
 } // namespace kv

@@ -2,8 +2,8 @@
 #include "table/GameRecord.h"
 
 #include "engine/TableEngine.h"
-#include "platform/DataFolder.h"
 #include "platform/Text.h"
+#include "platform/WholeFile.h"
 #include "protocol/MessageSink.h"
 #include "protocol/CallCodes.h"
 #include "protocol/Codecs.h"
@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace kv {
 
@@ -208,21 +207,8 @@ bool WritePendingRecordFile(const QString& dataFolder, const QString& record, in
             *error = QStringLiteral("no data folder");
         return false;
     }
-    QSaveFile file(PendingRecordPath(dataFolder));
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    keepPrivate(file);
-    const QByteArray bytes = encodeCp1250(PendingRecordFileText(record, sumAddend));
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return WriteWholeFile(PendingRecordPath(dataFolder), encodeCp1250(PendingRecordFileText(record, sumAddend)),
+                          WholeFileRights::Private, error);
 }
 
 std::optional<QString> ReadPendingRecordFile(const QString& dataFolder)

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "state/Globals.h"
 #include "state/MenuHolder.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -179,6 +180,45 @@ TEST(ChatPopupActions, SavedExcerptsCarryTheArchiveTheDateThePanesAndTheirSum)
     EXPECT_EQ(kv::ChatExcerptSum(QByteArray()), kv::kChatSumAddend);
     EXPECT_EQ(kv::ChatExcerptSum(QByteArray(" ", 1)), kv::kChatSumAddend);  // a blank adds nothing
     EXPECT_EQ(kv::ChatExcerptSum(QByteArray(1, char(255))), kv::kChatSumAddend + 255 - kv::kChatSumOffset);
+}
+
+// The two files the chat writes, on a full disk: the excerpt is not saved and
+// the member is told so, his archive kept for the next try and his earlier
+// excerpt (moved aside) whole; the report goes from the text itself, not
+// from a cut file.
+TEST(ChatPopupActions, OnAFullDiskNothingIsCutOrLost)
+{
+    Rig r;
+    r.view.panes[kv::ChatPaneId::Table] = QStringLiteral("Ana: ćao\nJa: zdravo");
+    r.actions.RightClickTablePane();
+    r.actions.mnZapamtiTekst_Click();
+    const QByteArray earlier = r.file("ChatPoruke2.txt");
+    {
+        QFile f(r.dir.file(QStringLiteral("ChatPoruke2.txt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 3, 7), QTime(21, 5, 9)), QFileDevice::FileModificationTime));
+    }
+    r.actions.ArchiveTableChat(QStringLiteral("arhiva"));
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        r.actions.mnZapamtiTekst_Click();
+    }
+    EXPECT_EQ(r.view.lines.back().toStdString(), "T Tekst nije zapamćen: datoteka ChatPoruke2.txt ne može da se upiše!");
+    EXPECT_EQ(r.actions.archive().toStdString(), "\r\narhiva");
+    EXPECT_EQ(r.file("ChatPoruke2-20260307-210509.txt").toStdString(), earlier.toStdString());
+    EXPECT_EQ(r.file("ChatPoruke2.txt").toStdString(), "<none>");
+
+    r.view.panes[kv::ChatPaneId::Lobby1] = QStringLiteral("Boris: nepristojno");
+    r.actions.RightClickLobbyPane(1);
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        r.actions.ZapamtiText_Click();
+    }
+    EXPECT_EQ(r.view.saljiS.join('|').toStdString(),
+              (kv::Chr(1) + QStringLiteral("J\r\narhiva\r\nBoris: nepristojno")).toStdString());
+    EXPECT_EQ(r.file("ChatPoruke.txt"), "<none>");
 }
 
 TEST(ChatPopupActions, ReportsOnceAMinuteInPiecesAndNeverAtAFriendsTable)

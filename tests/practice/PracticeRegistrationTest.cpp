@@ -9,6 +9,7 @@
 #include "practice-server/lib/PracticeServer.h"
 #include "session/AccountRequests.h"
 #include "protocol/Codecs.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -468,6 +469,40 @@ TEST(PracticeMembersFileTest, AMemberWhoseAccountIsNotKeptReadsItAtHisFirstTable
         untilAGameStartsAndAfter(&before, &after);
         EXPECT_EQ(before.count(line) + after.count(line), 0);
     }
+}
+
+// A registration on a full disk: the new member is kept for this run and
+// told so, and the members file keeps every member it held, byte for byte.
+TEST(PracticeMembersFileTest, ARegistrationOnAFullDiskIsToldAndTheFileKeepsItsMembers)
+{
+    kvtest::ScratchDir dir;
+    const QString file = dir.file(QStringLiteral("members.txt"));
+    const QByteArray members = "Ana\ttajna34\t0\t1111111111\t0\nBojan\ttajna56\t0\t2222222222\t3\n";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(members), members.size());
+    }
+    QStringList log;
+    auto server = keepingServer(file, &log);
+    Raw ceca(server->port());
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        ceca.send(reg(QStringLiteral("Ceca"), QStringLiteral("tajna78"), QStringLiteral("3333333333")));
+        ASSERT_EQ(ceca.next(), "01");
+    }
+    EXPECT_TRUE(ceca.next().startsWith(QStringLiteral("x01Ceca")));
+    EXPECT_TRUE(ceca.next().startsWith(QLatin1Char('3')));
+    EXPECT_EQ(ceca.next().toStdString(),
+              "81Server za vežbu ne može da upiše datoteku svojih članova: Vaš nalog važi samo dok se server ne "
+              "zaustavi.");
+    EXPECT_TRUE(log.join('\n').contains(QStringLiteral("cannot write the members file ") + file))
+        << log.join('\n').toStdString();
+    EXPECT_NE(server->accounts().find(QStringLiteral("Ceca")), nullptr);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), members.toStdString());
 }
 
 // A line of the members file the server cannot read (no tabs, a name too long

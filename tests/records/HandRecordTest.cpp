@@ -5,6 +5,7 @@
 #include "engine/GameFileName.h"
 #include "protocol/Codecs.h"
 #include "protocol/ReportCompression.h"
+#include "support/FullDisk.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -199,6 +200,33 @@ TEST(HandRecordWriter, AHandThatCannotBeStoredIsNotCounted)
     r.engine->SaveHandRecord(false);
     EXPECT_EQ(r.g.table.HandNumber, 0);
     EXPECT_EQ(r.replay->lblRuka[1].Caption, "(0)");
+}
+
+// A hand met by a full disk with room for part of its record: the write is
+// reported, the hand not counted, the earlier hands read as they were, and
+// the next hand takes the cut record's place.
+TEST(HandRecordWriter, AHandMetByAFullDiskIsNotCountedAndTheEarlierHandsStay)
+{
+    RecordsRig r;
+    scoredHand(*r.engine, 10);
+    r.engine->SaveHandRecord(false);
+    r.engine->SaveHandRecord(false);
+    const QString path = r.replay->GameFilePath();
+    const QByteArray before = kvtest::fileBytes(path);
+    ASSERT_EQ(before.size(), 2 * 145);
+    {
+        kvtest::FullDisk disk(2 * 145 + 100);
+        ASSERT_TRUE(disk.full());
+        r.engine->SaveHandRecord(false);
+    }
+    EXPECT_EQ(r.g.table.HandNumber, 2);
+    EXPECT_EQ(r.replay->lblRuka[1].Caption, "(2)");
+    EXPECT_EQ(kvtest::fileBytes(path).left(2 * 145), before);
+    EXPECT_EQ(kv::HandRecordCount(path), 2);
+    r.engine->SaveHandRecord(false);
+    EXPECT_EQ(r.g.table.HandNumber, 3);
+    EXPECT_EQ(QFileInfo(path).size(), 3 * 145);
+    EXPECT_EQ(kv::ReadHandRecord(path, 3)->text(), kv::ReadHandRecord(path, 2)->text());
 }
 
 TEST(HandRecordFile, CountIsWholeRecordsAndAPartialLastRecordIsNoHand)

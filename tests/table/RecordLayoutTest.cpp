@@ -6,6 +6,7 @@
 #include "protocol/Codecs.h"
 #include "table/GameRecord.h"
 #include "table/SnapshotRestore.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,6 +210,28 @@ TEST(RecordLayout, UnwritablePartDatIsToldToTheMember)
     kv::SaveP1(*q, 0);
     EXPECT_EQ(q.view.lobby, QStringList{kv::PendingRecordWriteFailedText()});
     EXPECT_TRUE(QFileInfo(kv::PendingRecordPath(q.data.path())).isDir());
+}
+
+// On a full disk the game's record cannot be kept: the member is told, and
+// an earlier record that still waits for the server stays whole.
+TEST(RecordLayout, APartDatOnAFullDiskIsToldAndTheEarlierOneStays)
+{
+    RecordRig r(1);
+    midHand(r);
+    r.g.session.IsConnected = false;
+    ASSERT_TRUE(kv::WritePendingRecordFile(r.data.path(), QStringLiteral("earlier"), 0));
+    const auto partDat = [&] {
+        QFile f(kv::PendingRecordPath(r.data.path()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<none>");
+    };
+    const std::string earlier = partDat();
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        kv::SaveP1(*r, 0);
+    }
+    EXPECT_EQ(r.view.lobby.join('\n').toStdString(), kv::PendingRecordWriteFailedText().toStdString());
+    EXPECT_EQ(partDat(), earlier);
 }
 
 // Sending the file at the next login is the club's (its own entry in the

@@ -1,7 +1,8 @@
 #include "PracticeAccounts.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace kv::practice {
@@ -164,12 +165,7 @@ bool PracticeAccounts::save() const
                     + '\n';
     }
     // The file holds passwords: its owner's alone, and written whole or not at all.
-    QSaveFile file(membersFile_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text);
-    return file.commit();
+    return WriteWholeFile(membersFile_, text, WholeFileRights::Private);
 }
 
 }  // namespace kv::practice

@@ -1,7 +1,8 @@
 #include "PracticeGameNumbers.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace kv::practice {
@@ -56,11 +57,8 @@ int PracticeGameNumbers::take(const std::function<bool(int number)>& taken)
     last_ = number;
     if (file_.isEmpty())
         return number;
-    QSaveFile file(file_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(number) + '\n') < 0 || !file.commit()) {
-        if (log_)
-            log_(QStringLiteral("cannot write the game number file %1").arg(file_));
-    }
+    if (!WriteWholeFile(file_, QByteArray::number(number) + '\n', WholeFileRights::Usual) && log_)
+        log_(QStringLiteral("cannot write the game number file %1").arg(file_));
     return number;
 }
 
