@@ -106,12 +106,28 @@ void ClientAccountView::RepaintLoginStatus()
 
 void ClientAccountView::UnloadLoginDialog()
 {
+    if (!form8_)
+        return;
+    // Only the member's own click on one of its buttons closes the dialog.
+    // The window he goes on in is the active one, where the rule lets it
+    // take the keyboard: made so while the dialog still has the keyboard, or
+    // the window manager would give it to whatever had it before (another
+    // program, behind a table that came up meanwhile without it).
+    if (QWidget* next = windowHeGoesOnIn())
+        client_.keyboard().activate(*next);
     // The dialog may be inside its own button handler: it goes once that ends.
-    if (form8_) {
-        form8_->hide();
-        form8_->deleteLater();
-        form8_.clear();
-    }
+    form8_->hide();
+    form8_->deleteLater();
+    form8_.clear();
+}
+
+QWidget* ClientAccountView::windowHeGoesOnIn() const
+{
+    const SessionGlobals& s = client_.g.session;
+    const bool atTable = s.IsAtTable || s.IsSpectating;
+    QWidget* w = atTable ? client_.existingTableWindow() : existingLobbyWindow();
+    const bool away = atTable ? client_.tableWindowMinimised() : client_.lobbyWindowMinimised();
+    return w && w->isVisible() && !away ? w : nullptr;
 }
 
 QPointer<PasswordDialogWindow>& ClientAccountView::slot(PasswordDialogKind kind)
