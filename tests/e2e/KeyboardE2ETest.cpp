@@ -57,6 +57,15 @@ std::string windowName(xcb_window_t id)
     return std::to_string(id);
 }
 
+// The client's Qt counts none of its windows active, as the X server has
+// the focus elsewhere. Qt learns a change of the focus from the events that
+// follow it and may count a window active a while longer (more than 100 ms,
+// longer on a busy machine), however the focus moved: it comes to it.
+bool qtSeesNoActiveWindow()
+{
+    return waitUntil([] { return !QApplication::activeWindow(); });
+}
+
 class KeyboardE2E : public DrivenTableE2EBase {
 protected:
     // Ana at her table with Bora and Ceca, on a desktop with a notification
@@ -130,7 +139,7 @@ protected:
         kvtest::settleEvents();
         ASSERT_TRUE(wm.sync());
         EXPECT_TRUE(other.hasKeyboard()) << other.describe();
-        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        EXPECT_TRUE(qtSeesNoActiveWindow()) << other.describe();
         EXPECT_TRUE(waitUntil([&] { return stacksAbove(xcb_window_t(lobby->winId()), other.window()); }))
             << "the lobby stands under the other program";
     }
@@ -150,10 +159,10 @@ protected:
         Member& ana = players[1];
         kv::F9* lobby = lobbyOf(ana);
         kv::Form1* table = ana.table();
+        OtherProgram other;
         // She works in her table, as she does before she switches.
         activateFromTaskBar(table);
         ASSERT_TRUE(waitUntil([&] { return table->isActiveWindow() && inputFocus() == xcb_window_t(table->winId()); }));
-        OtherProgram other;
         ASSERT_TRUE(other.switchTo());
         QElapsedTimer since;
         since.start();
@@ -166,7 +175,7 @@ protected:
         kvtest::settleEvents();
         ASSERT_TRUE(wm.sync());
         EXPECT_TRUE(other.hasKeyboard()) << other.describe();
-        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        EXPECT_TRUE(qtSeesNoActiveWindow()) << other.describe();
         EXPECT_TRUE(waitUntil([&] { return stacksAbove(xcb_window_t(lobby->winId()), other.window()); }))
             << "the lobby stands under the other program";
     }
@@ -254,7 +263,7 @@ TEST_F(KeyboardE2E, HisTurnBringsTheTableToTheFrontAndLeavesTheKeysWithTheOtherP
         kvtest::settleEvents();
         ASSERT_TRUE(wm.sync());
         EXPECT_TRUE(other.hasKeyboard()) << other.describe();
-        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        EXPECT_TRUE(qtSeesNoActiveWindow()) << other.describe();
     }
     EXPECT_TRUE(seen) << "her turn never came after she switched";
 }
@@ -351,11 +360,14 @@ TEST_F(KeyboardE2E, HisOkToTheRegistrationGivesTheKeysToTheTableHeWasSeatedAt)
     ASSERT_NO_FATAL_FAILURE(launch(ana, 4818));
     ASSERT_NO_FATAL_FAILURE(submitRegistration(ana));
     kv::Form8* dialog = ana.client->accountView.loginDialog();
-    OtherProgram other;
-    // The club's welcome brings the lobby up behind the dialog.
+    // The club's welcome brings the lobby up behind the dialog, with the
+    // keys she has there.
     ASSERT_TRUE(waitUntil([&] { return lobbyOf(ana) && lobbyOf(ana)->isVisible(); })) << trace();
     ASSERT_TRUE(shownNormal(lobbyOf(ana)));
-    ASSERT_TRUE(wm.sync());
+    ASSERT_TRUE(waitUntil([&] {
+        return lobbyOf(ana)->isActiveWindow() && inputFocus() == xcb_window_t(lobbyOf(ana)->winId());
+    })) << "the X focus " << windowName(inputFocus());
+    OtherProgram other;
     ASSERT_TRUE(other.takeKeyboard());
     ASSERT_NO_FATAL_FAILURE(seatBesideBoraAndCeca(4818));
     kv::Form1* table = ana.table();
