@@ -174,26 +174,26 @@ void TableStart::HandleTableReady()
                     + g_.table.ScrambleKey + g_.session.UserName);
 }
 
-void TableStart::HandleSpectatorWait(const QString& body)
+bool TableStart::HandleSpectatorWait(const QString& body)
 {
     SessionGlobals& s = g_.session;
     if (!s.IsSpectating) {
         for (QString& slot : t_.PendingSpectators) {
             if (slot.isEmpty()) {
                 slot = body;
-                return;
+                return false;
             }
         }
-        return;
+        return false;
     }
     const int watched = SeatDigit(g_.lobby.SpectatorViewSeat);
     if (watched == 0)
-        return;
+        return false;
     if (s.Rewatch != SpectatorRewatch::None) {
         // He watches his table again: it stays as it is, waiting for the
         // summary of the hand being played.
         s.Rewatch = SpectatorRewatch::None;
-        return;
+        return false;
     }
     s.MySeat = watched + 3;
     PrepareTable(false);
@@ -214,6 +214,7 @@ void TableStart::HandleSpectatorWait(const QString& body)
     t_.view().AddTableChatLine(QStringLiteral("Server: čekate da igrači završe tekuću ruku!"), true);
     t_.TimerKibic1.Enabled = true;
     t_.TimerKibic1.Interval = 500;
+    return true;
 }
 
 void TableStart::HandleTableSnapshot(const QString& body)

@@ -118,7 +118,9 @@ public:
     void BeginGameStart();
     void HandleGameStart(const QString& body);
     void HandleTableReady();
-    void HandleSpectatorWait(const QString& body);
+    // True where the spectator's table came up: the answer to his own
+    // request to watch.
+    bool HandleSpectatorWait(const QString& body);
     // "f": the table's summary for the waiting spectator; he answers "E".
     void HandleTableSnapshot(const QString& body);
     void HandleSpectatorJoined(const QString& body, bool quiet);

@@ -61,11 +61,19 @@ protected:
     // their seats; her table and its panel stand on the screen.
     void seatAna(std::uint64_t seed)
     {
+        ASSERT_NO_FATAL_FAILURE(join(players[1], QStringLiteral("Ana"), seed));
+        ASSERT_NO_FATAL_FAILURE(seatBesideBoraAndCeca(seed));
+    }
+
+    // Bora and Ceca come to the club, and the three sit at a table with Ana,
+    // who is logged in (by her login dialog, which may still be open); her
+    // table and its panel stand on the screen.
+    void seatBesideBoraAndCeca(std::uint64_t seed)
+    {
         const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
         for (const QString& name : names.mid(1))
             server->accounts().add({name, kPassword, QStringLiteral("0"), {}});
         Member& ana = players[1];
-        ASSERT_NO_FATAL_FAILURE(join(ana, names[0], seed));
         bora = std::make_unique<ProtocolPlayer>(server->port(), names[1], QString::number(3000000001ull + seed));
         ceca = std::make_unique<ProtocolPlayer>(server->port(), names[2], QString::number(3000000002ull + seed));
         // The club's welcome.
@@ -78,14 +86,13 @@ protected:
         bora->send(QStringLiteral("T2"));
         ASSERT_TRUE(waitUntil([&] { return ceca->received(QLatin1Char('Y')); })) << trace();
         ceca->send(QStringLiteral("T3"));
-        kv::F9* lobby = lobbyOf(ana);
         ASSERT_TRUE(waitUntil([&] {
-            return ana.g().session.IsAtTable && ana.table()->isVisible() && lobby->isVisible();
+            return ana.g().session.IsAtTable && ana.table()->isVisible() && lobbyOf(ana) && lobbyOf(ana)->isVisible();
         }, 20000)) << "at the table " << ana.g().session.IsAtTable << ", table shown " << ana.table()->isVisible()
-                   << ", panel shown " << lobby->isVisible() << "\n"
+                   << ", panel shown " << (lobbyOf(ana) && lobbyOf(ana)->isVisible()) << "\n"
                    << trace();
         ASSERT_TRUE(shownNormal(ana.table()));
-        ASSERT_TRUE(shownNormal(lobby));
+        ASSERT_TRUE(shownNormal(lobbyOf(ana)));
     }
 
     std::unique_ptr<ProtocolPlayer> bora;

@@ -17,10 +17,12 @@
 #include "practice-server/lib/PracticePartner.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace kvtest::e2e {
@@ -44,6 +46,25 @@ protected:
 private:
     QWidget* w_;
 };
+
+// The client's top-level window of the X window `id` by its class and
+// title, or the id itself.
+std::string windowName(xcb_window_t id)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == id)
+            return std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
+    return std::to_string(id);
+}
+
+// The client's Qt counts none of its windows active, as the X server has
+// the focus elsewhere. Qt learns a change of the focus from the events that
+// follow it and may count a window active a while longer (more than 100 ms,
+// longer on a busy machine), however the focus moved: it comes to it.
+bool qtSeesNoActiveWindow()
+{
+    return waitUntil([] { return !QApplication::activeWindow(); });
+}
 
 class KeyboardE2E : public DrivenTableE2EBase {
 protected:
@@ -118,7 +139,43 @@ protected:
         kvtest::settleEvents();
         ASSERT_TRUE(wm.sync());
         EXPECT_TRUE(other.hasKeyboard()) << other.describe();
-        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        EXPECT_TRUE(qtSeesNoActiveWindow()) << other.describe();
+        EXPECT_TRUE(waitUntil([&] { return stacksAbove(xcb_window_t(lobby->winId()), other.window()); }))
+            << "the lobby stands under the other program";
+    }
+
+    // Bora breaks the game off `ms` after Ana switched to the other program,
+    // her table on the screen: within the moment in which her client's Qt
+    // still counts one of its windows active, which it learns only a while
+    // after the X server gave the keyboard away. The lobby comes up in
+    // front, and the other program keeps the keys.
+    void breakOffJustAfterTheSwitch(int ms, std::uint64_t seed)
+    {
+        if (!wm.running()) {
+            skipped = wm.why();
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(seatAna(seed));
+        Member& ana = players[1];
+        kv::F9* lobby = lobbyOf(ana);
+        kv::Form1* table = ana.table();
+        OtherProgram other;
+        // She works in her table, as she does before she switches.
+        activateFromTaskBar(table);
+        ASSERT_TRUE(waitUntil([&] { return table->isActiveWindow() && inputFocus() == xcb_window_t(table->winId()); }));
+        ASSERT_TRUE(other.switchTo());
+        QElapsedTimer since;
+        since.start();
+        spinEventsFor(int(std::max<qint64>(0, ms - since.elapsed())));
+
+        bora->breakOff(2);
+        ASSERT_TRUE(waitUntil([&] { return inLobby(ana) && !viewable(table); })) << trace();
+        ASSERT_TRUE(shownNormal(lobby));
+        ASSERT_TRUE(wm.sync());
+        kvtest::settleEvents();
+        ASSERT_TRUE(wm.sync());
+        EXPECT_TRUE(other.hasKeyboard()) << other.describe();
+        EXPECT_TRUE(qtSeesNoActiveWindow()) << other.describe();
         EXPECT_TRUE(waitUntil([&] { return stacksAbove(xcb_window_t(lobby->winId()), other.window()); }))
             << "the lobby stands under the other program";
     }
@@ -143,6 +200,22 @@ TEST_F(KeyboardE2E, ABreakOffWithTheTableInTheNotificationAreaLeavesTheKeysWithT
 TEST_F(KeyboardE2E, ABreakOffWithTheTableOnTheScreenLeavesTheKeysWithTheOtherProgram)
 {
     breakOffWhileAnaWorksElsewhere(/*tableInTray=*/false);
+    if (skipped)
+        GTEST_SKIP() << skipped;
+}
+
+// Bora breaks the game off a moment after Ana switched from her table to the
+// other program: 20 ms, and 50 ms after the X server gave it the keys.
+TEST_F(KeyboardE2E, ABreakOffAMomentAfterTheSwitchLeavesTheKeysWithTheOtherProgram)
+{
+    breakOffJustAfterTheSwitch(20, 4816);
+    if (skipped)
+        GTEST_SKIP() << skipped;
+}
+
+TEST_F(KeyboardE2E, ABreakOffALittleLaterAfterTheSwitchLeavesTheKeysWithTheOtherProgram)
+{
+    breakOffJustAfterTheSwitch(50, 4817);
     if (skipped)
         GTEST_SKIP() << skipped;
 }
@@ -190,7 +263,7 @@ TEST_F(KeyboardE2E, HisTurnBringsTheTableToTheFrontAndLeavesTheKeysWithTheOtherP
         kvtest::settleEvents();
         ASSERT_TRUE(wm.sync());
         EXPECT_TRUE(other.hasKeyboard()) << other.describe();
-        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        EXPECT_TRUE(qtSeesNoActiveWindow()) << other.describe();
     }
     EXPECT_TRUE(seen) << "her turn never came after she switched";
 }
@@ -270,6 +343,77 @@ TEST_F(KeyboardE2E, TheNotificationAreasIconBringsTheTableBackWithTheKeys)
         return table->isActiveWindow() && activeWindow() == xcb_window_t(table->winId())
                && inputFocus() == xcb_window_t(table->winId());
     })) << other.describe();
+}
+
+// Ana registers, and switches to the other program while the dialog says
+// she is registered (the club's lobby behind it); Bora and Ceca seat her
+// meanwhile, and her table comes up behind the dialog without the keys. She
+// comes back and presses the dialog's "OK": the table she is seated at is
+// the active window, with the keys (the window manager would have given
+// them back to the other program).
+TEST_F(KeyboardE2E, HisOkToTheRegistrationGivesTheKeysToTheTableHeWasSeatedAt)
+{
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& ana = players[1];
+    ana.name = QStringLiteral("Ana");
+    ASSERT_NO_FATAL_FAILURE(launch(ana, 4818));
+    ASSERT_NO_FATAL_FAILURE(submitRegistration(ana));
+    kv::Form8* dialog = ana.client->accountView.loginDialog();
+    // The club's welcome brings the lobby up behind the dialog, with the
+    // keys she has there.
+    ASSERT_TRUE(waitUntil([&] { return lobbyOf(ana) && lobbyOf(ana)->isVisible(); })) << trace();
+    ASSERT_TRUE(shownNormal(lobbyOf(ana)));
+    ASSERT_TRUE(waitUntil([&] {
+        return lobbyOf(ana)->isActiveWindow() && inputFocus() == xcb_window_t(lobbyOf(ana)->winId());
+    })) << "the X focus " << windowName(inputFocus());
+    OtherProgram other;
+    ASSERT_TRUE(other.takeKeyboard());
+    ASSERT_NO_FATAL_FAILURE(seatBesideBoraAndCeca(4818));
+    kv::Form1* table = ana.table();
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(wm.sync());
+    kvtest::settleEvents();
+    ASSERT_TRUE(other.hasKeyboard()) << "the seating took the keys" << other.describe();
+
+    ASSERT_TRUE(x11Click(dialog->okButton()));
+    ASSERT_TRUE(waitUntil([&] { return ana.client->accountView.loginDialog() == nullptr; })) << "the dialog stayed";
+    ASSERT_TRUE(ana.g().session.IsAtTable);
+    EXPECT_TRUE(waitUntil([&] {
+        return table->isActiveWindow() && activeWindow() == xcb_window_t(table->winId())
+               && inputFocus() == xcb_window_t(table->winId());
+    })) << other.describe();
+}
+
+// Ana plays with Bora and Ceca; Dara, in her lobby, asks to watch Ana's
+// game from her tables list ("Kibicovanje partije"): the table she chose
+// comes up beside its panel, and it is the active window, with the keys,
+// not the panel.
+TEST_F(KeyboardE2E, HisRequestToWatchGivesTheKeysToTheTableHeWatches)
+{
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    ASSERT_NO_FATAL_FAILURE(seatAna(4819));
+    Member& dara = players[2];
+    ASSERT_NO_FATAL_FAILURE(join(dara, QStringLiteral("Dara"), 4820));
+    kv::F9* lobby = lobbyOf(dara);
+    ASSERT_TRUE(shownNormal(lobby));
+    activateFromTaskBar(lobby);
+    ASSERT_TRUE(waitUntil([&] { return lobby->isActiveWindow() && inputFocus() == xcb_window_t(lobby->winId()); }));
+
+    const int game = players[1].g().session.CurrentGameId.left(6).toInt();
+    ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dara, game, 1, QStringLiteral("Ana")));
+    ASSERT_TRUE(waitUntil([&] {
+        return dara.g().session.IsSpectating && dara.table() && dara.table()->isVisible() && lobby->isVisible()
+               && dara.engine().TimerKibic1.Enabled;
+    })) << trace();
+    kv::Form1* table = dara.table();
+    ASSERT_TRUE(shownNormal(table));
+    ASSERT_TRUE(shownNormal(lobby));
+    EXPECT_TRUE(waitUntil([&] {
+        return table->isActiveWindow() && activeWindow() == xcb_window_t(table->winId())
+               && inputFocus() == xcb_window_t(table->winId());
+    })) << "the active window " << windowName(activeWindow()) << ", the X focus " << windowName(inputFocus());
 }
 
 }  // namespace

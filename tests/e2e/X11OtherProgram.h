@@ -45,10 +45,24 @@ public:
     // the club's client knows none of its windows is the active one.
     ::testing::AssertionResult takeKeyboard() const
     {
+        if (::testing::AssertionResult switched = switchTo(); !switched)
+            return switched;
+        if (waitUntil([] { return !QApplication::activeWindow(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the club's client still counts a window of its own active"
+                                             << describe();
+    }
+
+    // The member switches to it, and the window manager has given it the
+    // keyboard: the return comes as soon as the X server has it so, while
+    // the club's client may still count one of its windows active (Qt
+    // learns it a moment later).
+    ::testing::AssertionResult switchTo() const
+    {
         if (!window_)
             return ::testing::AssertionFailure() << "no connection to the X server of its own";
         activateFromTaskBar(window_);
-        if (waitUntil([this] { return hasKeyboard() && !QApplication::activeWindow(); }))
+        if (waitUntil([this] { return hasKeyboard(); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the other program did not get the keyboard" << describe();
     }

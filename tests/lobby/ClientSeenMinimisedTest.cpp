@@ -14,6 +14,7 @@
 // forward take the keyboard only while the member works in the program, and
 // those the notification area's icon brings back take it.
 #include "app/client/Client.h"
+#include "app/client/KeyboardRule.h"
 #include "app/client/ClientLobby.h"
 #include "app/client/ClientReports.h"
 #include "app/client/ClientTrayWatch.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <QTextEdit>
 #include <QWindow>
@@ -523,6 +525,70 @@ TEST(ClientKeyboard, TheTurnLightRaisesTheTableAndTakesTheKeyboardOnlyWhileTheMe
             kvtest::settleEvents();
         EXPECT_GT(raised.count, 0);
         EXPECT_EQ(QApplication::activeWindow() == c.table, active);
+    }
+}
+
+// A step within a running one (set off by a window's event that the running
+// step's own show or restore brings) follows the running step's answer:
+// whatever the window manager says meanwhile (the outer step's own windows
+// may have made the program active, or the member may have switched to
+// another program) and whatever the inner step would answer alone (a
+// member's click takes the keyboard). The running step keeps its answer
+// once the inner one ends; outside a step the window manager is asked at
+// the time.
+TEST(ClientKeyboard, AStepWithinARunningStepFollowsTheRunningStepsAnswer)
+{
+    enum class Kind { Step, MembersClick };
+    struct Case {
+        const char* what;
+        Kind outer;
+        bool activeAtOuter;  // the program active as the running step began
+        Kind inner;
+        bool activeAtInner;  // ... and as the inner one began
+        bool takes;
+    };
+    const Case cases[] = {
+        {"a step within a step, the program active meanwhile", Kind::Step, false, Kind::Step, true, false},
+        {"a step within a step, another program active meanwhile", Kind::Step, true, Kind::Step, false, true},
+        {"a member's click within a step of another program's time", Kind::Step, false, Kind::MembersClick, false,
+         false},
+        {"a member's click within a step, the program active meanwhile", Kind::Step, false, Kind::MembersClick, true,
+         false},
+        {"a step within a member's click", Kind::MembersClick, false, Kind::Step, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        HeldWindows wm;
+        KeyboardRule rule(wm);
+        QWidget window;
+        window.winId();
+        std::optional<KeyboardRule::Step> outerStep, innerStep;
+        std::optional<KeyboardRule::MembersClick> outerClick, innerClick;
+        wm.active = k.activeAtOuter;
+        if (k.outer == Kind::Step)
+            outerStep.emplace(rule);
+        else
+            outerClick.emplace(rule);
+        wm.active = k.activeAtInner;
+        if (k.inner == Kind::Step)
+            innerStep.emplace(rule);
+        else
+            innerClick.emplace(rule);
+        EXPECT_EQ(rule.takesKeyboard(), k.takes);
+        {
+            // A window shown within it asks to come up without the keyboard
+            // where the step takes none.
+            const KeyboardRule::Showing showing(rule, window);
+            EXPECT_EQ(window.windowHandle()->property("_q_showWithoutActivating").toBool(), !k.takes);
+        }
+        innerStep.reset();
+        innerClick.reset();
+        EXPECT_EQ(rule.takesKeyboard(), k.takes) << "once the inner step ended";
+        outerStep.reset();
+        outerClick.reset();
+        EXPECT_EQ(rule.takesKeyboard(), k.activeAtInner) << "outside a step";
+        wm.active = !k.activeAtInner;
+        EXPECT_EQ(rule.takesKeyboard(), !k.activeAtInner) << "outside a step, asked again";
     }
 }
 

@@ -396,7 +396,7 @@ TEST(Spectators, SlotsNoticesAndBadSeats)
     StartRig r(2);
     r.g.table.PlayerNames = {QString(), "Ana", "Bora", "Ceca"};
     for (const char* n : {"s1", "s2", "s3", "s4", "s5", "s6"})
-        r.start->HandleSpectatorWait(QString::fromLatin1(n));
+        EXPECT_FALSE(r.start->HandleSpectatorWait(QString::fromLatin1(n))) << "no table of his own to watch";
     EXPECT_EQ(r.engine->PendingSpectators, (std::array<QString, 5>{"s1", "s2", "s3", "s4", "s5"}));
 
     r.start->HandleSpectatorJoined(QStringLiteral("2s3"), true);  // quiet, own seat
@@ -420,7 +420,7 @@ TEST(Spectators, WaitAtTheSpectatorAndItsDots)
     StartRig r(1);
     r.g.session.IsSpectating = true;
     r.g.lobby.SpectatorViewSeat = QStringLiteral("3");
-    r.start->HandleSpectatorWait(QString());
+    EXPECT_TRUE(r.start->HandleSpectatorWait(QString())) << "the table he asked to watch came up";
     EXPECT_EQ(r.g.session.MySeat, 6);
     EXPECT_EQ(r.engine->frmMenu.Meni3.Caption, "Prekid kibicovanja");
     EXPECT_EQ(r.engine->Status.Caption, "Sačekajte podatke");
@@ -448,7 +448,7 @@ TEST(Spectators, TheNewWaitOfARewatchKeepsTheTableAsItIs)
     r.engine->Igrac1[1].Caption = QStringLiteral("Ana");
     r.engine->Text2.Text = QStringLiteral("Ana: zdravo");
     r.g.session.Rewatch = kv::SpectatorRewatch::Entering;
-    r.start->HandleSpectatorWait(QString());
+    EXPECT_FALSE(r.start->HandleSpectatorWait(QString())) << "his table came up before";
     EXPECT_EQ(r.g.session.Rewatch, kv::SpectatorRewatch::None);
     EXPECT_EQ(r.tableViews, 1);
     EXPECT_EQ(r.engine->Igrac1[1].Caption, "Ana");

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QWidget>
+#include <QWindow>
 
 namespace kv {
 
@@ -106,12 +107,37 @@ void ClientAccountView::RepaintLoginStatus()
 
 void ClientAccountView::UnloadLoginDialog()
 {
-    // The dialog may be inside its own button handler: it goes once that ends.
-    if (form8_) {
-        form8_->hide();
-        form8_->deleteLater();
-        form8_.clear();
+    if (!form8_)
+        return;
+    // Only the member's own click on one of its buttons closes the dialog.
+    // The window he goes on in becomes the active one, where the rule lets
+    // it take the keyboard: asked while the dialog still has it, and before
+    // the dialog goes (the window manager would give the keyboard to
+    // whatever had it before: another program, behind a table that came up
+    // meanwhile without it).
+    if (QWidget* next = windowHeGoesOnIn()) {
+        // The dialog is no one's child any more: Qt gives the focus straight
+        // to the window a focused window is the child of, past the window
+        // manager, which then handles the activation Qt asked of it for the
+        // dialog at the click's press and gives the focus back to the dialog.
+        // Asked of the window manager, the activation comes after that one.
+        if (QWindow* dialog = form8_->windowHandle())
+            dialog->setTransientParent(nullptr);
+        client_.keyboard().activate(*next);
     }
+    // The dialog may be inside its own button handler: it goes once that ends.
+    form8_->hide();
+    form8_->deleteLater();
+    form8_.clear();
+}
+
+QWidget* ClientAccountView::windowHeGoesOnIn() const
+{
+    const SessionGlobals& s = client_.g.session;
+    const bool atTable = s.IsAtTable || s.IsSpectating;
+    QWidget* w = atTable ? client_.existingTableWindow() : existingLobbyWindow();
+    const bool away = atTable ? client_.tableWindowMinimised() : client_.lobbyWindowMinimised();
+    return w && w->isVisible() && !away ? w : nullptr;
 }
 
 QPointer<PasswordDialogWindow>& ClientAccountView::slot(PasswordDialogKind kind)

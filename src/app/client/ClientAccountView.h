@@ -53,6 +53,10 @@ private:
     QPointer<PasswordDialogWindow>& slot(PasswordDialogKind kind);
     // The window a dialog opening now belongs to.
     QWidget* dialogOwner() const;
+    // The window the member goes on in once a dialog of his closes: the
+    // table where he is seated or watching, else the lobby; none where that
+    // is not on the screen (hidden, or minimised as he left it).
+    QWidget* windowHeGoesOnIn() const;
 
     Client& client_;
     QPointer<Form8> form8_;

@@ -109,16 +109,18 @@ void ClientLobby::RestoreFromTray()
     const TrayRestore r = LobbyMenuActions::mnOtvori({view.TableVisible(), view.TableMinimized(),
                                                       view.LobbyVisible(), view.LobbyMinimized()});
     WindowManagerState& wm = client_.windowManager();
-    if (r.restoreTable) {
-        ShowNormal(*table, wm);
-        table->show();
-    } else if (r.showTable) {
+    // Each shown the way the keyboard rule says, as every window the client
+    // shows: the icon's click is the member's own, and its step says so.
+    if (r.restoreTable || r.showTable) {
+        const KeyboardRule::Showing showing(client_.keyboard(), *table);
+        if (r.restoreTable)
+            ShowNormal(*table, wm);
         table->show();
     }
-    if (r.restoreLobby) {
-        ShowNormal(*lobby, wm);
-        lobby->show();
-    } else if (r.showLobby) {
+    if (r.restoreLobby || r.showLobby) {
+        const KeyboardRule::Showing showing(client_.keyboard(), *lobby);
+        if (r.restoreLobby)
+            ShowNormal(*lobby, wm);
         lobby->show();
     }
 }

@@ -105,12 +105,16 @@ void ClientServerHandlers::HandleTableReady(const QString&)
     client_.renderTableWindow();
 }
 
-// The spectator's table shows, and its panel beside it: one step.
+// The spectator's table shows, and its panel beside it: one step. The table
+// he asked to watch is the window he goes on in: it is the active one, not
+// the panel shown after it, where the step takes the keyboard.
 void ClientServerHandlers::HandleSpectatorWait(const QString& payload)
 {
     const KeyboardRule::Step step(client_.keyboard());
-    client_.tableStart().HandleSpectatorWait(payload);
+    const bool watching = client_.tableStart().HandleSpectatorWait(payload);
     client_.renderTableWindow();
+    if (QWidget* table = client_.existingTableWindow(); watching && table)
+        client_.keyboard().activate(*table);
 }
 
 void ClientServerHandlers::HandleSpectatorJoined(const QString& payload, bool quiet)

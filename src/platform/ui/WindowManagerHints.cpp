@@ -2,7 +2,10 @@
 
 #include "platform/ui/X11Calls.h"
 
+#include <QGuiApplication>
+#include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -86,6 +89,55 @@ void AskToComeBack(QWidget& window)
     // it back (ICCCM 4.1.4); a window on the screen stays as it is.
     xcb_map_window(c, xcb_window_t(window.internalWinId()));
     xcb_flush(c);
+}
+
+std::optional<bool> ProgramHoldsKeyboardFocus()
+{
+    xcb_connection_t* c = x11::Connection();
+    if (!c)
+        return std::nullopt;
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    if (!focus)
+        return std::nullopt;
+    // No window, or the window under the pointer (a desktop without a
+    // window manager that gives the focus): none of the program's.
+    if (focus->focus == XCB_WINDOW_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return false;
+    // The program's windows that have a native window (asking the others
+    // for theirs would make one).
+    QSet<xcb_window_t> own;
+    for (const QWindow* w : QGuiApplication::allWindows())
+        if (w->handle())
+            own.insert(xcb_window_t(w->winId()));
+    const xcb_window_t root = x11::Root(c);
+    const auto parentOf = [c](xcb_window_t w) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
+        return tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    };
+    // The focus on one of the program's windows, or within one (Qt's own
+    // pop-ups leave it on their top-level window).
+    for (xcb_window_t w = focus->focus; w != XCB_WINDOW_NONE && w != root; w = parentOf(w))
+        if (own.contains(w))
+            return true;
+    // A window manager may hold the focus on a frame of its own around the
+    // window it made active: the program's window it names active (EWMH),
+    // where the focus is on that window's frame.
+    const xcb_atom_t netActive = x11::Atom(c, "_NET_ACTIVE_WINDOW", true);
+    if (netActive == XCB_ATOM_NONE)
+        return false;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> active(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, netActive, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
+    if (!active || active->format != 32 || xcb_get_property_value_length(active.get()) < 4)
+        return false;
+    const auto named = *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
+    if (!own.contains(named))
+        return false;
+    for (xcb_window_t w = parentOf(named); w != XCB_WINDOW_NONE && w != root; w = parentOf(w))
+        if (w == focus->focus)
+            return true;
+    return false;
 }
 
 void StayOutOfTaskBar(QWidget& window)

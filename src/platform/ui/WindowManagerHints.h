@@ -17,6 +17,8 @@
 // Qt still counted it normal, so that a change of state asked of Qt (which
 // goes to the window manager only when Qt believes it a change) sent
 // nothing.
+#include <optional>
+
 class QWidget;
 
 namespace kv {
@@ -42,5 +44,14 @@ void AskToComeBack(QWidget& window);
 // when it is hidden, so it asks at every showing. Nothing off X11, or before
 // the window has its native window.
 void StayOutOfTaskBar(QWidget& window);
+
+// Whether the X server's keyboard focus is in one of the program's windows,
+// as the X server has it at the call; none off X11 (or where the server
+// does not answer). Qt learns a change of the focus only from the events
+// that follow it, and holds its active window a while longer after the
+// focus has gone to another program (waiting for the focus to come to
+// another of its windows), which a step right after the member's switch
+// would read.
+std::optional<bool> ProgramHoldsKeyboardFocus();
 
 }  // namespace kv

@@ -5,13 +5,20 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <optional>
+
 namespace kv {
 
 bool X11WindowManagerState::heldIconic(const QWidget& window) const { return HeldIconic(window); }
 
 void X11WindowManagerState::askToComeBack(QWidget& window) { AskToComeBack(window); }
 
-bool X11WindowManagerState::programActive() const { return QApplication::activeWindow() != nullptr; }
+bool X11WindowManagerState::programActive() const
+{
+    if (const std::optional<bool> x11 = ProgramHoldsKeyboardFocus())
+        return *x11;
+    return QApplication::activeWindow() != nullptr;
+}
 
 bool SeenMinimised(const QWidget& window, const WindowManagerState& wm)
 {

@@ -29,8 +29,10 @@ public:
 };
 
 // The desktop's window manager under X11 (the window's WM_STATE, and its
-// map); off X11 no window is held minimised. The active window is Qt's,
-// which follows the keyboard focus the window manager gives.
+// map); off X11 no window is held minimised. Whether the program is active
+// is the X server's keyboard focus at the asking, which the window manager
+// gives: Qt's active window follows it only some time after a switch to
+// another program. Off X11 it is Qt's active window.
 class X11WindowManagerState final : public WindowManagerState {
 public:
     bool heldIconic(const QWidget& window) const override;
