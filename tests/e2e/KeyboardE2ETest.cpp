@@ -339,10 +339,7 @@ TEST_F(KeyboardE2E, TheNotificationAreasIconBringsTheTableBackWithTheKeys)
     ASSERT_TRUE(iconClicked(*area, wm));
     EXPECT_TRUE(shownNormal(table));
     EXPECT_TRUE(shownNormal(lobby));
-    EXPECT_TRUE(waitUntil([&] {
-        return table->isActiveWindow() && activeWindow() == xcb_window_t(table->winId())
-               && inputFocus() == xcb_window_t(table->winId());
-    })) << other.describe();
+    EXPECT_TRUE(waitUntil([&] { return holdsTheKeys(table); })) << other.describe();
 }
 
 // Ana registers, and switches to the other program while the dialog says
@@ -379,10 +376,7 @@ TEST_F(KeyboardE2E, HisOkToTheRegistrationGivesTheKeysToTheTableHeWasSeatedAt)
     ASSERT_TRUE(x11Click(dialog->okButton()));
     ASSERT_TRUE(waitUntil([&] { return ana.client->accountView.loginDialog() == nullptr; })) << "the dialog stayed";
     ASSERT_TRUE(ana.g().session.IsAtTable);
-    EXPECT_TRUE(waitUntil([&] {
-        return table->isActiveWindow() && activeWindow() == xcb_window_t(table->winId())
-               && inputFocus() == xcb_window_t(table->winId());
-    })) << other.describe();
+    EXPECT_TRUE(waitUntil([&] { return holdsTheKeys(table); })) << other.describe();
 }
 
 // Ana plays with Bora and Ceca; Dara, in her lobby, asks to watch Ana's
@@ -410,10 +404,8 @@ TEST_F(KeyboardE2E, HisRequestToWatchGivesTheKeysToTheTableHeWatches)
     kv::Form1* table = dara.table();
     ASSERT_TRUE(shownNormal(table));
     ASSERT_TRUE(shownNormal(lobby));
-    EXPECT_TRUE(waitUntil([&] {
-        return table->isActiveWindow() && activeWindow() == xcb_window_t(table->winId())
-               && inputFocus() == xcb_window_t(table->winId());
-    })) << "the active window " << windowName(activeWindow()) << ", the X focus " << windowName(inputFocus());
+    EXPECT_TRUE(waitUntil([&] { return holdsTheKeys(table); }))
+        << "the active window " << windowName(activeWindow()) << ", the X focus " << windowName(inputFocus());
 }
 
 }  // namespace

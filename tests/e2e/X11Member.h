@@ -93,6 +93,14 @@ inline xcb_window_t inputFocus()
     return reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// Whether `w` has the member's keys: the window Qt, the window manager and
+// the X server each hold active.
+inline bool holdsTheKeys(const QWidget* w)
+{
+    const auto id = xcb_window_t(w->winId());
+    return w->isActiveWindow() && activeWindow() == id && inputFocus() == id;
+}
+
 // The member clicks the middle of `w` with the X server's own mouse.
 inline ::testing::AssertionResult x11Click(const QWidget* w)
 {
