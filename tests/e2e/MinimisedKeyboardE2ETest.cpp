@@ -20,8 +20,72 @@
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <sys/uio.h>
+
 namespace kvtest::e2e {
 namespace {
+
+// The bounds of a window's shape on the X server (the SHAPE extension's
+// bounding shape), which the window system takes from the window's outline;
+// an empty rectangle where the window has no shape of its own (or the
+// server no SHAPE). The extension's QueryExtents request, sent without the
+// extension's own library.
+QRect x11ShapeBounds(const QWidget* w)
+{
+    static xcb_extension_t shape{"SHAPE", 0};
+    struct QueryExtents {
+        std::uint8_t majorOpcode;  // filled in by xcb
+        std::uint8_t minorOpcode;
+        std::uint16_t length;
+        std::uint32_t window;
+    };
+    struct Extents {
+        std::uint8_t responseType;
+        std::uint8_t pad0;
+        std::uint16_t sequence;
+        std::uint32_t length;
+        std::uint8_t boundingShaped;
+        std::uint8_t clipShaped;
+        std::uint8_t pad1[2];
+        std::int16_t x, y;
+        std::uint16_t width, height;
+    };
+    xcb_connection_t* c = x11Connection();
+    const xcb_query_extension_reply_t* ext = c ? xcb_get_extension_data(c, &shape) : nullptr;
+    if (!ext || !ext->present)
+        return {};
+    QueryExtents request{};
+    request.window = xcb_window_t(w->winId());
+    iovec parts[4] = {};
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof request;
+    const xcb_protocol_request_t protocol{2, &shape, 5 /* QueryExtents */, 1};
+    const unsigned int sequence = xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &protocol);
+    xcb_generic_error_t* error = nullptr;
+    std::unique_ptr<Extents, decltype(&std::free)> reply(
+        static_cast<Extents*>(xcb_wait_for_reply(c, sequence, &error)), &std::free);
+    std::free(error);
+    if (!reply || !reply->boundingShaped)
+        return {};
+    return QRect(reply->x, reply->y, reply->width, reply->height);
+}
+
+// The window stands on the X server in its outline: its shape there is
+// the mask the client gave it.
+::testing::AssertionResult inItsOutline(const QWidget* w)
+{
+    const QRect shape = x11ShapeBounds(w);
+    const QRect outline = w->mask().boundingRect();
+    if (!outline.isEmpty() && shape == outline)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << w->metaObject()->className() << "'s shape on the X server "
+                                         << shape.x() << "," << shape.y() << " " << shape.width() << "x"
+                                         << shape.height() << ", its outline " << outline.x() << "," << outline.y()
+                                         << " " << outline.width() << "x" << outline.height();
+}
 
 class MinimisedKeyboardE2E : public DrivenTableE2EBase {
 protected:
@@ -85,6 +149,7 @@ protected:
         bora->breakOff(2);
         ASSERT_TRUE(waitUntil([&] { return inLobby(ana); })) << trace();
         EXPECT_TRUE(shownNormal(lobby));
+        EXPECT_TRUE(inItsOutline(lobby));
         // Whatever the client asked of the window manager on the way, it has
         // had its answer.
         ASSERT_TRUE(wm.sync());
@@ -100,7 +165,24 @@ protected:
         kvtest::settleEvents();
         EXPECT_FALSE(lobby->chatInput()->text().contains(QStringLiteral("tajna")));
 
-        // Ceca's client goes back to the club too; the next game.
+        ASSERT_NO_FATAL_FAILURE(nextGame(ana));
+        EXPECT_TRUE(shownNormal(table)) << "the next game";
+        EXPECT_TRUE(shownNormal(lobby)) << "the next game";
+        EXPECT_TRUE(waitUntil([&] { return inItsOutline(table) && inItsOutline(lobby); }))
+            << inItsOutline(table).message() << "; " << inItsOutline(lobby).message();
+        EXPECT_TRUE(waitUntil([&] { return panelFromTable(table, lobby) == docked; }))
+            << "the panel stands at " << panelFromTable(table, lobby).x() << ", " << panelFromTable(table, lobby).y()
+            << " from its table, not beside it at " << docked.x() << ", " << docked.y();
+        ASSERT_TRUE(wm.sync());
+        kvtest::settleEvents();
+        ASSERT_TRUE(wm.sync());
+        EXPECT_TRUE(other.hasKeyboard()) << other.describe();
+    }
+
+    // Ceca goes back to the club too, and the three are seated at the next
+    // game: Ana's table and its panel show.
+    void nextGame(Member& ana)
+    {
         ceca->send(QStringLiteral("A"));
         ASSERT_TRUE(waitUntil([&] {
             return server->seatTable({QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")}, 100, 3)
@@ -111,17 +193,8 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return ceca->received(QLatin1Char('Y')); })) << trace();
         ceca->send(QStringLiteral("T3"));
         ASSERT_TRUE(waitUntil([&] {
-            return ana.g().session.IsAtTable && table->isVisible() && lobby->isVisible();
+            return ana.g().session.IsAtTable && ana.table()->isVisible() && lobbyOf(ana)->isVisible();
         }, 20000)) << trace();
-        EXPECT_TRUE(shownNormal(table)) << "the next game";
-        EXPECT_TRUE(shownNormal(lobby)) << "the next game";
-        EXPECT_TRUE(waitUntil([&] { return panelFromTable(table, lobby) == docked; }))
-            << "the panel stands at " << panelFromTable(table, lobby).x() << ", " << panelFromTable(table, lobby).y()
-            << " from its table, not beside it at " << docked.x() << ", " << docked.y();
-        ASSERT_TRUE(wm.sync());
-        kvtest::settleEvents();
-        ASSERT_TRUE(wm.sync());
-        EXPECT_TRUE(other.hasKeyboard()) << other.describe();
     }
 
     WindowManager wm;

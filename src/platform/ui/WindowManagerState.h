@@ -57,8 +57,9 @@ void ShowNormal(QWidget& window, WindowManagerState& wm);
 // where Qt holds it minimised its native window is released and a new one,
 // of no state, is made; the show that follows maps that one as a new window,
 // which takes the keyboard only as the show asks. The widget and its Qt
-// window stay the same objects (so do their event filters and properties);
-// the native window's id changes.
+// window stay the same objects (so do their event filters, properties,
+// mask, place and the windows transient for them, which name the new
+// native window as they next show); the native window's id changes.
 void ShowNormalWithdrawn(QWidget& window);
 
 }  // namespace kv
