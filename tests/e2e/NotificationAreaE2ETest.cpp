@@ -71,7 +71,10 @@ TEST_F(NotificationAreaE2E, AnAreaThatGoesAwayIsNoLongerCountedOn)
 // leaves them on a desktop without one; the photos stay with their table.
 // The table's task-bar entry brings the table, the panel and the photos
 // back. A new area comes (the task bar restarted with its tray) for the
-// next way in.
+// next way in. The last way: the window manager's minimise again, once the
+// area's icon has brought the table back from it (Qt's restore has the table
+// ask the window manager to come up normal, and a minimise by the window
+// manager changes nothing of what the table asks).
 TEST_F(NotificationAreaE2E, WindowsHiddenInAnAreaThatGoesComeBackToTheTaskBar)
 {
     WindowManager wm;
@@ -101,13 +104,30 @@ TEST_F(NotificationAreaE2E, WindowsHiddenInAnAreaThatGoesComeBackToTheTaskBar)
 
     struct Route {
         const char* what;
-        std::function<bool()> minimise;
+        std::function<::testing::AssertionResult()> minimise;
     };
     const Route routes[] = {
-        {"the table's \"_\"", [&] { return bool(x11Click(table->minimiseButton())); }},
+        {"the table's \"_\"", [&] { return x11Click(table->minimiseButton()); }},
         {"the window manager's minimise", [&] {
              minimiseFromTaskBar(table);
-             return true;
+             return ::testing::AssertionSuccess();
+         }},
+        {"the window manager's minimise after the icon's restore", [&] {
+             minimiseFromTaskBar(table);
+             if (!waitUntil([&] { return !viewable(table) && !inTaskBar(table) && !viewable(lobby); }))
+                 return ::testing::AssertionFailure() << "not hidden in the area: table " << wmStateName(wmState(table));
+             // The new area has docked the client's icon.
+             if (!waitUntil([&] { return area->iconShown(); }))
+                 return ::testing::AssertionFailure() << "the area shows no icon";
+             if (::testing::AssertionResult clicked = iconClicked(*area, wm); !clicked)
+                 return clicked;
+             for (const QWidget* w : {static_cast<const QWidget*>(table), static_cast<const QWidget*>(lobby)})
+                 if (::testing::AssertionResult back = shownNormal(w); !back)
+                     return back << " after the icon's restore";
+             if (!wm.sync())
+                 return ::testing::AssertionFailure() << "the window manager did not answer";
+             minimiseFromTaskBar(table);
+             return ::testing::AssertionSuccess();
          }},
     };
     for (const Route& route : routes) {

@@ -456,9 +456,10 @@ TEST(ClientSeenMinimised, AWindowHiddenInANotificationAreaThatGoesComesBackToThe
 // member works in the program (a window of it active as the message came);
 // otherwise each asks to come up without it. The way back to the lobby
 // shows the table a moment and then the lobby, and asks once, before the
-// table's show can make the program active: the break-off of a game whose
-// table is in the notification area, the game's start in the lobby, and the
-// login dialog the server asks for.
+// table's show can make the program active; while he works elsewhere the
+// table, hidden again at once, stays off the screen: the break-off of a game
+// whose table is in the notification area, the game's start in the lobby,
+// and the login dialog the server asks for.
 TEST(ClientKeyboard, AServersMessageShowsWindowsWithTheKeyboardOnlyWhileTheMemberWorksInTheProgram)
 {
     struct Case {
@@ -466,6 +467,8 @@ TEST(ClientKeyboard, AServersMessageShowsWindowsWithTheKeyboardOnlyWhileTheMembe
         std::function<void(MinimisedClient&)> arrange;
         QString message;
         QStringList shown;
+        // Where another program is active; as `shown` when empty.
+        QStringList shownElsewhere = {};
     };
     const Case cases[] = {
         {"a break-off with the table in the notification area",
@@ -478,7 +481,7 @@ TEST(ClientKeyboard, AServersMessageShowsWindowsWithTheKeyboardOnlyWhileTheMembe
          },
          // Seat 2 paused longer than three minutes: the server breaks the
          // game off.
-         Chr(223) + QStringLiteral("K2"), {QStringLiteral("Form1"), QStringLiteral("F9")}},
+         Chr(223) + QStringLiteral("K2"), {QStringLiteral("Form1"), QStringLiteral("F9")}, {QStringLiteral("F9")}},
         {"the game's start in the lobby", [](MinimisedClient& c) { c.table->hide(); },
          // Seat 1 of a new game, 100001.
          QStringLiteral("Y1") + PackDigitPairs(QStringLiteral("00010000100000")), {QStringLiteral("Form1")}},
@@ -494,7 +497,7 @@ TEST(ClientKeyboard, AServersMessageShowsWindowsWithTheKeyboardOnlyWhileTheMembe
             ShownWindows shown(*c.wm);
             c.receive(k.message);
             QStringList expected;
-            for (const QString& window : k.shown)
+            for (const QString& window : active || k.shownElsewhere.isEmpty() ? k.shown : k.shownElsewhere)
                 expected << window + (active ? QStringLiteral(" with") : QStringLiteral(" without"))
                                 + QStringLiteral(" the keyboard");
             EXPECT_EQ(shown.shows.join(QLatin1String(", ")).toStdString(), expected.join(QLatin1String(", ")).toStdString());

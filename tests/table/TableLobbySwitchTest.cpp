@@ -24,11 +24,24 @@ struct Fake : Port {
     int l = 0, t = 0, w = 900, h = 600;
     QRect area;   // the screen's area for windows, twips; none by default
     QRect drawn;  // the drawn part; the whole window when not set
+    // Where the running step takes no keyboard (the rig's), a minimised
+    // window comes back hidden, for the switch's show.
+    const bool* takesKeyboard = nullptr;
+    int shows = 0;
     bool isVisible() const override { return visible; }
     bool isMinimized() const override { return minimized; }
     bool isNormal() const override { return !minimized && !maximized; }
-    void showNormal() override { minimized = maximized = false; }
-    void show() override { visible = true; }
+    void showNormal() override
+    {
+        if (this->isMinimized() && takesKeyboard && !*takesKeyboard)
+            visible = false;
+        minimized = maximized = false;
+    }
+    void show() override
+    {
+        visible = true;
+        ++shows;
+    }
     void hide() override { visible = false; }
     int left() const override { return l; }
     int top() const override { return t; }
@@ -81,7 +94,7 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     bool isOnScreen() const override { return visible && !isMinimized(); }
     void show() override
     {
-        visible = true;
+        Fake::show();
         inTray = false;
     }
     void showMinimized() override { visible = minimized = true; }
@@ -139,6 +152,8 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
     {
         load();
         messages.dpiScale = &g.window.DpiScale;
+        table.takesKeyboard = &keyboard;
+        lobby.takesKeyboard = &keyboard;
         start = std::make_unique<kv::TableStart>(g, *engine, *session, *settings, sink, random, *this);
         sw = std::make_unique<kv::TableLobbySwitch>(g, *engine, *start, *settings, sink, table, lobby, messages, *this);
     }
@@ -165,7 +180,10 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
     void ClosePhotoWindows() override { ++photosClosed; }
     void PhotoWindowsFollowTable(bool away) override { photosAway = away; }
     bool TableAtFirstPlace() const override { return tableAtFirstPlace; }
+    bool TakesKeyboard() const override { return keyboard; }
     bool tableAtFirstPlace = false;
+    // The running step's answer of the client's KeyboardRule.
+    bool keyboard = true;
     QStringList removed;
     int photosClosed = 0;
     bool photosAway = false;
@@ -265,8 +283,11 @@ TEST(TableLobbySwitch, BackToTheLobby)
         bool lobbyMinimized;
         bool expectAway;
     };
+    for (const bool keyboard : {true, false})
     for (const Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(keyboard ? "a step that takes the keyboard" : "a step that takes none");
         SwitchRig r;
+        r.keyboard = keyboard;
         r.g.session.IsAtTable = !c.spectator;
         r.g.session.IsSpectating = c.spectator;
         r.g.session.CurrentGameId = QStringLiteral("123456");
@@ -289,6 +310,9 @@ TEST(TableLobbySwitch, BackToTheLobby)
         EXPECT_FALSE(r.lobby.panel);
         EXPECT_FALSE(r.table.visible);
         EXPECT_FALSE(r.table.minimized);
+        // The minimised table shows a moment only where the step may take
+        // the keyboard: one that may not leaves it off the screen.
+        EXPECT_EQ(r.table.shows, keyboard ? 1 : 0);
         EXPECT_EQ(r.lobby.visible, !c.lobbyMinimized);
         if (!c.lobbyMinimized) {
             EXPECT_EQ(r.lobby.l, 1500);
@@ -519,12 +543,15 @@ TEST(TableLobbySwitch, ThePanelGoesAndComesWithItsTable)
         {"the panel minimised by its own \"_\", with a tray", true, "minimised", false, "tray", "normal"},
         {"the way back to the club", false, "normal", true, "minimised", "minimised"},
     };
+    for (const bool keyboard : {true, false})
     for (const Case& c : cases) {
+        SCOPED_TRACE(keyboard ? "a step that takes the keyboard" : "a step that takes none");
         SwitchRig r;
         leavePanel(r.table, r.lobby, c.before);
         r.table.l = 1500;
         r.table.t = 300;
         r.lobby.l = r.lobby.t = 0;
+        r.keyboard = keyboard;
         r.sw->TableMinimised(c.tray);
         EXPECT_EQ(lobbyState(r.lobby), c.away) << c.what;
         EXPECT_TRUE(r.photosAway) << c.what;
@@ -616,7 +643,9 @@ TEST(TableLobbySwitch, AGameThatEndsWhileThePanelIsAwayWithItsTable)
         {"the panel minimised by its own \"_\", with a tray", true, "minimised", "tray", true},
         {"the panel hidden by the option", false, "hidden", "normal", false},
     };
+    for (const bool keyboard : {true, false})
     for (const Case& c : cases) {
+        SCOPED_TRACE(keyboard ? "a step that takes the keyboard" : "a step that takes none");
         SwitchRig r;
         r.g.session.IsAtTable = true;
         leavePanel(r.table, r.lobby, c.before);
@@ -624,6 +653,7 @@ TEST(TableLobbySwitch, AGameThatEndsWhileThePanelIsAwayWithItsTable)
         r.table.t = 300;
         r.sw->TableMinimised(c.tray);
         r.table.minimized = true;
+        r.keyboard = keyboard;
         r.sw->Form1uF9Igrac();
         EXPECT_EQ(lobbyState(r.lobby), c.after) << c.what;
         EXPECT_FALSE(r.lobby.panel) << c.what;

@@ -81,6 +81,8 @@ bool Client::TableModels::SwitchPort::TableAtFirstPlace() const
     return w && w->standsAtFirstPlace();
 }
 
+bool Client::TableModels::SwitchPort::TakesKeyboard() const { return c.keyboard().takesKeyboard(); }
+
 }  // namespace kv
 
 // ---------------------------------------------------------------------------

@@ -117,11 +117,12 @@ void TableLobbySwitch::DockLobbyPanel()
 
 void TableLobbySwitch::ShowLobbyBesideTable()
 {
-    lobby_.show();
     lobby_.showNormal();
     // The table stays where it stands (the member may have dragged it
-    // there): only the panel comes beside it, or over it.
+    // there): only the panel comes beside it, or over it, placed before it
+    // shows.
     placeTableAndPanel(QPoint(table_.left(), table_.top()), table_.screenArea(), false);
+    lobby_.show();
 }
 
 void TableLobbySwitch::TableMoved()
@@ -260,9 +261,13 @@ void TableLobbySwitch::Form1uF9()
     t_.TimerKibic.Enabled = false;
     g_.lobby.IdleTicks = 0;
     s.IsAtTable = false;
+    // A minimised table comes back normal; shown only where the step may
+    // take the keyboard, since it is hidden again below: a step that may
+    // not leaves it off the screen, where nothing of it could be activated.
     if (table_.isMinimized()) {
         table_.showNormal();
-        table_.show();
+        if (port_.TakesKeyboard())
+            table_.show();
     }
     if (panelInView) {
         lobby_.showNormal();

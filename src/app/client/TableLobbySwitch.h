@@ -29,7 +29,11 @@ public:
     virtual bool isMinimized() const = 0;
     // Neither minimised nor maximised.
     virtual bool isNormal() const = 0;
-    // Brought back from minimised or maximised, however it got there.
+    // Brought back from minimised or maximised, however it got there. On a
+    // step that takes no keyboard a minimised window is left hidden, with
+    // nothing of it on the screen (the window manager activates a minimised
+    // window as it comes back, whatever the window asks): the caller's
+    // show() brings it onto the screen.
     virtual void showNormal() = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
@@ -110,6 +114,9 @@ public:
     // Whether the table window stands at the place the program computed
     // for it at the start (no place was stored) and has not moved since.
     virtual bool TableAtFirstPlace() const = 0;
+    // Whether the windows of the running step take the keyboard (the
+    // client's KeyboardRule).
+    virtual bool TakesKeyboard() const = 0;
 };
 
 class TableLobbySwitch {

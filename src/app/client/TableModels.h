@@ -172,6 +172,7 @@ struct Client::TableModels {
         void ClosePhotoWindows() override;
         void PhotoWindowsFollowTable(bool tableAway) override;
         bool TableAtFirstPlace() const override;
+        bool TakesKeyboard() const override;
     };
 
     // A click on the server-messages window's text.

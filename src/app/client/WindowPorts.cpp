@@ -5,6 +5,7 @@
 #include "shell/Outlines.h"
 #include "shell/ui/DpiScaling.h"
 #include "shell/ui/WindowPlacement.h"
+#include "table/ui/Form1.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,9 +33,17 @@ bool WidgetWindowPort::isNormal() const
 }
 void WidgetWindowPort::showNormal()
 {
-    if (w())
-        ShowNormal(*w(), wm_);
+    QWidget* window = w();
+    if (!window)
+        return;
+    // A minimised window that the window system would map now, activated,
+    // is left hidden for the caller's show where the step takes no keyboard.
+    if (isMinimized() && !keyboard_.takesKeyboard())
+        showNormalWithdrawn(*window);
+    else
+        ShowNormal(*window, wm_);
 }
+void WidgetWindowPort::showNormalWithdrawn(QWidget& window) { ShowNormalWithdrawn(window); }
 void WidgetWindowPort::show()
 {
     if (QWidget* window = w()) {
@@ -71,6 +80,14 @@ QRect WidgetWindowPort::screenArea() const
 }
 
 QRect WidgetWindowPort::drawnPart() const { return w() ? twips(DrawnPart(*w())) : QRect(); }
+
+void TableWidgetPort::showNormalWithdrawn(QWidget& window)
+{
+    if (auto* table = qobject_cast<Form1*>(&window))
+        table->showNormalWithdrawn();
+    else
+        WidgetWindowPort::showNormalWithdrawn(window);
+}
 
 F9LobbyPort::F9LobbyPort(LobbyWindowSource& lobby, const double& dpiScale, const bool& inTray,
                          WindowManagerState& wm, const KeyboardRule& keyboard)

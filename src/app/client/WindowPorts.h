@@ -48,6 +48,9 @@ public:
 protected:
     // The window placed, or none while it is not built.
     virtual QWidget* widget() const = 0;
+    // Brings the window back from minimised, left hidden, with nothing of it
+    // on the screen (ShowNormalWithdrawn).
+    virtual void showNormalWithdrawn(QWidget& window);
     QWidget* w() const { return widget(); }
     int twips(int px) const;
     QRect twips(const QRect& px) const;
@@ -71,6 +74,8 @@ public:
 
 protected:
     QWidget* widget() const override { return window_.data(); }
+    // Out of the notification area too, as the table's own show takes it.
+    void showNormalWithdrawn(QWidget& window) override;
 
 private:
     const QPointer<QWidget>& window_;

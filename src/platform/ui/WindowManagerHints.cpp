@@ -38,8 +38,9 @@ constexpr std::uint32_t kIconicState = 3;
 void AskToComeUpAsItStands(QWidget& window)
 {
     xcb_connection_t* c = connectionOf(window);
-    if (!c || (window.windowState() & Qt::WindowMinimized))
+    if (!c)
         return;
+    const bool minimised = window.windowState() & Qt::WindowMinimized;
     const auto id = xcb_window_t(window.internalWinId());
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(
@@ -52,9 +53,13 @@ void AskToComeUpAsItStands(QWidget& window)
         return;
     std::array<std::uint32_t, kHintFields> hints{};
     std::memcpy(hints.data(), xcb_get_property_value(reply.get()), std::size_t(fields) * 4);
-    if (!(hints[kFlags] & kStateHint) || hints[kInitialState] != kIconicState)
+    // Where the window names no state the window manager decides (a window
+    // that names none comes up normal): a minimised one names its own.
+    const bool asksIconic = (hints[kFlags] & kStateHint) && hints[kInitialState] == kIconicState;
+    if (asksIconic == minimised)
         return;
-    hints[kInitialState] = kNormalState;
+    hints[kFlags] |= kStateHint;
+    hints[kInitialState] = minimised ? kIconicState : kNormalState;
     // On Qt's own connection, so that the window's mapping, which follows,
     // reaches the X server after it.
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, std::uint32_t(fields),

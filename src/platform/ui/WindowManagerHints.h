@@ -8,6 +8,10 @@
 // window's state: a window the program minimised and the window manager
 // brought back (a click on its task bar entry) kept asking to be minimised,
 // and came up minimised the next time the program showed it after a hide.
+// The other way round, a window the window manager minimised (Qt then holds
+// it minimised, and writes nothing), hidden and shown again minimised (the
+// way back to the task bar from a notification area that went), kept asking
+// to come up normal where it had asked so before, and came up on the screen.
 //
 // Whether the window manager holds a window minimised: the member sees what
 // the window manager holds (the window's WM_STATE). Qt builds its own idea
@@ -24,8 +28,8 @@ class QWidget;
 namespace kv {
 
 // Called as the window is shown (Qt sends the show event before it maps the
-// window): a window that is not minimised asks to come up normal. Nothing
-// off X11, or before the window has its native window.
+// window): the window asks to come up as Qt holds it, minimised or normal.
+// Nothing off X11, or before the window has its native window.
 void AskToComeUpAsItStands(QWidget& window);
 
 // Whether the window manager holds the window minimised (its WM_STATE is

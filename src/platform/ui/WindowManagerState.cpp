@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -32,6 +33,25 @@ void ShowNormal(QWidget& window, WindowManagerState& wm)
     window.setWindowState(window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     if (missed)
         wm.askToComeBack(window);
+}
+
+void ShowNormalWithdrawn(QWidget& window)
+{
+    window.hide();
+    const Qt::WindowStates state = window.windowState();
+    const Qt::WindowStates normal = state & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == normal)
+        return;
+    QWindow* native = window.windowHandle();
+    if ((state & Qt::WindowMinimized) && native && native->handle()) {
+        // Released, the widget counts as not created, and its change of
+        // state below makes the new native window. That one starts with the
+        // Qt window's state, cleared first: a new native window made
+        // minimised would be mapped by the change as the old one was.
+        native->destroy();
+        native->setWindowStates(normal & ~Qt::WindowActive);
+    }
+    window.setWindowState(normal);
 }
 
 }  // namespace kv

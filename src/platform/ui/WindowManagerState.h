@@ -50,4 +50,18 @@ bool SeenMinimised(const QWidget& window, const WindowManagerState& wm);
 // window would get nothing from Qt, and the client asks for it itself.
 void ShowNormal(QWidget& window, WindowManagerState& wm);
 
+// The window brought back from minimised or maximised with nothing of it put
+// on the screen: it is left hidden, for a show of the caller's. Qt under X11
+// maps a window it holds minimised (after a minimise by the window manager
+// too) as soon as its state turns normal, before any show and with no word
+// of whether it may take the keyboard, and the window manager activates a
+// minimised window that is mapped. So the window is withdrawn (hidden), and
+// where Qt holds it minimised its native window is released and a new one,
+// of no state, is made; the show that follows maps that one as a new window,
+// which takes the keyboard only as the show asks. The widget and its Qt
+// window stay the same objects (so do their event filters, properties,
+// mask, place and the windows transient for them, which name the new
+// native window as they next show); the native window's id changes.
+void ShowNormalWithdrawn(QWidget& window);
+
 }  // namespace kv

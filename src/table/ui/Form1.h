@@ -141,6 +141,11 @@ public:
     // one, else to the task bar, minimised (also the way back to the task
     // bar of a table whose notification area went away).
     void minimiseTable();
+    // Back from minimised (the task bar or the notification area) to
+    // normal, and left hidden: nothing of it reaches the screen on the way
+    // (ShowNormalWithdrawn). Out of the notification area, as a show takes
+    // it.
+    void showNormalWithdrawn();
 
     // The model's pauses last this share of their time (tests shorten them;
     // 0 skips the wait).

@@ -6,6 +6,7 @@
 
 #include "engine/TableEngine.h"
 #include "platform/ui/WindowManagerHints.h"
+#include "platform/ui/WindowManagerState.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/TitleButton.h"
 #include "state/Globals.h"
@@ -334,6 +335,15 @@ void Form1::minimiseTable()
     } else {
         showMinimized();
     }
+}
+
+void Form1::showNormalWithdrawn()
+{
+    g_.window.TableInTray = false;
+    ShowNormalWithdrawn(*this);
+    // The edge, where the change of state told nothing (the table was
+    // hidden into the notification area normal).
+    minimisedStateChanged();
 }
 
 void Form1::popUpMenu(int index)
