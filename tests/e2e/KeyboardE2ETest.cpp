@@ -160,9 +160,22 @@ protected:
         kv::F9* lobby = lobbyOf(ana);
         kv::Form1* table = ana.table();
         OtherProgram other;
-        // She works in her table, as she does before she switches.
+        // She works in her table, as she does before she switches. On a busy
+        // machine the other program's new window may take the focus after
+        // her table had it (a window manager focuses a window it maps): she
+        // goes back to her table until it holds the keys.
+        QElapsedTimer asked;
+        asked.start();
         activateFromTaskBar(table);
-        ASSERT_TRUE(waitUntil([&] { return table->isActiveWindow() && inputFocus() == xcb_window_t(table->winId()); }));
+        ASSERT_TRUE(waitUntil([&] {
+            if (table->isActiveWindow() && inputFocus() == xcb_window_t(table->winId()))
+                return true;
+            if (asked.elapsed() > 1000) {
+                activateFromTaskBar(table);
+                asked.restart();
+            }
+            return false;
+        })) << "the X focus " << windowName(inputFocus());
         ASSERT_TRUE(other.switchTo());
         QElapsedTimer since;
         since.start();
