@@ -130,18 +130,7 @@ protected:
         OtherProgram other;
         ASSERT_TRUE(other.takeKeyboard());
 
-        bora->breakOff(2);
-        ASSERT_TRUE(waitUntil([&] { return inLobby(ana) && !viewable(table); })) << trace();
-        ASSERT_TRUE(shownNormal(lobby));
-        // Whatever the client asked of the window manager on the way, it has
-        // had its answer.
-        ASSERT_TRUE(wm.sync());
-        kvtest::settleEvents();
-        ASSERT_TRUE(wm.sync());
-        EXPECT_TRUE(other.hasKeyboard()) << other.describe();
-        EXPECT_TRUE(qtSeesNoActiveWindow()) << other.describe();
-        EXPECT_TRUE(waitUntil([&] { return stacksAbove(xcb_window_t(lobby->winId()), other.window()); }))
-            << "the lobby stands under the other program";
+        breakOffAndExpectTheKeysStay(ana, other);
     }
 
     // Bora breaks the game off `ms` after Ana switched to the other program,
@@ -157,7 +146,6 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(seatAna(seed));
         Member& ana = players[1];
-        kv::F9* lobby = lobbyOf(ana);
         kv::Form1* table = ana.table();
         OtherProgram other;
         // She works in her table, as she does before she switches. On a busy
@@ -181,9 +169,21 @@ protected:
         since.start();
         spinEventsFor(int(std::max<qint64>(0, ms - since.elapsed())));
 
+        breakOffAndExpectTheKeysStay(ana, other);
+    }
+
+    // Bora breaks the game off while Ana works in the other program: her
+    // lobby comes up normal, in front of the other program, which keeps the
+    // keys.
+    void breakOffAndExpectTheKeysStay(Member& ana, const OtherProgram& other)
+    {
+        kv::F9* lobby = lobbyOf(ana);
+        kv::Form1* table = ana.table();
         bora->breakOff(2);
         ASSERT_TRUE(waitUntil([&] { return inLobby(ana) && !viewable(table); })) << trace();
         ASSERT_TRUE(shownNormal(lobby));
+        // Whatever the client asked of the window manager on the way, it has
+        // had its answer.
         ASSERT_TRUE(wm.sync());
         kvtest::settleEvents();
         ASSERT_TRUE(wm.sync());
