@@ -9,6 +9,7 @@
 // under xvfb-run, KeyboardE2E.xcb_with_openbox_and_a_tray); elsewhere they
 // skip.
 #include "DrivenPlayers.h"
+#include "KeyboardDesktopE2E.h"
 #include "TableE2E.h"
 #include "X11Member.h"
 #include "X11NotificationArea.h"
@@ -57,37 +58,11 @@ std::string windowName(xcb_window_t id)
     return std::to_string(id);
 }
 
-// The client's Qt counts none of its windows active, as the X server has
-// the focus elsewhere. Qt learns a change of the focus from the events that
-// follow it and may count a window active a while longer (more than 100 ms,
-// longer on a busy machine), however the focus moved: it comes to it.
-bool qtSeesNoActiveWindow()
-{
-    return waitUntil([] { return !QApplication::activeWindow(); });
-}
-
-class KeyboardE2E : public DrivenTableE2EBase {
+class KeyboardE2E : public KeyboardDesktopE2EBase {
 protected:
-    // Ana at her table with Bora and Ceca, on a desktop with a notification
-    // area of the test's own; false (the test skipped) where there is no
-    // window manager or the desktop has an area already.
-    bool seatAnaBesideANotificationArea(std::uint64_t seed)
-    {
-        if (!wm.running()) {
-            skipped = wm.why();
-            return false;
-        }
-        if (QSystemTrayIcon::isSystemTrayAvailable()) {
-            skipped = "this desktop has a notification area of its own";
-            return false;
-        }
-        area = std::make_unique<TestNotificationArea>();
-        EXPECT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); })) << "the area was not seen";
-        desktopTray = true;
-        seatAna(seed);
-        EXPECT_TRUE(players[1].client->trayIcon().available()) << "the client's icon is not in the area";
-        return !HasFatalFailure() && !HasNonfatalFailure();
-    }
+    // Ana at her table with Bora and Ceca, beside a notification area of
+    // the test's own.
+    bool seatAnaBesideANotificationArea(std::uint64_t seed) { return seatAnaOnTheDesktop(true, seed); }
 
     // Ana at her table with the practice partners; false where there is no
     // window manager.
@@ -193,9 +168,6 @@ protected:
             << "the lobby stands under the other program";
     }
 
-    WindowManager wm;
-    std::unique_ptr<TestNotificationArea> area;
-    const char* skipped = nullptr;
 };
 
 // Ana's table is in the notification area when Bora breaks the game off:

@@ -9,6 +9,7 @@
 // openbox only (ctest runs them under xvfb-run,
 // MinimisedKeyboardE2E.xcb_with_openbox_and_a_tray); elsewhere they skip.
 #include "DrivenPlayers.h"
+#include "KeyboardDesktopE2E.h"
 #include "TableE2E.h"
 #include "X11Member.h"
 #include "X11NotificationArea.h"
@@ -87,33 +88,8 @@ QRect x11ShapeBounds(const QWidget* w)
                                          << " " << outline.width() << "x" << outline.height();
 }
 
-class MinimisedKeyboardE2E : public DrivenTableE2EBase {
+class MinimisedKeyboardE2E : public KeyboardDesktopE2EBase {
 protected:
-    // Ana at her table with Bora and Ceca, on a desktop with a notification
-    // area of the test's own or with none; false (the test skipped) where
-    // there is no window manager or the desktop has an area already.
-    bool seatAna(bool notificationArea, std::uint64_t seed)
-    {
-        if (!wm.running()) {
-            skipped = wm.why();
-            return false;
-        }
-        if (QSystemTrayIcon::isSystemTrayAvailable()) {
-            skipped = "this desktop has a notification area of its own";
-            return false;
-        }
-        // The client's own icon, on the desktop's notification area where
-        // there is one.
-        desktopTray = true;
-        if (notificationArea) {
-            area = std::make_unique<TestNotificationArea>();
-            EXPECT_TRUE(waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); })) << "the area was not seen";
-        }
-        DrivenTableE2EBase::seatAna(seed);
-        EXPECT_EQ(players[1].client->trayIcon().available(), notificationArea);
-        return !HasFatalFailure() && !HasNonfatalFailure();
-    }
-
     // Where the panel stands from its table.
     static QPoint panelFromTable(const QWidget* table, const QWidget* lobby)
     {
@@ -127,7 +103,7 @@ protected:
     // comes up normal beside its panel, and the keys stay where they are.
     void breakOffAfterTheWindowManagersMinimise(bool notificationArea)
     {
-        if (!seatAna(notificationArea, notificationArea ? 4911 : 4912))
+        if (!seatAnaOnTheDesktop(notificationArea, notificationArea ? 4911 : 4912))
             return;
         Member& ana = players[1];
         kv::F9* lobby = lobbyOf(ana);
@@ -156,7 +132,7 @@ protected:
         kvtest::settleEvents();
         ASSERT_TRUE(wm.sync());
         EXPECT_TRUE(other.hasKeyboard()) << other.describe();
-        EXPECT_EQ(QApplication::activeWindow(), nullptr);
+        EXPECT_TRUE(qtSeesNoActiveWindow()) << other.describe();
         EXPECT_TRUE(!viewable(table) && !inTaskBar(table))
             << "table " << wmStateName(wmState(table)) << (viewable(table) ? ", on the screen" : "");
         // What she types for the other program stays out of the lobby's chat.
@@ -197,9 +173,6 @@ protected:
         }, 20000)) << trace();
     }
 
-    WindowManager wm;
-    std::unique_ptr<TestNotificationArea> area;
-    const char* skipped = nullptr;
 };
 
 // The client hides the table the window manager minimised, and its panel,
