@@ -106,8 +106,29 @@ said() {  # said TEXT: the last run's standard error holds TEXT
   grep -qF -- "$1" "$work/err" || fail "the message lacks: $1"
 }
 
-free_port() {  # a port the kernel has just given out and taken back
-  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+# A free port outside the kernel's range for ports of its own choice: the
+# programs of other tests running beside this one (their servers, clients and
+# holders bind port 0) cannot be given it between its choice and its use.
+free_port() {
+  python3 - <<'EOF'
+import random, socket
+with open("/proc/sys/net/ipv4/ip_local_port_range") as f:
+    low, high = map(int, f.read().split())
+ports = [p for p in range(10000, 65536) if not low <= p <= high]
+random.shuffle(ports)
+for p in ports:
+    s = socket.socket()
+    try:
+        s.bind(("127.0.0.1", p))
+    except OSError:
+        continue
+    finally:
+        s.close()
+    print(p)
+    break
+else:
+    raise SystemExit("no free port outside the range %d-%d" % (low, high))
+EOF
 }
 
 # Another program on a port of the kernel's choice (the one below it free):
