@@ -9,6 +9,8 @@ namespace kv {
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, WholeFileRights rights, QString* error)
 {
     QSaveFile file(path);
+    // The reason first: cancelWriting() puts its own in its place. After a
+    // failed commit() there is nothing left to cancel.
     const auto failed = [&] {
         if (error)
             *error = file.errorString();
@@ -25,13 +27,8 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, WholeFileRight
     // does not fit goes to the disk at once and may come back short without
     // an error. So every byte must be taken, and the buffer flushed, before
     // the commit.
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return failed();
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     return true;
 }
 

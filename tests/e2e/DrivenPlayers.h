@@ -79,8 +79,19 @@ protected:
         // The club's welcome.
         ASSERT_TRUE(waitUntil([&] { return bora->received(QLatin1Char('3')); })) << trace();
         ASSERT_TRUE(waitUntil([&] { return ceca->received(QLatin1Char('3')); })) << trace();
-        const int game = server->seatTable(names, 100, 3);
-        ASSERT_GT(game, 0) << trace();
+        ASSERT_NO_FATAL_FAILURE(seatTheThree());
+        ASSERT_TRUE(shownNormal(ana.table()));
+        ASSERT_TRUE(shownNormal(lobbyOf(ana)));
+    }
+
+    // The server seats Ana, Bora and Ceca at a table (as soon as all three
+    // are in the lobby), and Bora's and Ceca's clients take their seats: Ana's
+    // table and its panel show.
+    void seatTheThree()
+    {
+        const QStringList names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")};
+        Member& ana = players[1];
+        ASSERT_TRUE(waitUntil([&] { return server->seatTable(names, 100, 3) > 0; })) << trace();
         // Their clients, told their seats, have made their tables.
         ASSERT_TRUE(waitUntil([&] { return bora->received(QLatin1Char('Y')); })) << trace();
         bora->send(QStringLiteral("T2"));
@@ -91,8 +102,6 @@ protected:
         }, 20000)) << "at the table " << ana.g().session.IsAtTable << ", table shown " << ana.table()->isVisible()
                    << ", panel shown " << (lobbyOf(ana) && lobbyOf(ana)->isVisible()) << "\n"
                    << trace();
-        ASSERT_TRUE(shownNormal(ana.table()));
-        ASSERT_TRUE(shownNormal(lobbyOf(ana)));
     }
 
     std::unique_ptr<ProtocolPlayer> bora;

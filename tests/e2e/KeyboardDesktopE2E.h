@@ -1,12 +1,11 @@
 #pragma once
 // The desktop of the keyboard tests: openbox, and a notification area of
-// the test's own or none, with Ana seated beside Bora and Ceca; and what the
-// tests ask of the client's Qt once the X server gave the keys elsewhere.
+// the test's own or none, with Ana seated beside Bora and Ceca.
 #include "DrivenPlayers.h"
 #include "X11Desktop.h"
 #include "X11NotificationArea.h"
+#include "X11OtherProgram.h"
 
-#include <QApplication>
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
@@ -14,15 +13,6 @@
 #include <memory>
 
 namespace kvtest::e2e {
-
-// The client's Qt counts none of its windows active, as the X server has
-// the focus elsewhere. Qt learns a change of the focus from the events that
-// follow it and may count a window active a while longer (more than 100 ms,
-// longer on a busy machine), however the focus moved: it comes to it.
-inline bool qtSeesNoActiveWindow()
-{
-    return waitUntil([] { return !QApplication::activeWindow(); });
-}
 
 class KeyboardDesktopE2EBase : public DrivenTableE2EBase {
 protected:

@@ -23,7 +23,6 @@
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 
 namespace kvtest::e2e {
@@ -131,7 +130,7 @@ protected:
         asked.start();
         activateFromTaskBar(table);
         ASSERT_TRUE(waitUntil([&] {
-            if (table->isActiveWindow() && inputFocus() == xcb_window_t(table->winId()))
+            if (holdsTheKeys(table))
                 return true;
             if (asked.elapsed() > 1000) {
                 activateFromTaskBar(table);
@@ -140,9 +139,7 @@ protected:
             return false;
         })) << "the X focus " << windowName(inputFocus());
         ASSERT_TRUE(other.switchTo());
-        QElapsedTimer since;
-        since.start();
-        spinEventsFor(int(std::max<qint64>(0, ms - since.elapsed())));
+        spinEventsFor(ms);
 
         breakOffAndExpectTheKeysStay(ana, other);
     }
@@ -167,7 +164,6 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return stacksAbove(xcb_window_t(lobby->winId()), other.window()); }))
             << "the lobby stands under the other program";
     }
-
 };
 
 // Ana's table is in the notification area when Bora breaks the game off:
@@ -346,9 +342,7 @@ TEST_F(KeyboardE2E, HisOkToTheRegistrationGivesTheKeysToTheTableHeWasSeatedAt)
     // keys she has there.
     ASSERT_TRUE(waitUntil([&] { return lobbyOf(ana) && lobbyOf(ana)->isVisible(); })) << trace();
     ASSERT_TRUE(shownNormal(lobbyOf(ana)));
-    ASSERT_TRUE(waitUntil([&] {
-        return lobbyOf(ana)->isActiveWindow() && inputFocus() == xcb_window_t(lobbyOf(ana)->winId());
-    })) << "the X focus " << windowName(inputFocus());
+    ASSERT_TRUE(waitUntil([&] { return holdsTheKeys(lobbyOf(ana)); })) << "the X focus " << windowName(inputFocus());
     OtherProgram other;
     ASSERT_TRUE(other.takeKeyboard());
     ASSERT_NO_FATAL_FAILURE(seatBesideBoraAndCeca(4818));
@@ -378,7 +372,7 @@ TEST_F(KeyboardE2E, HisRequestToWatchGivesTheKeysToTheTableHeWatches)
     kv::F9* lobby = lobbyOf(dara);
     ASSERT_TRUE(shownNormal(lobby));
     activateFromTaskBar(lobby);
-    ASSERT_TRUE(waitUntil([&] { return lobby->isActiveWindow() && inputFocus() == xcb_window_t(lobby->winId()); }));
+    ASSERT_TRUE(waitUntil([&] { return holdsTheKeys(lobby); }));
 
     const int game = players[1].g().session.CurrentGameId.left(6).toInt();
     ASSERT_NO_FATAL_FAILURE(watchFromTablesList(dara, game, 1, QStringLiteral("Ana")));

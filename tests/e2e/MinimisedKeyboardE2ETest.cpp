@@ -141,7 +141,10 @@ protected:
         kvtest::settleEvents();
         EXPECT_FALSE(lobby->chatInput()->text().contains(QStringLiteral("tajna")));
 
-        ASSERT_NO_FATAL_FAILURE(nextGame(ana));
+        // Ceca goes back to the club too, and the three are seated at the
+        // next game.
+        ceca->send(QStringLiteral("A"));
+        ASSERT_NO_FATAL_FAILURE(seatTheThree());
         EXPECT_TRUE(shownNormal(table)) << "the next game";
         EXPECT_TRUE(shownNormal(lobby)) << "the next game";
         EXPECT_TRUE(waitUntil([&] { return inItsOutline(table) && inItsOutline(lobby); }))
@@ -154,25 +157,6 @@ protected:
         ASSERT_TRUE(wm.sync());
         EXPECT_TRUE(other.hasKeyboard()) << other.describe();
     }
-
-    // Ceca goes back to the club too, and the three are seated at the next
-    // game: Ana's table and its panel show.
-    void nextGame(Member& ana)
-    {
-        ceca->send(QStringLiteral("A"));
-        ASSERT_TRUE(waitUntil([&] {
-            return server->seatTable({QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca")}, 100, 3)
-                   > 0;
-        })) << trace();
-        ASSERT_TRUE(waitUntil([&] { return bora->received(QLatin1Char('Y')); })) << trace();
-        bora->send(QStringLiteral("T2"));
-        ASSERT_TRUE(waitUntil([&] { return ceca->received(QLatin1Char('Y')); })) << trace();
-        ceca->send(QStringLiteral("T3"));
-        ASSERT_TRUE(waitUntil([&] {
-            return ana.g().session.IsAtTable && ana.table()->isVisible() && lobbyOf(ana)->isVisible();
-        }, 20000)) << trace();
-    }
-
 };
 
 // The client hides the table the window manager minimised, and its panel,

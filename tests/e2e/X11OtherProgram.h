@@ -13,6 +13,15 @@
 
 namespace kvtest {
 
+// The client's Qt counts none of its windows active, as the X server has
+// the focus elsewhere. Qt learns a change of the focus from the events that
+// follow it and may count a window active a while longer (more than 100 ms,
+// longer on a busy machine), however the focus moved: it comes to it.
+inline bool qtSeesNoActiveWindow()
+{
+    return waitUntil([] { return !QApplication::activeWindow(); });
+}
+
 class OtherProgram {
 public:
     OtherProgram() : c_(xcb_connect(nullptr, nullptr))
@@ -47,7 +56,7 @@ public:
     {
         if (::testing::AssertionResult switched = switchTo(); !switched)
             return switched;
-        if (waitUntil([] { return !QApplication::activeWindow(); }))
+        if (qtSeesNoActiveWindow())
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the club's client still counts a window of its own active"
                                              << describe();

@@ -12,19 +12,6 @@ using namespace kv;
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // The practice run's settings edit (scripts/practice-site.sh).
 QString script() { return QDir(kvtest::assetsDir()).filePath(QStringLiteral("../scripts/practice-site.sh")); }
 
@@ -46,7 +33,7 @@ TEST(IniFile, MissingFileSectionOrKeyReadsEmptyNotZero)
     EXPECT_EQ(ini.read("Pref", "Zvuk"), QString(""));
     EXPECT_FALSE(ini.read("Pref", "Zvuk").isNull());
 
-    writeBytes(ini.path(), "[Pref]\r\nZvuk=3\r\n[PrefC]\r\nTop1= 1500\r\n");
+    ASSERT_TRUE(kvtest::writeFileBytes(ini.path(), "[Pref]\r\nZvuk=3\r\n[PrefC]\r\nTop1= 1500\r\n"));
     EXPECT_EQ(ini.read("Pref", "Karte"), "");
     EXPECT_EQ(ini.read("Nema", "Zvuk"), "");
     EXPECT_EQ(ini.read("PrefC", "Zvuk"), "");  // a key of another section
@@ -57,17 +44,17 @@ TEST(IniFile, ReadsLikeTheProfileFunctions)
 {
     kvtest::ScratchDir dir;
     IniFile ini(dir.file("Pref.ini"));
-    writeBytes(ini.path(),
-               "; comment\n"
-               "[ pref ]\n"
-               "  korime  =  Marko Mar  \n"
-               ";Zvuk=9\n"
-               "Zvuk=1\n"
-               "Zvuk=3\n"
-               "Quoted=\"  x  \"\n"
-               "Empty=\n"
-               "[Pref]\n"
-               "Karte=1\n");
+    ASSERT_TRUE(kvtest::writeFileBytes(ini.path(),
+                                       "; comment\n"
+                                       "[ pref ]\n"
+                                       "  korime  =  Marko Mar  \n"
+                                       ";Zvuk=9\n"
+                                       "Zvuk=1\n"
+                                       "Zvuk=3\n"
+                                       "Quoted=\"  x  \"\n"
+                                       "Empty=\n"
+                                       "[Pref]\n"
+                                       "Karte=1\n"));
     const struct { const char* key; const char* want; } cases[] = {
         {"KorIme", "Marko Mar"},  // names ignore case and blanks; value trimmed
         {"Zvuk", "1"},            // first key wins; a comment line is no key
@@ -104,23 +91,23 @@ TEST(IniFile, WritingOneKeyKeepsEverythingElseByteForByte)
         "[PrefC]\r\n"
         "Top1= 1500\r\n"
         "Left1= 200\r\n";
-    writeBytes(ini.path(), before);
+    ASSERT_TRUE(kvtest::writeFileBytes(ini.path(), before));
 
     ASSERT_TRUE(ini.write("pref", "ZVUK", "1"));
     QByteArray want = before;
     want.replace("Zvuk = 3", "ZVUK=1");
-    EXPECT_EQ(readBytes(ini.path()), want);
+    EXPECT_EQ(kvtest::fileBytes(ini.path()), want);
 
     // A new key goes to the end of its section, before the blank separator.
     ASSERT_TRUE(ini.write("Pref", "SortK", "1"));
     want.replace("Karte=0\r\n\r\n", "Karte=0\r\nSortK=1\r\n\r\n");
-    EXPECT_EQ(readBytes(ini.path()), want);
+    EXPECT_EQ(kvtest::fileBytes(ini.path()), want);
 
     // A new key of the last section, and a new section, go to the end.
     ASSERT_TRUE(ini.write("PrefC", "Top2", " 10"));
     ASSERT_TRUE(ini.write("Novo", "A", "b"));
     want += "Top2= 10\r\n[Novo]\r\nA=b\r\n";
-    EXPECT_EQ(readBytes(ini.path()), want);
+    EXPECT_EQ(kvtest::fileBytes(ini.path()), want);
     EXPECT_EQ(ini.read("PrefC", "Top2"), "10");
 }
 
@@ -128,11 +115,11 @@ TEST(IniFile, KeepsUnixLineEndsAndEndsAnUnfinishedLastLine)
 {
     kvtest::ScratchDir dir;
     IniFile ini(dir.file("Pref.ini"));
-    writeBytes(ini.path(), "[Pref]\nA=1");
+    ASSERT_TRUE(kvtest::writeFileBytes(ini.path(), "[Pref]\nA=1"));
     ASSERT_TRUE(ini.write("Pref", "A", "2"));
-    EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\nA=2"));
+    EXPECT_EQ(kvtest::fileBytes(ini.path()), QByteArray("[Pref]\nA=2"));
     ASSERT_TRUE(ini.write("Pref", "B", "3"));
-    EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\nA=2\nB=3\n"));
+    EXPECT_EQ(kvtest::fileBytes(ini.path()), QByteArray("[Pref]\nA=2\nB=3\n"));
 }
 
 TEST(IniFile, CreatesTheFilePrivateButNotAMissingFolder)
@@ -140,7 +127,7 @@ TEST(IniFile, CreatesTheFilePrivateButNotAMissingFolder)
     kvtest::ScratchDir dir;
     IniFile ini(dir.file("Pref.ini"));
     ASSERT_TRUE(ini.write("Pref", "KorIme", "Pera"));
-    EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\r\nKorIme=Pera\r\n"));
+    EXPECT_EQ(kvtest::fileBytes(ini.path()), QByteArray("[Pref]\r\nKorIme=Pera\r\n"));
     const auto ownerGroupOther = QFileDevice::Permissions::fromInt(0x7077);
     EXPECT_EQ(QFileInfo(ini.path()).permissions() & ownerGroupOther,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -167,7 +154,7 @@ TEST(IniFile, SerbianLettersRoundTripAsWindows1250Bytes)
     const QString name = QString::fromUtf8("čćšđž ČĆŠĐŽ");
     ASSERT_TRUE(ini.write("Pref", "KorIme", name));
     EXPECT_EQ(ini.read("Pref", "KorIme"), name);
-    const QByteArray bytes = readBytes(ini.path());
+    const QByteArray bytes = kvtest::fileBytes(ini.path());
     EXPECT_TRUE(bytes.contains("KorIme=\xE8\xE6\x9A\xF0\x9E \xC8\xC6\x8A\xD0\x8E\r\n")) << bytes.toHex().constData();
     // Every byte value but the line ends survives a write and a read.
     QString all;
@@ -187,7 +174,7 @@ TEST(IniFile, AValueCannotAddLinesOfItsOwn)
     ASSERT_TRUE(ini.write("Pref", "KorIme", "Pera\r\nLozinka=x\n[PrefC]"));
     EXPECT_EQ(ini.read("Pref", "KorIme"), "Pera");
     EXPECT_EQ(ini.read("Pref", "Lozinka"), "");
-    EXPECT_EQ(readBytes(ini.path()), QByteArray("[Pref]\r\nKorIme=Pera\r\n"));
+    EXPECT_EQ(kvtest::fileBytes(ini.path()), QByteArray("[Pref]\r\nKorIme=Pera\r\n"));
 }
 
 // The client reads the practice address from the file the practice run's
@@ -210,7 +197,7 @@ TEST(PracticeSiteScript, SetsTheClientsWebSiteAndPutsTheFileBack)
         SCOPED_TRACE(c.name);
         kvtest::ScratchDir dir;
         const QString path = dir.file(QStringLiteral("Pref.ini"));
-        writeBytes(path, c.file);
+        ASSERT_TRUE(kvtest::writeFileBytes(path, c.file));
         const IniFile ini(path);
         const QString korIme = ini.read(QStringLiteral("Pref"), QStringLiteral("KorIme"));
         const QString top = ini.read(QStringLiteral("PrefC"), QStringLiteral("Top1"));
@@ -228,7 +215,7 @@ TEST(PracticeSiteScript, SetsTheClientsWebSiteAndPutsTheFileBack)
         EXPECT_FALSE(QFile::permissions(path) & others);
 
         runSiteScript({QStringLiteral("set"), path, saved});
-        EXPECT_EQ(readBytes(path), c.file);
+        EXPECT_EQ(kvtest::fileBytes(path), c.file);
     }
 }
 
@@ -238,11 +225,11 @@ TEST(IniFile, ABatchOfReadsStaysTrueToWrites)
 {
     kvtest::ScratchDir dir;
     IniFile ini(dir.file("Pref.ini"));
-    writeBytes(ini.path(), "[Pref]\r\nZvuk=3\r\n[PrefC]\r\nTop1= 1500\r\n");
+    ASSERT_TRUE(kvtest::writeFileBytes(ini.path(), "[Pref]\r\nZvuk=3\r\n[PrefC]\r\nTop1= 1500\r\n"));
     {
         const IniFile::ReadBatch outer(ini);
         EXPECT_EQ(ini.read("Pref", "Zvuk"), "3");
-        writeBytes(ini.path(), "[Pref]\r\nZvuk=7\r\n");
+        ASSERT_TRUE(kvtest::writeFileBytes(ini.path(), "[Pref]\r\nZvuk=7\r\n"));
         EXPECT_EQ(ini.read("PrefC", "Top1"), "1500");  // the load of the batch
         ASSERT_TRUE(ini.write("Pref", "Karte", "1"));
         EXPECT_EQ(ini.read("Pref", "Karte"), "1");
@@ -251,7 +238,7 @@ TEST(IniFile, ABatchOfReadsStaysTrueToWrites)
             const IniFile::ReadBatch inner(ini);
             EXPECT_EQ(ini.read("Pref", "Karte"), "1");
         }
-        writeBytes(ini.path(), "[Pref]\r\nZvuk=8\r\n");
+        ASSERT_TRUE(kvtest::writeFileBytes(ini.path(), "[Pref]\r\nZvuk=8\r\n"));
         EXPECT_EQ(ini.read("Pref", "Zvuk"), "7");  // the outer batch is still open
     }
     EXPECT_EQ(ini.read("Pref", "Zvuk"), "8");

@@ -15,12 +15,6 @@ using namespace kv;
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
 struct Writer {
     const char* name;
     QByteArray old;
@@ -61,11 +55,7 @@ TEST(WholeFile, OnAFullDiskTheOldFileStaysAsItWasAndTheWriteFails)
         SCOPED_TRACE(w.name);
         kvtest::ScratchDir dir;
         const QString path = dir.file(QStringLiteral("Pref.ini"));
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            ASSERT_EQ(f.write(w.old), w.old.size());
-        }
+        ASSERT_TRUE(kvtest::writeFileBytes(path, w.old));
         ASSERT_TRUE(QFile::setPermissions(path, kUsual));
         bool written = true;
         {
@@ -74,12 +64,12 @@ TEST(WholeFile, OnAFullDiskTheOldFileStaysAsItWasAndTheWriteFails)
             written = w.write(path);
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(readBytes(path).toStdString(), w.old.toStdString());
+        EXPECT_EQ(kvtest::fileBytes(path).toStdString(), w.old.toStdString());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), "Pref.ini");
 
         // With room, the same write goes through.
         EXPECT_TRUE(w.write(path));
-        EXPECT_NE(readBytes(path), w.old);
+        EXPECT_NE(kvtest::fileBytes(path), w.old);
         EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), w.rightsAfter);
     }
 }

@@ -8,7 +8,6 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -51,11 +50,7 @@ TEST(PracticeFullDisk, TheOldFileStaysAsItWasAndTheWriteIsReportedAsFailed)
         SCOPED_TRACE(w.name);
         kvtest::ScratchDir dir;
         const QString path = dir.file(QString::fromLatin1(w.file));
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            ASSERT_EQ(f.write(w.old), w.old.size());
-        }
+        ASSERT_TRUE(kvtest::writeFileBytes(path, w.old));
         Kept kept;
         w.keepIn(kept, path);
         bool reported = false;
@@ -65,9 +60,7 @@ TEST(PracticeFullDisk, TheOldFileStaysAsItWasAndTheWriteIsReportedAsFailed)
             reported = w.write(kept);
         }
         EXPECT_TRUE(reported) << kept.log.join('\n').toStdString();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll().toStdString(), w.old.toStdString());
+        EXPECT_EQ(kvtest::fileBytes(path).toStdString(), w.old.toStdString());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(), w.file);
     }
 }

@@ -48,13 +48,6 @@ std::string contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("(none)");
 }
 
-void write(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
 TEST(PracticeGameNumbersTest, ThreeStartsWithOneMembersFileSeatTheMemberInGamesOfThreeNumbers)
 {
     kvtest::ScratchDir dir;
@@ -112,7 +105,7 @@ TEST(PracticeGameNumbersTest, TheFirstNumberGoesOnAfterTheKeptOneAndTheToldOneWh
         const QString members = dir.file(QStringLiteral("members.txt"));
         const QString kept = PracticeGameNumbers::fileBeside(members);
         if (c.file)
-            write(kept, *c.file);
+            ASSERT_TRUE(kvtest::writeFileBytes(kept, *c.file));
         QStringList problems;
         auto server = runCommandServer(members, &problems, c.after);
         ASSERT_TRUE(server);

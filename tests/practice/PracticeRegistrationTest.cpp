@@ -478,11 +478,7 @@ TEST(PracticeMembersFileTest, ARegistrationOnAFullDiskIsToldAndTheFileKeepsItsMe
     kvtest::ScratchDir dir;
     const QString file = dir.file(QStringLiteral("members.txt"));
     const QByteArray members = "Ana\ttajna34\t0\t1111111111\t0\nBojan\ttajna56\t0\t2222222222\t3\n";
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(members), members.size());
-    }
+    ASSERT_TRUE(kvtest::writeFileBytes(file, members));
     QStringList log;
     auto server = keepingServer(file, &log);
     Raw ceca(server->port());
@@ -500,9 +496,7 @@ TEST(PracticeMembersFileTest, ARegistrationOnAFullDiskIsToldAndTheFileKeepsItsMe
     EXPECT_TRUE(log.join('\n').contains(QStringLiteral("cannot write the members file ") + file))
         << log.join('\n').toStdString();
     EXPECT_NE(server->accounts().find(QStringLiteral("Ceca")), nullptr);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().toStdString(), members.toStdString());
+    EXPECT_EQ(kvtest::fileBytes(file).toStdString(), members.toStdString());
 }
 
 // A line of the members file the server cannot read (no tabs, a name too long

@@ -9,13 +9,6 @@
 
 namespace kvtest {
 
-// The whole content of a file; empty when it cannot be read.
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The fixtures are kept under neutral names: game-NNNNNN-seatS.rec holds
 // what seat S's client wrote for game NNNNNN (6 bule, Ana, Boris, Ceca).
 inline QString recordFixturesDir()

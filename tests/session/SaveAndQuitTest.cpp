@@ -9,12 +9,6 @@ using namespace kv;
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 struct QuitFixture {
     explicit QuitFixture(const QByteArray& ini = {})
     {
@@ -49,7 +43,7 @@ TEST(SaveAndQuit, FromAFailedConnectWritesTheProposalsButNoLobbyPosition)
     QuitFixture f;
     f.client->SaveAndQuit();
     EXPECT_EQ(f.steps, QStringList({"tray", "socket", "end"}));
-    EXPECT_EQ(fileBytes(f.data.file("Pref.ini")), QByteArray("[Pref]\r\nBuleK=150\r\nRefeiK=3\r\n"));
+    EXPECT_EQ(kvtest::fileBytes(f.data.file("Pref.ini")), QByteArray("[Pref]\r\nBuleK=150\r\nRefeiK=3\r\n"));
     EXPECT_FALSE(f.client->F9().Timer1Enabled);
 }
 
@@ -63,7 +57,7 @@ TEST(SaveAndQuit, AVisibleLobbyStoresItsPositionAsSignedText)
     lobby.Timer1Enabled = true;
     lobby.Label9.Caption = "220";
     f.client->SaveAndQuit();
-    EXPECT_EQ(fileBytes(f.data.file("Pref.ini")),
+    EXPECT_EQ(kvtest::fileBytes(f.data.file("Pref.ini")),
               QByteArray("[Pref]\r\nBuleK=220\r\nRefeiK=5\r\n[PrefC]\r\nTop2= 1200\r\nLeft2=-30\r\n"));
     EXPECT_FALSE(lobby.Timer1Enabled);
 }

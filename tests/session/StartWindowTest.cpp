@@ -51,28 +51,17 @@ public:
     QList<std::pair<QChar, Rect>> steps;
 };
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 struct StartFixture {
     StartFixture()
     {
         g.window.DataFolder = home.file("Kvirol");
-        writeFile(program.file("Pref.ini"), "[Pref]\r\nZvuk=1\r\n");
+        EXPECT_TRUE(kvtest::writeFileBytes(program.file("Pref.ini"), "[Pref]\r\nZvuk=1\r\n"));
     }
     // The data folder as the user left it from an earlier run.
-    void existingSettings(const QByteArray& ini) { writeFile(g.window.DataFolder + "/Pref.ini", ini); }
+    void existingSettings(const QByteArray& ini)
+    {
+        ASSERT_TRUE(kvtest::writeFileBytes(g.window.DataFolder + "/Pref.ini", ini));
+    }
     void load(const QString& commandLine = {}, double dpi = 96) { model.Form_Load(program.path(), dpi, commandLine); }
 
     kvtest::ScratchDir home, program;
@@ -89,7 +78,7 @@ TEST(StartWindow, LoadPreparesTheDataFolderAndShowsVersionAndMarquee)
 {
     StartFixture f;
     f.load();
-    EXPECT_EQ(fileBytes(f.g.window.DataFolder + "/Pref.ini"), QByteArray("[Pref]\r\nZvuk=1\r\n"));
+    EXPECT_EQ(kvtest::fileBytes(f.g.window.DataFolder + "/Pref.ini"), QByteArray("[Pref]\r\nZvuk=1\r\n"));
     EXPECT_EQ(f.view.outlined, 1);
     EXPECT_EQ(f.model.Label1.Caption, "verzija: 59");
     EXPECT_TRUE(f.model.Option4_1.Value);
@@ -166,7 +155,7 @@ TEST(StartWindow, ReviewOptionNeedsASavedGame)
         if (c.folder)
             QDir().mkpath(f.g.window.DataFolder + "/Partije");
         for (const QString& name : c.files)
-            writeFile(f.g.window.DataFolder + "/Partije/" + name, "x");
+            ASSERT_TRUE(kvtest::writeFileBytes(f.g.window.DataFolder + "/Partije/" + name, "x"));
         f.load();
         EXPECT_EQ(f.model.Option4_2.Enabled, c.enabled) << c.name;
         EXPECT_EQ(f.model.File1.size(), c.enabled ? 1 : 0) << c.name;
@@ -186,7 +175,7 @@ TEST(StartWindow, AStartArgumentConfirmsAtOnce)
     EXPECT_FALSE(f.model.iScroll.Visible);
     // The position is stored as signed text.
     EXPECT_EQ(f.settings.ReadIniValue(keys::Top1), "1500");
-    EXPECT_TRUE(fileBytes(f.settings.path()).contains("Top1= 1500\r\nLeft1= 300\r\n"));
+    EXPECT_TRUE(kvtest::fileBytes(f.settings.path()).contains("Top1= 1500\r\nLeft1= 300\r\n"));
 }
 
 TEST(StartWindow, OkRecordsTheChoice)
@@ -201,13 +190,13 @@ TEST(StartWindow, OkRecordsTheChoice)
         EXPECT_EQ(f.g.session.InvisibleLogin, "1");
         EXPECT_EQ(f.g.session.ReviewMode, 0);
         EXPECT_EQ(f.g.session.CommandLineText, "abc");
-        EXPECT_TRUE(fileBytes(f.settings.path()).contains("Left1=-30\r\n"));
+        EXPECT_TRUE(kvtest::fileBytes(f.settings.path()).contains("Left1=-30\r\n"));
         EXPECT_EQ(f.host.tableShown, 1);
     }
     {  // review of saved games leaves the invisible choice alone
         StartFixture f;
         f.existingSettings("");
-        writeFile(f.g.window.DataFolder + "/Partije/Part000001-a", "x");
+        ASSERT_TRUE(kvtest::writeFileBytes(f.g.window.DataFolder + "/Partije/Part000001-a", "x"));
         f.load();
         f.g.session.InvisibleLogin = "0";
         f.model.Check1_Click(true);
@@ -242,7 +231,7 @@ TEST(StartWindow, KrajEndsWithoutWritingAnything)
     EXPECT_EQ(f.host.ended, 1);
     EXPECT_EQ(f.host.tableShown, 0);
     EXPECT_EQ(f.model.PicL[1], 0);
-    EXPECT_EQ(fileBytes(f.settings.path()), before);
+    EXPECT_EQ(kvtest::fileBytes(f.settings.path()), before);
 }
 
 TEST(StartWindow, ButtonFacesFollowTheMouse)

@@ -21,6 +21,12 @@ QString chars(std::initializer_list<int> codes);
 // The folder of the committed assets (pictures, sounds, Pref.ini template).
 QString assetsDir();
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// Writes `bytes` as the whole content of a file, its folder made where it is
+// missing; false when the file could not be written.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
+
 // A fresh, empty folder for one test; removed when the object goes.
 class ScratchDir {
 public:

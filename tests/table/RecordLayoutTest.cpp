@@ -7,6 +7,7 @@
 #include "table/GameRecord.h"
 #include "table/SnapshotRestore.h"
 #include "support/FullDisk.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,10 +221,7 @@ TEST(RecordLayout, APartDatOnAFullDiskIsToldAndTheEarlierOneStays)
     midHand(r);
     r.g.session.IsConnected = false;
     ASSERT_TRUE(kv::WritePendingRecordFile(r.data.path(), QStringLiteral("earlier"), 0));
-    const auto partDat = [&] {
-        QFile f(kv::PendingRecordPath(r.data.path()));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<none>");
-    };
+    const auto partDat = [&] { return kvtest::fileBytes(kv::PendingRecordPath(r.data.path())).toStdString(); };
     const std::string earlier = partDat();
     {
         kvtest::FullDisk disk;
