@@ -267,7 +267,8 @@ public:
     explicit ClientRig(bool welcome = true)
     {
         {
-            kv::Settings s(dir_.path());
+            kvfuzz::NullSettingsPort port;
+            kv::Settings s(dir_.path(), port);
             s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QString::fromLatin1(kOwn));
             s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
         }

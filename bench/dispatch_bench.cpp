@@ -74,7 +74,9 @@ void BM_StandIn_NullHandlers_FramingAndDispatch(benchmark::State& st)
     kvfuzz::NullSessionView view;
     kvfuzz::NullHandlers handlers;
     auto socket = std::make_unique<NullSocket>();
-    kv::ServerSession session(g, [] { return QString(); }, view, handlers, std::move(socket));
+    kvfuzz::NullSettingsPort settingsPort;
+    const kv::Settings settings(QString(), settingsPort);
+    kv::ServerSession session(g, settings, view, handlers, std::move(socket));
     session.connection().setManualTimers(true);
     for (auto _ : st) {
         for (const QByteArray& read : s.reads)

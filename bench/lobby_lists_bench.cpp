@@ -88,13 +88,15 @@ QByteArray framed(const QString& message) { return kv::encodeCp1250(message + kv
 
 struct Rig {
     Lobby lobby;
+    kvfuzz::NullSettingsPort settingsPort;
+    const kv::Settings settings{QString(), settingsPort};
     std::unique_ptr<kv::ServerSession> session;
     kvfuzz::NullSessionView view;
     Rig()
     {
         lobby.g.session.IsConnected = true;
         lobby.g.session.UserName = QStringLiteral("Clan7");
-        session = std::make_unique<kv::ServerSession>(lobby.g, [] { return QString(); }, view, lobby,
+        session = std::make_unique<kv::ServerSession>(lobby.g, settings, view, lobby,
                                                       std::make_unique<NullSocket>());
         session->connection().setManualTimers(true);
     }

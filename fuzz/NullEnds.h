@@ -12,6 +12,7 @@
 #include "reports/ReportPanes.h"
 #include "session/ServerMessageHandlers.h"
 #include "session/SessionView.h"
+#include "session/Settings.h"
 #include "table/TableEvents.h"
 
 #include <QThread>
@@ -26,6 +27,12 @@ public:
     bool write(const QByteArray&) override { return !closed; }
     void waitForData(int ms) override { QThread::msleep(ulong(qMax(ms, 0))); }  // no server sends anything
     bool closed = false;
+};
+
+// The settings' port: a settings file that cannot be written is no news here.
+class NullSettingsPort final : public kv::SettingsPort {
+public:
+    void SettingsNotSaved(const QString&) override {}  // no member reads a lobby here
 };
 
 class NullSink final : public kv::MessageSink {

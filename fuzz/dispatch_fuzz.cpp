@@ -71,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kvfuzz::NullSessionView view;
     NullSink tableSink;
     ClubHandlers handlers(g, tableSink);
-    kv::ServerSession session(g, [] { return QString(); }, view, handlers, std::make_unique<NullSocket>());
+    kvfuzz::NullSettingsPort settingsPort;
+    const kv::Settings settings(QString(), settingsPort);
+    kv::ServerSession session(g, settings, view, handlers, std::make_unique<NullSocket>());
     kv::ServerConnection& c = session.connection();
     c.setManualTimers(true);
 

@@ -141,6 +141,14 @@ QString oneLine(const QString& value)
 
 } // namespace
 
+QString IniFile::readBack(const QString& value)
+{
+    // The file holds Windows-1250 bytes: a character without one comes back "?".
+    return cleanValue(decodeCp1250(encodeCp1250(oneLine(value))));
+}
+
+QString IniFile::nameForm(const QString& name) { return trimBlanks(name).toCaseFolded(); }
+
 struct IniFile::Loaded {
     Lines file;
 };

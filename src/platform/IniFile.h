@@ -32,6 +32,14 @@ public:
     // and keeps the file private to its owner (mode 0600).
     bool write(const QString& section, const QString& key, const QString& value);
 
+    // What a read gives back of a value written as `value`: its first line in
+    // Windows-1250, without surrounding blanks and one pair of enclosing
+    // quotes, cut at kMaxValueLength.
+    static QString readBack(const QString& value);
+    // One form of a section or key name for all the spellings that the file
+    // takes as the same name (" pref" and "Pref").
+    static QString nameForm(const QString& name);
+
     // While a batch is open, reads share one load of the file (a write
     // through this object reloads it): for a burst of reads at one moment,
     // such as a window's start. Outside a batch every read loads the file.

@@ -8,7 +8,6 @@
 #include "state/MenuHolder.h"
 
 #include <QString>
-#include <functional>
 
 namespace kv {
 
@@ -43,17 +42,17 @@ struct AccountContext {
     SessionView& view;
     AccountView& accountView;
     const Clock& clock;
-    std::function<QString()> dataFolder;
+    Settings& settings;
 
-    Settings settings() const { return Settings(dataFolder ? dataFolder() : QString()); }
-    ProtocolKeys keys() const { return LoadProtocolKeys(settings()); }
-    void writePref(const char* key, const QString& value) const
+    ProtocolKeys keys() const { return LoadProtocolKeys(settings); }
+    // False when the settings file could not be written.
+    bool writePref(const char* key, const QString& value) const
     {
-        settings().WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
+        return settings.WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
     }
     QString readPref(const char* key) const
     {
-        return settings().ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
+        return settings.ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
     }
 };
 

@@ -13,6 +13,12 @@ namespace kv {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+const QString& prefNotWritten()
+{
+    static const QString t = QStringLiteral("datoteka Pref.ini ne može da se upiše!");
+    return t;
+}
+
 const QString& backToClub()
 {
     static const QString t = QStringLiteral(" Pritisnite 'Izlaz' za povratak u Klub...");
@@ -179,16 +185,27 @@ void PasswordDialogLogic::okForm16()
         refuse(PasswordDialogKind::Form16, QStringLiteral("Pogrešna lozinka! Pokušajte ponovo..."));
         return;
     }
+    // A write that failed changes nothing the menu shows: what is stored
+    // stays as it was, and the member can try again at once.
     if (d.Label2.startsWith(QLatin1Char('B'))) {
+        if (!ctx_.writePref("Lozinka", QString())) {
+            d.Status = QStringLiteral("Lozinka nije obrisana i ostaje zapamćena na ovom računaru: ") + prefNotWritten()
+                       + backToClub();
+            return;
+        }
         d.Status = QStringLiteral("Lozinka je obrisana!") + backToClub();
-        ctx_.writePref("Lozinka", QString());
         menu.BrisiSifru.Caption = QStringLiteral("Zapamti lozinku...");
         menu.PromenaSifre.Enabled = false;
     } else {
+        // The remembered password belongs to the name of this run; both are
+        // written whatever the first write did.
+        const bool nameStored = ctx_.writePref("KorIme", s.UserName);
+        const bool passwordStored = ctx_.writePref("Lozinka", ScramblePassword(s.UserPassword, ctx_.keys()));
+        if (!nameStored || !passwordStored) {
+            d.Status = QStringLiteral("Lozinka nije zapamćena: ") + prefNotWritten() + backToClub();
+            return;
+        }
         d.Status = QStringLiteral("Lozinka je zapamćena!") + backToClub();
-        // The remembered password belongs to the name of this run.
-        ctx_.writePref("KorIme", s.UserName);
-        ctx_.writePref("Lozinka", ScramblePassword(s.UserPassword, ctx_.keys()));
         menu.BrisiSifru.Caption = QStringLiteral("Obriši lozinku...");
         menu.PromenaSifre.Enabled = true;
     }
@@ -253,17 +270,25 @@ void PasswordDialogLogic::HandlePasswordChangeReply(const QString& payload)
     if (newPassword.isEmpty() || (code != QLatin1String("0") && code != QLatin1String("1")))
         return;
     ctx_.dialogs.PendingNewPassword.clear();
+    bool stored = true;
     if (code == QLatin1String("0")) {
-        ctx_.writePref("Lozinka", ScramblePassword(newPassword, ctx_.keys()));
+        stored = ctx_.writePref("Lozinka", ScramblePassword(newPassword, ctx_.keys()));
         ctx_.g.session.SavedPassword = newPassword;
         // A reconnection must log in with the password the server now has.
         ctx_.g.session.UserPassword = newPassword;
     }
     if (!d.Loaded)
         return;
-    d.Status = code == QLatin1String("0")
-                   ? QStringLiteral("Uspešna promena lozinke! Zapamtite je dobro!") + backToClub()
-                   : QStringLiteral("Promena lozinke nije izvršena!") + backToClub();
+    if (code != QLatin1String("0"))
+        d.Status = QStringLiteral("Promena lozinke nije izvršena!") + backToClub();
+    else if (stored)
+        d.Status = QStringLiteral("Uspešna promena lozinke! Zapamtite je dobro!") + backToClub();
+    else
+        // The old password stays in the file: the next start would log in
+        // with it and be refused.
+        d.Status = QStringLiteral("Uspešna promena lozinke! Zapamtite je dobro! Nova lozinka nije zapamćena na ovom "
+                                  "računaru: ")
+                   + prefNotWritten() + backToClub();
     changed(PasswordDialogKind::Form10);
 }
 

@@ -29,17 +29,17 @@ const QString& connectionLostLine()
 }
 }  // namespace
 
-ServerConnection::ServerConnection(Globals& g, SessionState& state, std::function<QString()> dataFolder, SessionView& view,
+ServerConnection::ServerConnection(Globals& g, SessionState& state, const Settings& settings, SessionView& view,
                                    ServerMessageHandlers& handlers, std::unique_ptr<ServerSocket> socket,
                                    QObject* parent)
-    : QObject(parent), g_(g), state_(state), dataFolder_(std::move(dataFolder)), view_(view), handlers_(handlers),
+    : QObject(parent), g_(g), state_(state), settings_(settings), view_(view), handlers_(handlers),
       socket_(socket ? std::move(socket) : std::make_unique<LazyServerSocket>()), hold_(&state_.HoldIncoming)
 {
     socket_->onConnect = [this] { WsServer_Connect(); };
     socket_->onClose = [this] { WsServer_Close(); };
     socket_->onError = [this] { WsServer_Error(); };
     socket_->onData = [this](const QByteArray& bytes) { WsServer_DataArrival(bytes); };
-    machineId_ = [this] { return BuildMachineId(SystemDiskIdentity(), LoadProtocolKeys(settings())); };
+    machineId_ = [this] { return BuildMachineId(SystemDiskIdentity(), LoadProtocolKeys(settings_)); };
 
     timerServer_.setInterval(kConnectTickMs);
     timerSaljiPod_.setInterval(kHoldTickMs);
@@ -97,8 +97,6 @@ void ServerConnection::enableTimerLoginWatch(bool on)
     else
         timerLoginWatch_.stop();
 }
-
-Settings ServerConnection::settings() const { return Settings(dataFolder_ ? dataFolder_() : QString()); }
 
 QString ServerConnection::readPref(const SettingKey& key) const { return settings().ReadIniValue(key); }
 

@@ -35,8 +35,8 @@ public:
     static constexpr int kLoginWatchSilentTicks = 9;
 
     // Without a socket the real TCP socket is used.
-    // `dataFolder` names the folder of the settings file at the time of use.
-    ServerConnection(Globals& g, SessionState& state, std::function<QString()> dataFolder, SessionView& view,
+    // `settings` is the client's settings store.
+    ServerConnection(Globals& g, SessionState& state, const Settings& settings, SessionView& view,
                      ServerMessageHandlers& handlers, std::unique_ptr<ServerSocket> socket = {},
                      QObject* parent = nullptr);
     ~ServerConnection() override;
@@ -117,11 +117,11 @@ private:
     void handOver();
     void answerTakenKeepAlives();
     QString readPref(const SettingKey& key) const;
-    Settings settings() const;
+    const Settings& settings() const { return settings_; }
 
     Globals& g_;
     SessionState& state_;
-    std::function<QString()> dataFolder_;
+    const Settings& settings_;
     SessionView& view_;
     ServerMessageHandlers& handlers_;
     std::unique_ptr<ServerSocket> socket_;

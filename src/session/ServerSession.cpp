@@ -6,9 +6,9 @@
 
 namespace kv {
 
-ServerSession::ServerSession(Globals& g, std::function<QString()> dataFolder, SessionView& view,
+ServerSession::ServerSession(Globals& g, const Settings& settings, SessionView& view,
                              ServerMessageHandlers& handlers, std::unique_ptr<ServerSocket> socket)
-    : connection_(g, state, std::move(dataFolder), view, handlers, std::move(socket)),
+    : connection_(g, state, settings, view, handlers, std::move(socket)),
       dispatcher_(g, state, loginDialog, connection_, handlers, view, &connection_)
 {
     connection_.setLoginDialog(&loginDialog);

@@ -7,7 +7,6 @@
 #include "session/ServerDispatcher.h"
 #include "session/SessionState.h"
 
-#include <functional>
 #include <memory>
 
 namespace kv {
@@ -18,7 +17,7 @@ class SessionView;
 
 class ServerSession {
 public:
-    ServerSession(Globals& g, std::function<QString()> dataFolder, SessionView& view, ServerMessageHandlers& handlers,
+    ServerSession(Globals& g, const Settings& settings, SessionView& view, ServerMessageHandlers& handlers,
                   std::unique_ptr<ServerSocket> socket = {});
 
     SessionState state;

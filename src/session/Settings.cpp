@@ -4,20 +4,50 @@
 
 namespace kv {
 
-Settings::Settings(const QString& dataFolder)
+namespace {
+
+QString unsavedKey(const QString& section, const QString& key)
+{
+    return IniFile::nameForm(section) + QLatin1Char('\n') + IniFile::nameForm(key);
+}
+
+}  // namespace
+
+Settings::Settings(const QString& dataFolder, SettingsPort& port)
     : ini_(dataFolder + QStringLiteral("/Pref.ini"))
+    , port_(port)
 {
 }
 
 QString Settings::ReadIniValue(const QString& section, const QString& key) const
 {
-    return ini_.read(section, key);
+    const auto unsaved = unsaved_.constFind(unsavedKey(section, key));
+    return unsaved != unsaved_.cend() ? *unsaved : ini_.read(section, key);
 }
 
-void Settings::WriteIniValue(const QString& section, const QString& key, const QString& value)
+bool Settings::store(const QString& section, const QString& key, const QString& value)
 {
-    // A failed write is not reported: the next start reads the old value.
-    ini_.write(section, key, value);
+    const QString at = unsavedKey(section, key);
+    if (ini_.write(section, key, value)) {
+        unsaved_.remove(at);
+        return true;
+    }
+    // The member's choice holds for this run, as the lobby's line says.
+    unsaved_.insert(at, IniFile::readBack(value));
+    return false;
+}
+
+bool Settings::WriteIniValue(const QString& section, const QString& key, const QString& value)
+{
+    if (store(section, key, value)) {
+        failureTold_ = false;
+        return true;
+    }
+    if (!failureTold_) {
+        failureTold_ = true;
+        port_.SettingsNotSaved(SettingsNotSavedText());
+    }
+    return false;
 }
 
 QString Settings::ReadIniValue(const SettingKey& k) const
@@ -25,9 +55,20 @@ QString Settings::ReadIniValue(const SettingKey& k) const
     return ReadIniValue(QString::fromLatin1(k.section), QString::fromLatin1(k.key));
 }
 
-void Settings::WriteIniValue(const SettingKey& k, const QString& value)
+bool Settings::WriteIniValue(const SettingKey& k, const QString& value)
 {
-    WriteIniValue(QString::fromLatin1(k.section), QString::fromLatin1(k.key), value);
+    return WriteIniValue(QString::fromLatin1(k.section), QString::fromLatin1(k.key), value);
+}
+
+void Settings::WriteIniValueAtExit(const SettingKey& k, const QString& value)
+{
+    store(QString::fromLatin1(k.section), QString::fromLatin1(k.key), value);
+}
+
+QString SettingsNotSavedText()
+{
+    return QStringLiteral("Podešavanja nisu sačuvana: datoteka Pref.ini ne može da se upiše! "
+                          "Važe samo dok je program otvoren.");
 }
 
 QString SignedText(long long value)

@@ -5,19 +5,37 @@
 #include "platform/IniFile.h"
 #include "session/SettingsKeys.h"
 
+#include <QHash>
 #include <QString>
 
 namespace kv {
 
+// What the settings store needs of the client: the member told that the
+// settings file could not be written.
+class SettingsPort {
+public:
+    virtual ~SettingsPort() = default;
+    // A line in the lobby's chat with `notice`.
+    virtual void SettingsNotSaved(const QString& notice) = 0;
+};
+
 class Settings {
 public:
-    explicit Settings(const QString& dataFolder);
+    Settings(const QString& dataFolder, SettingsPort& port);
 
     QString ReadIniValue(const QString& section, const QString& key) const;
-    void WriteIniValue(const QString& section, const QString& key, const QString& value);
+    // Writes one value; false when the file could not be written. The value
+    // then holds for this run all the same: every read gives it until the
+    // program ends or the key is written again. The first failure after a
+    // write that succeeded (or after the start) is told through the port;
+    // further ones are not, until a write succeeds again.
+    bool WriteIniValue(const QString& section, const QString& key, const QString& value);
 
     QString ReadIniValue(const SettingKey& k) const;
-    void WriteIniValue(const SettingKey& k, const QString& value);
+    bool WriteIniValue(const SettingKey& k, const QString& value);
+    // A write at the program's end: a failure is not told, as nobody would
+    // read it.
+    void WriteIniValueAtExit(const SettingKey& k, const QString& value);
 
     const QString& path() const { return ini_.path(); }
 
@@ -31,8 +49,19 @@ public:
     };
 
 private:
+    bool store(const QString& section, const QString& key, const QString& value);
+
     IniFile ini_;
+    SettingsPort& port_;
+    // The values whose write failed, as a read gives them, by section and
+    // key (see unsavedKey).
+    QHash<QString, QString> unsaved_;
+    // A failure was told and no write has succeeded since.
+    bool failureTold_ = false;
 };
+
+// The lobby's line for a write of the settings file that failed.
+QString SettingsNotSavedText();
 
 // A number as the settings file and the user texts write it: a leading blank
 // when not negative, a minus sign otherwise (" 1500", "-30").

@@ -19,7 +19,9 @@
 #include "session/ui/PasswordDialogWindow.h"
 #include "shell/ui/PictureButton.h"
 #include "E2EInput.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -31,6 +33,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using kvtest::click;
@@ -38,7 +42,21 @@ using kvtest::PracticeOptions;
 using kvtest::PracticeServer;
 using kvtest::type;
 
-class AccountE2ETest : public kvtest::ClientE2ETest {};
+class AccountE2ETest : public kvtest::ClientE2ETest {
+protected:
+    // Pera remembered with a password the server refuses: the client starts
+    // and the server asks for its login dialog, which is returned.
+    kv::Form8* startWithAWrongStoredPassword(std::unique_ptr<kv::Client>& client)
+    {
+        QDir().mkpath(folder);
+        kvtest::TestSettings s(folder);
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
+        s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("krivaaa")));
+        client = startClient();
+        EXPECT_TRUE(kvtest::waitUntil([&] { return client->accountView.loginDialog() != nullptr; })) << trace();
+        return client->accountView.loginDialog();
+    }
+};
 
 TEST_F(AccountE2ETest, RegisterThroughTheDialogQuitAndComeBackWithTheRememberedPassword)
 {
@@ -104,13 +122,9 @@ TEST_F(AccountE2ETest, RegisterThroughTheDialogQuitAndComeBackWithTheRememberedP
 
 TEST_F(AccountE2ETest, AWrongPasswordIsRefusedAndTheDialogLogsInWithTheRightOne)
 {
-    QDir().mkpath(folder);
-    kv::Settings s(folder);
-    s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
-    s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("krivaaa")));
-    auto client = startClient();
-    ASSERT_TRUE(kvtest::waitUntil([&] { return client->accountView.loginDialog() != nullptr; })) << trace();
-    kv::Form8* dialog = client->accountView.loginDialog();
+    std::unique_ptr<kv::Client> client;
+    kv::Form8* dialog = startWithAWrongStoredPassword(client);
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->statusBox()->toPlainText(), "Pogrešna Lozinka! Ukucajte Vašu ispravnu lozinku!");
     EXPECT_FALSE(dialog->statusBox()->toPlainText().contains(QStringLiteral("krivaaa")));
     EXPECT_EQ(dialog->Text1(0)->text(), "Pera");
@@ -131,7 +145,7 @@ TEST_F(AccountE2ETest, AWrongPasswordIsRefusedAndTheDialogLogsInWithTheRightOne)
 TEST_F(AccountE2ETest, NoticesWelcomeVariantsAndAPasswordChange)
 {
     QDir().mkpath(folder);
-    kv::Settings s(folder);
+    kvtest::TestSettings s(folder);
     s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
     s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
     auto client = startClient();
@@ -172,6 +186,76 @@ TEST_F(AccountE2ETest, NoticesWelcomeVariantsAndAPasswordChange)
     EXPECT_EQ(server->accounts().find(QStringLiteral("Pera"))->password, "novaaa1");
 }
 
+// A member whose disk is full: the login that remembers his new password,
+// and then forgetting and remembering it from the club menu. The lobby says
+// once that the settings are not kept, and again after a write that
+// succeeded; the password dialog answers every time.
+TEST_F(AccountE2ETest, SettingsThatCouldNotBeWrittenAreToldInTheLobbyAndThePasswordDialog)
+{
+    std::unique_ptr<kv::Client> client;
+    kv::Form8* dialog = startWithAWrongStoredPassword(client);
+    ASSERT_NE(dialog, nullptr);
+    type(dialog->Text1(1), QStringLiteral("tajna12"));
+    if (!dialog->Check1()->isChecked())
+        click(dialog->Check1());
+    ASSERT_TRUE(dialog->Check1()->isChecked());
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        click(dialog->okButton());
+    }
+    ASSERT_TRUE(kvtest::waitUntil([&] { return welcomed(*client); })) << trace();
+    const QString notice = kv::SettingsNotSavedText();
+    EXPECT_EQ(lobbyText(*client).count(notice), 1);
+    // The next start would find the old password; this run keeps the new one.
+    EXPECT_EQ(pref("Lozinka"), kv::ScramblePassword(QStringLiteral("krivaaa")));
+    EXPECT_EQ(client->settings().ReadIniValue(kv::keys::Lozinka), kv::ScramblePassword(QStringLiteral("tajna12")));
+
+    kv::F9* lobby = client->accountView.existingLobbyWindow();
+    const auto passwordOk = [&](kv::PasswordDialogWindow* form16, bool fullDisk) {
+        // An edit of the field gives OK back after an answer.
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(form16->Text1(0), &backspace);
+        type(form16->Text1(0), QStringLiteral("2"));
+        ASSERT_TRUE(form16->okButton()->isEnabled());
+        std::optional<kvtest::FullDisk> disk;
+        if (fullDisk) {
+            disk.emplace();
+            ASSERT_TRUE(disk->full());
+        }
+        click(form16->okButton());
+    };
+    const QString back = QStringLiteral(" Pritisnite 'Izlaz' za povratak u Klub...");
+
+    ASSERT_EQ(lobby->menus().BrisiSifru()->text(), QStringLiteral("Obriši lozinku..."));
+    lobby->menus().BrisiSifru()->trigger();
+    kv::PasswordDialogWindow* form16 = client->accountView.passwordDialog(kv::PasswordDialogKind::Form16);
+    ASSERT_NE(form16, nullptr);
+    type(form16->Text1(0), QStringLiteral("tajna12"));
+    passwordOk(form16, true);
+    EXPECT_EQ(form16->statusBox()->toPlainText(),
+              QStringLiteral("Lozinka nije obrisana i ostaje zapamćena na ovom računaru: datoteka Pref.ini ne može da "
+                             "se upiše!")
+                  + back);
+    EXPECT_EQ(lobbyText(*client).count(notice), 1);  // told once already
+
+    passwordOk(form16, false);
+    EXPECT_EQ(form16->statusBox()->toPlainText(), QStringLiteral("Lozinka je obrisana!") + back);
+    EXPECT_EQ(pref("Lozinka"), "");
+    click(form16->exitButton());
+
+    ASSERT_EQ(lobby->menus().BrisiSifru()->text(), QStringLiteral("Zapamti lozinku..."));
+    lobby->menus().BrisiSifru()->trigger();
+    form16 = client->accountView.passwordDialog(kv::PasswordDialogKind::Form16);
+    ASSERT_NE(form16, nullptr);
+    type(form16->Text1(0), QStringLiteral("tajna12"));
+    passwordOk(form16, true);
+    EXPECT_EQ(form16->statusBox()->toPlainText(),
+              QStringLiteral("Lozinka nije zapamćena: datoteka Pref.ini ne može da se upiše!") + back);
+    EXPECT_EQ(lobbyText(*client).count(notice), 2);  // a write succeeded in between
+    EXPECT_EQ(pref("Lozinka"), "");
+}
+
 }  // namespace
 
 namespace {
@@ -179,7 +263,7 @@ namespace {
 TEST_F(AccountE2ETest, AStoredNameWithoutPasswordAsksForItAndThenLogsIn)
 {
     QDir().mkpath(folder);
-    kv::Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
+    kvtest::TestSettings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
     auto client = startClient();
     kv::PasswordDialogWindow* prompt = client->accountView.passwordDialog(kv::PasswordDialogKind::Form19);
     ASSERT_NE(prompt, nullptr);

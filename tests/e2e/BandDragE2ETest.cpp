@@ -14,6 +14,7 @@
 #include "X11Desktop.h"
 #include "lobby/ui/F9.h"
 #include "table/ui/PhotoWindow.h"
+#include "support/TestSettings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -302,7 +303,7 @@ protected:
         Member& m = players[1];
         m.name = QStringLiteral("Nada");
         kv::ClientOptions o = clientOptions(m, 5701);
-        kv::Settings(o.dataFolder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
+        kvtest::TestSettings(o.dataFolder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
         makeClient(m, std::move(o), 5701);
         kv::Form2* start = m.client->showStartWindow(QString());
         ASSERT_TRUE(kvtest::waitUntil([&] { return shown(start); })) << trace();

@@ -15,6 +15,7 @@
 #include "E2EInput.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -80,7 +81,7 @@ protected:
     void storeCredentials(const QString& name, const QString& password)
     {
         QDir().mkpath(folder);
-        kv::Settings s(folder);
+        kvtest::TestSettings s(folder);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(password));
     }
@@ -92,7 +93,7 @@ protected:
     bool welcomed(kv::Client& c) { return lobbyText(c).contains(QStringLiteral("Dobrodošli u Kvirol!")); }
     QString pref(const char* key) const
     {
-        return kv::Settings(folder).ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
+        return kvtest::TestSettings(folder).ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
     }
     std::string trace() const { return log.join(QLatin1Char('\n')).toStdString(); }
 

@@ -13,6 +13,7 @@
 #include "session/ui/PasswordDialogWindow.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "table/ui/Form1.h"
+#include "support/TestSettings.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -158,7 +159,7 @@ TEST_F(ClientViewE2ETest, ClosingTheLobbyStoresItsRealPlace)
     // The lobby's close button is the orderly exit.
     click(lobby->closeButton());
     EXPECT_EQ(ends, 1);
-    kv::Settings s(folder);
+    kvtest::TestSettings s(folder);
     EXPECT_EQ(s.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Top2")), "2250");
     EXPECT_EQ(s.ReadIniValue(QStringLiteral("PrefC"), QStringLiteral("Left2")), "3000");
 }
@@ -218,7 +219,7 @@ TEST_F(ClientViewE2ETest, EveryWayAReconnectCanFailEndsWithTheMemberTold)
         if (c.refuseKind.isEmpty()) {
             // The next login carries a check character the server cannot
             // accept: it drops the connection without an answer.
-            kv::Settings(folder).WriteIniValue(QStringLiteral("Pref"), QLatin1String(kv::kKeyCheckCharAddend),
+            kvtest::TestSettings(folder).WriteIniValue(QStringLiteral("Pref"), QLatin1String(kv::kKeyCheckCharAddend),
                                                QString::number(kv::kDefaultCheckCharAddend + 1));
         } else {
             server->options().refuseKind = c.refuseKind;

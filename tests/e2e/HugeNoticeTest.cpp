@@ -12,6 +12,7 @@
 #include "shell/ChatLines.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,7 +62,7 @@ TEST(HugeNotice, IsDroppedAndTheNextKeepAliveIsAnsweredWithinASecond)
 
     kvtest::ScratchDir dir;
     {
-        kv::Settings s(dir.path());
+        kvtest::TestSettings s(dir.path());
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
     }

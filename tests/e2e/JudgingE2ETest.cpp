@@ -14,6 +14,7 @@
 #include "records/ui/RecordsWindowParts.h"
 #include "protocol/Codecs.h"
 #include "session/Settings.h"
+#include "support/TestSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ protected:
         judge.name = QStringLiteral("Sudija");
         const QString folder = judge.dir.file(QStringLiteral("Kvirol"));
         QDir().mkpath(folder);
-        kv::Settings s(folder);
+        kvtest::TestSettings s(folder);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), judge.name);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(kPassword));
         ASSERT_NO_FATAL_FAILURE(launch(judge, 2005));

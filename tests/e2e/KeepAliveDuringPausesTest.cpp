@@ -10,6 +10,7 @@
 #include "session/Settings.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -128,7 +129,7 @@ protected:
     {
         ASSERT_NE(server.port(), 0);
         {
-            kv::Settings s(dir.path());
+            kvtest::TestSettings s(dir.path());
             s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
             s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"),
                             kv::ScramblePassword(QStringLiteral("tajna12")));

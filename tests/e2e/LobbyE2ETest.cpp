@@ -11,6 +11,7 @@
 #include "session/ui/Form2.h"
 #include "support/ClientFakes.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QLabel>
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(server->listen());
         folder = scratch.file(QStringLiteral("Kvirol"));
         QDir().mkpath(folder);
-        kv::Settings settings(folder);
+        kvtest::TestSettings settings(folder);
         settings.WriteIniValue(kv::keys::KorIme, QStringLiteral("Pera"));
         settings.WriteIniValue(kv::keys::Lozinka, kv::ScramblePassword(QStringLiteral("tajna12")));
 

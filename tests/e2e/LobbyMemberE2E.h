@@ -11,6 +11,7 @@
 #include "protocol/Codecs.h"
 #include "session/ui/Form2.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TestSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,7 +50,7 @@ protected:
         m.name = name;
         server->accounts().add({m.name, kPassword, QStringLiteral("0"), QString()});
         kv::ClientOptions o = clientOptions(m, seed, notificationArea);
-        kv::Settings settings(o.dataFolder);
+        kvtest::TestSettings settings(o.dataFolder);
         settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), m.name);
         settings.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(kPassword));
         o.messageBoxes = std::make_unique<kvtest::MessageBoxRecorder>();

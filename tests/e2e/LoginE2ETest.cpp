@@ -10,6 +10,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/SessionPortFakes.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
     }
     void storeCredentials(const QString& folder, const QString& name, const QString& password)
     {
-        kv::Settings s(folder);
+        kvtest::TestSettings s(folder);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(password));
     }
@@ -58,7 +59,8 @@ TEST_F(LoginE2ETest, SessionLogsInReceivesTheWelcomeAndLogsInAgainAfterTheServer
     kv::Globals g;
     kvtest::RecordingSessionView view;
     WelcomeRecorder handlers;
-    kv::ServerSession session(g, [&] { return dir.path(); }, view, handlers);
+    kvtest::TestSettings settings(dir.path());
+    kv::ServerSession session(g, settings, view, handlers);
     session.state.ServerAddress = QStringLiteral("127.0.0.1");
     session.state.ServerPort = server->port();
 

@@ -8,6 +8,7 @@
 #include "session/Settings.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QStringList>
 #include <functional>
@@ -49,7 +50,7 @@ protected:
                                             std::function<void()> endProgram = [] {},
                                             const std::function<void(kv::Client&)>& prepare = {})
     {
-        kv::Settings s(dir.path());
+        kvtest::TestSettings s(dir.path());
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), name);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
         kv::ClientOptions o;

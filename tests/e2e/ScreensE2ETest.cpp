@@ -25,6 +25,7 @@
 #include "records/ui/ReviewFrame.h"
 #include "session/ui/Form2.h"
 #include "table/ui/QuestionPanel.h"
+#include "support/TestSettings.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -382,7 +383,7 @@ TEST_F(ScreensE2E, PlacesSavedOnABiggerScreenComeBackWithinReach)
     Member& m = players[1];
     const QString folder = m.dir.file(QStringLiteral("Kvirol"));
     kv::prepareDataFolder(folder, kvtest::assetsDir());
-    kv::Settings settings(folder);
+    kvtest::TestSettings settings(folder);
     settings.WriteIniValue(QStringLiteral("PrefC"), QStringLiteral("Top1"), QStringLiteral(" 30000"));
     settings.WriteIniValue(QStringLiteral("PrefC"), QStringLiteral("Left1"), QStringLiteral(" 36000"));
     settings.WriteIniValue(QStringLiteral("PrefC"), QStringLiteral("Top2"), QStringLiteral(" 9000"));

@@ -11,6 +11,7 @@
 #include "session/ui/Form2.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -83,7 +84,7 @@ protected:
         ASSERT_TRUE(server.listen());
         folder = scratch.file(QStringLiteral("Kvirol"));
         QDir().mkpath(folder);
-        kv::Settings s(folder);
+        kvtest::TestSettings s(folder);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(QStringLiteral("tajna12")));
     }

@@ -28,6 +28,7 @@
 #include "shell/ui/TitleButton.h"
 #include "table/ui/Form1.h"
 #include "table/ui/QuestionPanel.h"
+#include "support/TestSettings.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -164,7 +165,7 @@ public:
         kv::ClientOptions o = clientOptions(m, seed, notificationArea);
         // The club's web site is the practice club's photo site, so the
         // photo windows at the table load from the loopback too.
-        kv::Settings(o.dataFolder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
+        kvtest::TestSettings(o.dataFolder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());
         makeClient(m, std::move(o), seed);
         m.client->showStartWindow(QString())->model().Command1_MouseUp(Qt::LeftButton);
         ASSERT_TRUE(kvtest::waitUntil([&] { return m.table() != nullptr; })) << trace();

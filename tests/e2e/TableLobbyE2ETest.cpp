@@ -21,6 +21,7 @@
 #include "shell/ui/WindowOutline.h"
 #include "table/TableEvents.h"
 #include "table/ui/QuestionPanel.h"
+#include "support/TestSettings.h"
 
 #include <QAction>
 #include <QDir>
@@ -176,7 +177,7 @@ TEST_F(TableLobbyE2E, AnOwnGameFinishedWhileTheLobbyIsMinimisedShowsABalloon)
     Member& ana = players[1];
     const QString folder = ana.dir.file(QStringLiteral("Kvirol"));
     kv::prepareDataFolder(folder, kvtest::assetsDir());
-    kv::Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Notifikacija"), QStringLiteral("01"));
+    kvtest::TestSettings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Notifikacija"), QStringLiteral("01"));
     ASSERT_NO_FATAL_FAILURE(join(ana, QStringLiteral("Ana"), 3201));
     kv::F9* lobby = lobbyOf(ana);
     QLabel* minimise = lobby->minimizeButton();
@@ -297,7 +298,7 @@ TEST_F(TableLobbyE2E, AJudgeWhoClosesTheTableHandsTheComplaintBack)
     {
         const QString folder = judge.dir.file(QStringLiteral("Kvirol"));
         QDir().mkpath(folder);
-        kv::Settings s(folder);
+        kvtest::TestSettings s(folder);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), judge.name);
         s.WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"), kv::ScramblePassword(kPassword));
     }

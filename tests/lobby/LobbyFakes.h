@@ -10,6 +10,7 @@
 #include "session/Settings.h"
 #include "state/MenuHolder.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QStringList>
 #include <vector>
@@ -145,7 +146,7 @@ struct LobbyRig {
     FakeLobbyView view;
     kv::SeededRandom random;
     kv::ManualClock clock;
-    kv::Settings settings;
+    kvtest::TestSettings settings;
     kv::LobbyWindowModel model{g, lobby, frmMenu, settings, host, view, random, clock};
 };
 

@@ -10,6 +10,7 @@
 #include "session/Settings.h"
 #include "support/TestSupport.h"
 #include "SessionFakes.h"
+#include "support/TestSettings.h"
 
 #include <QStringList>
 
@@ -31,18 +32,23 @@ struct AccountFixture {
         g.session.IsConnected = true;
     }
 
-    kv::Settings settings() const { return kv::Settings(dir.path()); }
+    // What a read of the client's settings gives, and what the file holds.
     QString pref(const char* key) const
     {
-        return settings().ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
+        return settings.ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
+    }
+    QString storedPref(const char* key) const
+    {
+        return kvtest::TestSettings(dir.path()).ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));
     }
     void setPref(const char* key, const QString& value)
     {
-        settings().WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
+        settings.WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
     }
     bool settingsFileExists() const;
 
     ScratchDir dir;
+    kvtest::TestSettings settings{dir.path()};
     kv::Globals g;
     kv::SessionState state;
     kv::LoginDialogState form8;
@@ -54,7 +60,7 @@ struct AccountFixture {
     kv::ManualClock clock;
     kv::FrmMenuModel menus;
     kv::AccountSession session{kv::AccountContext{g, state, form8, kv::PasswordDialogs{}, menus, sink, &connection, handlers,
-                                                  view, accountView, clock, [this] { return dir.path(); }}};
+                                                  view, accountView, clock, settings}};
     kv::PasswordDialogs& dialogs = session.ctx.dialogs;
 };
 

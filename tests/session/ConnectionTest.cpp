@@ -11,6 +11,7 @@
 #include "session/SessionState.h"
 #include "session/Settings.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
         auto s = std::make_unique<kvtest::FakeSocket>();
         socket = s.get();
         conn = std::make_unique<kv::ServerConnection>(
-            g, state, [this] { return dir.path(); }, view, handlers, std::move(s));
+            g, state, settings, view, handlers, std::move(s));
         conn->setManualTimers(true);
         conn->setMachineIdProvider([] { return QStringLiteral("1234567890"); });
         conn->setBatchHandler([this](const QString& b) { batches << b; });
@@ -42,7 +43,7 @@ protected:
 
     void pref(const char* key, const QString& value)
     {
-        kv::Settings(dir.path()).WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
+        settings.WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
     }
     void storeCredentials(const QString& name, const QString& password)
     {
@@ -59,6 +60,7 @@ protected:
     void receive(const QString& text) { socket->onData(kv::encodeCp1250(text)); }
 
     kvtest::ScratchDir dir;
+    kvtest::TestSettings settings{dir.path()};
     kv::Globals g;
     kv::SessionState state;
     kvtest::RecordingSessionView view;
@@ -105,15 +107,16 @@ TEST_F(ConnectionTest, FirstContactWithoutUsableCredentials)
     };
     for (const Case c : {Case{"", ""}, Case{"Pera", "ab"}, Case{"Pe", "tajna12"}}) {
         kvtest::ScratchDir fresh;
+        kvtest::TestSettings freshSettings(fresh.path());
         auto s = std::make_unique<kvtest::FakeSocket>();
         kvtest::FakeSocket* sock = s.get();
         kv::Globals g2;
-        kv::ServerConnection c2(g2, state, [&] { return fresh.path(); }, view, handlers, std::move(s));
+        kv::ServerConnection c2(g2, state, freshSettings, view, handlers, std::move(s));
         c2.setManualTimers(true);
         c2.setMachineIdProvider([] { return QStringLiteral("1234567890"); });
-        kv::Settings(fresh.path()).WriteIniValue("Pref", "KorIme", QLatin1String(c.name));
+        freshSettings.WriteIniValue("Pref", "KorIme", QLatin1String(c.name));
         if (*c.password)
-            kv::Settings(fresh.path()).WriteIniValue("Pref", "Lozinka", kv::ScramblePassword(QLatin1String(c.password)));
+            freshSettings.WriteIniValue("Pref", "Lozinka", kv::ScramblePassword(QLatin1String(c.password)));
         c2.StartServerConnection();
         sock->onConnect();
         c2.TimerServer_Timer();
@@ -447,16 +450,17 @@ TEST_F(ConnectionTest, AReconnectThatFailsEndsAsAFailedConnection)
                             Loss::ClosedAfterTheWelcome}) {
         SCOPED_TRACE(int(loss));
         kvtest::ScratchDir fresh;
+        kvtest::TestSettings freshSettings(fresh.path());
         auto owned = std::make_unique<kvtest::FakeSocket>();
         kvtest::FakeSocket* sock = owned.get();
         kv::Globals g2;
         kv::SessionState state2;
         kvtest::RecordingSessionView view2;
-        kv::ServerConnection c2(g2, state2, [&] { return fresh.path(); }, view2, handlers, std::move(owned));
+        kv::ServerConnection c2(g2, state2, freshSettings, view2, handlers, std::move(owned));
         c2.setManualTimers(true);
         c2.setMachineIdProvider([] { return QStringLiteral("1234567890"); });
-        kv::Settings(fresh.path()).WriteIniValue("Pref", "KorIme", QStringLiteral("Pera"));
-        kv::Settings(fresh.path()).WriteIniValue("Pref", "Lozinka", kv::ScramblePassword(QStringLiteral("tajna12")));
+        freshSettings.WriteIniValue("Pref", "KorIme", QStringLiteral("Pera"));
+        freshSettings.WriteIniValue("Pref", "Lozinka", kv::ScramblePassword(QStringLiteral("tajna12")));
         c2.StartServerConnection();
         sock->onConnect();
         c2.TimerServer_Timer();
@@ -536,12 +540,13 @@ TEST_F(ConnectionTest, LossAfterARefusalDoesNotReconnect)
 TEST(LoginWatch, TenSilentTicksEndTheAttemptUntilTheLoginIsAnswered)
 {
     kvtest::ScratchDir dir;
+    kvtest::TestSettings settings{dir.path()};
     kv::Globals g;
     kvtest::RecordingSessionView view;
     kvtest::RecordingHandlers handlers;
     auto s = std::make_unique<kvtest::FakeSocket>();
     kvtest::FakeSocket* socket = s.get();
-    kv::ServerSession session(g, [&] { return dir.path(); }, view, handlers, std::move(s));
+    kv::ServerSession session(g, settings, view, handlers, std::move(s));
     kv::ServerConnection& conn = session.connection();
     conn.setManualTimers(true);
     conn.setMachineIdProvider([] { return QStringLiteral("1234567890"); });

@@ -5,6 +5,7 @@
 #include "session/AccountRequests.h"
 #include "protocol/Codecs.h"
 #include "session/DialogInput.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,17 @@ void signInWithStoredPassword(AccountFixture& f)
     f.g.session.UserName = QStringLiteral("Ana");
     f.g.session.UserPassword = QStringLiteral("tajna12");
     f.setPref("Lozinka", ScramblePassword(QStringLiteral("tajna12")));
+}
+
+// With the password remembered, she asks for "novaaa1" in its place.
+void askForAChange(AccountFixture& f)
+{
+    signInWithStoredPassword(f);
+    PasswordDialogLogic& p = f.session.passwords;
+    p.PromenaSifre_Click();
+    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
+    p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa1"));
+    p.CmdOK_MouseUp(K::Form10);
 }
 
 }  // namespace
@@ -128,6 +140,59 @@ TEST(RememberPassword, RememberModeRewordsTheTextAndStoresNameAndPassword)
     EXPECT_TRUE(f.menus.PromenaSifre.Enabled);
 }
 
+// On a full disk the dialog's own answer says that the password could not be
+// stored or erased, every time (the lobby's line comes once); the menu
+// follows what is stored, which did not change, so OK after an edit tries
+// again.
+TEST(RememberPassword, OnAFullDiskTheAnswerSaysThePasswordWasNotStoredOrErased)
+{
+    const QString back = QStringLiteral(" Pritisnite 'Izlaz' za povratak u Klub...");
+    const QString scrambled = ScramblePassword(QStringLiteral("tajna12"));
+    const struct {
+        bool storedBefore;
+        QString failed, done, menuBefore;
+    } cases[] = {
+        {true,
+         QStringLiteral("Lozinka nije obrisana i ostaje zapamćena na ovom računaru: datoteka Pref.ini ne može da se "
+                        "upiše!"),
+         QStringLiteral("Lozinka je obrisana!"), QStringLiteral("Obriši lozinku...")},
+        {false, QStringLiteral("Lozinka nije zapamćena: datoteka Pref.ini ne može da se upiše!"),
+         QStringLiteral("Lozinka je zapamćena!"), QStringLiteral("Zapamti lozinku...")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuBefore.toStdString());
+        AccountFixture f;
+        f.g.session.UserName = QStringLiteral("Ana");
+        f.g.session.UserPassword = QStringLiteral("tajna12");
+        if (c.storedBefore)
+            f.setPref("Lozinka", scrambled);
+        PasswordDialogLogic& p = f.session.passwords;
+        p.UpdatePasswordMenu();
+        p.BrisiSifru_Click();
+        const PasswordDialogState& d = f.dialogs.Form16;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            p.SetFieldText(K::Form16, 0, QString());
+            p.SetFieldText(K::Form16, 0, QStringLiteral("tajna12"));
+            {
+                kvtest::FullDisk disk;
+                ASSERT_TRUE(disk.full());
+                p.CmdOK_MouseUp(K::Form16);
+            }
+            EXPECT_EQ(d.Status.toStdString(), (c.failed + back).toStdString());
+            EXPECT_EQ(f.storedPref("Lozinka"), c.storedBefore ? scrambled : QString());
+            EXPECT_EQ(f.menus.BrisiSifru.Caption, c.menuBefore);
+            EXPECT_EQ(f.menus.PromenaSifre.Enabled, c.storedBefore);
+        }
+        EXPECT_EQ(f.settings.notices(), QStringList{SettingsNotSavedText()});
+
+        p.SetFieldText(K::Form16, 0, QString());
+        p.SetFieldText(K::Form16, 0, QStringLiteral("tajna12"));
+        p.CmdOK_MouseUp(K::Form16);  // the disk has room again
+        EXPECT_EQ(d.Status, c.done + back);
+        EXPECT_EQ(f.storedPref("Lozinka"), c.storedBefore ? QString() : scrambled);
+    }
+}
+
 TEST(ChangePassword, SendsZAndStoresTheNewPasswordOnlyAfterTheServerAgrees)
 {
     AccountFixture f;
@@ -178,6 +243,24 @@ TEST(ChangePassword, SendsZAndStoresTheNewPasswordOnlyAfterTheServerAgrees)
     EXPECT_TRUE(d.Status.startsWith(QStringLiteral("Uspešna")));
 }
 
+// The server took the new password, the settings file did not: the answer
+// says that the next start will not know it.
+TEST(ChangePassword, ANewPasswordThatCouldNotBeStoredIsTold)
+{
+    AccountFixture f;
+    askForAChange(f);
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        f.session.HandlePasswordChangeReply(QStringLiteral("0"));
+    }
+    EXPECT_EQ(f.dialogs.Form10.Status.toStdString(),
+              "Uspešna promena lozinke! Zapamtite je dobro! Nova lozinka nije zapamćena na ovom računaru: datoteka "
+              "Pref.ini ne može da se upiše! Pritisnite 'Izlaz' za povratak u Klub...");
+    EXPECT_EQ(f.storedPref("Lozinka"), ScramblePassword(QStringLiteral("tajna12")));
+    EXPECT_EQ(f.g.session.UserPassword, "novaaa1");
+}
+
 TEST(ChangePassword, NeverAcceptsWhenNothingIsStored)
 {
     AccountFixture f;
@@ -198,13 +281,8 @@ TEST(ChangePassword, NeverAcceptsWhenNothingIsStored)
 TEST(ChangePassword, TheAnswerCountsAfterTheDialogWasClosed)
 {
     AccountFixture f;
-    signInWithStoredPassword(f);
-    PasswordDialogLogic& p = f.session.passwords;
-    p.PromenaSifre_Click();
-    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
-    p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa1"));
-    p.CmdOK_MouseUp(K::Form10);
-    p.CmdSysInfo_MouseUp(K::Form10);  // closed before the answer
+    askForAChange(f);
+    f.session.passwords.CmdSysInfo_MouseUp(K::Form10);  // closed before the answer
     EXPECT_FALSE(f.dialogs.Form10.Loaded);
     f.session.HandlePasswordChangeReply(QStringLiteral("0"));
     EXPECT_EQ(f.pref("Lozinka"), ScramblePassword(QStringLiteral("novaaa1")));

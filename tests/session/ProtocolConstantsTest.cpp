@@ -2,6 +2,7 @@
 #include "session/ProtocolSettings.h"
 #include "session/Settings.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(ProtocolKeys, SettingsOverrideAndMalformedValuesTakeTheDefault)
 TEST(ProtocolKeys, LoadedFromThePrefSection)
 {
     kvtest::ScratchDir dir;
-    Settings settings(dir.path());
+    kvtest::TestSettings settings(dir.path());
     EXPECT_EQ(LoadProtocolKeys(settings).CheckCharModulus, 90);
     EXPECT_EQ(RecordSumAddend(settings), kDefaultRecordSumAddend);
     {

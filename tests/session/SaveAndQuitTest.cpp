@@ -1,5 +1,8 @@
 #include "app/client/Client.h"
+#include "chat/ui/ChatPaneView.h"
+#include "lobby/ui/F9.h"
 #include "support/ClientFakes.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -79,6 +82,31 @@ TEST(SaveAndQuit, EveryStepRunsEvenWhenOneFails)
     Client c(std::move(o));
     c.SaveAndQuit();
     EXPECT_EQ(ended, 1);
+}
+
+// The orderly exit's writes on a full disk tell nobody: the program ends.
+// A write before it is told in the lobby's messages pane.
+TEST(SaveAndQuit, OnAFullDiskItsWritesAreNotToldAsAnEarlierOneIs)
+{
+    QuitFixture f;
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        f.client->SaveAndQuit();
+    }
+    EXPECT_EQ(f.steps, QStringList({"tray", "socket", "end"}));
+    EXPECT_FALSE(QFile::exists(f.data.file("Pref.ini")));
+    EXPECT_EQ(f.client->accountView.existingLobbyWindow(), nullptr);  // a line would have made it
+
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        f.client->settings().WriteIniValue(keys::Zvuk, QStringLiteral("3"));
+    }
+    const F9* lobby = f.client->accountView.existingLobbyWindow();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->chatPane(1)->toPlainText(), SettingsNotSavedText());
+    EXPECT_EQ(lobby->chatPane(0)->toPlainText(), "");
 }
 
 TEST(LobbyProposalDefaults, StoredValuesAreCheckedAsTheLobbyLoads)

@@ -15,6 +15,7 @@
 #include "support/ClientFakes.h"
 #include "support/TestSupport.h"
 #include "table/ui/Form1.h"
+#include "support/TestSettings.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -127,8 +128,8 @@ TEST(Screenshots, AStartArgumentTooLongToLogInWith)
     kvtest::ScratchDir home;
     const QString folder = home.file("Kvirol");
     QDir().mkpath(folder);
-    Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
-    Settings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"),
+    kvtest::TestSettings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("KorIme"), QStringLiteral("Pera"));
+    kvtest::TestSettings(folder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("Lozinka"),
                                    ScramblePassword(QStringLiteral("tajna12")));
     ClientOptions o;
     o.dataFolder = folder;

@@ -2,6 +2,7 @@
 #include "session/ServerConfig.h"
 #include "session/Settings.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(ServerConfigTest, SettingsCommandLineAndThePracticeServerDefault)
     };
     for (const Case& c : cases) {
         kvtest::ScratchDir dir;
-        kv::Settings s(dir.path());
+        kvtest::TestSettings s(dir.path());
         s.WriteIniValue("Pref", "ServerAddress", QLatin1String(c.address));
         s.WriteIniValue("Pref", "ServerPort", QLatin1String(c.port));
         const kv::ServerEndpoint e = kv::ResolveServerEndpoint(s, c.args);

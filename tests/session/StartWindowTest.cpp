@@ -1,6 +1,7 @@
 #include "session/Settings.h"
 #include "session/StartWindow.h"
 #include "support/TestSupport.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ struct StartFixture {
 
     kvtest::ScratchDir home, program;
     Globals g;
-    Settings settings{home.file("Kvirol")};
+    kvtest::TestSettings settings{home.file("Kvirol")};
     FakeHost host;
     FakeView view;
     StartWindowModel model{g, settings, host, view};

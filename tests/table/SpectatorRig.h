@@ -27,6 +27,7 @@
 #include "table/TableEvents.h"
 #include "table/TableSession.h"
 #include "table/TableStart.h"
+#include "support/TestSettings.h"
 
 #include <deque>
 #include <memory>
@@ -59,7 +60,7 @@ struct ClientSession {
     QuietSessionPort sessionPort;
     RecordingStartPort startPort;
     RecordingEventsPort eventsPort;
-    kv::Settings settings;
+    kvtest::TestSettings settings;
     kv::TableSession session;
     kv::TableStart start;
     kv::TableEvents events;

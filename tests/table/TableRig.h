@@ -11,6 +11,7 @@
 #include "session/Settings.h"
 #include "support/TestSupport.h"
 #include "table/TableSession.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ struct TableRig : kv::TableSessionPort {
         g.session.MySeat = mySeat;
         g.window.DataFolder = data.path();
         writeMonths(12);
-        settings = std::make_unique<kv::Settings>(data.path());
+        settings = std::make_unique<kvtest::TestSettings>(data.path());
         engine = std::make_unique<kv::TableEngine>(g, sink, view, enginePort, clock, random);
         session = std::make_unique<kv::TableSession>(g, *engine, *settings, program.path(), *this);
     }
@@ -106,7 +107,7 @@ struct TableRig : kv::TableSessionPort {
     RecordingEnginePort enginePort;
     kv::ManualClock clock;
     kv::SeededRandom random{3};
-    std::unique_ptr<kv::Settings> settings;
+    std::unique_ptr<kvtest::TestSettings> settings;
     std::unique_ptr<kv::TableEngine> engine;
     std::unique_ptr<kv::TableSession> session;
     QMap<QString, QMap<QString, QString>> ini;

@@ -40,16 +40,22 @@ void attempt(F&& step)
     }
 }
 
+// The data folder the options name, else the user's.
+QString chosenDataFolder(const ClientOptions& options)
+{
+    return options.dataFolder.isEmpty() ? dataFolderPath() : options.dataFolder;
+}
+
 }  // namespace
 
 Client::Client(ClientOptions options, QObject* parent)
     : QObject(parent),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<SystemClock>()),
-      server(g, [this] { return g.window.DataFolder; }, sessionView, serverHandlers, std::move(options.socket))
+      settings_(chosenDataFolder(options), static_cast<SettingsPort&>(*this)),
+      server(g, settings_, sessionView, serverHandlers, std::move(options.socket))
 {
-    g.window.DataFolder = options.dataFolder.isEmpty() ? dataFolderPath() : options.dataFolder;
+    g.window.DataFolder = chosenDataFolder(options);
     programFolder_ = options.programFolder.isEmpty() ? kv::programFolder() : options.programFolder;
-    settings_ = std::make_unique<Settings>(g.window.DataFolder);
     random_ = options.random ? std::move(options.random) : std::make_unique<SystemRandom>();
     messageBoxes_ = options.messageBoxes ? std::move(options.messageBoxes) : std::make_unique<QtMessageBoxes>();
     windowManager_ =
@@ -75,7 +81,7 @@ Client::Client(ClientOptions options, QObject* parent)
     trayWatch_ = std::make_unique<ClientTrayWatch>(*this);
     account_ = std::make_unique<AccountSession>(AccountContext{
         g, server.state, server.loginDialog, PasswordDialogs{}, menus.frmMenu, server.connection(), &server.connection(), serverHandlers, sessionView,
-        accountView, *clock_, [this] { return g.window.DataFolder; }});
+        accountView, *clock_, settings_});
     endProgram_ = options.endProgram ? std::move(options.endProgram) : [] {
         // The process stops here: no handler runs any more and no window is
         // asked, so nothing can change what was saved; the callers saved
@@ -106,7 +112,7 @@ LobbyModel& Client::F9()
 {
     if (!lobby_) {
         lobby_ = std::make_unique<LobbyModel>();
-        lobby_->loadProposalSettings(*settings_);
+        lobby_->loadProposalSettings(settings_);
     }
     return *lobby_;
 }
@@ -116,7 +122,7 @@ Form2* Client::startWindow() const { return startWindow_.data(); }
 Form2* Client::showStartWindow(const QString& commandLine)
 {
     if (!startWindow_)
-        startWindow_ = new Form2(g, *settings_, *this, frmMenuPictures(), programFolder_);
+        startWindow_ = new Form2(g, settings_, *this, frmMenuPictures(), programFolder_);
     startWindow_->load(commandLine);
     // The sound output loads once the start window has been painted.
     if (lazySound_ && !lazySound_->loaded() && !soundAfterPaint_) {
@@ -208,15 +214,15 @@ void Client::SaveAndQuit()
 {
     attempt([&] {
         LobbyModel& lobby = F9();
-        settings_->WriteIniValue(keys::BuleK, lobby.Label9.Caption);
-        settings_->WriteIniValue(keys::RefeiK, lobby.Label10.Caption);
+        settings_.WriteIniValueAtExit(keys::BuleK, lobby.Label9.Caption);
+        settings_.WriteIniValueAtExit(keys::RefeiK, lobby.Label10.Caption);
     });
     attempt([&] {
         LobbyModel& lobby = F9();
         accountView.copyLobbyPlace(lobby);
         if (lobby.Visible) {
-            settings_->WriteIniValue(keys::Top2, SignedText(lobby.Top));
-            settings_->WriteIniValue(keys::Left2, SignedText(lobby.Left));
+            settings_.WriteIniValueAtExit(keys::Top2, SignedText(lobby.Top));
+            settings_.WriteIniValueAtExit(keys::Left2, SignedText(lobby.Left));
         }
     });
     attempt([&] { RemoveTrayIcon(); });
@@ -226,6 +232,12 @@ void Client::SaveAndQuit()
 }
 
 void Client::endProgram() { endProgram_(); }
+
+void Client::SettingsNotSaved(const QString& notice)
+{
+    // In the messages pane, as the other files the client could not write.
+    lobbyChat.AddLobbyChatLine(notice, 2, false, true, 10, 1);
+}
 
 void Client::StartServerConnection() { connectToServer(QCoreApplication::arguments()); }
 
@@ -237,10 +249,10 @@ bool Client::openUrl(const QString& address) { return urlOpener_->openUrl(addres
 
 void Client::connectToServer(const QStringList& arguments)
 {
-    const ServerEndpoint endpoint = ResolveServerEndpoint(*settings_, arguments_ ? *arguments_ : arguments);
+    const ServerEndpoint endpoint = ResolveServerEndpoint(settings_, arguments_ ? *arguments_ : arguments);
     server.state.ServerAddress = endpoint.address;
     server.state.ServerPort = endpoint.port;
-    server.state.WebSiteAddress = WebSiteAddress(*settings_);
+    server.state.WebSiteAddress = WebSiteAddress(settings_);
     server.connection().StartServerConnection();
     // The lobby window is built while the member waits for the server, on
     // the next turn of the event loop (after the table window's paint):

@@ -88,10 +88,12 @@ struct ClientOptions {
     double pauseScale = 1.0;
 };
 
-class Client : public QObject, public StartWindowHost, private SoundMenuItems {
+class Client : public QObject, public StartWindowHost, private SoundMenuItems, private SettingsPort {
     Q_OBJECT
     // Time, made before everything else: the models below read it.
     std::unique_ptr<Clock> clock_;
+    // The settings file, which the server session reads.
+    Settings settings_;
 
 public:
     explicit Client(ClientOptions options = {}, QObject* parent = nullptr);
@@ -132,7 +134,7 @@ public:
     // bar.
     ClientTrayWatch& trayWatch() { return *trayWatch_; }
 
-    Settings& settings() { return *settings_; }
+    Settings& settings() { return settings_; }
     Clock& clock() { return *clock_; }
     MessageBoxes& messageBoxes() { return *messageBoxes_; }
     WindowManagerState& windowManager() const { return *windowManager_; }
@@ -258,8 +260,10 @@ private:
     bool isZvuk1Enabled() const override { return menus.frmMenu.Zvuk1.Enabled; }
     void disableSoundItems() override;
 
+    // A write of the settings file failed: the lobby's chat says so.
+    void SettingsNotSaved(const QString& notice) override;
+
     QString programFolder_;
-    std::unique_ptr<Settings> settings_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
     std::unique_ptr<WindowManagerState> windowManager_;

@@ -12,9 +12,9 @@ namespace kv {
 void Client::wireTableMenus(TableModels& m)
 {
     ClientMenus& shared = lobby().clientMenus();
-    m.menus = std::make_unique<TableMenus>(g, *m.engine, *m.start, *m.session, *settings_, m.sink, shared.ownQuery,
+    m.menus = std::make_unique<TableMenus>(g, *m.engine, *m.start, *m.session, settings_, m.sink, shared.ownQuery,
                                            shared.playerQuery, m.menusPort);
-    m.menus->WebSite = WebSiteAddress(*settings_);
+    m.menus->WebSite = WebSiteAddress(settings_);
     m.photos = std::make_unique<ClientPhotoWindows>(*this, *m.engine, *m.menus);
 }
 

@@ -16,7 +16,7 @@ TableLobbySwitch& Client::lobbySwitch() { return *tableModels().lobbySwitch; }
 
 void Client::wireTableStart(TableModels& m)
 {
-    m.start = std::make_unique<TableStart>(g, *m.engine, *m.session, *settings_, m.sink, *random_, m.startPort);
+    m.start = std::make_unique<TableStart>(g, *m.engine, *m.session, settings_, m.sink, *random_, m.startPort);
     m.tablePort = std::make_unique<TableWidgetPort>(tableWindow_, g.window.DpiScale, g.window.TableInTray,
                                                     *windowManager_, *keyboard_);
     m.lobbyPort = std::make_unique<F9LobbyPort>(lobby(), g.window.DpiScale, g.window.LobbyInTray, *windowManager_,
@@ -24,7 +24,7 @@ void Client::wireTableStart(TableModels& m)
     m.form3 =
         std::make_unique<ServerMessagesWindowPort>(g.window.DpiScale, m.chatFocusPort, *windowManager_, *keyboard_);
     m.form3Port = std::make_unique<ServerMessagesAdapter>(*m.form3);
-    m.lobbySwitch = std::make_unique<TableLobbySwitch>(g, *m.engine, *m.start, *settings_, m.sink, *m.tablePort,
+    m.lobbySwitch = std::make_unique<TableLobbySwitch>(g, *m.engine, *m.start, settings_, m.sink, *m.tablePort,
                                                        *m.lobbyPort, *m.form3Port, m.switchPort);
 }
 

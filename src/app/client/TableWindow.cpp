@@ -27,14 +27,14 @@ Client::TableModels& Client::tableModels()
         tableModels_ = std::make_unique<TableModels>(*this);
         TableModels& m = *tableModels_;
         m.engine = std::make_unique<TableEngine>(g, m.sink, m.view, m.enginePort, *clock_, *random_, &menus.frmMenu);
-        m.session = std::make_unique<TableSession>(g, *m.engine, *settings_, programFolder_, m.sessionPort);
-        m.recordOptions.sumAddend = RecordSumAddend(*settings_);
+        m.session = std::make_unique<TableSession>(g, *m.engine, settings_, programFolder_, m.sessionPort);
+        m.recordOptions.sumAddend = RecordSumAddend(settings_);
         m.events = std::make_unique<TableEvents>(*m.engine, m.eventsPort);
         // The table talks to the server through the one connection, and the
         // talon flip's hold flag is the flag the connection's framer reads.
         m.sink.target = &server.connection();
         server.connection().setHoldIncomingFlag(&m.engine->HoldIncoming);
-        m.engine->WebSiteAddress = WebSiteAddress(*settings_);
+        m.engine->WebSiteAddress = WebSiteAddress(settings_);
         m.replay = std::make_unique<ReplayModel>(g, *m.engine);
         wireTableStart(m);
         wireRecords(m);
