@@ -17,8 +17,17 @@
 # Names match as the client reads them: without regard to case or blanks, the
 # first [Pref] section and its first WebSite key. The file keeps its line ends
 # and stays private to its owner (it is replaced by a rename).
+# A file that cannot be written (a full disk, say) stays as it was, and so do
+# the others: the command says so in one line, "practice-site.sh: cannot write
+# FILE: REASON" (REASON the system's), and ends with status 1. A lend that
+# fails keeps no line; a restore that fails keeps it for the next one.
 set -euo pipefail
 export LC_ALL=C
+
+# The new file being written in a file's place: gone with the script, however
+# it ends, so that no part of a file is left beside it.
+replacing=
+trap 'if [[ -n "$replacing" ]]; then rm -f -- "$replacing"; fi' EXIT
 
 edit() {  # edit MODE FILE [LINE]
   awk -v mode="$1" -v newline="${3:-}" '
@@ -66,19 +75,39 @@ line() {  # line FILE
   edit line "$1"
 }
 
-replace() {  # replace FILE: puts the standard input in FILE's place, private
-  local tmp
-  tmp=$(mktemp "$(dirname "$1")/.Pref.XXXXXX")
-  trap 'rm -f "$tmp"' EXIT
-  cat >"$tmp"
-  chmod 600 "$tmp"
-  mv -f "$tmp" "$1"
-  trap - EXIT
+cannot_write() {  # cannot_write FILE MESSAGE: FILE could not be written, for the
+                  # system's reason that ends MESSAGE (a command's own message)
+  echo "practice-site.sh: cannot write $1: ${2##*: }" >&2
+  return 1
+}
+
+# replace FILE COMMAND...: puts COMMAND's output in FILE's place, private.
+# COMMAND writes a new file beside it, which takes FILE's name only once it
+# is whole: a COMMAND that fails (it says why) or a write that fails leaves
+# FILE as it was, and no new file.
+replace() {
+  local file=$1 why
+  shift
+  if ! why=$(mktemp "$(dirname "$file")/.Pref.XXXXXX" 2>&1); then
+    cannot_write "$file" "$why"
+    return
+  fi
+  replacing=$why
+  if why=$("$@" | cat 2>&1 >"$replacing") && why=$(chmod 600 "$replacing" 2>&1 && mv -f "$replacing" "$file" 2>&1)
+  then
+    replacing=
+    return 0
+  fi
+  rm -f -- "$replacing"
+  replacing=
+  if [[ -n "$why" ]]; then cannot_write "$file" "$why"; fi
+  return 1
 }
 
 set_line() {  # set_line FILE LINE
-  [[ -f "$1" ]] || : >"$1"
-  edit set "$1" "$2" | replace "$1"
+  local from=$1
+  [[ -f "$from" ]] || from=/dev/null
+  replace "$1" edit set "$from" "$2"
 }
 
 restore() {  # restore FILE
@@ -86,7 +115,7 @@ restore() {  # restore FILE
   [[ -f "$kept" ]] || return 0
   { IFS= read -r own || true; IFS= read -r lent || true; } <"$kept"
   if [[ -n "$lent" && "$(line "$1")" == "$lent" ]]; then
-    set_line "$1" "$own"
+    set_line "$1" "$own" || return 1
   fi
   rm -f "$kept"
 }
@@ -99,12 +128,17 @@ case "${1:-}" in
     set_line "$2" "${3:-}"
     ;;
   lend)
-    restore "$2"
-    printf '%s\n%s\n' "$(line "$2")" "$3" | replace "$2.own-website"
-    set_line "$2" "$3"
+    restore "$2" || exit 1
+    own=$(line "$2") || exit 1
+    replace "$2.own-website" printf '%s\n%s\n' "$own" "$3" || exit 1
+    # A lend that did not take place keeps no line: nothing of it is left.
+    if ! set_line "$2" "$3"; then
+      rm -f "$2.own-website"
+      exit 1
+    fi
     ;;
   restore)
-    restore "$2"
+    restore "$2" || exit 1
     ;;
   *)
     echo "usage: practice-site.sh line FILE | set FILE LINE | lend FILE LINE | restore FILE" >&2

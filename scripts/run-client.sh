@@ -30,6 +30,12 @@
 # practice partners of the server; 0 leaves him in the lobby.
 # KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as
 # soon as all three are logged in (three clients against this server).
+# A file of the data folder the run cannot write before the client starts (a
+# new data folder's settings, the member's own web-site line put back after a
+# killed run, the practice photo site lent) is named with the system's reason,
+# and the run ends without a client (exit status 1), every file as it was and
+# a data folder it made removed again; one it cannot write at its end (the own
+# line put back) is named, and the next run puts that line back first.
 set -euo pipefail
 build=$1; shift
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,15 +47,69 @@ failed_log=$build/practice-server-failed.log
 
 say() { echo "run-client: $*" >&2; }
 
+# The outermost folder of the data folder's path that this run made (empty
+# when the data folder was there already).
+made=
+
+# unwritable SENTENCE [THEN]: a file of the data folder could not be written
+# (SENTENCE names it and the system's reason); ends the run before its client,
+# removing a data folder this run made, so that the next run makes it afresh
+# (THEN: what that run does first).
+unwritable() {
+  local also=
+  if [[ -n "$made" ]]; then
+    rm -rf -- "$made"
+    also=" $made, which this run made, was removed again."
+  fi
+  say "$1.$also"
+  say "free space on the disk that holds $data (or mend what keeps the file from being written), then run the command again${2:-}; the client was not started"
+  exit 1
+}
+
+# wrote COMMAND...: runs COMMAND, which writes a file of the data folder; when
+# it fails, sets $why to the system's reason, the end of its message.
+wrote() {
+  local said
+  if said=$("$@" 2>&1 >/dev/null); then return 0; fi
+  why=${said##*: }
+  why=${why:-"no reason given"}
+  return 1
+}
+
+# site MODE: lends or restores the client's web-site line in the data folder's
+# settings file (practice-site.sh). When a file could not be written, sets
+# $unwritten to it and $why to the system's reason, and fails.
+site() {
+  local said
+  if said=$(bash "$here/practice-site.sh" "$@" 2>&1 >/dev/null); then
+    if [[ -n "$said" ]]; then echo "$said" >&2; fi
+    return 0
+  fi
+  if [[ "$said" == "practice-site.sh: cannot write "*": "* && "$said" != *$'\n'* ]]; then
+    unwritten=${said#practice-site.sh: cannot write }
+    why=${unwritten##*: }
+    unwritten=${unwritten%: *}
+  else
+    # Not a write of its own (a settings file it cannot read, say): its words.
+    unwritten=$2
+    why=${said//$'\n'/; }
+    why=${why:-"no reason given"}
+  fi
+  return 1
+}
+
 . "$here/practice-ports.sh"
 practice_ports || exit 1
 
 data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
 # A data folder not made yet is made as the client's first start makes it.
 if [[ ! -e "$data" ]]; then
-  mkdir -p "$(dirname "$data")"
-  mkdir -m 700 "$data"
-  install -m 600 "$build/src/Pref.ini" "$data/Pref.ini"
+  made=$data
+  while [[ ! -e "$(dirname "$made")" ]]; do made=$(dirname "$made"); done
+  wrote mkdir -p "$(dirname "$data")" && wrote mkdir -m 700 "$data" ||
+    unwritable "the data folder $data could not be made: $why"
+  wrote install -m 600 "$build/src/Pref.ini" "$data/Pref.ini" ||
+    unwritable "the new data folder's settings file $data/Pref.ini could not be written: $why"
 fi
 
 # The practice members live in the data folder, beside the stored member's
@@ -61,7 +121,8 @@ members=${KV_PRACTICE_MEMBERS:-}
 if [[ -z "$members" ]]; then
   practice=$data/Practice
   members=$practice/members.txt
-  [[ -d "$practice" ]] || mkdir -m 700 "$practice"
+  [[ -d "$practice" ]] || wrote mkdir -m 700 "$practice" ||
+    unwritable "the practice members' folder $practice could not be made: $why"
   # The members an earlier run kept in the build folder are moved here, not
   # copied: nothing reads that file again, and left behind it would keep a
   # second copy of the passwords, which the next run would take over again
@@ -132,8 +193,8 @@ fi
 # A run that was killed left the practice photo site as the client's web site:
 # the member's own line goes back first; not a line another run that still
 # runs on this data folder has lent, whose client reads it at each table.
-if ! lent_to_a_live_run "$data/Pref.ini"; then
-  bash "$here/practice-site.sh" restore "$data/Pref.ini"
+if ! lent_to_a_live_run "$data/Pref.ini" && ! site restore "$data/Pref.ini"; then
+  unwritable "the member's own web-site line could not be put back in $unwritten: $why. The practice photo site an earlier run lent stays the client's web site there until then" ": it puts the line back first"
 fi
 
 # A saved game's file is named by its game's number (Part<six digits>-...),
@@ -157,10 +218,20 @@ starting=$(mktemp "$build/practice-server.log.XXXXXX")
 "$build/tools/practice-server/practice-server" "${server_args[@]}" >"$starting" 2>&1 &
 server=$!
 lent=0
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true
-      if [[ -e "$starting" ]]; then mv -f "$starting" "$failed_log"; fi
-      if [[ "$(cat "$pidfile" 2>/dev/null)" == "$server" ]]; then rm -f "$pidfile"; fi
-      if ((lent)); then bash "$here/practice-site.sh" restore "$data/Pref.ini"; fi' EXIT
+# The run's end, however it comes: the server stops, and the member's own
+# web-site line goes back; one that cannot go back is named, and so is the
+# run's failure.
+end_run() {
+  local status=$?
+  kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true
+  if [[ -e "$starting" ]]; then mv -f "$starting" "$failed_log"; fi
+  if [[ "$(cat "$pidfile" 2>/dev/null)" == "$server" ]]; then rm -f "$pidfile"; fi
+  if ((lent)) && ! site restore "$data/Pref.ini"; then
+    say "the member's own web-site line could not be put back in $unwritten: $why. The practice photo site stays the client's web site there, and the next run puts the line back first: free space on the disk that holds $data (or mend what keeps the file from being written) before it"
+    exit $((status ? status : 1))
+  fi
+}
+trap end_run EXIT
 
 # Ready when the server itself says that it listens on both ports: a program
 # that holds a port answers there too, so an answer on the port proves nothing.
@@ -213,6 +284,9 @@ mv -f "$pidfile.$$" "$pidfile"
 # The client's web site is the practice server's photo site while this run
 # lasts; the settings file gets its own line back at the end.
 lent=1
-bash "$here/practice-site.sh" lend "$data/Pref.ini" "WebSite=http://127.0.0.1:$photo_port"
+if ! site lend "$data/Pref.ini" "WebSite=http://127.0.0.1:$photo_port"; then
+  lent=0
+  unwritable "$unwritten could not be written: $why, so the practice photo site could not be lent as the client's web site; $data/Pref.ini is as it was"
+fi
 
 "$build/src/kvirol" "--server=127.0.0.1:$port" "$@"

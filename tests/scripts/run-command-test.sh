@@ -50,6 +50,15 @@
 #       the run says so before the client starts, and the client starts; a
 #       member registered then is told by the server that his account lasts
 #       only until it stops.
+#   run-command-test.sh full-disk KVIROL PRACTICE_SERVER
+#       a file of the data folder the run cannot write (here a settings file
+#       larger than a file-size limit): at the start (the practice photo site
+#       lent, a killed run's line put back) the run names the file and the
+#       reason and ends with status 1 without a client; at the end it names
+#       the line it could not put back, which the next run puts back; a new
+#       data folder that cannot take the settings template is removed again.
+#       Nothing the run made is left, and every file stays as it was; a
+#       settings file the run cannot read is not written over either.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -836,8 +845,127 @@ $work/no-such-folder/members.txt|$work/no-such-folder|does not exist
 EOF
     ;;
 
+  full-disk)
+    build_folder_of_a_member "$2" "$3"
+    # A stand-in for the client marks its start, then is the client.
+    rm "$work/build/src/kvirol"
+    printf '#!/bin/sh\n: >"%s"\nexec "%s" "$@"\n' "$work/client-started" "$2" >"$work/build/src/kvirol"
+    chmod +x "$work/build/src/kvirol"
+    # "${limited[@]}" KIB COMMAND...: COMMAND under a file-size limit of KIB
+    # KiB, with SIGXFSZ ignored: a write past the limit fails as one on a
+    # full disk does (its reason "File too large"), where the signal would
+    # end the writer. The limit binds every file the run writes, this test's
+    # records of it too: they stay far below it.
+    limited=(bash -c 'ulimit -f "$1" && trap "" XFSZ && shift && exec "$@"' limited)
+    limit=16
+    # The member's settings, larger than the limit: the template, his own
+    # web-site line and notes of his beside them.
+    mkdir -m 700 "$work/data" "$work/data/Practice"
+    install -m 600 "$(dirname "$2")/Pref.ini" "$work/data/Pref.ini"
+    bash "$scripts/practice-site.sh" set "$work/data/Pref.ini" "WebSite=http://own.example"
+    { printf '[Notes]\r\n'; for ((i = 0; i < 400; i++)); do printf 'Note%03d=%070d\r\n' "$i" "$i"; done; } \
+      >>"$work/data/Pref.ini"
+    (($(stat -c %s "$work/data/Pref.ini") > (limit + 4) * 1024)) || fail "the settings file fits under the limit"
+    cp "$work/data/Pref.ini" "$work/own.ini"
+    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' >"$members"
+    chmod 600 "$members"
+    cp "$members" "$work/members-before"
+    contents() { (cd "$work/data" && find . | sort); }
+    parts() { find "$work/data" -name '.Pref.*'; }
+    as_it_was() {  # as_it_was WHEN: the settings and members files as before, no part of a file beside them
+      cmp -s "$work/data/Pref.ini" "$work/own.ini" || fail "$1: the settings file was changed"
+      cmp -s "$members" "$work/members-before" || fail "$1: the members file was changed"
+      [[ -z "$(parts)" ]] || fail "$1: a part of a settings file was left: $(parts)"
+      ! grep -q "unbound variable\|^cat:\|^install:" "$work/err" || fail "$1: the run failed in a command's words"
+    }
+    # no_client WHEN PREFIX...: a run (PREFIX... before it: a limit, a
+    # member, variables) on free ports that ends with status 1 without a client.
+    no_client() {
+      local when=$1
+      shift
+      rm -f "$work/client-started"
+      run "$@" env KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+        bash "$scripts/run-client.sh" "$work/build"
+      ((status == 1)) || fail "$when: status $status, expected 1"
+      [[ ! -e "$work/client-started" ]] || fail "$when: the client was started"
+    }
+    # own_line_back: a run without the limit puts the member's own line back
+    # at its start (here one that stops at a port another program holds).
+    own_line_back() {
+      run env KV_PRACTICE_PORT="$held" bash "$scripts/run-client.sh" "$work/build"
+      ((status == 1)) || fail "status $status, expected 1"
+      [[ "$(bash "$scripts/practice-site.sh" line "$work/data/Pref.ini")" == "WebSite=http://own.example" &&
+         ! -e "$work/data/Pref.ini.own-website" ]] || fail "the next run did not put the member's own line back"
+    }
+    hold_a_port
+    todo="free space on the disk that holds $work/data (or mend what keeps the file from being written), then run the command again"
+
+    # At the start. What the run finds (the member's own line; a killed run's
+    # lent line, and his own kept beside it); what it says.
+    lent="WebSite=http://127.0.0.1:$(free_port)"
+    while IFS='|' read -r found message after; do
+      if [[ "$found" == killed ]]; then
+        bash "$scripts/practice-site.sh" lend "$work/data/Pref.ini" "$lent"
+        cp "$work/data/Pref.ini" "$work/own.ini"
+        cp "$work/data/Pref.ini.own-website" "$work/kept"
+      fi
+      before=$(contents)
+      no_client "$found" "${limited[@]}" "$limit"
+      said "run-client: $message"
+      said "run-client: $todo$after; the client was not started"
+      as_it_was "$found"
+      [[ "$(contents)" == "$before" ]] || fail "$found: the run left: $(diff <(echo "$before") <(contents))"
+      if [[ "$found" == killed ]]; then
+        cmp -s "$work/data/Pref.ini.own-website" "$work/kept" || fail "the killed run's kept line was changed"
+      fi
+    done <<EOF
+own|$work/data/Pref.ini could not be written: File too large, so the practice photo site could not be lent as the client's web site; $work/data/Pref.ini is as it was.|
+killed|the member's own web-site line could not be put back in $work/data/Pref.ini: File too large. The practice photo site an earlier run lent stays the client's web site there until then.|: it puts the line back first
+EOF
+    own_line_back
+
+    # At the end: the limit comes once the client runs, then the client ends.
+    started "${limited[@]}" unlimited env KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+      bash "$scripts/run-client.sh" "$work/build" 2>"$work/err"
+    until_true pgrep -P "$started" -x kvirol >/dev/null
+    [[ -e "$work/data/Pref.ini.own-website" ]] || fail "the running run keeps no own line"
+    cp "$work/data/Pref.ini" "$work/own.ini"
+    prlimit --pid "$started" --fsize=$((limit * 1024))
+    kill -TERM "$(pgrep -P "$started" -x kvirol)"
+    until_true ended "$started"
+    status=0
+    wait "$started" || status=$?
+    cat "$work/err" >&2
+    ((status != 0)) || fail "the run that could not put the line back ended with status 0"
+    said "run-client: the member's own web-site line could not be put back in $work/data/Pref.ini: File too large. The practice photo site stays the client's web site there, and the next run puts the line back first"
+    as_it_was "the end"
+    [[ -e "$work/data/Pref.ini.own-website" ]] || fail "the end lost the member's own line"
+    own_line_back
+
+    # A new data folder (and the folders above it) that cannot take the
+    # settings template, here one larger than the limit.
+    rm "$work/build/src/Pref.ini"
+    cp "$work/data/Pref.ini" "$work/build/src/Pref.ini"
+    new=$work/home/share/Kvirol
+    no_client "a new data folder" "${limited[@]}" "$limit" env KVIROL_DATA_DIR="$new"
+    said "run-client: the new data folder's settings file $new/Pref.ini could not be written: File too large. $work/home, which this run made, was removed again."
+    said "run-client: free space on the disk that holds $new (or mend what keeps the file from being written), then run the command again; the client was not started"
+    [[ ! -e "$work/home" ]] || fail "the data folder the run made was left: $(find "$work/home")"
+
+    # A settings file the run cannot read is not written over (here one its
+    # member may not read).
+    cp "$work/data/Pref.ini" "$work/own.ini"
+    chmod 000 "$work/data/Pref.ini"
+    as_a_member
+    no_client "an unreadable settings file" "${as_member[@]}"
+    said "run-client: $work/data/Pref.ini could not be written: awk: "
+    said "Permission denied"
+    said ", so the practice photo site could not be lent as the client's web site; $work/data/Pref.ini is as it was."
+    as_it_was "an unreadable settings file"
+    ;;
+
   *)
-    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER | members-unwritable KVIROL PRACTICE_SERVER" >&2
+    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER | members-unwritable KVIROL PRACTICE_SERVER | full-disk KVIROL PRACTICE_SERVER" >&2
     exit 2
     ;;
 esac
