@@ -116,7 +116,9 @@ TEST(KeptHands, AFallTakenOverChangesTheRecordTheDiskRefused)
         }
         EXPECT_EQ(r.g.table.HandNumber, 2);
         EXPECT_EQ(r.replay->keptHands().Kept(path), QList<int>{2});
-        EXPECT_EQ(r.replay->keptHands().Read(path, 2)->text(), rewritten.text());
+        const std::optional<kv::HandRecord> kept = r.replay->keptHands().Read(path, 2);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->text(), rewritten.text());
 
         const kv::HandRecord third = playHand(r, 3, false);
         EXPECT_EQ(fileHands(path), texts({first, rewritten, third}));
