@@ -128,6 +128,8 @@ public:
     void HandleSpectatorLeft(const QString&, bool) override {}
     void HandleImportantTableLine(const QString&) override {}
     void SaveP1(int) override {}
+    QStringList UnwrittenRecordLines() override { return {}; }
+    void WriteUnwrittenRecords() override {}
     void Meni3_Click() override {}
     void StopInterruptionCountdown() override {}
     void ShowHandComplaint(const QString&) override {}

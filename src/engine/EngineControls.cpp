@@ -67,6 +67,7 @@ ControlList TableEngine::controls()
         .stateOnly(QStringLiteral("Picture1"), Picture1,
                    QStringLiteral("the design's picture under the open-hand grids is part of the table's "
                                   "background here; the grids draw over it"));
+    Notice.addControls(l);
     return l;
 }
 

@@ -7,6 +7,7 @@
 // Arrays are indexed as the table window indexes its controls: where the
 // controls start at 1 the array has one more element and element 0 is unused.
 #include "state/Controls.h"
+#include "engine/RecordNotice.h"
 #include "engine/ScoreRow.h"
 #include "engine/ScoreSheetCache.h"
 #include "engine/StatusText.h"
@@ -101,6 +102,7 @@ public:
     std::array<LabelState, 4> Konrez;        // result labels 1..3
     LabelState Igra_se;                      // score-sheet header line
     LabelState Kraj{QStringLiteral(" Kraj partije !"), true, false};
+    RecordNotice Notice;                     // what of the game's records the disk refused
     std::array<LabelState, 7> Izvestaj;      // report lines 0..6
     LabelState Status;                       // the status line
     LabelState Label1;

@@ -12,6 +12,7 @@
 #include "state/Globals.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kv {
 
@@ -43,15 +44,42 @@ void ReplayModel::SaveHandRecord(bool rewrite)
         t_.lblF[2].FontBold = true;
         t_.PicF[2].Enabled = true;
     }
-    const bool written = !t_.ReviewFileName.isEmpty() && !g_.window.DataFolder.isEmpty()
-                         && WriteHandRecord(GameFilePath(), hands, BuildHandRecord(t_, g_));
-    // A hand that could not be stored is not counted: the next one takes its
-    // place, so the file never holds a gap.
-    if (!written && !rewrite) {
-        --hands;
-        lblRuka[1].Caption = QStringLiteral("(%1)").arg(hands);
-    }
+    if (t_.ReviewFileName.isEmpty() || g_.window.DataFolder.isEmpty())
+        return;
+    // The hand counts whatever the disk does: the number goes to the server
+    // in the game's record and comes back on a resume.
+    kept_.Save(GameFilePath(), hands, BuildHandRecord(t_, g_));
+    tellKeptHands();
 }
+
+void ReplayModel::tellKeptHands()
+{
+    const QString path = GameFilePath();
+    t_.Notice.SetLine(RecordNotice::KeptHands, KeptHandsText(kept_.Kept(path), QString(), true));
+    const QList<int> lost = kept_.TakeNewlyLost(path);
+    if (!lost.isEmpty())
+        t_.Notice.SetLine(RecordNotice::LostHands, LostHandsText(lost));
+}
+
+void ReplayModel::GameLeft()
+{
+    kept_.WriteAll();
+    if (t_.ReviewFileName.isEmpty() || g_.window.DataFolder.isEmpty())
+        return;
+    const QList<int> kept = kept_.Kept(GameFilePath());
+    if (!kept.isEmpty())
+        t_.view().AddLobbyChatLine(KeptHandsText(kept, GameNumberOf(t_.ReviewFileName), true), 2, false, true, 10, 1);
+}
+
+QStringList ReplayModel::KeptHandsLines() const
+{
+    QStringList lines;
+    for (const QString& path : kept_.GamesWithKeptHands())
+        lines.append(KeptHandsText(kept_.Kept(path), GameNumberOf(QFileInfo(path).fileName()), false));
+    return lines;
+}
+
+void ReplayModel::WriteKeptHands() { kept_.WriteAll(); }
 
 void ReplayModel::clearHandContents()
 {
@@ -79,7 +107,7 @@ void ReplayModel::PrikaziPrethodneRuke(int n)
     if (t_.ReviewFileName.isEmpty() || g_.session.IsSpectating)
         return;
     // 2
-    const std::optional<HandRecord> read = ReadHandRecord(GameFilePath(), n);
+    const std::optional<HandRecord> read = kept_.Read(GameFilePath(), n);
     const int hands = g_.table.HandNumber;
     // 3
     if (read && n == hands) {

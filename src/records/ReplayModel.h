@@ -5,6 +5,7 @@
 // winner, the report and the score totals), the stepping through the hands,
 // the writer that appends each finished hand, and what a complaint about the
 // last hand carries.
+#include "records/KeptHands.h"
 #include "state/Controls.h"
 
 #include <QString>
@@ -41,7 +42,17 @@ public:
 
     // Appends the finished hand's record to the game's file, or rewrites the
     // last one. Spectators record nothing, nor does a hand without a deal.
+    // A hand the disk refuses is kept (KeptHands) and counted all the same;
+    // the table's notice names the game's hands kept, and those found lost.
     void SaveHandRecord(bool rewrite);
+    // The member's game ends (he leaves his table): what is kept is written
+    // once more, and the game's hands still kept are named in the lobby.
+    void GameLeft();
+    // The hands still kept, for the box that ends the program: a line per
+    // game, or nothing. Then the last try to write them.
+    QStringList KeptHandsLines() const;
+    void WriteKeptHands();
+    const KeptHands& keptHands() const { return kept_; }
 
     // Draws hand n (1-based) of the game file the table names.
     void PrikaziPrethodneRuke(int n);
@@ -80,8 +91,12 @@ private:
     void markFallMove(int mark);
     void drawCards(const QString& deal, const QString& discard, const QString& tricks, bool dealtOrder);
 
+    // The notice's lines about the game's hands.
+    void tellKeptHands();
+
     Globals& g_;
     TableEngine& t_;
+    KeptHands kept_;
 };
 
 }  // namespace kv

@@ -126,7 +126,8 @@ void ReviewModel::cmdPregled_Click()
         break;
     }
     // A file removed since the list was made has no hands: the view stays empty.
-    g_.table.HandNumber = HandRecordCount(replay_.GameFilePath());
+    // Hands the disk refused count as the game's too.
+    g_.table.HandNumber = replay_.keptHands().HandCount(replay_.GameFilePath());
     t_.Text1.Enabled = true;
     t_.Frame3.Visible = false;
     replay_.mnPrethodneRuke_Click();

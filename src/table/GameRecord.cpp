@@ -167,6 +167,26 @@ QString PendingRecordWriteFailedText()
     return QStringLiteral("Partija nije sačuvana: datoteka Part.dat ne može da se upiše!");
 }
 
+QString PendingRecordNotWrittenText()
+{
+    return QStringLiteral("Zapis partije za Server nije upisan: disk ga ne prima. Oslobodite mesto na disku.");
+}
+
+QString PendingRecordNotWrittenBoxLine()
+{
+    return QStringLiteral("Zapis partije za Server nije upisan: disk ga ne prima.");
+}
+
+namespace {
+
+void pendingRecordWritten(TableEngine& t, bool written, const QString& fileText)
+{
+    t.Notice.UnwrittenPendingRecord = written ? QString() : fileText;
+    t.Notice.SetLine(RecordNotice::PendingRecord, written ? QString() : PendingRecordNotWrittenText());
+}
+
+}  // namespace
+
 void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options)
 {
     const QString text = BuildGameRecord(t, mode);
@@ -179,15 +199,29 @@ void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options)
     Globals& g = t.globals();
     if (g.session.IsConnected) {
         t.sink().SaljiS(QStringLiteral("w") + QString::number(qBound(0, mode, 1)) + text);
-        if (g.session.IsConnected)
+        if (g.session.IsConnected) {
+            pendingRecordWritten(t, true, {});
             return;
+        }
         // The send failed and the connection is gone: the record is kept as
         // one made without a connection is, whatever the loss handling kept.
     }
     QString error;
-    if (WritePendingRecordFile(g.window.DataFolder, text, options.sumAddend, &error))
+    const bool written = WritePendingRecordFile(g.window.DataFolder, text, options.sumAddend, &error);
+    pendingRecordWritten(t, written, PendingRecordFileText(text, options.sumAddend));
+    if (!written)
+        t.view().AddLobbyChatLine(PendingRecordWriteFailedText(), 2, false, true, 10, 1);
+}
+
+void WriteUnwrittenPendingRecord(TableEngine& t)
+{
+    const QString& fileText = t.Notice.UnwrittenPendingRecord;
+    const QString folder = t.globals().window.DataFolder;
+    if (fileText.isEmpty() || folder.isEmpty())
         return;
-    t.view().AddLobbyChatLine(PendingRecordWriteFailedText(), 2, false, true, 10, 1);
+    const bool written =
+        WriteWholeFile(PendingRecordPath(folder), encodeCp1250(fileText), WholeFileRights::Private, nullptr);
+    pendingRecordWritten(t, written, fileText);
 }
 
 QString PendingRecordPath(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("Part.dat")); }

@@ -46,11 +46,21 @@ struct GameRecordOptions {
 // record could not be kept in Part.dat.
 QString PendingRecordWriteFailedText();
 
+// What the table's notice says while Part.dat could not take the game's
+// record, and the line of the box that ends the program then.
+QString PendingRecordNotWrittenText();
+QString PendingRecordNotWrittenBoxLine();
+
 // The whole SaveP1(mode): builds the record; mode 2 and above keep the summary
 // in t.SavedGameRecord; modes below 2 send "w" + mode digit + record while
 // connected, else (or when the connection is lost in sending it) write
-// Part.dat. Nothing happens before the first deal.
+// Part.dat. Nothing happens before the first deal. A Part.dat the disk
+// refuses is told in the lobby and on the table's notice, and its text is
+// kept there for WriteUnwrittenPendingRecord; a record sent or written
+// takes the notice's line away.
 void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options = {});
+// The last try to write the kept Part.dat (the program is about to end).
+void WriteUnwrittenPendingRecord(TableEngine& t);
 
 // ---------------------------------------------------------------------------
 // The outbox file Part.dat in the data folder: one full record and its sum.

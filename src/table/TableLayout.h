@@ -48,6 +48,10 @@ inline constexpr Place kStatus{1470, 9330, 5700, 330};
 // The dots label Label4(2): after the status text while connecting or waiting.
 inline constexpr Place kLabel4{3900, 9330, 900, 330};
 inline constexpr Place kKraj{3000, 3300, 3000, 450};
+// The notice of what the disk refused of the game's records: on the felt's
+// left part, which the lobby's panel docked over the table never covers;
+// as high as its lines, at least this.
+inline constexpr Place kRecordNotice{2250, 600, 4350, 450};
 inline constexpr Place kIgraSe{1470, 9750, 5700, 300};
 // Label7, the lobby's caption (the start argument): in the top band, in the
 // strip of it the outline keeps between the tabs (from row 11 down), after

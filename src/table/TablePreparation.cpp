@@ -261,6 +261,10 @@ void TableStart::ClearPreparedState(bool playing)
     TableGlobals& tg = g_.table;
     FrmMenuModel& m = t.frmMenu;
 
+    // What the notice told of the last game's records. A resumed game's
+    // hands still kept are told again at its next write.
+    t.Notice.Clear();
+
     // The deal and the bidding.
     t.Phase = 0;
     t.DealerSeat = 1;

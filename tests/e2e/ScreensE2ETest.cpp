@@ -21,13 +21,16 @@
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyMenus.h"
 #include "protocol/Codecs.h"
+#include "engine/GameFileName.h"
 #include "records/Fixtures.h"
+#include "records/HandRecordFile.h"
 #include "records/ui/ReviewFrame.h"
 #include "session/ui/Form2.h"
 #include "table/ui/QuestionPanel.h"
 #include "support/TestSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -838,6 +841,47 @@ TEST_F(ScreensE2E, ThePanelStaysOverTheTableWithinTheMembersReach)
         EXPECT_TRUE(kvtest::waitUntil(panelOnTop)) << "after a press on the table " << round;
     }
     screenshot(QStringLiteral("table-pressed-with-panel"));
+}
+
+// A hand the disk refuses is told on the table's felt, where the member sees
+// it with the panel docked over the table's right part (on 1024 × 768 and on
+// the lower free areas the table's chat lies under the panel): every row of
+// the notice stands on the screen and takes his click, not the panel's, and
+// the click puts it away. With room again, the next hand writes both hands.
+TEST_F(ScreensE2E, AHandTheDiskRefusedIsToldOnTheFeltInSightBesideThePanel)
+{
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(join(m, QStringLiteral("Zora"), 83));
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    kv::Form1* table = m.table();
+    // The game's file cannot be made: a folder stands at its name.
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        const kv::GameFileParts parts = kv::ParseGameFileName(m.engine().ReviewFileName);
+        return !parts.Names[1].isEmpty() && !parts.Names[2].isEmpty() && !parts.Names[3].isEmpty();
+    })) << trace();
+    const QString file = QDir(kv::HandRecordFolder(m.g().window.DataFolder))
+                             .filePath(kv::FileSafeName(m.engine().ReviewFileName));
+    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_TRUE(passToTheHandsEnd({&m})) << trace();
+    QLabel* notice = table->recordNotice();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return notice->isVisible(); })) << trace();
+    EXPECT_EQ(notice->text(), QStringLiteral("Ruka 1 nije upisana: disk je ne prima. Čuva se dok se na disku ne "
+                                             "oslobodi mesto."));
+    EXPECT_EQ(m.g().table.HandNumber, 1);
+    EXPECT_TRUE(shows(notice));
+    EXPECT_TRUE(takesItsClicks(notice, lobby));
+    screenshot(QStringLiteral("table-record-notice"));
+    kvtest::click(notice);
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !notice->isVisible(); }));
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    m.press(table->callButton(0));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return m.g().table.HandNumber == 1 && !offersHandEnd(m); })) << trace();
+    ASSERT_TRUE(passToTheHandsEnd({&m})) << trace();
+    EXPECT_EQ(m.g().table.HandNumber, 2);
+    EXPECT_EQ(kv::HandRecordCount(file), 2);
+    EXPECT_TRUE(notice->text().isEmpty());
 }
 
 TEST_F(ScreensE2E, TheLobbysOwnMinimiseHidesItIntoTheTrayAndItsMenuBringsItBack)

@@ -162,7 +162,11 @@ public:
     // A client on the member's data folder, started with the start window's OK.
     void launch(Member& m, std::uint64_t seed, bool notificationArea = true)
     {
-        kv::ClientOptions o = clientOptions(m, seed, notificationArea);
+        launchWith(m, clientOptions(m, seed, notificationArea), seed);
+    }
+    // The same with options of the test's own (clientOptions, changed).
+    void launchWith(Member& m, kv::ClientOptions o, std::uint64_t seed)
+    {
         // The club's web site is the practice club's photo site, so the
         // photo windows at the table load from the loopback too.
         kvtest::TestSettings(o.dataFolder).WriteIniValue(QStringLiteral("Pref"), QStringLiteral("WebSite"), photos.siteAddress());

@@ -1,6 +1,7 @@
 // The hand record: its 145-byte layout as the writer fills it from the table,
 // the file it goes to, and reading it back within the file's bounds.
 #include "RecordsRig.h"
+#include "ScoredHand.h"
 
 #include "engine/GameFileName.h"
 #include "protocol/Codecs.h"
@@ -12,48 +13,7 @@
 
 using kv::Chr;
 using kvtest::RecordsRig;
-
-namespace {
-
-QString cards(int from, int count, int raise = 0)
-{
-    QString s;
-    for (int c = from; c < from + count; ++c)
-        s += Chr(c + raise);
-    return s;
-}
-
-// A hand as the table holds it when it has been scored: seat 1 declared
-// "Pik", the deal in card order, `played` tricks played (each seat leading
-// in turn, the leader taking it), the played cards marked.
-void scoredHand(kv::TableEngine& e, int played, const QString& fallMark = QStringLiteral("0"))
-{
-    e.DealerSeat = 2;
-    QString deal = cards(48, 32);
-    for (int t = 1; t <= played; ++t) {
-        const int lead = (t - 1) % 3 + 1;
-        QString rec = QString::number(lead);
-        for (int s = 1; s <= 3; ++s) {
-            const int at = 10 * (s - 1) + t - 1;
-            rec += deal[at];
-            deal[at] = Chr(kv::Asc(deal[at]) + kv::kPlayedOffset);
-        }
-        e.TrickRecords[t] = rec + QString::number(lead);
-    }
-    e.DealRecord = deal;
-    e.DiscardedCards = QStringLiteral("NO");
-    e.FinalCalls = {QString(), QStringLiteral("Pik"), QStringLiteral("Dalje"), QString()};
-    e.SeatHandResults = {QString(), QStringLiteral("06"), QStringLiteral("03"), QStringLiteral("01")};
-    e.HandValue = 4;
-    e.PackedSeatResults.clear();
-    for (int v : {0, -12, 30, 5, 40, 0, 0, -8, 100})
-        e.PackedSeatResults += kv::EncodeInt16(v);
-    e.Izvestaj[0].Caption = QStringLiteral("Ana je igrala");
-    e.Izvestaj[6].Caption = fallMark;
-}
-
-
-}  // namespace
+using kvtest::scoredHand;
 
 TEST(HandRecordLayout, FieldsStandAtTheirOffsets)
 {
@@ -189,7 +149,9 @@ TEST(HandRecordWriter, SpectatorsAndUndealtHandsRecordNothing)
     EXPECT_FALSE(QDir(undealt.partije()).exists());
 }
 
-TEST(HandRecordWriter, AHandThatCannotBeStoredIsNotCounted)
+// A hand that cannot be stored counts all the same: its number went to the
+// server with the game's record.
+TEST(HandRecordWriter, AHandThatCannotBeStoredIsCountedAndKept)
 {
     RecordsRig r;
     // A plain file where the folder should be: nothing can be written.
@@ -198,14 +160,15 @@ TEST(HandRecordWriter, AHandThatCannotBeStoredIsNotCounted)
     blocker.close();
     scoredHand(*r.engine, 10);
     r.engine->SaveHandRecord(false);
-    EXPECT_EQ(r.g.table.HandNumber, 0);
-    EXPECT_EQ(r.replay->lblRuka[1].Caption, "(0)");
+    EXPECT_EQ(r.g.table.HandNumber, 1);
+    EXPECT_EQ(r.replay->lblRuka[1].Caption, "(1)");
+    EXPECT_EQ(r.replay->keptHands().Kept(r.replay->GameFilePath()), QList<int>{1});
 }
 
-// A hand met by a full disk with room for part of its record: the write is
-// reported, the hand not counted, the earlier hands read as they were, and
-// the next hand takes the cut record's place.
-TEST(HandRecordWriter, AHandMetByAFullDiskIsNotCountedAndTheEarlierHandsStay)
+// A hand met by a full disk with room for part of its record: the hand is
+// kept and counted, the file cut back to the earlier hands, which read as
+// they were, and the next hand writes both in their places.
+TEST(HandRecordWriter, AHandMetByAFullDiskIsCountedAndTheEarlierHandsStay)
 {
     RecordsRig r;
     scoredHand(*r.engine, 10);
@@ -214,19 +177,22 @@ TEST(HandRecordWriter, AHandMetByAFullDiskIsNotCountedAndTheEarlierHandsStay)
     const QString path = r.replay->GameFilePath();
     const QByteArray before = kvtest::fileBytes(path);
     ASSERT_EQ(before.size(), 2 * 145);
+    r.engine->HandValue = 7;
+    const kv::HandRecord third = kv::BuildHandRecord(*r.engine, r.g);
     {
         kvtest::FullDisk disk(2 * 145 + 100);
         ASSERT_TRUE(disk.full());
         r.engine->SaveHandRecord(false);
     }
-    EXPECT_EQ(r.g.table.HandNumber, 2);
-    EXPECT_EQ(r.replay->lblRuka[1].Caption, "(2)");
-    EXPECT_EQ(kvtest::fileBytes(path).left(2 * 145), before);
-    EXPECT_EQ(kv::HandRecordCount(path), 2);
-    r.engine->SaveHandRecord(false);
     EXPECT_EQ(r.g.table.HandNumber, 3);
-    EXPECT_EQ(QFileInfo(path).size(), 3 * 145);
-    EXPECT_EQ(kv::ReadHandRecord(path, 3)->text(), kv::ReadHandRecord(path, 2)->text());
+    EXPECT_EQ(r.replay->lblRuka[1].Caption, "(3)");
+    EXPECT_EQ(kvtest::fileBytes(path), before) << "the cut record's part is gone";
+    r.engine->HandValue = 8;
+    r.engine->SaveHandRecord(false);
+    EXPECT_EQ(r.g.table.HandNumber, 4);
+    EXPECT_EQ(QFileInfo(path).size(), 4 * 145);
+    EXPECT_EQ(kv::ReadHandRecord(path, 3)->text(), third.text());
+    EXPECT_EQ(kv::ReadHandRecord(path, 4)->Value, "008");
 }
 
 TEST(HandRecordFile, CountIsWholeRecordsAndAPartialLastRecordIsNoHand)

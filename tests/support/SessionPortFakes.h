@@ -73,6 +73,10 @@ public:
     void HandleSpectatorLeft(const QString& p, bool q) override { add("HandleSpectatorLeft", p + u',' + flag(q)); }
     void HandleImportantTableLine(const QString& p) override { add("HandleImportantTableLine", p); }
     void SaveP1(int mode) override { add("SaveP1", QString::number(mode)); }
+    QStringList UnwrittenRecordLines() override { return unwrittenRecords; }
+    void WriteUnwrittenRecords() override { add("WriteUnwrittenRecords", {}); }
+    // What the client's records would name in the box.
+    QStringList unwrittenRecords;
     void Meni3_Click() override { add("Meni3_Click"); }
     void StopInterruptionCountdown() override { add("StopInterruptionCountdown"); }
     void ShowHandComplaint(const QString& p) override { add("ShowHandComplaint", p); }

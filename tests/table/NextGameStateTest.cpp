@@ -103,7 +103,7 @@ const std::vector<Field>& ComparedFields()
     static const std::vector<Field> fields = {
         // The table window's controls.
         ENGINE(Igrac), ENGINE(Igrac1), CallButtons(), ENGINE(PicL), HandCards(), ENGINE(P1), ENGINE(Grid1), ENGINE(Grid2),
-        ENGINE(Odneto), ENGINE(Konrez), ENGINE(Igra_se), ENGINE(Kraj), ENGINE(Izvestaj), ENGINE(Status),
+        ENGINE(Odneto), ENGINE(Konrez), ENGINE(Igra_se), ENGINE(Kraj), ENGINE(Notice), ENGINE(Izvestaj), ENGINE(Status),
         ENGINE(Label1), ENGINE(picFilm), ENGINE(lblFilm), ENGINE(Refes), ENGINE(Moze),
         ENGINE(Faca1), ENGINE(Text1), ENGINE(Text2), ENGINE(Picture4), ENGINE(Picture5), ENGINE(Image1),
         ENGINE(Image4), ENGINE(PKrajP), ENGINE(Frame3), ENGINE(Vreme), ENGINE(TimerKibic), ENGINE(TimerV),

@@ -232,6 +232,42 @@ TEST(RecordLayout, APartDatOnAFullDiskIsToldAndTheEarlierOneStays)
     EXPECT_EQ(partDat(), earlier);
 }
 
+// Part.dat refused: the member is told at the table as well as in the
+// lobby, and the record is kept for the last try before the program ends;
+// room made before it, the record is written and the table's line goes. A
+// record written, or sent, says nothing at the table.
+TEST(RecordLayout, APartDatTheDiskRefusedIsToldAtTheTableAndTriedOnceMore)
+{
+    RecordRig r(1);
+    midHand(r);
+    r.g.session.IsConnected = false;
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        kv::SaveP1(*r, 0);
+    }
+    EXPECT_EQ(r.view.lobby, QStringList{kv::PendingRecordWriteFailedText()});
+    EXPECT_TRUE(r->Notice.Label.Visible);
+    EXPECT_EQ(r->Notice.Label.Caption.toStdString(), kv::PendingRecordNotWrittenText().toStdString());
+    EXPECT_FALSE(QFile::exists(kv::PendingRecordPath(r.data.path())));
+
+    kv::WriteUnwrittenPendingRecord(*r);
+    EXPECT_EQ(kv::ReadPendingRecordFile(r.data.path()),
+              kv::PendingRecordFileText(kv::BuildGameRecord(*r, 0), kv::kDefaultRecordSumAddend));
+    EXPECT_FALSE(r->Notice.Label.Visible);
+    EXPECT_TRUE(r->Notice.Label.Caption.isEmpty());
+
+    for (const bool connected : {false, true}) {
+        SCOPED_TRACE(connected ? "sent" : "written");
+        RecordRig w(1);
+        midHand(w);
+        w.g.session.IsConnected = connected;
+        kv::SaveP1(*w, 0);
+        EXPECT_FALSE(w->Notice.Label.Visible);
+        EXPECT_TRUE(w->Notice.UnwrittenPendingRecord.isEmpty());
+    }
+}
+
 // Sending the file at the next login is the club's (its own entry in the
 // players list); it stays until the server confirms it.
 TEST(RecordLayout, PartDatIsDeletedOnTheServersConfirmation)

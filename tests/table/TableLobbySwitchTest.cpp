@@ -181,6 +181,8 @@ struct SwitchRig : kvtest::TableRig, kvtest::RecordingStartPort, kv::TableLobbyS
     void PhotoWindowsFollowTable(bool away) override { photosAway = away; }
     bool TableAtFirstPlace() const override { return tableAtFirstPlace; }
     bool TakesKeyboard() const override { return keyboard; }
+    void GameRecordsLeft() override { ++gamesLeft; }
+    int gamesLeft = 0;
     bool tableAtFirstPlace = false;
     // The running step's answer of the client's KeyboardRule.
     bool keyboard = true;

@@ -194,6 +194,11 @@ public:
     // table session's start-up state.
     TableEngine& tableEngine();
     TableSession& tableSession();
+    // What of the member's records the disk refused, a line each, for the
+    // box that ends the program after a lost connection; and the last try
+    // to write it.
+    QStringList unwrittenRecordLines() const;
+    void writeUnwrittenRecords();
     // The table session's handlers of the end, break and return of games and
     // its timers (pause clock, countdown, leave).
     TableEvents& tableEvents();

@@ -83,6 +83,8 @@ bool Client::TableModels::SwitchPort::TableAtFirstPlace() const
 
 bool Client::TableModels::SwitchPort::TakesKeyboard() const { return c.keyboard().takesKeyboard(); }
 
+void Client::TableModels::SwitchPort::GameRecordsLeft() { m.replay->GameLeft(); }
+
 }  // namespace kv
 
 // ---------------------------------------------------------------------------

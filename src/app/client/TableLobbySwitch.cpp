@@ -221,6 +221,7 @@ void TableLobbySwitch::TickPanelItem()
 
 void TableLobbySwitch::Form1uF9Igrac()
 {
+    port_.GameRecordsLeft();
     lobby_.setPanelShape(false);
     g_.session.CurrentGameId.clear();
     Form1uF9();

@@ -117,6 +117,10 @@ public:
     // Whether the windows of the running step take the keyboard (the
     // client's KeyboardRule).
     virtual bool TakesKeyboard() const = 0;
+    // The member's game ends as he leaves his table: the hands the disk
+    // refused are written once more, and those still kept are named in the
+    // lobby.
+    virtual void GameRecordsLeft() = 0;
 };
 
 class TableLobbySwitch {

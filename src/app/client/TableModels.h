@@ -173,6 +173,7 @@ struct Client::TableModels {
         void PhotoWindowsFollowTable(bool tableAway) override;
         bool TableAtFirstPlace() const override;
         bool TakesKeyboard() const override;
+        void GameRecordsLeft() override;
     };
 
     // A click on the server-messages window's text.

@@ -308,6 +308,19 @@ void Form1::build()
     Kraj_ = new QLabel(this);
     Kraj_->setAlignment(Qt::AlignCenter);
     Kraj_->setStyleSheet(QStringLiteral("color: #ffff00; background: #802020; font-weight: bold; font-size: 16px;"));
+    RecordNotice_ = new ClickLabel(this);
+    RecordNotice_->setWordWrap(true);
+    RecordNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    RecordNotice_->setStyleSheet(QStringLiteral("color: #ffff80; background: #802020; border: 1px solid #f0dcaa; "
+                                                "font-weight: bold; font-size: 12px; padding: 3px;"));
+    RecordNotice_->setToolTip(QStringLiteral("Kliknite da biste sklonili obaveštenje."));
+    // A click puts the notice away; a new line brings it back.
+    RecordNotice_->onRelease = [this](Qt::MouseButton b) {
+        if (b != Qt::LeftButton)
+            return;
+        t_.Notice.Click();
+        render();
+    };
     IgraSe_ = new QLabel(this);
     IgraSe_->setStyleSheet(QStringLiteral("color: #f0dcaa; font-size: 11px;"));
     Label7_ = new QLabel(this);
@@ -598,9 +611,20 @@ void Form1::bindTable()
     b.bind(QStringLiteral("Label4(2)"), {Label4_}, [this, place] { place(Label4_, t_.Label4[2], layout::kLabel4); });
     b.bind(QStringLiteral("Kraj"), {Kraj_}, [this, place] { place(Kraj_, t_.Kraj, layout::kKraj); });
     b.bind(QStringLiteral("Igra_se"), {IgraSe_}, [this, place] { place(IgraSe_, t_.Igra_se, layout::kIgraSe); });
+    // The notice over the felt, as high as its lines, over every other
+    // control of the table there.
+    b.bind(QStringLiteral("RecordNotice"), {RecordNotice_}, [this] {
+        const LabelState& l = t_.Notice.Label;
+        drawLabelState(RecordNotice_, l);
+        const int width = px(layout::kRecordNotice.Width);
+        RecordNotice_->setGeometry(px(l.Left), px(l.Top), width,
+                                   std::max(px(layout::kRecordNotice.Height), RecordNotice_->heightForWidth(width)));
+        if (l.Visible)
+            RecordNotice_->raise();
+    });
     // The lobby's caption, taken on entering a table.
     b.bind(QStringLiteral("Label7"), {Label7_}, [this, place] { place(Label7_, t_.Label7, layout::kLabel7); });
-    for (const char* name : {"Status", "Label4(2)", "Kraj", "Igra_se", "Label7"})
+    for (const char* name : {"Status", "Label4(2)", "Kraj", "Igra_se", "Label7", "RecordNotice"})
         for (const char* field : {"FontBold", "FontUnderline", "ForeColor", "BackStyle"})
             b.ignores(QLatin1String(name), QLatin1String(field), kDesignLook);
 

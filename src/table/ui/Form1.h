@@ -154,6 +154,7 @@ public:
     // The widgets a member's mouse reaches and sees (for the tests).
     TitleButton* minimiseButton() const { return FMin_; }
     TitleButton* closeButton() const { return FKraj_; }
+    QLabel* recordNotice() const { return RecordNotice_; }
     ChatPaneView* chatPane() const { return Text2_; }
     // Label7: the lobby's caption, taken on entering a table.
     QLabel* lobbyCaption() const { return Label7_; }
@@ -354,6 +355,7 @@ private:
     std::array<QTableWidget*, 4> Grid2_{};
     ClickLabel* Status_ = nullptr;
     QLabel* Kraj_ = nullptr;
+    ClickLabel* RecordNotice_ = nullptr;  // what of the game's records the disk refused
     QLabel* Label4_ = nullptr;  // the connect and the spectator's waiting dots
     QLabel* IgraSe_ = nullptr;
     QLabel* Label7_ = nullptr;

@@ -1,0 +1,43 @@
+#include "engine/RecordNotice.h"
+
+#include "state/ControlList.h"
+
+#include <QStringList>
+
+namespace kv {
+
+void RecordNotice::SetLine(Line line, const QString& text)
+{
+    QString& held = Lines[std::size_t(line)];
+    const bool added = held.isEmpty() && !text.isEmpty();
+    held = text;
+    QStringList shown;
+    for (const QString& l : Lines)
+        if (!l.isEmpty())
+            shown.append(l);
+    Label.Caption = shown.join(QLatin1Char('\n'));
+    if (shown.isEmpty())
+        Label.Visible = false;
+    else if (added)
+        Label.Visible = true;
+}
+
+void RecordNotice::Click() { Label.Visible = false; }
+
+void RecordNotice::Clear()
+{
+    UnwrittenPendingRecord.clear();
+    for (int i = 0; i < kLines; ++i)
+        SetLine(Line(i), QString());
+}
+
+void RecordNotice::addControls(ControlList& l)
+{
+    l.drawn(QStringLiteral("RecordNotice"), Label)
+        .stateOnly(QStringLiteral("RecordNotice.Lines"), Lines, 0, kLines - 1,
+                   QStringLiteral("the lines the notice's caption joins, each kept by its own cause"))
+        .stateOnly(QStringLiteral("RecordNotice.UnwrittenPendingRecord"), UnwrittenPendingRecord,
+                   QStringLiteral("the record Part.dat could not take, kept for the last try"));
+}
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+#pragma once
+// The notice over the table's felt: what of the game's records the disk
+// refused (hands kept by the client, hands lost with an earlier run, the
+// game's record for the server). Play overwrites the status line and the
+// chat may stand under the docked panel, so the member is told here, on the
+// felt's left part, which the panel never covers. A line told stays until
+// its cause is gone; the member's click puts the notice away, and it comes
+// back only with a line that was not there.
+#include "state/Controls.h"
+
+#include <QString>
+#include <array>
+
+namespace kv {
+
+class ControlList;
+
+struct RecordNotice {
+    enum Line { KeptHands, LostHands, PendingRecord, kLines };
+
+    std::array<QString, kLines> Lines;
+    // Drawn: the lines set, one under the other.
+    LabelState Label{QString(), true, false};
+    // The game's record for the server that Part.dat could not take (the
+    // file's whole text): tried once more before the program ends.
+    QString UnwrittenPendingRecord;
+
+    void SetLine(Line line, const QString& text);
+    // The member's click.
+    void Click();
+    // Every line, and the record, gone (a new game).
+    void Clear();
+
+    void addControls(ControlList& l);
+};
+
+}  // namespace kv

@@ -1,0 +1,74 @@
+#pragma once
+// The hands the disk refused, kept by the client, keyed by their game file,
+// until they can be written in their places. A kept hand counts as played:
+// the previous-hands view and the complaint read it as a written one, and a
+// rewrite of it (a fall taken over) changes the kept record. Every write of
+// a game writes its kept hands first, in order, each in its place; the first
+// refusal stops there and the rest stay kept.
+//
+// A game's file may also lack hands for good: a game resumed after the
+// program ended with hands still kept. Its next hand then goes at the file's
+// end, never past it, and the hands between are lost: named once, and left
+// out of the numbering, so that hand n of the game is the record after the
+// hands written before it.
+#include "records/HandRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+
+namespace kv {
+
+class KeptHands {
+public:
+    // Hand `hand` (from 1) of the game in `path`, finished or rewritten:
+    // kept, and written with whatever else of the game is kept.
+    void Save(const QString& path, int hand, const HandRecord& record);
+    // Writes what is kept of every game, each in order.
+    void WriteAll();
+
+    // Hand `hand` of the game: kept, or read from its record in the file;
+    // nothing for a hand the file lacks.
+    std::optional<HandRecord> Read(const QString& path, int hand) const;
+    // The game's hands as they are known: written and kept.
+    int HandCount(const QString& path) const;
+
+    // The game's hands still kept, in order.
+    QList<int> Kept(const QString& path) const;
+    // The game's files with hands still kept.
+    QStringList GamesWithKeptHands() const;
+    // The hands found lost at the game's last write that had not been
+    // found so before; emptied by the reading.
+    QList<int> TakeNewlyLost(const QString& path);
+
+private:
+    struct Lost {
+        int first;
+        int count;
+    };
+    struct Game {
+        std::map<int, HandRecord> kept;
+        QList<Lost> lost;
+        QList<int> newlyLost;
+    };
+    // The record that holds hand `hand`: 0 for a lost hand.
+    static int recordOf(const Game& game, int hand);
+    static void write(const QString& path, Game& game);
+
+    std::map<QString, Game> games_;
+};
+
+// "Ruka 8", "Ruke 8 i 9", "Ruke 6, 7 i 8": the hands named for the member.
+QString NamedHands(const QList<int>& hands);
+// That the hands were not written, of the game `gameNumber` when it is
+// given, and, while they are `stillKept`, until when; empty for no hands.
+QString KeptHandsText(const QList<int>& hands, const QString& gameNumber, bool stillKept);
+// That the hands went with an earlier run of the program.
+QString LostHandsText(const QList<int>& hands);
+// The game's number as the member knows it (no leading zeros), from the
+// name of its file.
+QString GameNumberOf(const QString& gameFileName);
+
+}  // namespace kv
