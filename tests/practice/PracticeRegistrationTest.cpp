@@ -334,6 +334,60 @@ TEST(PracticeMembersFileTest, RegisteredMembersAndChangedPasswordsOutliveARestar
     EXPECT_EQ(third.next(), alreadyRegistered(QStringLiteral("Ana"), QStringLiteral("tajna34")));
 }
 
+// A member whose line in the members file would not be read back the same
+// at the next start is not made: a name beginning with "#" (a comment
+// there), a tab or a line end in his name, his password or his computer
+// (taken from the request as it came). A raw client's registration of one is
+// answered as a name in use is, a change to such a password as one not made,
+// and the file is not written.
+TEST(PracticeMembersFileTest, WhatItsLinesCannotHoldIsNeitherRegisteredNorMadeAPassword)
+{
+    kvtest::ScratchDir dir;
+    const QString file = dir.file(QStringLiteral("members.txt"));
+    QStringList log;
+    auto server = keepingServer(file, &log);
+    struct Registration {
+        std::string what;
+        QString name, password, computer;
+    };
+    std::vector<Registration> registrations = {
+        {"a name beginning with #", QStringLiteral("#Ana"), QStringLiteral("tajna34"), QStringLiteral("1000000000")}};
+    const std::pair<const char*, QChar> breaks[] = {
+        {"a tab", QLatin1Char('\t')}, {"a line feed", QLatin1Char('\n')}, {"a carriage return", QLatin1Char('\r')}};
+    for (const auto& [what, c] : breaks) {
+        const QString n = QString::number(registrations.size());
+        const std::string in = std::string(what) + " in the ";
+        registrations.push_back({in + "name", QStringLiteral("An") + c + n, QStringLiteral("tajna34"),
+                                 QStringLiteral("200000000") + n});
+        registrations.push_back({in + "password", QStringLiteral("Bora") + n,
+                                 QStringLiteral("taj") + c + QStringLiteral("na34"), QStringLiteral("300000000") + n});
+        registrations.push_back({in + "computer", QStringLiteral("Ceca") + n, QStringLiteral("tajna34"),
+                                 QStringLiteral("4000") + c + QStringLiteral("0000") + n});
+    }
+    for (const Registration& r : registrations) {
+        SCOPED_TRACE(r.what);
+        Raw c(server->port());
+        c.send(reg(r.name, r.password, r.computer));
+        EXPECT_EQ(c.next(), "00");
+        EXPECT_EQ(server->accounts().find(r.name), nullptr);
+    }
+    for (const auto& [what, c] : breaks) {
+        SCOPED_TRACE(std::string(what) + " in the new password");
+        const QString name = QStringLiteral("Dule") + QString::number(c.unicode());
+        server->accounts().add({name, QStringLiteral("tajna12"), QStringLiteral("0"), QString()});
+        Raw member(server->port());
+        member.send(kv::BuildDialogLoginRequest(name, QStringLiteral("tajna12"), QStringLiteral("5555555555"),
+                                                QStringLiteral("0")));
+        ASSERT_TRUE(member.next().startsWith(QStringLiteral("x01") + name));
+        member.next();
+        member.send(kv::BuildPasswordChangeRequest(name, QStringLiteral("tajna12"),
+                                                   QStringLiteral("nova") + c + QStringLiteral("12")));
+        EXPECT_EQ(member.next(), "c1");
+        EXPECT_EQ(server->accounts().find(name)->password, "tajna12");
+    }
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST(PracticeMembersFileTest, AMembersFileThatCannotBeReadOrWrittenIsToldAndMalformedLinesSkipped)
 {
     kvtest::ScratchDir dir;
@@ -501,10 +555,12 @@ TEST(PracticeMembersFileTest, ARegistrationOnAFullDiskIsToldAndTheFileKeepsItsMe
 
 // A line of the members file the server cannot read (no tabs, a name too long
 // to log in with, a hand edit, a name typed in an editor of another
-// encoding) is named, and written back byte for byte as it was at every
-// write, between the header and the members: the member who mends it finds
-// it again. So are the member's own comments, not named; the server's own
-// header, in any form it has had, is written once at the top.
+// encoding, a member's line with a later line of the same name) is named,
+// and written back byte for byte as it was at every write, between the
+// header and the members: the member who mends it finds it again. So are the
+// member's own comments, not named; the server's own header, in any form it
+// has had, is written once at the top, without the byte-order mark an
+// editor's "UTF-8 with BOM" put before it.
 TEST(PracticeMembersFileTest, ALineThatCannotBeReadSurvivesTheNextWriteAsItWas)
 {
     kvtest::ScratchDir dir;
@@ -518,10 +574,11 @@ TEST(PracticeMembersFileTest, ALineThatCannotBeReadSurvivesTheNextWriteAsItWas)
         "# name<TAB>password<TAB>judge level<TAB>computer that registered the member"};
     const QByteArray comments[] = {"# Ceca je Bojanova sestra", "# Mil\xe8o \xe8" "eka nalog\r"};
     const QByteArray unreadable[] = {"Bezlozinke", "Predugackoime\ttajna", "Ana tajna34 0\r", "Eva\ttajna\t0\t\t7",
-                                     "Mil\xe8o\ttajna\t0\t\t0"};
+                                     "Bojan\tstara12\t0\t1111111111\t0", "Mil\xe8o\ttajna\t0\t\t0"};
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF");
         for (const QByteArray& line : olderHeader)
             f.write(line + '\n');
         for (const QByteArray& line : comments)
@@ -539,15 +596,20 @@ TEST(PracticeMembersFileTest, ALineThatCannotBeReadSurvivesTheNextWriteAsItWas)
                               : "the next run, which writes it again");
         QStringList log, problems;
         auto server = keepingServer(file, &log, {}, &problems);
-        ASSERT_EQ(problems.size(), 5) << problems.join('\n').toStdString();
-        for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(problems.size(), qsizetype(std::size(unreadable))) << problems.join('\n').toStdString();
+        for (int i = 0; i < int(std::size(unreadable)); ++i)
             EXPECT_TRUE(problems.at(i).startsWith(file + QStringLiteral(": line %1 cannot be read").arg(i + 5)))
                 << problems.at(i).toStdString();
         EXPECT_TRUE(problems.first().endsWith(QStringLiteral(": it stays in the file as it is")));
-        EXPECT_EQ(problems.last().toStdString(),
-                  (file + QStringLiteral(": line 9 cannot be read (not UTF-8 text): it stays in the file as it is"))
+        EXPECT_EQ(problems.at(4).toStdString(),
+                  (file + QStringLiteral(": line 9 cannot be read (line 11 has the same name and is read instead): "
+                                         "it stays in the file as it is"))
                       .toStdString());
-        EXPECT_NE(server->accounts().find(QStringLiteral("Bojan")), nullptr);
+        EXPECT_EQ(problems.last().toStdString(),
+                  (file + QStringLiteral(": line 10 cannot be read (not UTF-8 text): it stays in the file as it is"))
+                      .toStdString());
+        ASSERT_NE(server->accounts().find(QStringLiteral("Bojan")), nullptr);
+        EXPECT_EQ(server->accounts().find(QStringLiteral("Bojan"))->password, "tajna56");
         EXPECT_EQ(server->accounts().find(QStringLiteral("Mil\uFFFDo")), nullptr);
         EXPECT_EQ(server->accounts().size(), 1 + run);  // Pera of the accounts, Bojan and those registered before
         Raw c(server->port());
@@ -561,6 +623,7 @@ TEST(PracticeMembersFileTest, ALineThatCannotBeReadSurvivesTheNextWriteAsItWas)
         EXPECT_EQ(lines.mid(0, 2), QList<QByteArray>(std::begin(header), std::end(header)));
         for (const QByteArray& line : header)
             EXPECT_EQ(lines.count(line), 1) << line.toStdString();
+        EXPECT_EQ(written.count("# Members registered with the practice server"), 1);
         for (const QByteArray& line : olderHeader)
             EXPECT_EQ(lines.count(line), 0) << line.toStdString();
         for (const QByteArray& line : comments)

@@ -3,10 +3,12 @@
 // small text file, one member a line: name, a tab, password, and optionally
 // a tab and the judge level digit, a tab and the id of the computer that
 // registered the member, and a tab and the member's self-rating digit (0 to
-// 4, as he chose it in his options), in UTF-8. Blank lines and lines
-// starting with "#" are skipped; a malformed line, or one that is not UTF-8,
-// is reported and skipped (and in the members file kept as it is, with the
-// comments, see keep()).
+// 4, as he chose it in his options), in UTF-8; a byte-order mark before the
+// first line (an editor's "UTF-8 with BOM") is no part of it. Blank lines
+// and lines starting with "#" are skipped; a malformed line, one that is not
+// UTF-8, or a member's line followed by a later line of the same name (the
+// later is read), is reported and skipped (and in the members file kept as
+// it is, with the comments, see keep()).
 //
 // The members registered here, and every password or self-rating changed
 // here, are also written to the members file (same layout) when one is
@@ -31,6 +33,11 @@ struct Account {
 
 // Whether the text is a self-rating digit, "0" to "4".
 bool IsSelfRating(const QString& digit);
+
+// Whether a line of the members file can hold the member, for the next
+// start to read him back: his name does not begin with "#" (a comment there)
+// and none of his fields has a tab or a line end.
+bool FileCanHold(const Account& account);
 
 class PracticeAccounts {
 public:
@@ -59,7 +66,8 @@ public:
     // of the file that could not be read are written back byte for byte as
     // they were, for their owner to mend (a hand edit gone wrong loses no
     // member for good), and so are his own comments, between the server's
-    // header, written once at the top, and the members.
+    // header, written once at the top, and the members. The caller keeps
+    // only an account the file can hold (FileCanHold()).
     bool keep(Account account);
 
 private:

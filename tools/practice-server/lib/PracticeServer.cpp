@@ -361,6 +361,16 @@ QString PracticeServer::registrationReply(ClientConnection* c, const QString& na
         return alreadyRegistered(firstOfMine ? firstOfMine : accounts_.find(name));
     if (forced == QLatin1String("0") || forced == QLatin1String("2"))
         return AccountReplyMessage(forced);
+    Account a;
+    a.name = name;
+    a.password = password;
+    a.machineId = machineId;
+    // A member the members file could not give back at the next start (a
+    // raw client's name read as a comment there, a tab or a line end
+    // splitting his line) is not made: the answer names no cause, as for a
+    // name in use, and he may choose another.
+    if (!FileCanHold(a))
+        return AccountReplyMessage(QStringLiteral("0"));
     if (const Account* existing = accounts_.find(name)) {
         if (existing->password != password)
             return AccountReplyMessage(QStringLiteral("0"));  // taken, or the member's wrong password
@@ -374,10 +384,6 @@ QString PracticeServer::registrationReply(ClientConnection* c, const QString& na
     }
     if (int(mine.size()) >= options_.membersPerComputer)
         return alreadyRegistered(firstOfMine);
-    Account a;
-    a.name = name;
-    a.password = password;
-    a.machineId = machineId;
     if (!keep(a))
         c->accountNotKept = true;
     c->registered = name;
@@ -477,13 +483,12 @@ void PracticeServer::onPasswordChange(ClientConnection* c, const QString& messag
 {
     const ParsedPasswordChange p = ParsePasswordChangeRequest(message);
     Account* account = p.error.isEmpty() && !c->name.isEmpty() && p.name == c->name ? accounts_.find(p.name) : nullptr;
-    const bool changed = account && account->password == p.oldPassword;
-    bool kept = true;
-    if (changed) {
-        Account updated = *account;
-        updated.password = p.newPassword;
-        kept = keep(updated);
-    }
+    Account updated = account ? *account : Account{};
+    updated.password = p.newPassword;
+    // A password the members file could not give back (a tab or a line end
+    // in it) is refused as a wrong old one is.
+    const bool changed = account && account->password == p.oldPassword && FileCanHold(updated);
+    const bool kept = !changed || keep(updated);
     send(c, PasswordChangeReplyMessage(changed));
     if (!kept)
         tellNotKept(c, QStringLiteral("Vaša nova lozinka"));
