@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -473,11 +475,9 @@ TEST_F(PracticeProposalsTest, AnInvitationRunsOutAfterTheTimeout)
 // leaves its timer behind, which must not end the proposer's next.
 TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitationOpen)
 {
-    // Long enough for the steps below before the first timer's moment on a
-    // busy machine; under 2 s, where the server's timers fire in the order
-    // they were set.
+    // Under 2 s, where the server's timers fire in the order they were set.
     PracticeOptions o;
-    o.invitationTimeoutMs = 1500;
+    o.invitationTimeoutMs = 1900;
     ASSERT_NO_FATAL_FAILURE(begin(o));
     RawMember& ana = *members.at("Ana");
     RawMember& ceca = *members.at("Ceca");
@@ -489,6 +489,15 @@ TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitati
     // moment.
     lela.send(toOne("Zoran"));
     ASSERT_NO_FATAL_FAILURE(settle("Lela"));
+    // Ceca's invitation must run out well after Lela's, so that the moment
+    // between the two leaves room for the checks below on a busy machine; on
+    // one too slow to reach Ceca's invitation before Ana's first timer fires,
+    // the checks still hold, they only no longer meet that timer.
+    {
+        QEventLoop gap;
+        QTimer::singleShot(800, &gap, &QEventLoop::quit);
+        gap.exec();
+    }
     members.at("Bora")->send(Chr(6) + QStringLiteral("1"));
     ASSERT_GE(ana.waitFor(is("A?Bora")), 0);
     QElapsedTimer sinceSecond;
