@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace kvtest::e2e {
 namespace {
@@ -329,6 +331,16 @@ TEST_F(KeyboardE2E, TheNotificationAreasIconBringsTheTableBackWithTheKeys)
 // comes back and presses the dialog's "OK": the table she is seated at is
 // the active window, with the keys (the window manager would have given
 // them back to the other program).
+//
+// The table's activation is asked of the window manager, after the one Qt
+// asks of it for the dialog at the press, which it handles first. Were the
+// client to set the focus on the table itself, past the window manager, the
+// X server would keep the focus on the dialog (and with the dialog gone the
+// window manager would give it to the other program) only where the window
+// manager's activation of the dialog bore a later time than the client had
+// read by then: that turns on when the client reads back its own changes of
+// the press, and on the server's clock, so the keys show such a fault in
+// some runs only. The requests show it in every run.
 TEST_F(KeyboardE2E, HisOkToTheRegistrationGivesTheKeysToTheTableHeWasSeatedAt)
 {
     if (!wm.running())
@@ -352,9 +364,22 @@ TEST_F(KeyboardE2E, HisOkToTheRegistrationGivesTheKeysToTheTableHeWasSeatedAt)
     kvtest::settleEvents();
     ASSERT_TRUE(other.hasKeyboard()) << "the seating took the keys" << other.describe();
 
+    ActivationRequests asked;
+    const auto dialogId = xcb_window_t(dialog->winId());
     ASSERT_TRUE(x11Click(dialog->okButton()));
     ASSERT_TRUE(waitUntil([&] { return ana.client->accountView.loginDialog() == nullptr; })) << "the dialog stayed";
     ASSERT_TRUE(ana.g().session.IsAtTable);
+    // Whatever the click asked of the window manager, it has handled.
+    ASSERT_TRUE(wm.sync());
+    kvtest::settleEvents();
+    ASSERT_TRUE(wm.sync());
+    const std::vector<xcb_window_t>& windows = asked.windows();
+    EXPECT_TRUE(!windows.empty() && windows.back() == xcb_window_t(table->winId())) << [&] {
+        std::string named;
+        for (const xcb_window_t w : windows)
+            named += " " + (w == dialogId ? std::string("the dialog") : windowName(w));
+        return "the activations asked of the window manager:" + (named.empty() ? std::string(" none") : named);
+    }();
     EXPECT_TRUE(waitUntil([&] { return holdsTheKeys(table); })) << other.describe();
 }
 

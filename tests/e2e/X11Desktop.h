@@ -26,6 +26,7 @@
 #include <memory>
 #include <sys/types.h>
 #include <sys/uio.h>
+#include <vector>
 
 namespace kvtest {
 
@@ -129,6 +130,51 @@ inline void activateFromTaskBar(xcb_window_t w)
     askWindowManager(w, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME);
 }
 inline void activateFromTaskBar(const QWidget* w) { activateFromTaskBar(xcb_window_t(w->winId())); }
+
+// The activations of windows asked of the window manager (EWMH
+// _NET_ACTIVE_WINDOW messages to the root window, from any client) from the
+// object's making on, read on a connection of its own, which takes them as
+// the window manager does. The window manager handles them in the order
+// they came; a focus a client sets itself comes past them.
+class ActivationRequests {
+public:
+    ActivationRequests() : c_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(c_))
+            return;
+        // Qt sends its requests for the root's structure events, a task bar
+        // for its children's.
+        const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, x11Root(c_), XCB_CW_EVENT_MASK, &events);
+        // Its answer comes once the server has taken the selection too.
+        type_ = x11Atom(c_, "_NET_ACTIVE_WINDOW");
+    }
+    ~ActivationRequests() { xcb_disconnect(c_); }
+    ActivationRequests(const ActivationRequests&) = delete;
+    ActivationRequests& operator=(const ActivationRequests&) = delete;
+
+    // The windows whose activation was asked, in order: every request the
+    // X server had taken at the call.
+    const std::vector<xcb_window_t>& windows()
+    {
+        if (xcb_connection_has_error(c_))
+            return windows_;
+        // The server passes on what it took before it answers.
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == type_)
+                windows_.push_back(m->window);
+            std::free(e);
+        }
+        return windows_;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_atom_t type_ = XCB_ATOM_NONE;
+    std::vector<xcb_window_t> windows_;
+};
 
 // The member's mouse as the X server sees it (the XTEST extension's fake
 // input, which the window manager takes for a real mouse, unlike the events
