@@ -136,6 +136,10 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
         EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "a companion took the keyboard";
         for (const kv::PhotoWindow* p : photos)
             EXPECT_TRUE(toolWindowOf(p, table));
+        // The next way starts, as a member's next click does, once the window
+        // manager and the client have handled the restore.
+        ASSERT_TRUE(wm.sync());
+        kvtest::settleEvents();
     }
 
     m.press(table->minimiseButton());
