@@ -22,7 +22,7 @@ struct SettingsNotices {
 class TestSettings final : public SettingsNotices, public kv::Settings {
 public:
     explicit TestSettings(const QString& dataFolder) : kv::Settings(dataFolder, port) {}
-    // A copy would tell the original's port.
+    // A copy's store would still tell the port of the object it was copied from.
     TestSettings(const TestSettings&) = delete;
     TestSettings& operator=(const TestSettings&) = delete;
 
