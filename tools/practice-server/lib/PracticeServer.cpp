@@ -371,6 +371,9 @@ QString PracticeServer::registrationReply(ClientConnection* c, const QString& na
     // name in use, and he may choose another.
     if (!FileCanHold(a))
         return AccountReplyMessage(QStringLiteral("0"));
+    // Nor one the lists would garble for every member while he is on line.
+    if (!ListsCanCarry(a.name))
+        return AccountReplyMessage(QStringLiteral("0"));
     if (const Account* existing = accounts_.find(name)) {
         if (existing->password != password)
             return AccountReplyMessage(QStringLiteral("0"));  // taken, or the member's wrong password
