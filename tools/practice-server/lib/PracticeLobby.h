@@ -15,10 +15,11 @@
 // invitation timeout) runs out: its proposer hears "8" with the place of the
 // one invited member who did not answer ("3": neither did), each invited
 // member who did not answer "9", and one who accepted ".". So does a
-// proposal whose invited member stops watching a table, whether he answered
-// or not, and stays on line: his client, back in the lobby, has forgotten
-// it, and he is told nothing, or the quiet "." if he had accepted (the
-// proposer then hears "8" with the other member's place). A member who logs off leaves his proposal: everyone left in
+// proposal whose invited member stops watching a table before he answered
+// it, and stays on line: he is told nothing. One who had accepted and stops
+// watching drops out as one who declines: the proposer and the other invited
+// member hear "?" with his name, and his own question is closed ("S"),
+// wherever he is. A member who logs off leaves his proposal: everyone left in
 // it hears "?" with his name, before his departure ("F"), which would leave
 // their clients' question open. A member who takes a seat elsewhere leaves
 // his proposal as busy ("b"), and a proposer who proposes again ends his
@@ -139,8 +140,9 @@ private:
     // accepted.
     void runOut(const Proposal& p, const QString& untold);
     // A member stopped watching a table and stays on line: every proposal
-    // he is invited to, answered or not, runs out, with no word to him but
-    // "." where he had accepted.
+    // he is invited to and has not answered runs out, with no word to him;
+    // he drops out of one he accepted as one who declines, and his question
+    // is closed.
     void stoppedWatching(const QString& name);
     // The live proposal a member is in, as its proposer or invited; -1 when
     // none.
