@@ -496,6 +496,8 @@ TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitati
     RawMember& ceca = *members.at("Ceca");
     RawMember& lela = *members.at("Lela");
     const auto is = [](const char* kind) { return [kind](const QString& m) { return m == QLatin1String(kind); }; };
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     ana.send(toOne("Bora"));
     ASSERT_NO_FATAL_FAILURE(settle("Ana"));
     // Lela's invitation, set after Ana's first, runs out just after its
@@ -503,9 +505,7 @@ TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitati
     lela.send(toOne("Zoran"));
     ASSERT_NO_FATAL_FAILURE(settle("Lela"));
     // Ceca's invitation must run out well after Lela's, so that the moment
-    // between the two leaves room for the checks below on a busy machine; on
-    // one too slow to reach Ceca's invitation before Ana's first timer fires,
-    // the checks still hold, they only no longer meet that timer.
+    // between the two leaves room for the checks below on a busy machine.
     {
         QEventLoop gap;
         QTimer::singleShot(800, &gap, &QEventLoop::quit);
@@ -517,6 +517,11 @@ TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitati
     sinceSecond.start();
     ana.send(toOne("Ceca"));
     ASSERT_GE(ceca.waitFor(is("A:3001003Ana")), 0);
+    // On a machine too slow to reach Ceca's invitation before Ana's first
+    // timer could fire, the checks below would hold without meeting it.
+    if (const qint64 second = sinceFirst.elapsed(); second >= o.invitationTimeoutMs)
+        GTEST_SKIP() << "Ceca's invitation came " << second << " ms after Ana's first proposal was sent, whose timer "
+                     << "fires " << o.invitationTimeoutMs << " ms after it: the timer this test guards was not met";
 
     ASSERT_GE(lela.waitFor(is("A81")), 0);
     settleAll();
