@@ -350,6 +350,38 @@ TEST_F(PracticePartnersTest, AfterTheGameThePartnersAcceptTheirMembersNextGameAn
     EXPECT_TRUE(server->partners().partnersFor("Ana").isEmpty());
 }
 
+// The partners' names stay within the ten characters a member's name has in
+// the login, however many partners came before: their numbers go round, a
+// member's account of a partner's name stays his, and a partner's name is
+// taken again once its partner is off line. Each time the member is seated
+// and his game starts.
+TEST_F(PracticePartnersTest, ThePartnersNumbersGoRoundAndEveryMemberIsStillSeated)
+{
+    start(true);
+    server->accounts().add({"Partner1", kMemberPassword, QStringLiteral("0"), QString()});
+    const QList<QStringList> expected = {{"Partner998", "Partner999"},
+                                         {"Partner2", "Partner3"},
+                                         {"Partner998", "Partner999"}};
+    for (int round = 0; round < int(expected.size()); ++round) {
+        SCOPED_TRACE(round);
+        if (round != 1)
+            server->partners().numberFrom(998);
+        {
+            RawMember ana(server->port(), QStringLiteral("Ana"), kMemberPassword);
+            ASSERT_TRUE(ana.loggedIn());
+            ASSERT_GE(ana.waitForKind("Y1"), 0);
+            const int game = server->tables().tableOf("Ana");
+            ASSERT_GT(game, 0);
+            EXPECT_EQ(server->tables().tableState(game).players.mid(1), expected.at(round));
+            // Both partners logged in and took their seats.
+            ana.send("T1");
+            EXPECT_GE(ana.waitFor([](const QString& m) { return m == "V"; }), 0);
+        }
+        // She leaves the club, and her partners with her.
+        ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 0; }));
+    }
+}
+
 TEST_F(PracticePartnersTest, APartnerSurvivesWhatItDoesNotExpect)
 {
     start(false);
