@@ -549,6 +549,12 @@ void PracticeLobby::gameLeft(int number)
     toAll(Chr(210) + PackDigitPairs(digits(number, 6)));
 }
 
+void PracticeLobby::gameBrokenOff(int number)
+{
+    if (tables_.tableState(number).players.join(QString()).isEmpty())
+        gameLeft(number);
+}
+
 void PracticeLobby::playerLeft(const QString& name)
 {
     // Whoever lost his connection is back through his arrival when he logs

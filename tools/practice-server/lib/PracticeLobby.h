@@ -35,7 +35,8 @@
 // Every game that starts is announced ("AD"), its score after each of seat
 // 1's reports ("G"), its spectators ("AI"/"AJ"), its closing to spectators
 // ("AX"/"AY") and its end (Chr(210)), which a player's lost connection is
-// not: the game stays listed while it waits for him and after it is resumed.
+// not: the game stays listed while it waits for him and after it is resumed,
+// and leaves the lists when it is broken off with no player left at it.
 // The two who sat at an open table left every members list when it opened
 // (the clients drop them); when it becomes a game they stay off the lists,
 // the welcome's too, and each goes back on them ("K" to all) when he leaves
@@ -83,6 +84,9 @@ public:
     // A member logged in or showed himself: his arrival puts him on every
     // list.
     void memberArrived(const QString& name);
+    // A game was broken off: it leaves the lists (Chr(210)) when no player is
+    // left at it; else when its players leave, as after any end.
+    void gameBrokenOff(int number);
     // Whether every members list dropped the member for an open table that
     // became the game he still plays: the welcome leaves him out too.
     bool offTheList(const QString& name) const { return offTheList_.contains(name); }
