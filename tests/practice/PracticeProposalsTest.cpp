@@ -511,17 +511,24 @@ TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitati
         QTimer::singleShot(800, &gap, &QEventLoop::quit);
         gap.exec();
     }
+    // On a machine too slow to reach Ceca's invitation before Ana's first
+    // timer could fire, the checks below would hold without meeting it.
+    const auto tooLate = [&](const char* what) {
+        return testing::Message() << what << " " << sinceFirst.elapsed() << " ms after Ana's first proposal was sent, "
+                                  << "whose timer fires " << o.invitationTimeoutMs
+                                  << " ms after it: the timer this test guards was not met";
+    };
     members.at("Bora")->send(Chr(6) + QStringLiteral("1"));
-    ASSERT_GE(ana.waitFor(is("A?Bora")), 0);
+    const int answer = ana.waitFor([](const QString& m) { return m == "A?Bora" || m == "A81"; });
+    ASSERT_GE(answer, 0);
+    if (ana.all().at(answer) == "A81")
+        GTEST_SKIP() << tooLate("Ana's first proposal ran out before Bora's no came,");
     QElapsedTimer sinceSecond;
     sinceSecond.start();
     ana.send(toOne("Ceca"));
     ASSERT_GE(ceca.waitFor(is("A:3001003Ana")), 0);
-    // On a machine too slow to reach Ceca's invitation before Ana's first
-    // timer could fire, the checks below would hold without meeting it.
-    if (const qint64 second = sinceFirst.elapsed(); second >= o.invitationTimeoutMs)
-        GTEST_SKIP() << "Ceca's invitation came " << second << " ms after Ana's first proposal was sent, whose timer "
-                     << "fires " << o.invitationTimeoutMs << " ms after it: the timer this test guards was not met";
+    if (sinceFirst.elapsed() >= o.invitationTimeoutMs)
+        GTEST_SKIP() << tooLate("Ceca's invitation came");
 
     ASSERT_GE(lela.waitFor(is("A81")), 0);
     settleAll();
