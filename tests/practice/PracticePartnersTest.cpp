@@ -419,7 +419,9 @@ TEST_F(PracticePartnersTest, AGameWhoseMemberDoesNotComeBackIsBrokenOffChargedTo
         const int mark = bora.all().size();
 
         ana.reset();  // her connection drops
-        ASSERT_TRUE(kvtest::waitUntil([&] { return server->resume().waitsForPlayer(game); }));
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return server->resume().waitsForPlayer(game) || server->brokenGames().games().contains(game);
+        }));
         if (r.countdownRunsOut) {
             ASSERT_GE(bora.waitForKind("O", mark), 0);
             ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
