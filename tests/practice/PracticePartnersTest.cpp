@@ -3,6 +3,7 @@
 #include "PracticeSupport.h"
 #include "practice-server/lib/PracticePartner.h"
 #include "practice-server/lib/PracticeServer.h"
+#include "protocol/Codecs.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +349,142 @@ TEST_F(PracticePartnersTest, AfterTheGameThePartnersAcceptTheirMembersNextGameAn
     for (const QString& p : {p1, p2})
         EXPECT_GE(bora.waitForKind("F31" + p), 0) << p.toStdString();
     EXPECT_TRUE(server->partners().partnersFor("Ana").isEmpty());
+}
+
+// The partners' names stay within the ten characters a member's name has in
+// the login, however many partners came before: their numbers go round, a
+// member's account of a partner's name stays his, and a partner's name is
+// taken again once its partner is off line. Each time the member is seated
+// and his game starts.
+TEST_F(PracticePartnersTest, ThePartnersNumbersGoRoundAndEveryMemberIsStillSeated)
+{
+    start(true);
+    server->accounts().add({"Partner1", kMemberPassword, QStringLiteral("0"), QString()});
+    const QList<QStringList> expected = {{"Partner998", "Partner999"},
+                                         {"Partner2", "Partner3"},
+                                         {"Partner998", "Partner999"}};
+    for (int round = 0; round < int(expected.size()); ++round) {
+        SCOPED_TRACE(round);
+        if (round != 1)
+            server->partners().numberFrom(998);
+        {
+            RawMember ana(server->port(), QStringLiteral("Ana"), kMemberPassword);
+            ASSERT_TRUE(ana.loggedIn());
+            ASSERT_GE(ana.waitForKind("Y1"), 0);
+            const int game = server->tables().tableOf("Ana");
+            ASSERT_GT(game, 0);
+            EXPECT_EQ(server->tables().tableState(game).players.mid(1), expected.at(round));
+            // Both partners logged in and took their seats.
+            ana.send("T1");
+            EXPECT_GE(ana.waitFor([](const QString& m) { return m == "V"; }), 0);
+        }
+        // She leaves the club, and her partners with her.
+        ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 0; }));
+    }
+}
+
+// A member seated with the partners whose connection drops mid-game: no one
+// at his table counts down for him, and the partners take no resumed game.
+// The server breaks the game off charged to him, as the waiting clients'
+// countdown would: when its time runs out, or at once when he logs in again.
+// Every member on line hears "O" (he, off line then, does not), the game
+// leaves every list, and his next login seats him at a new game.
+TEST_F(PracticePartnersTest, AGameWhoseMemberDoesNotComeBackIsBrokenOffChargedToHim)
+{
+    struct Route {
+        const char* what;
+        int countdownMs;
+        bool countdownRunsOut;
+    };
+    const Route routes[] = {{"the countdown runs out", 300, true}, {"he logs in again before it does", 60000, false}};
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.what);
+        PracticeOptions options;
+        options.partners = true;
+        options.countdownMs = r.countdownMs;
+        server = kvtest::startPracticeServer(options, {"Ana", "Bora"});
+        ASSERT_TRUE(server);
+        // Bora, at a game of his own, watches the lists.
+        RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
+        ASSERT_TRUE(bora.loggedIn());
+        auto ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
+        ASSERT_TRUE(ana->loggedIn());
+        ASSERT_GE(ana->waitForKind("Y1"), 0);
+        const int game = server->tables().tableOf("Ana");
+        ASSERT_GT(game, 0);
+        const QStringList players = server->tables().tableState(game).players;
+        ana->send("T1");
+        ASSERT_GE(ana->waitFor([](const QString& m) { return m == "V"; }), 0);
+        ASSERT_TRUE(server->lobby().runningGames().contains(game));
+        const int mark = bora.all().size();
+
+        ana.reset();  // her connection drops
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return server->resume().waitsForPlayer(game) || server->brokenGames().games().contains(game);
+        }));
+        if (r.countdownRunsOut) {
+            ASSERT_GE(bora.waitForKind("O", mark), 0);
+            ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
+        } else {
+            ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
+            ASSERT_GE(bora.waitForKind("O", mark), 0);
+        }
+        const int o = bora.waitForKind("O", mark);
+        const QString body = bora.all().at(o).mid(1);
+        EXPECT_EQ(kv::UnpackDigitPairs(body.left(3)).toInt(), game);
+        EXPECT_EQ(body.mid(3, 30), kv::padRight(players.at(0), 10) + kv::padRight(players.at(1), 10)
+                                       + kv::padRight(players.at(2), 10));
+        EXPECT_EQ(body.mid(42, 10), QStringLiteral("Ana       "));
+        EXPECT_EQ(bora.count("O"), 1);
+        // Off every list: Bora's, the server's and the welcome's.
+        EXPECT_GE(bora.waitFor([&](const QString& m) { return m == Chr(210) + body.left(3); }, o), 0);
+        EXPECT_FALSE(server->lobby().runningGames().contains(game));
+        EXPECT_EQ(server->brokenGames().games(), QList<int>{game});
+        ASSERT_TRUE(ana->loggedIn());
+        const QString welcome = ana->all().at(ana->waitForKind("3"));
+        EXPECT_FALSE(welcome.split(kv::ListSeparator()).value(4).contains(QStringLiteral("Ana")));
+        // Seated anew: a new game, not the old one resumed.
+        const int y = ana->waitForKind("Y1");
+        ASSERT_GE(y, 0);
+        EXPECT_EQ(kv::UnpackDigitPairs(ana->all().at(y).mid(2, 7)).left(1), "0");
+        EXPECT_NE(server->tables().tableOf("Ana"), game);
+        EXPECT_GT(server->tables().tableOf("Ana"), 0);
+        EXPECT_EQ(ana->count("O"), 0);
+        EXPECT_FALSE(server->countdowns().counting(game));
+    }
+}
+
+// A game of two members and a partner: the partner takes no resumed game, so
+// the member who comes back finds it broken off, charged to him, and the one
+// who waited at it leaves it on the "O", as his client does.
+TEST_F(PracticePartnersTest, AGameWithAPartnerIsNotResumed)
+{
+    start(false);
+    auto ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    RawMember bora(server->port(), QStringLiteral("Bora"), kMemberPassword);
+    ASSERT_TRUE(ana->loggedIn() && bora.loggedIn());
+    const int game = server->seatWithPartners({"Ana", "Bora"}, 100, 3);
+    ASSERT_GT(game, 0);
+    ASSERT_GE(ana->waitForKind("Y"), 0);
+    ASSERT_GE(bora.waitForKind("Y"), 0);
+    ana->send("T1");
+    bora.send("T2");
+    ASSERT_GE(bora.waitFor([](const QString& m) { return m == "V"; }), 0);
+
+    ana.reset();
+    ASSERT_GE(bora.waitFor([](const QString& m) { return m == Chr(20) + QStringLiteral("1Ana"); }), 0);
+    // Bora's client counts down: the server does not.
+    EXPECT_FALSE(server->countdowns().counting(game));
+    const int mark = bora.all().size();
+    ana = std::make_unique<RawMember>(server->port(), QStringLiteral("Ana"), kMemberPassword);
+    ASSERT_TRUE(ana->loggedIn());
+    const int o = bora.waitForKind("O", mark);
+    ASSERT_GE(o, 0);
+    EXPECT_EQ(bora.all().at(o).mid(43, 10), QStringLiteral("Ana       "));
+    EXPECT_EQ(ana->count("Y"), 0);
+    bora.send("A");
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !server->lobby().runningGames().contains(game); }));
+    EXPECT_EQ(bora.count("Y"), 1);
 }
 
 TEST_F(PracticePartnersTest, APartnerSurvivesWhatItDoesNotExpect)

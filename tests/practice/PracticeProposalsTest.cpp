@@ -370,34 +370,47 @@ TEST_F(PracticeProposalsTest, EveryProposalEndsOnceAndEveryoneInItIsTold)
           {"Bora", {"A9", "A73001003Dule Zoran"}},
           {"Zoran", {"A73001003Dule Bora"}},
           {"Dule", {"Ay3001003Bora, Zoran"}}}},
-        {"a spectator who accepted stops watching: 8 with the other's place to the proposer, 9 to the other, "
-         ". to him, and his own proposal goes out",
+        // A spectator who said yes and then stops watching drops out as one
+        // who declines: the proposer reads "! Zoran odbija predlog za igru!",
+        // which closes the other's question too, and his own is closed.
+        {"a spectator who accepted, his game over: ? with his name to the proposer and the other, S to him, and "
+         "his own proposal goes out",
          {seat("Lela", "Eva", "Fila"), watching("Zoran", "Lela"), send("Ana", toTwo("Bora", "Zoran")), yes("Zoran")},
          {breakOff("Lela"), send("Zoran", toOne("Ceca")), send("Dule", toOne("Bora"))},
-         {{"Ana", {"A81"}},
-          {"Bora", {"A9", "A:3001003Dule"}},
-          {"Zoran", {"A.", "Ay3001003Ceca"}},
+         {{"Ana", {"A?Zoran"}},
+          {"Bora", {"A?Zoran", "A:3001003Dule"}},
+          {"Zoran", {"AS", "Ay3001003Ceca"}},
           {"Ceca", {"A:3001003Zoran"}},
           {"Dule", {"Ay3001003Bora"}}}},
+        {"so when he leaves it by its X (F)",
+         {seat("Lela", "Eva", "Fila"), watching("Zoran", "Lela"), send("Ana", toTwo("Bora", "Zoran")), yes("Zoran")},
+         {send("Zoran", "F"), send("Dule", toOne("Bora"))},
+         {{"Ana", {"A?Zoran"}},
+          {"Bora", {"A?Zoran", "A:3001003Dule"}},
+          {"Zoran", {"AS"}},
+          {"Dule", {"Ay3001003Bora"}},
+          {"Lela", {"hZoran"}},
+          {"Eva", {"hZoran"}},
+          {"Fila", {"hZoran"}}}},
         // The routes on which he leaves quietly: a seat, or another table.
         {"so when he is seated at a game",
          {seat("Lela", "Eva", "Fila"), watching("Zoran", "Lela"), send("Ana", toTwo("Bora", "Zoran")), yes("Zoran")},
          {seat("Zoran", "Dule", "Ceca")},
-         {{"Ana", {"A81"}},
-          {"Bora", {"A9"}},
-          {"Zoran", {"A.", "Y1"}},
+         {{"Ana", {"A?Zoran"}},
+          {"Bora", {"A?Zoran"}},
+          {"Zoran", {"AS", "Y1"}},
           {"Dule", {"Y2"}},
           {"Ceca", {"Y3"}},
           {"Lela", {"hZoran"}},
           {"Eva", {"hZoran"}},
           {"Fila", {"hZoran"}}}},
-        {"and when he asks to watch another table",
+        {"and when he asks to watch another table, where his question is closed",
          {seat("Lela", "Eva", "Fila"), seat("Dule", "Ceca", "Vesna"), watching("Zoran", "Lela"),
           send("Ana", toTwo("Bora", "Zoran")), yes("Zoran")},
          {watch("Zoran", "Dule")},
-         {{"Ana", {"A81"}},
-          {"Bora", {"A9"}},
-          {"Zoran", {"A."}},
+         {{"Ana", {"A?Zoran"}},
+          {"Bora", {"A?Zoran"}},
+          {"Zoran", {"AS"}},
           {"Lela", {"hZoran"}},
           {"Eva", {"hZoran"}},
           {"Fila", {"hZoran"}}},
@@ -483,6 +496,8 @@ TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitati
     RawMember& ceca = *members.at("Ceca");
     RawMember& lela = *members.at("Lela");
     const auto is = [](const char* kind) { return [kind](const QString& m) { return m == QLatin1String(kind); }; };
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     ana.send(toOne("Bora"));
     ASSERT_NO_FATAL_FAILURE(settle("Ana"));
     // Lela's invitation, set after Ana's first, runs out just after its
@@ -490,20 +505,30 @@ TEST_F(PracticeProposalsTest, ATimerLeftFromAnEndedProposalLeavesTheNextInvitati
     lela.send(toOne("Zoran"));
     ASSERT_NO_FATAL_FAILURE(settle("Lela"));
     // Ceca's invitation must run out well after Lela's, so that the moment
-    // between the two leaves room for the checks below on a busy machine; on
-    // one too slow to reach Ceca's invitation before Ana's first timer fires,
-    // the checks still hold, they only no longer meet that timer.
+    // between the two leaves room for the checks below on a busy machine.
     {
         QEventLoop gap;
         QTimer::singleShot(800, &gap, &QEventLoop::quit);
         gap.exec();
     }
+    // On a machine too slow to reach Ceca's invitation before Ana's first
+    // timer could fire, the checks below would hold without meeting it.
+    const auto tooLate = [&](const char* what) {
+        return testing::Message() << what << " " << sinceFirst.elapsed() << " ms after Ana's first proposal was sent, "
+                                  << "whose timer fires " << o.invitationTimeoutMs
+                                  << " ms after it: the timer this test guards was not met";
+    };
     members.at("Bora")->send(Chr(6) + QStringLiteral("1"));
-    ASSERT_GE(ana.waitFor(is("A?Bora")), 0);
+    const int answer = ana.waitFor([](const QString& m) { return m == "A?Bora" || m == "A81"; });
+    ASSERT_GE(answer, 0);
+    if (ana.all().at(answer) == "A81")
+        GTEST_SKIP() << tooLate("Ana's first proposal ran out before Bora's no came,");
     QElapsedTimer sinceSecond;
     sinceSecond.start();
     ana.send(toOne("Ceca"));
     ASSERT_GE(ceca.waitFor(is("A:3001003Ana")), 0);
+    if (sinceFirst.elapsed() >= o.invitationTimeoutMs)
+        GTEST_SKIP() << tooLate("Ceca's invitation came");
 
     ASSERT_GE(lela.waitFor(is("A81")), 0);
     settleAll();

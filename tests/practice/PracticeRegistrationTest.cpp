@@ -337,7 +337,9 @@ TEST(PracticeMembersFileTest, RegisteredMembersAndChangedPasswordsOutliveARestar
 // A member whose line in the members file would not be read back the same
 // at the next start is not made: a name beginning with "#" (a comment
 // there), a tab or a line end in his name, his password or his computer
-// (taken from the request as it came). A raw client's registration of one is
+// (taken from the request as it came). Nor is one whose name every member's
+// lists would garble while he is on line: their separator Chr(254), or
+// another control character, in it. A raw client's registration of one is
 // answered as a name in use is, a change to such a password as one not made,
 // and the file is not written.
 TEST(PracticeMembersFileTest, WhatItsLinesCannotHoldIsNeitherRegisteredNorMadeAPassword)
@@ -363,6 +365,13 @@ TEST(PracticeMembersFileTest, WhatItsLinesCannotHoldIsNeitherRegisteredNorMadeAP
                                  QStringLiteral("taj") + c + QStringLiteral("na34"), QStringLiteral("300000000") + n});
         registrations.push_back({in + "computer", QStringLiteral("Ceca") + n, QStringLiteral("tajna34"),
                                  QStringLiteral("4000") + c + QStringLiteral("0000") + n});
+    }
+    const std::pair<const char*, int> unlisted[] = {
+        {"the lists' separator Chr(254)", 254}, {"Chr(0)", 0}, {"Chr(1)", 1}, {"Chr(27)", 27}, {"Chr(31)", 31}};
+    for (const auto& [what, code] : unlisted) {
+        const QString n = QString::number(registrations.size());
+        registrations.push_back({std::string(what) + " in the name", QStringLiteral("Eva") + kv::Chr(code) + n,
+                                 QStringLiteral("tajna34"), QStringLiteral("500000000") + n.right(1)});
     }
     for (const Registration& r : registrations) {
         SCOPED_TRACE(r.what);

@@ -1,9 +1,11 @@
 #include "PracticeAccounts.h"
 
+#include "platform/Text.h"
 #include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace kv::practice {
 
@@ -28,6 +30,11 @@ bool FileCanHold(const Account& account)
             if (field->contains(QLatin1Char(splits)))
                 return false;
     return !account.name.startsWith(QLatin1Char('#'));
+}
+
+bool ListsCanCarry(const QString& name)
+{
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return c == ListSeparator() || c.unicode() < 32; });
 }
 
 const Account* PracticeAccounts::find(const QString& name) const

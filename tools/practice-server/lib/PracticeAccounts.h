@@ -39,6 +39,10 @@ bool IsSelfRating(const QString& digit);
 // and none of his fields has a tab or a line end.
 bool FileCanHold(const Account& account);
 
+// Whether every member's lists can carry the name: it holds neither their
+// separator Chr(254) nor a control character (a byte below 32).
+bool ListsCanCarry(const QString& name);
+
 class PracticeAccounts {
 public:
     void add(const Account& account);

@@ -249,29 +249,33 @@ void PracticeLobby::runOut(const Proposal& p, const QString& untold)
 
 void PracticeLobby::stoppedWatching(const QString& name)
 {
-    // Back in the lobby from a table he watched (or at a table of his own),
-    // his client holds nothing of an invitation that came meanwhile, answered
-    // or not: it has forgotten it, and would refuse his own proposals, take
-    // no other invitation, or find itself seated at a game it no longer asks
-    // about, while it stayed open here. It runs out now, as its time would:
-    // the proposer hears "8" with the place of the invited member who did
-    // not answer. One who had not answered is told nothing (a "9" would put
-    // a question he never saw in his lobby's chat); one who had accepted
-    // hears the quiet ".", which his client takes as nothing once back in
-    // the lobby, and which ends the invitation it still holds where it
-    // watches the table again at once (after a hand it missed). (His own
-    // proposal needs no end here: his client lets him go watching only
-    // without one, and proposes nothing while he watches.)
+    // Back in the lobby from a table he watched, at a table of his own, or
+    // watching another table, the member no longer stands by an invitation
+    // that came meanwhile. One who had not answered it is told nothing (a
+    // "9" would put a question he never saw in his lobby's chat): it runs
+    // out now, as its time would, the proposer hearing "8" with his place
+    // and the other invited member "9", or "." if he had accepted. One who
+    // had accepted drops out of it as one who declines: the proposer and the
+    // other invited member hear "?" with his name, which closes the other's
+    // question, and his own question, still held where he watches, is
+    // closed ("S"). (His own proposal needs no end here: his client lets him
+    // go watching only without one, and proposes nothing while he watches.)
     for (int k = 0; k < proposals_.size();) {
         const int i = proposals_.at(k).placeOf(name);
         if (i < 0) {
             ++k;
             continue;
         }
+        if (proposals_.at(k).accepted[i]) {
+            log(QStringLiteral("    %1 drops out of the proposal of %2: stopped watching after he accepted")
+                    .arg(name, proposals_.at(k).from));
+            send(name, QStringLiteral("AS"));
+            end(k, name, QStringLiteral("A?") + name);
+            continue;
+        }
         const Proposal p = proposals_.takeAt(k);
-        const QString when = p.accepted[i] ? QStringLiteral("after he accepted") : QStringLiteral("before he answered");
-        log(QStringLiteral("    proposal of %1 ends: %2 stopped watching %3").arg(p.from, name, when));
-        runOut(p, p.accepted[i] ? QString() : name);
+        log(QStringLiteral("    proposal of %1 ends: %2 stopped watching before he answered").arg(p.from, name));
+        runOut(p, name);
     }
 }
 
@@ -543,6 +547,12 @@ void PracticeLobby::gameLeft(int number)
     if (games_.remove(number) == 0)
         return;
     toAll(Chr(210) + PackDigitPairs(digits(number, 6)));
+}
+
+void PracticeLobby::gameBrokenOff(int number)
+{
+    if (tables_.tableState(number).players.join(QString()).isEmpty())
+        gameLeft(number);
 }
 
 void PracticeLobby::playerLeft(const QString& name)

@@ -15,10 +15,11 @@
 // invitation timeout) runs out: its proposer hears "8" with the place of the
 // one invited member who did not answer ("3": neither did), each invited
 // member who did not answer "9", and one who accepted ".". So does a
-// proposal whose invited member stops watching a table, whether he answered
-// or not, and stays on line: his client, back in the lobby, has forgotten
-// it, and he is told nothing, or the quiet "." if he had accepted (the
-// proposer then hears "8" with the other member's place). A member who logs off leaves his proposal: everyone left in
+// proposal whose invited member stops watching a table before he answered
+// it, and stays on line: he is told nothing. One who had accepted and stops
+// watching drops out as one who declines: the proposer and the other invited
+// member hear "?" with his name, and his own question is closed ("S"),
+// wherever he is. A member who logs off leaves his proposal: everyone left in
 // it hears "?" with his name, before his departure ("F"), which would leave
 // their clients' question open. A member who takes a seat elsewhere leaves
 // his proposal as busy ("b"), and a proposer who proposes again ends his
@@ -34,7 +35,8 @@
 // Every game that starts is announced ("AD"), its score after each of seat
 // 1's reports ("G"), its spectators ("AI"/"AJ"), its closing to spectators
 // ("AX"/"AY") and its end (Chr(210)), which a player's lost connection is
-// not: the game stays listed while it waits for him and after it is resumed.
+// not: the game stays listed while it waits for him and after it is resumed,
+// and leaves the lists when it is broken off with no player left at it.
 // The two who sat at an open table left every members list when it opened
 // (the clients drop them); when it becomes a game they stay off the lists,
 // the welcome's too, and each goes back on them ("K" to all) when he leaves
@@ -82,6 +84,9 @@ public:
     // A member logged in or showed himself: his arrival puts him on every
     // list.
     void memberArrived(const QString& name);
+    // A game was broken off: it leaves the lists (Chr(210)) when no player is
+    // left at it; else when its players leave, as after any end.
+    void gameBrokenOff(int number);
     // Whether every members list dropped the member for an open table that
     // became the game he still plays: the welcome leaves him out too.
     bool offTheList(const QString& name) const { return offTheList_.contains(name); }
@@ -139,8 +144,9 @@ private:
     // accepted.
     void runOut(const Proposal& p, const QString& untold);
     // A member stopped watching a table and stays on line: every proposal
-    // he is invited to, answered or not, runs out, with no word to him but
-    // "." where he had accepted.
+    // he is invited to and has not answered runs out, with no word to him;
+    // he drops out of one he accepted as one who declines, and his question
+    // is closed.
     void stoppedWatching(const QString& name);
     // The live proposal a member is in, as its proposer or invited; -1 when
     // none.

@@ -22,6 +22,9 @@ constexpr int kMaxIdleActs = 8;
 constexpr int kLeaveDelayMs = 500;
 // Ticks of the ready-report timer a player waits for announced spectators.
 constexpr int kSpectatorWaitTicks = 18;
+// The highest partner's number whose name ("Partner999") fits the ten
+// characters of a name the login carries.
+constexpr int kLastPartnerNumber = 999;
 
 QString digit(int n) { return QString::number(n); }
 
@@ -459,10 +462,9 @@ int PracticePartners::seatWithPartners(const QStringList& members, int bule, int
     QStringList names = members;
     std::vector<std::pair<QString, QString>> accounts;
     while (names.size() < 3) {
-        QString name;
-        do
-            name = QStringLiteral("Partner%1").arg(nextNumber_++);
-        while (server_.accounts().find(name) || names.contains(name));
+        const QString name = freeName(names);
+        if (name.isEmpty())
+            return 0;
         const QString password = QStringLiteral("p%1").arg(QRandomGenerator::global()->generate() % 100000000u, 8, 10,
                                                            QLatin1Char('0'));
         names << name;
@@ -477,6 +479,7 @@ int PracticePartners::seatWithPartners(const QStringList& members, int bule, int
     for (const auto& [name, password] : accounts) {
         server_.accounts().add({name, password, QStringLiteral("0"), QString()});
         partnerNames_.insert(name);
+        madeNames_.insert(name);
         PartnerOptions o = options_;
         if (o.seed)
             o.seed += ++seeds_ * 7919u;
@@ -485,6 +488,24 @@ int PracticePartners::seatWithPartners(const QStringList& members, int bule, int
         company.partners.emplace_back(partner);
     }
     return game;
+}
+
+void PracticePartners::numberFrom(int number) { nextNumber_ = std::clamp(number, 1, kLastPartnerNumber); }
+
+QString PracticePartners::freeName(const QStringList& taken)
+{
+    for (int tried = 0; tried < kLastPartnerNumber; ++tried) {
+        const QString name = QStringLiteral("Partner%1").arg(nextNumber_);
+        nextNumber_ = nextNumber_ % kLastPartnerNumber + 1;
+        // A member's account of that name stays his; a partner's is free once
+        // its connection has closed.
+        const bool mine = madeNames_.contains(name);
+        if (taken.contains(name) || partnerNames_.contains(name) || (server_.accounts().find(name) && !mine)
+            || server_.tables().isOnLine(name))
+            continue;
+        return name;
+    }
+    return {};
 }
 
 QList<const PracticePartner*> PracticePartners::partnersOf(int gameNumber) const

@@ -143,6 +143,12 @@ public:
     // connection to the server closes, also while it logs off, and never
     // seated as a member.
     bool isPartner(const QString& name) const { return partnerNames_.contains(name); }
+    // The partners are named "Partner1" to "Partner999", within a member's
+    // ten characters, the numbers going round: past 999 they start at 1
+    // again, and a name is taken again once its partner is off line. A test
+    // option: the next partner made takes the number `number` (1 to 999) or
+    // the next one free after it.
+    void numberFrom(int number);
 
 private:
     // The partners seated with one or two members, who stay together from
@@ -154,6 +160,8 @@ private:
     };
 
     PracticePartner* partnerNamed(const QString& name) const;
+    // A partner's name free now, none of `taken`; empty when all are in use.
+    QString freeName(const QStringList& taken);
     void onMemberArrived(const QString& name);
     void onPlayerLeft(int gameNumber, const QString& name);
     void onMemberDeparted(const QString& name);
@@ -167,6 +175,9 @@ private:
     // one that logs off before it has logged in still logs in, after its
     // company has gone.
     QSet<QString> partnerNames_;
+    // Every partner's name made here: its account may be given to the next
+    // partner of that name once it is off line.
+    QSet<QString> madeNames_;
     int nextNumber_ = 1;
     quint64 seeds_ = 0;
 };

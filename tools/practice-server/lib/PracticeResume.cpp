@@ -256,18 +256,22 @@ bool PracticeResume::handle(const QString& name, const QString& message)
     }
     if (kind == Chr(8) && body.size() >= 3) {
         // A waiting client's countdown ran out: the game is broken off, charged to the named player.
-        const int game = int(Val(UnpackDigitPairs(body.left(3))));
-        auto it = owned_.find(game);
-        if (it == owned_.end() || it->second->broken)
-            return true;
-        it->second->broken = true;
-        const QString charged = body.mid(3);
-        sendToAll_(QStringLiteral("O") + summary(game, padRight(charged, 10) + tables_.competition(game)));
-        log(QStringLiteral("game %1 broken off, charged to %2").arg(sixDigits(game), charged));
-        emit gameBroken(game, playersOf(game), resultsOf(game), charged);
+        breakOff(int(Val(UnpackDigitPairs(body.left(3)))), body.mid(3));
         return true;
     }
     return false;
+}
+
+bool PracticeResume::breakOff(int gameNumber, const QString& charged)
+{
+    const auto it = owned_.find(gameNumber);
+    if (it == owned_.end() || it->second->broken)
+        return false;
+    it->second->broken = true;
+    sendToAll_(QStringLiteral("O") + summary(gameNumber, padRight(charged, 10) + tables_.competition(gameNumber)));
+    log(QStringLiteral("game %1 broken off, charged to %2").arg(sixDigits(gameNumber), charged));
+    emit gameBroken(gameNumber, playersOf(gameNumber), resultsOf(gameNumber), charged);
+    return true;
 }
 
 void PracticeResume::onRelayed(int number, const RelayEntry& e)

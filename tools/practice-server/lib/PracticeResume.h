@@ -7,7 +7,9 @@
 // and every member is told the state of each returning player as he may see
 // it ("t", which gives his name in the tables list its colour back, greyed
 // by "s"); when a waiting client reports the countdown's end (Chr(8)) the
-// game is broken off ("O" to every member). It also takes the pending record
+// game is broken off ("O" to every member). (A game with practice partners
+// is broken off instead, by the server's own countdown or at his return:
+// see PracticeCountdowns.h.) It also takes the pending record
 // "S" of a member's outbox (answered Chr(204) "S") and tells every member of
 // a game's end ("H") and of a break by a player ("J", and "W" to its
 // spectators; the proposer's leave of a deletion the other two accepted, each
@@ -59,6 +61,11 @@ public:
     QStringList endReports(int gameNumber) const;
     // Pending records received through "S" (record without its sum), in order.
     const QStringList& pendingRecords() const { return pendingRecords_; }
+
+    // The game is broken off charged to `charged`, as a waiting client's
+    // countdown report has it ("O" to every member); false when the game is
+    // unknown here or broken off already.
+    bool breakOff(int gameNumber, const QString& charged);
 
 signals:
     void gameResumed(int gameNumber);

@@ -134,6 +134,13 @@ PracticeServer::PracticeServer(PracticeOptions options, QObject* parent)
                                          [this](const QString& line) { log(line); },
                                          [this](const QString& name) { return accounts_.find(name) != nullptr; }});
     broken_ = std::make_unique<PracticeBrokenGames>(*tables_, *resume_);
+    countdowns_ = std::make_unique<PracticeCountdowns>(
+        *tables_, *resume_,
+        PracticeCountdowns::Hooks{[this](const QString& name) { return partners_->isPartner(name); },
+                                  [this] { return options_.countdownMs; }, [this](const QString& line) { log(line); }});
+    // A game broken off with no player left at it (its partners gone) leaves
+    // the lists now; one a player still sits at leaves them when he goes.
+    connect(resume_.get(), &PracticeResume::gameBroken, this, [this](int number) { lobby_->gameBrokenOff(number); });
     statistics_.friendsOf = [this](const QString& member) { return friends_->groupOf(member); };
     statistics_.giftsOf = [this](const QString& member) {
         return QStringList{history_->giftsMade(member), history_->giftsReceived(member)};
@@ -289,6 +296,9 @@ void PracticeServer::onLogin(ClientConnection* c, const QString& message)
 
 void PracticeServer::welcome(ClientConnection* c, Account account, const QString& kind)
 {
+    // A game with partners that waits for him ends before he is on line:
+    // his welcome lists it no more.
+    countdowns_->memberLogsIn(account.name);
     c->name = account.name;
     c->registered.clear();
     ++logins_;
@@ -370,6 +380,9 @@ QString PracticeServer::registrationReply(ClientConnection* c, const QString& na
     // splitting his line) is not made: the answer names no cause, as for a
     // name in use, and he may choose another.
     if (!FileCanHold(a))
+        return AccountReplyMessage(QStringLiteral("0"));
+    // Nor one the lists would garble for every member while he is on line.
+    if (!ListsCanCarry(a.name))
         return AccountReplyMessage(QStringLiteral("0"));
     if (const Account* existing = accounts_.find(name)) {
         if (existing->password != password)
@@ -571,6 +584,7 @@ void PracticeServer::drop(ClientConnection* c, const QString& why)
     clients_.erase(it);
     if (!gone->name.isEmpty()) {
         resume_->connectionLost(gone->name);
+        countdowns_->connectionLost(gone->name);
         tables_->memberGone(gone->id);
         judging_->memberLeft(gone->name);
     }

@@ -15,6 +15,7 @@
 #include "PracticeFriends.h"
 #include "PracticeHistory.h"
 #include "PracticeBrokenGames.h"
+#include "PracticeCountdowns.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -65,6 +66,10 @@ struct PracticeOptions {
     // How long an invitation to a game waits for its answers; then it runs
     // out, and everyone in it is told.
     int invitationTimeoutMs = 60000;
+    // How long a game with practice partners waits for a member who lost his
+    // connection before it is broken off charged to him (see
+    // PracticeCountdowns.h): the waiting clients' countdown.
+    int countdownMs = 90000;
     // The made-up competition season (PracticeSeason): its periods ("Ah")
     // after each login. Its answers to the competition requests come with
     // the club's side either way.
@@ -142,6 +147,8 @@ public:
     PracticeHistory& history() { return *history_; }
     // The games broken off in this run (see PracticeBrokenGames.h).
     PracticeBrokenGames& brokenGames() { return *broken_; }
+    // The countdowns run for games with partners (see PracticeCountdowns.h).
+    PracticeCountdowns& countdowns() { return *countdowns_; }
 
 private:
     struct ClientConnection;
@@ -199,6 +206,7 @@ private:
     std::unique_ptr<PracticeFriends> friends_;
     std::unique_ptr<PracticeHistory> history_;
     std::unique_ptr<PracticeBrokenGames> broken_;
+    std::unique_ptr<PracticeCountdowns> countdowns_;
     int logins_ = 0;
     int nextId_ = 1;
 };
