@@ -312,7 +312,8 @@ stand_in_tools() {
 }
 
 # Stand-ins that let a command through the setup (every package installed but
-# those STAND_IN_MISSING names, which the installer installs) and the
+# those STAND_IN_MISSING names, which the installer installs, through sudo
+# for a member who is not root) and the
 # configuration to the build, noting each call in $work/reached: a configure
 # writes its build folder's cache and ninja file, and waits while
 # $work/hold-configure exists; the build waits while $work/hold exists, then
@@ -331,6 +332,7 @@ for p; do
 done
 EOF
   printf '#!/bin/sh\necho "apt-get $*" >>"%s"\n' "$work/reached" >"$work/bin/apt-get"
+  printf '#!/bin/sh\necho "sudo $*" >>"%s"\nexec "$@"\n' "$work/reached" >"$work/bin/sudo"
   cat >"$work/bin/cmake" <<EOF
 #!/bin/sh
 echo "cmake \$*" >>"$work/reached"
@@ -734,6 +736,12 @@ EOF
       installed=$(grep "^apt-get install " "$work/reached") || installed=
       [[ "$installed" == "${missing:+apt-get install -y -qq --no-install-recommends $missing}" ]] ||
         fail "$row: the setup installed: ${installed:-nothing}"
+      # Root installs as himself, another member through sudo.
+      if [[ -n "$missing" ]] && ((EUID != 0)); then
+        grep -qxF "sudo $installed" "$work/reached" || fail "$row: the setup installed without sudo"
+      elif grep -q "^sudo " "$work/reached"; then
+        fail "$row: the setup used sudo: $(grep "^sudo " "$work/reached")"
+      fi
       configured=$(grep "^cmake " "$work/reached" | grep -v "^cmake --build ") || configured=
       case "$configures" in
         no) [[ -z "$configured" ]] || fail "$row: configured again: $configured" ;;
