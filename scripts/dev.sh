@@ -84,8 +84,14 @@ configure() {
     echo "dev.sh: $dir is configured with these options already" >&2
     return 0
   fi
-  if [[ -n "$used" && "$used" != "$wanted" ]]; then fresh=(--fresh); fi
-  rm -f "$stamp"
+  if [[ -n "$used" && "$used" != "$wanted" ]]; then
+    # Until it ends, the stamp names no options: a configure afresh that
+    # was stopped is made afresh again.
+    fresh=(--fresh)
+    echo "(being configured afresh)" >"$stamp"
+  else
+    rm -f "$stamp"
+  fi
   cmake "${fresh[@]}" "${options[@]}" >/dev/null
   echo "$wanted" >"$stamp"
 }

@@ -768,19 +768,34 @@ test|no|||no|
 test|yes|||fresh|yes
 EOF
     # A configure that was stopped (here by closing its terminal, once the
-    # cache and the ninja file are written) is made again by the next run.
+    # cache and the ninja file are written) is made again by the next
+    # command, afresh where it was made afresh: the command, clang++ on its
+    # PATH, its build folder, and how both configure (a new folder; one
+    # whose options changed, build-test's last made with clang).
     rm -rf "$work/repo/build"
-    touch "$work/hold-configure"
-    rm -f "$work/reached"
-    started env PATH="$work/bin:$PATH" bash "$scripts/dev.sh" run 2>"$work/err"
-    until_true grep -qs "^cmake -S" "$work/reached"
-    until_true test -e "$work/repo/build/build.ninja"
-    kill -HUP -- "-$started"
-    until_true ended "$started"
-    rm "$work/hold-configure"
-    rm -f "$work/reached"
-    run env PATH="$work/bin:$PATH" bash "$scripts/dev.sh" run
-    grep -q "^cmake -S" "$work/reached" || fail "the run after a stopped configure did not configure"
+    while IFS='|' read -r command clang folder configures; do
+      path=$work/bin:$PATH
+      if [[ "$clang" == no ]]; then path=$work/bin:$work/no-clang; fi
+      rm -f "$work/reached" "$work/repo/$folder/build.ninja"
+      touch "$work/hold-configure"
+      started env PATH="$path" bash "$scripts/dev.sh" "$command" 2>"$work/err"
+      until_true test -e "$work/repo/$folder/build.ninja"
+      kill -HUP -- "-$started"
+      until_true ended "$started"
+      rm "$work/hold-configure"
+      for when in stopped next; do
+        configured=$(grep "^cmake " "$work/reached" | grep -v "^cmake --build ") || configured=
+        case "$configures" in
+          yes) [[ "$configured" == "cmake -S "* ]] || fail "$command, the $when configure: ${configured:-none}" ;;
+          fresh) [[ "$configured" == "cmake --fresh "* ]] || fail "$command, the $when configure: ${configured:-none}" ;;
+        esac
+        rm -f "$work/reached"
+        [[ "$when" == next ]] || run env PATH="$path" bash "$scripts/dev.sh" "$command"
+      done
+    done <<EOF
+run|yes|build|yes
+test|no|build-test|fresh
+EOF
     ;;
 
   game-numbers)
