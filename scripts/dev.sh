@@ -64,9 +64,43 @@ unlock_build() {
   exec {in}>&- {out}<&-
 }
 
-configure() {  # configure DIR [cmake options...]
+# configure DIR [cmake options...]: configures the build folder DIR with the
+# options where it needs it: a folder never configured, or whose last
+# configure did not end (stopped, or failed), or was made with other options
+# (the compiler the test command chose, say, before clang was installed or
+# after it was removed), or before the setup installed packages (CMake then
+# looks again for what it did not find). Otherwise the build re-runs CMake
+# itself where it must (a CMakeLists.txt changed, a source file was added).
+# $dir/dev.sh.configured keeps the source folder and the options of a
+# configure that ended; a folder configured with other options is configured
+# afresh, so that nothing of the old options' cache is left.
+configure() {
   local dir=$1; shift
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  local options=(-S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+  local stamp=$dir/dev.sh.configured used wanted fresh=()
+  wanted=$(printf '%s\n' "${options[@]}")
+  used=$(cat "$stamp" 2>/dev/null) || used=
+  if [[ -z "$installed" && -f "$dir/CMakeCache.txt" && -f "$dir/build.ninja" && "$used" == "$wanted" ]]; then
+    echo "dev.sh: $dir is configured with these options already" >&2
+    return 0
+  fi
+  if [[ -n "$used" && "$used" != "$wanted" ]]; then
+    # Until it ends, the stamp names no options: a configure afresh that
+    # was stopped is made afresh again.
+    fresh=(--fresh)
+    echo "(being configured afresh)" >"$stamp"
+  else
+    rm -f "$stamp"
+  fi
+  cmake "${fresh[@]}" "${options[@]}" >/dev/null
+  echo "$wanted" >"$stamp"
+}
+
+# The setup: installs what is missing, and sets $installed to what it
+# installed.
+installed=
+setup() {
+  installed=$(step setup bash scripts/setup.sh)
 }
 
 finish() {
@@ -100,7 +134,7 @@ case "${1:-}" in
       exit 1
     fi
     lock_build build
-    step setup bash scripts/setup.sh
+    setup
     step configure configure build
     # Only what the run starts: the client program (with its sound module and
     # the assets and settings template copied beside it) and the practice
@@ -114,7 +148,7 @@ case "${1:-}" in
   test)
     trap finish EXIT
     lock_build build-test
-    step setup bash scripts/setup.sh
+    setup
     # One tree for all tests, with the sanitizers on: every target is built
     # (the client program, the practice server's program, the generators of
     # assets and hand records, the benchmarks), so that none breaks unseen,
@@ -152,7 +186,7 @@ case "${1:-}" in
     shift
     trap finish EXIT
     lock_build build
-    step setup bash scripts/setup.sh
+    setup
     step configure configure build
     step build cmake --build build -j "$jobs"
     for b in build/bench/*_bench; do

@@ -21,8 +21,9 @@
 # numbered past the last one kept beside that file and past the saved games of
 # the data folder. A run that finds no members there moves there those an
 # earlier run kept in BUILD_DIR/practice-members.txt (a move that fails leaves
-# them there, and ends the run); one that finds both names the one it does not
-# read. A members file whose folder cannot be written to is named before the
+# them there, and ends the run; the build folder's file goes only as the
+# client starts, so a run that ends before leaves it as it was and takes its
+# copy back); one that finds both names the one it does not read. A members file whose folder cannot be written to is named before the
 # client starts (what is registered or changed then lasts only until the
 # server stops), and so are the lines of the members file the server cannot
 # read, which stay in it as they are.
@@ -34,8 +35,10 @@
 # new data folder's settings, the member's own web-site line put back after a
 # killed run, the practice photo site lent) is named with the system's reason,
 # and the run ends without a client (exit status 1), every file as it was and
-# a data folder it made removed again; one it cannot write at its end (the own
-# line put back) is named, and the next run puts that line back first.
+# the folders its own mkdir made removed again; one it cannot write at its end
+# (the own line put back) is named, and the next run puts that line back
+# first. A data folder whose path holds a link to nothing (a disk not
+# mounted) is named, and left as it is: the run makes and removes no link.
 set -euo pipefail
 build=$1; shift
 here=$(cd "$(dirname "$0")" && pwd)
@@ -47,8 +50,35 @@ failed_log=$build/practice-server-failed.log
 
 say() { echo "run-client: $*" >&2; }
 
-# The outermost folder of the data folder's path that this run made (empty
-# when the data folder was there already).
+# The files of the data folder this run's move of the build folder's members
+# put there, each a copy of the build folder's file of the same name, until
+# the move is finished (finish_move).
+moved=()
+# undo_move: a run that ends before its client takes back the copies its
+# move made, unless the server has written one since; the build folder keeps
+# the members.
+undo_move() {
+  local i
+  for ((i = ${#moved[@]} - 1; i >= 0; i--)); do
+    if cmp -s -- "${moved[i]}" "$old${moved[i]#"$members"}"; then rm -f -- "${moved[i]}"; fi
+  done
+  moved=()
+}
+# finish_move: just before the client starts, the build folder's members
+# (and their last game number) go, and the member is told where they are.
+finish_move() {
+  ((${#moved[@]})) || return 0
+  moved=()
+  if rm -f -- "$old" "$old.last-game"; then
+    say "the practice members of $old were moved to $members, where they are kept from now on"
+  else
+    say "the practice members of $old were copied to $members, where they are kept from now on; $old could not be removed (see above): remove it, for it holds their passwords"
+  fi
+}
+
+# The outermost folder of the data folder's path that this run's mkdir made
+# (empty when the data folder was there already): what is in it is the run's
+# own, and goes with it when the run ends before its client.
 made=
 
 # unwritable SENTENCE [THEN]: a file of the data folder could not be written
@@ -102,12 +132,32 @@ site() {
 practice_ports || exit 1
 
 data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
-# A data folder not made yet is made as the client's first start makes it.
+# A data folder not made yet is made as the client's first start makes it,
+# one folder at a time from the outermost one missing. A link on its path to
+# nothing (the data folder on a disk not mounted, say) is the member's: it is
+# named, and neither made into a folder nor removed.
 if [[ ! -e "$data" ]]; then
-  made=$data
-  while [[ ! -e "$(dirname "$made")" ]]; do made=$(dirname "$made"); done
-  wrote mkdir -p "$(dirname "$data")" && wrote mkdir -m 700 "$data" ||
-    unwritable "the data folder $data could not be made: $why"
+  missing=()
+  path=$data
+  while [[ "$path" == */ && "$path" != / ]]; do path=${path%/}; done
+  folder=$path
+  while [[ ! -e "$path" ]]; do
+    if [[ -L "$path" ]]; then
+      if [[ "$path" == "$folder" ]]; then where="the data folder"; else where="the data folder $data"; fi
+      say "$path is a link to $(readlink -- "$path"), which does not exist: $where cannot be made there, and the link is left as it is"
+      say "mount the disk it points to, or remove the link or name another folder in KVIROL_DATA_DIR, then run the command again; the client was not started"
+      exit 1
+    fi
+    missing=("$path" "${missing[@]}")
+    path=$(dirname -- "$path")
+  done
+  for path in "${missing[@]}"; do
+    # The data folder is the member's own; the folders above it as mkdir -p
+    # makes them.
+    if [[ "$path" == "${missing[-1]}" ]]; then mode=(-m 700); else mode=(); fi
+    wrote mkdir "${mode[@]}" -- "$path" || unwritable "the data folder $data could not be made: $why"
+    made=${made:-$path}
+  done
   wrote install -m 600 "$build/src/Pref.ini" "$data/Pref.ini" ||
     unwritable "the new data folder's settings file $data/Pref.ini could not be written: $why"
 fi
@@ -129,34 +179,40 @@ if [[ -z "$members" ]]; then
   # once the member removed this folder to start afresh. Its last game
   # number comes first, and each file is whole before it takes its name here
   # (the data folder may be on another file system): the members file here
-  # marks the members as taken over.
+  # marks the members as taken over. The build folder's files go only once
+  # everything else the start writes is written, just before the client
+  # starts: a run that ends before takes its copies back (a new data folder
+  # goes with them), and the build folder's files are the members' only copy
+  # again.
   old=$build/practice-members.txt
   if [[ ! -e "$members" && -f "$old" ]]; then
     # A copy that fails, or a run stopped while it copies, leaves no part of
     # the members (passwords and all) in the data folder.
     copies=()
-    trap 'rm -f -- "${copies[@]}"' EXIT
+    trap 'rm -f -- "${copies[@]}"; undo_move' EXIT
     move_old_members() {
       local copy
       if [[ -f "$old.last-game" && ! -e "$members.last-game" ]]; then
         copy=$(mktemp "$members.last-game.XXXXXX") && copies+=("$copy") &&
           cp "$old.last-game" "$copy" && mv -f "$copy" "$members.last-game" || return 1
+        moved+=("$members.last-game")
       fi
       copy=$(mktemp "$members.XXXXXX") && copies+=("$copy") &&  # made for its owner alone
-        cp "$old" "$copy" && mv -f "$copy" "$members"
+        cp "$old" "$copy" && mv -f "$copy" "$members" || return 1
+      moved+=("$members")
     }
     if ! move_old_members; then
       rm -f -- "${copies[@]}"
+      undo_move
       say "the practice members of $old could not be moved to $members (see above); they stay in $old, and no part of them is left in $practice"
       say "the client was not started"
       exit 1
     fi
-    trap - EXIT
-    rm -f "$old" "$old.last-game"
-    say "the practice members of $old were moved to $members, where they are kept from now on"
+    trap undo_move EXIT
   elif [[ -e "$members" && -e "$old" ]]; then
-    # A run stopped between the move and the removal, or an older checkout's
-    # run, left it: nothing reads it, and it may hold passwords.
+    # A run killed outright between the move and its client's start, or an
+    # older checkout's run, left it: nothing reads it, and it may hold
+    # passwords.
     also=
     if [[ -e "$old.last-game" ]]; then also=" (and $old.last-game)"; fi
     say "$old is not read: the practice server keeps its members in $members; remove $old$also unless it holds a member you still need, who then registers again"
@@ -224,6 +280,7 @@ lent=0
 end_run() {
   local status=$?
   kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true
+  undo_move
   if [[ -e "$starting" ]]; then mv -f "$starting" "$failed_log"; fi
   if [[ "$(cat "$pidfile" 2>/dev/null)" == "$server" ]]; then rm -f "$pidfile"; fi
   if ((lent)) && ! site restore "$data/Pref.ini"; then
@@ -288,5 +345,6 @@ if ! site lend "$data/Pref.ini" "WebSite=http://127.0.0.1:$photo_port"; then
   lent=0
   unwritable "$unwritten could not be written: $why, so the practice photo site could not be lent as the client's web site; $data/Pref.ini is as it was"
 fi
+finish_move
 
 "$build/src/kvirol" "--server=127.0.0.1:$port" "$@"

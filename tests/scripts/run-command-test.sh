@@ -28,6 +28,12 @@
 #   run-command-test.sh build-lock
 #       a second command that builds in the same folder waits, saying so,
 #       until the first one ends, and then goes on.
+#   run-command-test.sh configure
+#       a command configures its build folder only where it needs it: a new
+#       folder, one whose configure was stopped, one configured with other
+#       options (afresh: the test command's compiler, clang or not), and one
+#       after the setup installed packages; not for other jobs. The setup
+#       asks dpkg once for all packages, and installs only those missing.
 #   run-command-test.sh killed-run KVIROL PRACTICE_SERVER
 #       a run killed while the client runs leaves the practice photo site as the
 #       client's web site; the next run puts the member's own line back.
@@ -57,8 +63,11 @@
 #       reason and ends with status 1 without a client; at the end it names
 #       the line it could not put back, which the next run puts back; a new
 #       data folder that cannot take the settings template is removed again.
-#       Nothing the run made is left, and every file stays as it was; a
-#       settings file the run cannot read is not written over either.
+#       Nothing the run made is left, and every file stays as it was: the
+#       members an earlier run kept in the build folder too, when the lend
+#       is refused after they were copied into the data folder. A settings
+#       file the run cannot read is not written over either. A data folder
+#       that is a link to nothing (or below one) is named, and the link left.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -302,17 +311,37 @@ stand_in_tools() {
   scripts=$work/repo/scripts
 }
 
-# Stand-ins that let a command through the setup (every package installed) and
-# the configuration to the build, noting each call in $work/reached: the
-# build waits while $work/hold exists, then fails unless STAND_IN_BUILD=pass,
-# and ctest passes.
+# Stand-ins that let a command through the setup (every package installed but
+# those STAND_IN_MISSING names, which the installer installs, through sudo
+# for a member who is not root) and the
+# configuration to the build, noting each call in $work/reached: a configure
+# writes its build folder's cache and ninja file, and waits while
+# $work/hold-configure exists; the build waits while $work/hold exists, then
+# fails unless STAND_IN_BUILD=pass, and ctest passes.
 through_to_the_build() {
   stand_in_tools
-  printf '#!/bin/sh\necho "dpkg-query $*" >>"%s"\necho "install ok installed"\n' "$work/reached" >"$work/bin/dpkg-query"
+  cat >"$work/bin/dpkg-query" <<EOF
+#!/bin/sh
+echo "dpkg-query \$*" >>"$work/reached"
+for p; do
+  case "\$p" in -*) continue ;; esac
+  case " \${STAND_IN_MISSING:-} " in
+    *" \$p "*) echo "dpkg-query: no packages found matching \$p" >&2 ;;
+    *) printf '%s\\tinstall ok installed\\n' "\$p" ;;
+  esac
+done
+EOF
+  printf '#!/bin/sh\necho "apt-get $*" >>"%s"\n' "$work/reached" >"$work/bin/apt-get"
+  printf '#!/bin/sh\necho "sudo $*" >>"%s"\nexec "$@"\n' "$work/reached" >"$work/bin/sudo"
   cat >"$work/bin/cmake" <<EOF
 #!/bin/sh
 echo "cmake \$*" >>"$work/reached"
-[ "\$1" = --build ] || exit 0
+if [ "\$1" != --build ]; then
+  while [ "\$1" != -B ]; do shift; done
+  mkdir -p "\$2" && : >"\$2/CMakeCache.txt" && : >"\$2/build.ninja"
+  while [ -e "$work/hold-configure" ]; do sleep 0.1; done
+  exit 0
+fi
 while [ -e "$work/hold" ]; do sleep 0.1; done
 [ "\${STAND_IN_BUILD:-}" = pass ]
 EOF
@@ -666,6 +695,109 @@ EOF
     grep -q "^cmake --build build " "$work/reached" || fail "the second command did not build"
     ;;
 
+  configure)
+    through_to_the_build
+    export KVIROL_DATA_DIR=$work/data
+    KV_PRACTICE_PORT=$(free_port)
+    KV_PRACTICE_PHOTO_PORT=$(free_port)
+    export KV_PRACTICE_PORT KV_PRACTICE_PHOTO_PORT QT_QPA_PLATFORM=offscreen
+    # A PATH without clang++: every other command of PATH's folders (the
+    # first of each name), linked.
+    mkdir "$work/no-clang"
+    IFS=: read -ra folders <<<"$PATH"
+    declare -A seen=([clang++]=1)
+    for folder in "${folders[@]}"; do
+      commands=()
+      for command in "$folder"/*; do
+        name=${command##*/}
+        if [[ -z "${seen[$name]:-}" && -f "$command" && -x "$command" ]]; then
+          seen[$name]=1
+          commands+=("$command")
+        fi
+      done
+      if ((${#commands[@]})); then ln -s -t "$work/no-clang" -- "${commands[@]}"; fi
+    done
+    # One after the other, on the same build folders: the command; whether
+    # clang++ is on its PATH; the packages the setup finds missing;
+    # CMAKE_BUILD_PARALLEL_LEVEL; how it configures (no: not at all, yes: as
+    # the folder is, fresh: afresh, its options changed); whether it builds
+    # with clang.
+    rows=0
+    while IFS='|' read -r command clang missing jobs configures with_clang; do
+      rows=$((rows + 1))
+      rm -f "$work/reached"
+      path=$work/bin:$PATH
+      if [[ "$clang" == no ]]; then path=$work/bin:$work/no-clang; fi
+      row="row $rows ($command, clang $clang, ${missing:-nothing} missing, ${jobs:-default} jobs)"
+      run env -u CMAKE_BUILD_PARALLEL_LEVEL PATH="$path" ${missing:+STAND_IN_MISSING="$missing"} \
+        ${jobs:+CMAKE_BUILD_PARALLEL_LEVEL=$jobs} bash "$scripts/dev.sh" "$command"
+      [[ "$(grep -c "^dpkg-query " "$work/reached")" == 1 ]] ||
+        fail "$row: the setup asked dpkg $(grep -c "^dpkg-query " "$work/reached") times"
+      installed=$(grep "^apt-get install " "$work/reached") || installed=
+      [[ "$installed" == "${missing:+apt-get install -y -qq --no-install-recommends $missing}" ]] ||
+        fail "$row: the setup installed: ${installed:-nothing}"
+      # Root installs as himself, another member through sudo.
+      if [[ -n "$missing" ]] && ((EUID != 0)); then
+        grep -qxF "sudo $installed" "$work/reached" || fail "$row: the setup installed without sudo"
+      elif grep -q "^sudo " "$work/reached"; then
+        fail "$row: the setup used sudo: $(grep "^sudo " "$work/reached")"
+      fi
+      configured=$(grep "^cmake " "$work/reached" | grep -v "^cmake --build ") || configured=
+      case "$configures" in
+        no) [[ -z "$configured" ]] || fail "$row: configured again: $configured" ;;
+        yes) [[ -n "$configured" && "$configured" != *--fresh* ]] || fail "$row: configured: ${configured:-not at all}" ;;
+        fresh) [[ "$configured" == "cmake --fresh "* ]] || fail "$row: configured: ${configured:-not at all}" ;;
+      esac
+      if [[ -n "$configured" ]]; then
+        clang_chosen=no
+        if [[ "$configured" == *" -DCMAKE_CXX_COMPILER=clang++ "* ]]; then clang_chosen=yes; fi
+        [[ "$clang_chosen" == "$with_clang" ]] || fail "$row: configured: $configured"
+      fi
+      built=$(grep "^cmake --build" "$work/reached") || fail "$row: no build"
+      [[ "$built " == *" -j ${jobs:-$(nproc)} "* ]] || fail "$row: built: $built"
+    done <<EOF
+run|yes|||yes|no
+run|yes|||no|
+run|yes||2|no|
+run|yes|xvfb openbox||yes|no
+run|yes|||no|
+test|yes|||yes|yes
+test|yes|||no|
+test|no|||fresh|no
+test|no|||no|
+test|yes|||fresh|yes
+EOF
+    # A configure that was stopped (here by closing its terminal, once the
+    # cache and the ninja file are written) is made again by the next
+    # command, afresh where it was made afresh: the command, clang++ on its
+    # PATH, its build folder, and how both configure (a new folder; one
+    # whose options changed, build-test's last made with clang).
+    rm -rf "$work/repo/build"
+    while IFS='|' read -r command clang folder configures; do
+      path=$work/bin:$PATH
+      if [[ "$clang" == no ]]; then path=$work/bin:$work/no-clang; fi
+      rm -f "$work/reached" "$work/repo/$folder/build.ninja"
+      touch "$work/hold-configure"
+      started env PATH="$path" bash "$scripts/dev.sh" "$command" 2>"$work/err"
+      until_true test -e "$work/repo/$folder/build.ninja"
+      kill -HUP -- "-$started"
+      until_true ended "$started"
+      rm "$work/hold-configure"
+      for when in stopped next; do
+        configured=$(grep "^cmake " "$work/reached" | grep -v "^cmake --build ") || configured=
+        case "$configures" in
+          yes) [[ "$configured" == "cmake -S "* ]] || fail "$command, the $when configure: ${configured:-none}" ;;
+          fresh) [[ "$configured" == "cmake --fresh "* ]] || fail "$command, the $when configure: ${configured:-none}" ;;
+        esac
+        rm -f "$work/reached"
+        [[ "$when" == next ]] || run env PATH="$path" bash "$scripts/dev.sh" "$command"
+      done
+    done <<EOF
+run|yes|build|yes
+test|no|build-test|fresh
+EOF
+    ;;
+
   game-numbers)
     build_folder "$2" "$3"
     mkdir -m 700 "$work/data" "$work/data/Partije"
@@ -952,6 +1084,57 @@ EOF
     said "run-client: free space on the disk that holds $new (or mend what keeps the file from being written), then run the command again; the client was not started"
     [[ ! -e "$work/home" ]] || fail "the data folder the run made was left: $(find "$work/home")"
 
+    # A data folder on a disk not mounted: a link to nothing, as the data
+    # folder or as a folder above it. The link is named and left as it is,
+    # and nothing is made where it points.
+    ln -s "$work/no-disk/Kvirol" "$work/unmounted"
+    ln -s "$work/no-disk" "$work/share"
+    while IFS='|' read -r folder link target; do
+      no_client "$folder, a link to nothing" env KVIROL_DATA_DIR="$folder"
+      said "run-client: $link is a link to $target, which does not exist: "
+      said "run-client: mount the disk it points to, or remove the link or name another folder in KVIROL_DATA_DIR, then run the command again; the client was not started"
+      [[ -L "$link" && "$(readlink "$link")" == "$target" ]] || fail "$folder: the link $link was not left as it was"
+      [[ ! -e "$work/no-disk" ]] || fail "$folder: the run made the folder the link points to"
+    done <<EOF
+$work/unmounted|$work/unmounted|$work/no-disk/Kvirol
+$work/share/Kvirol|$work/share|$work/no-disk
+EOF
+
+    # The members an earlier run kept in the build folder, and a data folder
+    # without members (a new one, or one of the member's) on a disk that
+    # takes them and the settings template but refuses the lend: here a
+    # template just below the limit, which the lent line takes past it. The
+    # build folder's members stay, byte for byte, the members' only copy;
+    # none is said moved, and none is left in the data folder.
+    old=$work/build/practice-members.txt
+    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' >"$old"
+    echo 100007 >"$old.last-game"
+    chmod 600 "$old"
+    cp "$old" "$work/old-members"
+    cp "$old.last-game" "$work/old-last-game"
+    rm "$work/build/src/Pref.ini"
+    { printf '[Pref]\r\n[Notes]\r\nNote='; head -c $((limit * 1024 - 25)) /dev/zero | tr '\0' 0; printf '\r\n'; } \
+      >"$work/build/src/Pref.ini"
+    mkdir -m 700 "$work/own-data"
+    cp "$work/data/Pref.ini" "$work/own-data/Pref.ini"
+    while IFS='|' read -r folder made_here; do
+      no_client "the lend refused in $folder" "${limited[@]}" "$limit" env KVIROL_DATA_DIR="$folder"
+      said "run-client: $folder/Pref.ini could not be written: File too large, so the practice photo site could not be lent"
+      ! grep -qF "were moved" "$work/err" || fail "$folder: the members were said to be moved"
+      cmp -s "$old" "$work/old-members" && cmp -s "$old.last-game" "$work/old-last-game" ||
+        fail "$folder: the build folder's members were not left as they were"
+      if [[ -n "$made_here" ]]; then
+        [[ ! -e "$made_here" ]] || fail "the data folder the run made was left: $(find "$made_here")"
+      else
+        [[ -z "$(ls -A "$folder/Practice")" ]] || fail "$folder: members were left in the data folder: $(ls -A "$folder/Practice")"
+        cmp -s "$folder/Pref.ini" "$work/data/Pref.ini" || fail "$folder: the settings file was changed"
+      fi
+    done <<EOF
+$work/home/share/Kvirol|$work/home
+$work/own-data|
+EOF
+    rm "$old" "$old.last-game"
+
     # A settings file the run cannot read is not written over (here one its
     # member may not read).
     cp "$work/data/Pref.ini" "$work/own.ini"
@@ -961,11 +1144,14 @@ EOF
     said "run-client: $work/data/Pref.ini could not be written: awk: "
     said "Permission denied"
     said ", so the practice photo site could not be lent as the client's web site; $work/data/Pref.ini is as it was."
+    # Its mode as it was; then its bytes, which at mode 000 only root reads.
+    has_mode "$work/data/Pref.ini" 0
+    chmod 600 "$work/data/Pref.ini"
     as_it_was "an unreadable settings file"
     ;;
 
   *)
-    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER | members-unwritable KVIROL PRACTICE_SERVER | full-disk KVIROL PRACTICE_SERVER" >&2
+    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | configure | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER | members-unwritable KVIROL PRACTICE_SERVER | full-disk KVIROL PRACTICE_SERVER" >&2
     exit 2
     ;;
 esac
