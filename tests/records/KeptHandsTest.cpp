@@ -1,6 +1,7 @@
 // Hands the disk refuses: kept by the client and counted as played, read by
 // the previous-hands view and the complaint as written ones, changed by a
-// fall taken over, and written in their places once there is room. The
+// fall taken over, and written in their places once there is room; hands
+// that went with an earlier run keep their numbers in every later run. The
 // disk is the process's file size limit (FullDisk), which refuses a rewrite
 // in place too.
 #include "RecordsRig.h"
