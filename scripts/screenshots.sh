@@ -14,6 +14,7 @@
 #                                          a table: the table's menu bar down to " Pomoć ", the
 #                                          previous-hands view without a hand until a game is opened
 #   table-replay.png                       the previous-hands view at the live table
+#   table-replay-not-kept.png              the previous-hands view of a hand lost with an earlier run
 #   a table session through the practice server: a seated game in bidding and in play,
 #   a spectator waiting and watching, a spectator let in late waiting again for the table
 #   (table-spectator-rewatching.png), the table waiting for players who lost the connection

@@ -57,6 +57,24 @@ HandRecord HandRecord::fromText(const QString& text)
 
 HandRecord HandRecord::fromBytes(const QByteArray& bytes) { return fromText(decodeCp1250(bytes.left(kSize))); }
 
+HandRecord HandRecord::NotKept()
+{
+    HandRecord r;
+    r.Dealer = QStringLiteral("0");
+    r.Deal = QString(kDeal, QLatin1Char(' '));
+    r.Discard = QStringLiteral("cc");
+    // Three packed "99": no call.
+    r.CallCodes = QString(kCallCodes, QLatin1Char('c'));
+    r.Results = QString(kResults, Chr(0));
+    r.Tricks = QString(kTricks, QLatin1Char('c'));
+    r.Value = QString(kValue, QLatin1Char(' '));
+    r.Scores = QString(kScores, Chr(0));
+    r.Report = QStringLiteral("Ruka nije sačuvana.") + ListSeparator();
+    return fromText(r.text());
+}
+
+bool HandRecord::IsNotKept() const { return text() == NotKept().text(); }
+
 HandRecord BuildHandRecord(const TableEngine& t, const Globals& g)
 {
     HandRecord r;

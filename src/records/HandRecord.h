@@ -34,6 +34,17 @@ struct HandRecord {
     // fields filled with what there is, the rest blank.
     static HandRecord fromText(const QString& text);
     static HandRecord fromBytes(const QByteArray& bytes);
+
+    // The record that stands in the place of a hand the program never wrote
+    // (it ended while the disk refused the hand), so that record n of a
+    // game's file is always hand n, whatever reads it: the previous-hands
+    // view, the review, the complaint, the server that asks for the file.
+    // Every field is as a hand with nothing in it is written: no dealer, no
+    // card, no call, no trick, zero totals, and as its report the words
+    // that the hand was not kept, so that a reader that knows nothing of it
+    // draws an empty hand saying so. No hand played is ever this record.
+    static HandRecord NotKept();
+    bool IsNotKept() const;
 };
 
 // The record of the hand the table has just finished.

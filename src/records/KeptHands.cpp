@@ -8,40 +8,23 @@
 
 namespace kv {
 
-int KeptHands::recordOf(const Game& game, int hand)
-{
-    int record = hand;
-    for (const Lost& l : game.lost) {
-        if (hand >= l.first && hand < l.first + l.count)
-            return 0;
-        if (hand >= l.first + l.count)
-            record -= l.count;
-    }
-    return record;
-}
-
 void KeptHands::write(const QString& path, Game& game)
 {
     while (!game.kept.empty()) {
         const auto first = game.kept.begin();
         const int hand = first->first;
-        int record = recordOf(game, hand);
-        if (record < 1) {
-            // A lost hand met again (the table rewrote it): nothing to hold it.
-            game.kept.erase(first);
-            continue;
-        }
+        // The file ends before the hand: the hands between went with an
+        // earlier run of the program, lost whatever the disk does now. Each
+        // place gets the record that holds no hand, so that the hand is
+        // written at its own number.
         const int whole = HandRecordCount(path);
-        if (record > whole + 1) {
-            // The file lacks the hands between: they went with an earlier
-            // run of the program. This hand takes the place after the last.
-            const int missing = record - whole - 1;
-            game.lost.append({hand - missing, missing});
-            for (int h = hand - missing; h < hand; ++h)
-                game.newlyLost.append(h);
-            record = whole + 1;
-        }
-        if (!WriteHandRecord(path, record, first->second))
+        for (int lost = whole + 1; lost < hand; ++lost)
+            if (game.named.insert(lost).second)
+                game.newlyLost.append(lost);
+        for (int lost = whole + 1; lost < hand; ++lost)
+            if (!WriteHandRecord(path, lost, HandRecord::NotKept()))
+                return;
+        if (!WriteHandRecord(path, hand, first->second))
             return;
         game.kept.erase(first);
     }
@@ -64,26 +47,31 @@ void KeptHands::WriteAll()
 
 std::optional<HandRecord> KeptHands::Read(const QString& path, int hand) const
 {
-    const auto g = games_.find(path);
-    if (g == games_.end())
-        return ReadHandRecord(path, hand);
-    if (const auto k = g->second.kept.find(hand); k != g->second.kept.end())
-        return k->second;
-    const int record = recordOf(g->second, hand);
-    if (record < 1)
+    if (const auto g = games_.find(path); g != games_.end())
+        if (const auto k = g->second.kept.find(hand); k != g->second.kept.end())
+            return k->second;
+    std::optional<HandRecord> record = ReadHandRecord(path, hand);
+    if (record && record->IsNotKept())
         return std::nullopt;
-    return ReadHandRecord(path, record);
+    return record;
+}
+
+bool KeptHands::NotKept(const QString& path, int hand) const
+{
+    if (hand < 1)
+        return false;
+    if (const auto g = games_.find(path); g != games_.end() && g->second.kept.count(hand))
+        return false;
+    if (hand > HandRecordCount(path))
+        return true;
+    const std::optional<HandRecord> record = ReadHandRecord(path, hand);
+    return record && record->IsNotKept();
 }
 
 int KeptHands::HandCount(const QString& path) const
 {
-    const auto g = games_.find(path);
     int hands = HandRecordCount(path);
-    if (g == games_.end())
-        return hands;
-    for (const Lost& l : g->second.lost)
-        hands += l.count;
-    if (!g->second.kept.empty())
+    if (const auto g = games_.find(path); g != games_.end() && !g->second.kept.empty())
         hands = std::max(hands, g->second.kept.rbegin()->first);
     return hands;
 }

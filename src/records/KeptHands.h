@@ -7,10 +7,11 @@
 // refusal stops there and the rest stay kept.
 //
 // A game's file may also lack hands for good: a game resumed after the
-// program ended with hands still kept. Its next hand then goes at the file's
-// end, never past it, and the hands between are lost: named once, and left
-// out of the numbering, so that hand n of the game is the record after the
-// hands written before it.
+// program ended with hands still kept. Its next hand then finds the file
+// shorter than its number: each hand between is lost, named once, and its
+// place gets the record that holds no hand (HandRecord::NotKept), written
+// with the hand, so that record n is hand n for every later run and every
+// reader of the file.
 #include "records/HandRecord.h"
 
 #include <QList>
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace kv {
 
@@ -30,31 +32,29 @@ public:
     void WriteAll();
 
     // Hand `hand` of the game: kept, or read from its record in the file;
-    // nothing for a hand the file lacks.
+    // nothing for a hand the file lacks or holds as not kept.
     std::optional<HandRecord> Read(const QString& path, int hand) const;
-    // The game's hands as they are known: written and kept.
+    // That hand `hand`, counted as played, was lost: its record in the file
+    // holds no hand, or the file ends before it and it is not kept.
+    bool NotKept(const QString& path, int hand) const;
+    // The game's hands as they are known: written (or not kept) and kept.
     int HandCount(const QString& path) const;
 
     // The game's hands still kept, in order.
     QList<int> Kept(const QString& path) const;
     // The game's files with hands still kept.
     QStringList GamesWithKeptHands() const;
-    // The hands found lost at the game's last write that had not been
-    // found so before; emptied by the reading.
+    // The hands found lost at the game's writes that had not been found
+    // so before in this run; emptied by the reading.
     QList<int> TakeNewlyLost(const QString& path);
 
 private:
-    struct Lost {
-        int first;
-        int count;
-    };
     struct Game {
         std::map<int, HandRecord> kept;
-        QList<Lost> lost;
+        // Hands found lost by this run, told or to be told.
+        std::set<int> named;
         QList<int> newlyLost;
     };
-    // The record that holds hand `hand`: 0 for a lost hand.
-    static int recordOf(const Game& game, int hand);
     static void write(const QString& path, Game& game);
 
     std::map<QString, Game> games_;

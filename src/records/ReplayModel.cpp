@@ -107,7 +107,8 @@ void ReplayModel::PrikaziPrethodneRuke(int n)
     if (t_.ReviewFileName.isEmpty() || g_.session.IsSpectating)
         return;
     // 2
-    const std::optional<HandRecord> read = kept_.Read(GameFilePath(), n);
+    const QString path = GameFilePath();
+    const std::optional<HandRecord> read = kept_.Read(path, n);
     const int hands = g_.table.HandNumber;
     // 3
     if (read && n == hands) {
@@ -128,6 +129,12 @@ void ReplayModel::PrikaziPrethodneRuke(int n)
         t_.Igrac3[c].Caption = names[c];
     }
     Grid5.cell(0, 4).Text = QStringLiteral("Nosi");
+    if (!read && n <= hands && kept_.NotKept(path, n)) {
+        // A hand lost with an earlier run: its place says so.
+        lblIzvestaj[0].Caption = QStringLiteral("Ova ruka nije sačuvana.");
+        lblIzvestaj[1].Caption = QStringLiteral("Program je zatvoren pre");
+        lblIzvestaj[2].Caption = QStringLiteral("nego što je upisana.");
+    }
     if (read) {
         const HandRecord& r = *read;
         // 8, 9
@@ -235,7 +242,9 @@ void ReplayModel::drawCards(const QString& dealText, const QString& discardText,
 
 void ReplayModel::updateComplaintKey()
 {
-    t_.PicF[3].Visible = lblRuka[0].Caption == QString::number(g_.table.HandNumber) && g_.session.ReviewMode == 0
+    // A last hand lost with an earlier run has no record to complain of.
+    t_.PicF[3].Visible = lblRuka[0].Caption == QString::number(g_.table.HandNumber) && ComplaintHandNumber > 0
+                         && g_.session.ReviewMode == 0
                          && g_.table.FriendsGame == QLatin1String("0") && t_.HandState[6] == 4
                          && t_.FallTakenOver == QLatin1String("0");
 }

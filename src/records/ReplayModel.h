@@ -54,7 +54,8 @@ public:
     void WriteKeptHands();
     const KeptHands& keptHands() const { return kept_; }
 
-    // Draws hand n (1-based) of the game file the table names.
+    // Draws hand n (1-based) of the game file the table names; a hand lost
+    // with an earlier run of the program shows that it was not kept.
     void PrikaziPrethodneRuke(int n);
     // Draws a hand handed to a judge (the text of a complaint after its
     // nine-character case header): the names are whatever `PlayerNames` and
@@ -71,8 +72,9 @@ public:
     // "Pregled" key is enabled); the buttons go through ReviewModel.
     void cmdRuka_Click(int index, bool reviewGameOpen);
     // Offers the complaint key (PicF(3)) while the frame's hand is the
-    // game's last, scored and waiting for its "OK" at a live table outside
-    // a game among friends, with no fall taken over; takes it away otherwise.
+    // game's last, kept, scored and waiting for its "OK" at a live table
+    // outside a game among friends, with no fall taken over; takes it away
+    // otherwise.
     void updateComplaintKey();
 
     // The one list of the frame's controls.

@@ -9,14 +9,18 @@
 // resume record none of the three can rebuild the game from sends them all
 // back to the club. A member who watches when a player's client is gone is
 // sent back to the club at once; a game whose bule were changed before the
-// resume keeps every hand in one saved game.
+// resume keeps every hand in one saved game; hands lost with a run that
+// ended keep their numbers in every later run.
 #include "TableE2E.h"
 #include "chat/ui/ChatPaneView.h"
+#include "engine/GameFileName.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListPopups.h"
 #include "protocol/Codecs.h"
 #include "records/HandRecordFile.h"
 #include "records/ReplayModel.h"
+#include "records/ui/Form4.h"
+#include "records/ui/RecordsWindowParts.h"
 #include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
 #include "table/GameRecord.h"
@@ -28,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -473,10 +478,11 @@ TEST_F(LostConnectionE2E, ASpectatorIsBackInTheClubWhenAPlayersConnectionIsLost)
 }
 
 // The member's saved games, opened from a start window on his data folder
-// ("Pregled partija"): game `game` is listed once, and stepping through it
-// shows each of its `hands` hands with three hands of ten cards, the last one
-// dealt as `lastDeal`.
-void reviewEveryHand(const QString& folder, int game, int hands, const QString& lastDeal)
+// ("Pregled partija"): game `game` is listed once and opened, with `hands`
+// hands; ">" then steps from the first hand to the last, and `shown(view, n)`
+// checks what the view shows of hand n.
+template <typename F>
+void reviewGame(const QString& folder, int game, int hands, F shown)
 {
     kv::ClientOptions o;
     o.dataFolder = folder;
@@ -511,25 +517,47 @@ void reviewEveryHand(const QString& folder, int game, int hands, const QString& 
     kvtest::clickWidget(list->cmdPregled());
     const kv::ReplayModel& view = replay->model();
     ASSERT_EQ(view.lblRuka[1].Caption, QStringLiteral("(%1)").arg(hands));
-    const auto cardAt = [&view](int seat, int i) { return view.Grid4[seat].cell(0, i).Picture; };
     for (int n = 1; n <= hands; ++n) {
         SCOPED_TRACE(n);
         kvtest::clickWidget(replay->stepButton(1));
         ASSERT_EQ(view.lblRuka[0].Caption, QString::number(n));
+        shown(view, n);
+    }
+}
+
+// Whether the view's three hands are those of `deal`, in dealt order.
+bool showsTheDeal(const kv::ReplayModel& view, const QString& deal)
+{
+    if (deal.size() < 30)
+        return false;
+    for (int seat = 1; seat <= 3; ++seat)
+        for (int i = 0; i < 10; ++i) {
+            int code = kv::Asc(deal[10 * (seat - 1) + i]);
+            if (code > 83)
+                code -= kv::kPlayedOffset;
+            if (view.Grid4[seat].cell(0, i).Picture != code - kv::kFirstCard)
+                return false;
+        }
+    return true;
+}
+
+// The member's saved games: stepping through game `game` shows each of its
+// `hands` hands with three hands of ten cards, the last one dealt as
+// `lastDeal`.
+void reviewEveryHand(const QString& folder, int game, int hands, const QString& lastDeal)
+{
+    reviewGame(folder, game, hands, [&](const kv::ReplayModel& view, int n) {
+        const auto cardAt = [&view](int seat, int i) { return view.Grid4[seat].cell(0, i).Picture; };
         QSet<int> cards;
         for (int seat = 1; seat <= 3; ++seat)
             for (int i = 0; i < 10; ++i)
                 if (cardAt(seat, i) >= 0 && cardAt(seat, i) < 32)
                     cards.insert(cardAt(seat, i));
         EXPECT_EQ(cards.size(), 30) << "the hand's cards are not a deal";
-    }
-    for (int seat = 1; seat <= 3; ++seat)
-        for (int i = 0; i < 10; ++i) {
-            int code = kv::Asc(lastDeal[10 * (seat - 1) + i]);
-            if (code > 83)
-                code -= kv::kPlayedOffset;
-            EXPECT_EQ(cardAt(seat, i), code - kv::kFirstCard) << seat << "/" << i;
+        if (n == hands) {
+            EXPECT_TRUE(showsTheDeal(view, lastDeal));
         }
+    });
 }
 
 // The bule are changed ("DB/20/", which both others agree to) and later the
@@ -647,6 +675,135 @@ TEST_F(LostConnectionE2E, AResumeRecordNoneCanRebuildTheGameFromSendsAllThreeBac
     EXPECT_FALSE(server->tables().tableState(game).ready);
     for (int s = 1; s <= 3; ++s)
         EXPECT_FALSE(players[s].g().session.AwaitingReconnect) << s;
+}
+
+// One member's game over three runs of his program, resumed each time: the
+// first run ends with hands 3 and 4 kept, the disk having refused them, so
+// they go with it, and his file holds what a refused write leaves, hands 1
+// and 2. In each later run his table's "Prethodne ruke" and its steps show
+// every hand under its own number (a hand as Ana's file has it, a lost hand
+// as not kept), the first later run names the lost hands and the next
+// nothing, a complaint carries the hand's own number, and the saved-games
+// review after each run agrees.
+TEST_F(LostConnectionE2E, HandsLostWithAnEarlierRunKeepTheirNumbersInEveryLaterRun)
+{
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    const int game = server->tables().tables().last();
+    Member& ceca = players[3];
+    const QString cecaFolder = ceca.dir.file(QStringLiteral("Kvirol"));
+    const auto fileOf = [](const Member& m) {
+        return QDir(kv::HandRecordFolder(m.g().window.DataFolder)).filePath(kv::FileSafeName(m.engine().ReviewFileName));
+    };
+    const QString anasFile = fileOf(players[1]);
+    // Every hand passed out and confirmed until Ceca counts `hands`; the
+    // next one is dealt.
+    const auto playTo = [&](int hands) {
+        while (ceca.g().table.HandNumber < hands)
+            if (!passToTheHandsEnd() || !confirmAndAwaitTheNextDeal())
+                return false;
+        return ceca.g().table.HandNumber == hands;
+    };
+    const QString notKept = QStringLiteral("Ova ruka nije sačuvana.");
+    const auto expectHand = [&](const kv::ReplayModel& view, int n) {
+        if (n == 3 || n == 4) {
+            EXPECT_EQ(view.lblIzvestaj[0].Caption, notKept);
+            for (int seat = 1; seat <= 3; ++seat)
+                EXPECT_EQ(view.Grid4[seat].cell(0, 0).Picture, -1) << seat;
+            return;
+        }
+        const std::optional<kv::HandRecord> anas = kv::ReadHandRecord(anasFile, n);
+        ASSERT_TRUE(anas);
+        EXPECT_NE(view.lblIzvestaj[0].Caption, notKept);
+        EXPECT_TRUE(showsTheDeal(view, anas->Deal));
+    };
+    // Ceca's "Prethodne ruke" key: the last hand; ">" round from the first
+    // to the last; the key again puts the view away.
+    const auto previousHands = [&](int hands) {
+        auto* parts = ceca.table()->findChild<kv::RecordsWindowParts*>();
+        auto* frame = ceca.table()->findChild<kv::ReplayFrame*>();
+        ASSERT_TRUE(parts && frame);
+        ASSERT_EQ(ceca.g().table.HandNumber, hands);
+        ceca.press(parts->previousHandsKey());
+        ASSERT_TRUE(kvtest::waitUntil([&] { return frame->isVisible(); })) << trace();
+        const kv::ReplayModel& view = frame->model();
+        EXPECT_EQ(view.lblRuka[1].Caption, QStringLiteral("(%1)").arg(hands));
+        {
+            SCOPED_TRACE("the last hand");
+            ASSERT_EQ(view.lblRuka[0].Caption, QString::number(hands));
+            expectHand(view, hands);
+        }
+        for (int n = 1; n <= hands; ++n) {
+            SCOPED_TRACE(n);
+            ceca.press(frame->stepButton(1));
+            ASSERT_EQ(view.lblRuka[0].Caption, QString::number(n));
+            expectHand(view, n);
+        }
+        ceca.press(parts->previousHandsKey());
+        ASSERT_TRUE(kvtest::waitUntil([&] { return !frame->isVisible(); })) << trace();
+    };
+    // Ceca's program ends without a word while the others wait for her.
+    const auto endRun = [&] {
+        ceca.client.reset();
+        for (int s = 1; s <= 2; ++s)
+            ASSERT_TRUE(kvtest::waitUntil([&] { return waiting(players[s], QStringLiteral("Ceca")); })) << trace();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return !server->resume().resumeRecord(game).isEmpty(); })) << trace();
+    };
+    const auto nextRun = [&](std::uint64_t seed) {
+        ASSERT_NO_FATAL_FAILURE(restart(ceca, seed));
+        ASSERT_TRUE(kvtest::waitUntil([&] { return resumed(players); }, 20000)) << trace();
+    };
+
+    {
+        SCOPED_TRACE("run 1");
+        ASSERT_TRUE(playTo(4)) << trace();
+        QFile file(fileOf(ceca));
+        ASSERT_EQ(file.size(), 4 * kv::HandRecord::kSize);
+        // Hands 3 and 4 refused, kept, and gone with the program.
+        ASSERT_TRUE(file.resize(2 * kv::HandRecord::kSize));
+        ASSERT_NO_FATAL_FAILURE(endRun());
+    }
+    {
+        SCOPED_TRACE("run 2");
+        ASSERT_NO_FATAL_FAILURE(nextRun(2013));
+        EXPECT_EQ(ceca.g().table.HandNumber, 4);
+        ASSERT_NO_FATAL_FAILURE(previousHands(4));
+        ASSERT_TRUE(playTo(6)) << trace();
+        EXPECT_EQ(ceca.table()->recordNotice()->text(),
+                  QStringLiteral("Ruke 3 i 4 ove partije nisu sačuvane: program je zatvoren pre nego što su upisane."));
+        ASSERT_NO_FATAL_FAILURE(previousHands(6));
+        ASSERT_NO_FATAL_FAILURE(endRun());
+        ASSERT_NO_FATAL_FAILURE(reviewGame(cecaFolder, game, 6, expectHand));
+    }
+    {
+        SCOPED_TRACE("run 3");
+        ASSERT_NO_FATAL_FAILURE(nextRun(2023));
+        EXPECT_EQ(ceca.g().table.HandNumber, 6);
+        ASSERT_NO_FATAL_FAILURE(previousHands(6));
+        ASSERT_TRUE(passToTheHandsEnd()) << trace();
+        EXPECT_EQ(ceca.g().table.HandNumber, 7);
+        QLabel* notice = ceca.table()->recordNotice();
+        EXPECT_TRUE(notice->text().isEmpty()) << notice->text().toStdString();
+        EXPECT_FALSE(notice->isVisible());
+        ASSERT_NO_FATAL_FAILURE(previousHands(7));
+
+        // A complaint about hand 7: the hand as Ana's file has it, under its number.
+        kv::Form4* dialog = openComplaintDialog(ceca);
+        ASSERT_NE(dialog, nullptr);
+        const kv::ReplayModel& view = ceca.table()->findChild<kv::ReplayFrame*>()->model();
+        const std::optional<kv::HandRecord> seventh = kv::ReadHandRecord(anasFile, 7);
+        ASSERT_TRUE(seventh);
+        EXPECT_EQ(view.ComplaintHandNumber, 7);
+        EXPECT_EQ(view.ComplaintHandRecord.mid(5, 33), seventh->Dealer + seventh->Deal);
+        kvtest::clickWidget(dialog->option(0));
+        kvtest::clickWidget(dialog->option(3));
+        ASSERT_TRUE(dialog->okButton()->isEnabled());
+        kvtest::clickWidget(dialog->okButton());
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            return ceca.table()->chatPane()->toPlainText().contains(QStringLiteral("Ceca je reklamirao ruku br. 7."));
+        })) << trace();
+        ceca.client.reset();
+        ASSERT_NO_FATAL_FAILURE(reviewGame(cecaFolder, game, 7, expectHand));
+    }
 }
 
 }  // namespace

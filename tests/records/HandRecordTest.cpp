@@ -6,6 +6,7 @@
 #include "engine/GameFileName.h"
 #include "protocol/Codecs.h"
 #include "protocol/ReportCompression.h"
+#include "records/ReplayCells.h"
 #include "support/FullDisk.h"
 
 #include <QFileInfo>
@@ -88,6 +89,33 @@ TEST(HandRecordLayout, ValuesAreCutOrPaddedToTheirFields)
     EXPECT_EQ(rec.text().size(), 145);
     EXPECT_EQ(rec.Report.size(), 24);
     EXPECT_EQ(rec.Deal, QStringLiteral("0123").leftJustified(32));
+}
+
+// The record in the place of a hand lost with an earlier run, as a reader
+// that knows nothing of it takes it (an older version of the program, the
+// server that asks for the file): a hand with no dealer, no card, no call,
+// no trick and zero totals, whose report says it was not kept; without the
+// message end, so the file is still sent whole.
+TEST(HandRecordLayout, TheRecordOfALostHandReadsAsAnEmptyHandThatSaysSo)
+{
+    const QByteArray bytes = kv::HandRecord::NotKept().toBytes();
+    ASSERT_EQ(bytes.size(), 145);
+    EXPECT_FALSE(bytes.contains(char(255)));
+    const kv::HandRecord r = kv::HandRecord::fromBytes(bytes);
+    EXPECT_TRUE(r.IsNotKept());
+    EXPECT_EQ(kv::seatDigit(r.Dealer[0]), 0);
+    for (const QChar c : r.Deal + r.Discard)
+        EXPECT_EQ(kv::cardCell(c), -1) << int(c.unicode());
+    EXPECT_EQ(r.Discard, "cc");
+    EXPECT_EQ(kv::UnpackDigitPairs(r.CallCodes), "999999");
+    EXPECT_EQ(kv::UnpackDigitPairs(r.Results), "000000");
+    EXPECT_EQ(r.Tricks, QString(50, QLatin1Char('c')));
+    for (int j = 0; j < 9; ++j)
+        EXPECT_EQ(kv::DecodeInt16(r.Scores.mid(3 * j, 3)), "0") << j;
+    const QStringList report =
+        kv::ExpandReportText(r.Report, kv::SeatNames{"Ana", "Boris", "Ceca"}, 0).split(kv::ListSeparator());
+    EXPECT_EQ(report.value(0), "Ruka nije sačuvana.");
+    EXPECT_TRUE(report.mid(1).join(QString()).trimmed().isEmpty());
 }
 
 TEST(HandRecordWriter, FirstHandCreatesThePrivateFolderAndEnablesTheReplay)

@@ -1,14 +1,19 @@
 // Hands the disk refuses: kept by the client and counted as played, read by
 // the previous-hands view and the complaint as written ones, changed by a
-// fall taken over, and written in their places once there is room. The
+// fall taken over, and written in their places once there is room; hands
+// that went with an earlier run keep their numbers in every later run. The
 // disk is the process's file size limit (FullDisk), which refuses a rewrite
 // in place too.
 #include "RecordsRig.h"
 #include "ScoredHand.h"
 
+#include "ReplayShown.h"
 #include "support/FullDisk.h"
+#include "support/TestSupport.h"
 
 #include <QFileInfo>
+#include <map>
+#include <memory>
 #include <gtest/gtest.h>
 
 using kvtest::FullDisk;
@@ -146,33 +151,162 @@ TEST(KeptHands, ThePreviousHandsViewAndTheComplaintReadAKeptHand)
 }
 
 // A game resumed after the program ended with hands still kept: the server
-// counts more hands than the file holds. The next hand goes at the file's
-// end, with no bytes between; the hands lost are named; the view finds the
-// hand by its number.
-TEST(KeptHands, AHandPastTheFilesEndGoesAtItsEndAndTheLostHandsAreNamed)
+// counts more hands than the file holds. Each lost hand's place gets a
+// record that holds no hand, so the hand written after them is the record
+// of its own number; the lost hands are named once, and a refused write
+// there names them no second time when it is tried again.
+TEST(KeptHands, AHandPastTheFilesEndLeavesARecordThatHoldsNoHandInEachLostPlace)
 {
     RecordsRig r;
     const QString path = r.replay->GameFilePath();
     QList<kv::HandRecord> played;
     played << playHand(r, 1, false) << playHand(r, 2, false);
-    // The resume restores the server's count.
+    // The resume restores the server's count; the disk is still full.
     r.g.table.HandNumber = 4;
-    played << playHand(r, 5, false);
-    EXPECT_EQ(r.g.table.HandNumber, 5);
-    EXPECT_EQ(fileHands(path), texts(played));
-    EXPECT_FALSE(kvtest::fileBytes(path).contains(QByteArray(145, '\0')));
-    EXPECT_TRUE(r.engine->Notice.Label.Visible);
-    EXPECT_EQ(r.engine->Notice.Label.Caption,
-              "Ruke 3 i 4 ove partije nisu sačuvane: program je zatvoren pre nego što su upisane.");
+    const kv::HandRecord fifth = playHand(r, 5, true);
+    EXPECT_EQ(kv::HandRecordCount(path), 2);
+    EXPECT_EQ(r.replay->keptHands().Kept(path), QList<int>{5});
+    const QString lost = "Ruke 3 i 4 ove partije nisu sačuvane: program je zatvoren pre nego što su upisane.";
+    EXPECT_EQ(r.engine->Notice.Lines[kv::RecordNotice::LostHands], lost);
+    r.engine->Notice.Click();
+    {
+        // Tried once more (the box's last try), still refused.
+        FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        r.replay->WriteKeptHands();
+    }
+    EXPECT_EQ(kv::HandRecordCount(path), 2);
 
-    r.replay->mnPrethodneRuke_Click();
-    EXPECT_EQ(r.replay->ComplaintHandRecord, kv::ComplaintHandText(played[2], r.g.session.CurrentGameId, 5));
+    // Room again: the places of the lost hands, then the kept hand.
+    const kv::HandRecord sixth = playHand(r, 6, false);
+    played << kv::HandRecord::NotKept() << kv::HandRecord::NotKept() << fifth << sixth;
+    EXPECT_EQ(fileHands(path), texts(played));
+    EXPECT_FALSE(r.engine->Notice.Label.Visible) << "the lost hands are not named again";
+    EXPECT_EQ(r.engine->Notice.Lines[kv::RecordNotice::LostHands], lost);
+
     EXPECT_FALSE(r.replay->keptHands().Read(path, 4));
-    EXPECT_EQ(r.replay->keptHands().Read(path, 2)->text(), played[1].text());
+    EXPECT_EQ(r.replay->keptHands().Read(path, 5)->text(), fifth.text());
+    EXPECT_EQ(r.replay->keptHands().HandCount(path), 6);
+}
 
-    // The next hand follows it.
-    played << playHand(r, 6, false);
-    EXPECT_EQ(fileHands(path), texts(played));
+// One game over three runs of the program, each run a new keeper and new
+// readers over the same data folder. Run 1 writes hands 1 and 2; the disk
+// refuses 3 and 4, and the run ends with them kept. Run 2 resumes the game
+// at the server's count, finds them lost and plays 5 and 6; run 3 resumes
+// at 6 and plays 7. In runs 2 and 3 the previous-hands view, the review
+// and the complaint give each hand its own number, a lost hand shows as
+// not kept, and run 3 names nothing lost.
+TEST(KeptHands, HandsLostWithAnEarlierRunKeepTheirNumbersInEveryLaterRun)
+{
+    kvtest::ScratchDir folder;
+    std::map<int, kv::HandRecord> played;
+    const auto report = [](int hand) { return QStringLiteral("Igrana ruka %1").arg(hand); };
+    // A run of the program: a new table and its readers over the folder.
+    const auto run = [&](int resumedAt) {
+        auto r = std::make_unique<RecordsRig>();
+        r->g.window.DataFolder = folder.path();
+        r->g.table.HandNumber = resumedAt;
+        return r;
+    };
+    const auto play = [&](RecordsRig& r, int hand, bool diskFull) {
+        played[hand] = playHand(r, hand, diskFull, report(hand));
+    };
+    // What the view shows of hand n: its report line, or that it is not kept.
+    const auto expectShown = [&](const RecordsRig& r, int n) {
+        SCOPED_TRACE(QStringLiteral("hand %1").arg(n).toStdString());
+        const kv::ReplayModel& v = *r.replay;
+        EXPECT_EQ(v.lblRuka[0].Caption, QString::number(n));
+        const QStringList shown = kvtest::ShownOfAHand(v, *r.engine);
+        if (played.count(n)) {
+            EXPECT_EQ(v.lblIzvestaj[0].Caption, report(n));
+            EXPECT_TRUE(shown.contains("Grid4"));
+        } else {
+            EXPECT_EQ(v.lblIzvestaj[0].Caption, "Ova ruka nije sačuvana.");
+            EXPECT_EQ(v.lblIzvestaj[1].Caption, "Program je zatvoren pre");
+            EXPECT_EQ(v.lblIzvestaj[2].Caption, "nego što je upisana.");
+            for (const char* part : {"Grid4", "Grid6", "GridR1", "calls and tricks of seat 1"})
+                EXPECT_FALSE(shown.contains(part)) << part;
+        }
+    };
+    // "Prethodne ruke" at the table: the last hand, with the complaint about
+    // it; then every hand round from the first.
+    const auto expectPreviousHands = [&](RecordsRig& r, int hands) {
+        SCOPED_TRACE("the previous-hands view");
+        r.engine->Frame3.Visible = false;
+        r.replay->mnPrethodneRuke_Click();
+        expectShown(r, hands);
+        EXPECT_EQ(r.replay->lblRuka[1].Caption, QStringLiteral("(%1)").arg(hands));
+        EXPECT_EQ(r.replay->ComplaintHandNumber, hands);
+        EXPECT_EQ(r.replay->ComplaintHandRecord,
+                  kv::ComplaintHandText(played.at(hands), r.g.session.CurrentGameId, hands));
+        for (int n = 1; n <= hands; ++n) {
+            r.replay->cmdRuka_Click(1, false);
+            expectShown(r, n);
+            EXPECT_EQ(r.replay->ComplaintHandNumber, n == hands ? hands : 0);
+        }
+    };
+    // "Pregled partija" away from the table: the game opened, every hand.
+    const auto expectReview = [&](RecordsRig& r, int hands) {
+        SCOPED_TRACE("the review");
+        r.g.session.IsAtTable = false;
+        r.review->PregledPartijaIzIgre();
+        ASSERT_EQ(r.session->GridPP.Rows(), 2);
+        r.review->GridPP_Click(1);
+        r.review->cmdPregled_Click();
+        EXPECT_EQ(r.g.table.HandNumber, hands);
+        expectShown(r, hands);
+        EXPECT_EQ(r.replay->lblRuka[1].Caption, QStringLiteral("(%1)").arg(hands));
+        for (int n = 1; n <= hands; ++n) {
+            r.review->cmdRuka_Click(1);
+            expectShown(r, n);
+        }
+        r.review->cmdIzlazPregled_Click();
+    };
+
+    {
+        SCOPED_TRACE("run 1");
+        auto r = run(0);
+        play(*r, 1, false);
+        play(*r, 2, false);
+        playHand(*r, 3, true, report(3));
+        playHand(*r, 4, true, report(4));
+        ASSERT_EQ(r->replay->keptHands().Kept(r->replay->GameFilePath()), (QList<int>{3, 4}));
+    }
+    {
+        SCOPED_TRACE("run 2");
+        auto r = run(4);
+        // Before the run's first hand, resumed as it waits for the hand's
+        // "OK": the last hand counted was lost, and no complaint is offered.
+        r->engine->HandState[6] = 4;
+        r->replay->mnPrethodneRuke_Click();
+        expectShown(*r, 4);
+        EXPECT_EQ(r->replay->ComplaintHandNumber, 0);
+        EXPECT_FALSE(r->engine->PicF[3].Visible);
+        play(*r, 5, false);
+        EXPECT_EQ(r->engine->Notice.Label.Caption,
+                  "Ruke 3 i 4 ove partije nisu sačuvane: program je zatvoren pre nego što su upisane.");
+        play(*r, 6, false);
+        expectPreviousHands(*r, 6);
+        expectReview(*r, 6);
+    }
+    {
+        SCOPED_TRACE("run 3");
+        auto r = run(6);
+        // Before the run's first hand: the last hand, as it was played, and
+        // the complaint about it.
+        r->engine->HandState[6] = 4;
+        r->replay->mnPrethodneRuke_Click();
+        expectShown(*r, 6);
+        EXPECT_EQ(r->replay->ComplaintHandNumber, 6);
+        EXPECT_EQ(r->replay->ComplaintHandRecord, kv::ComplaintHandText(played.at(6), r->g.session.CurrentGameId, 6));
+        EXPECT_TRUE(r->engine->PicF[3].Visible);
+        r->engine->HandState[6] = 0;
+        play(*r, 7, false);
+        EXPECT_TRUE(r->engine->Notice.Label.Caption.isEmpty()) << r->engine->Notice.Label.Caption.toStdString();
+        EXPECT_FALSE(r->engine->Notice.Label.Visible);
+        expectPreviousHands(*r, 7);
+        expectReview(*r, 7);
+    }
 }
 
 // Hands still kept when the game ends are named in the lobby, and in the

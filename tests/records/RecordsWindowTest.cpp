@@ -337,7 +337,7 @@ TEST(RecordsWindow, ReviewRowsShowTheirColoursAndBrisiEmptiesTheList)
 }
 
 // Not a check: the review's list, a hand of a saved game, and the replay at
-// the live table with the complaint key, saved as PNG files into the folder
+// the live table with the complaint key and with a hand not kept, saved as PNG files into the folder
 // named by KV_RECORDS_SCREENSHOTS. scripts/screenshots.sh runs it under Xvfb.
 TEST(RecordsWindow, Screenshots)
 {
@@ -360,6 +360,15 @@ TEST(RecordsWindow, Screenshots)
         r.window->show();
         key(r.window.get(), Qt::Key_F8);
         save(*r.window, out + "/table-replay.png");
+    }
+    {
+        // A game resumed after the program ended with its last hand kept:
+        // the server counts a hand the file lacks.
+        WindowRig r;
+        r.window->show();
+        r.g.table.HandNumber = 17;
+        key(r.window.get(), Qt::Key_F8);
+        save(*r.window, out + "/table-replay-not-kept.png");
     }
     {
         // From the club menu after "Prethodne ruke" showed a hand at the
