@@ -106,6 +106,10 @@
 #                                          screen)
 #   table-record-notice-WxH.png            a hand the disk refused, told on the felt beside the
 #                                          docked panel (the whole screen)
+#   end-room-for-kept-records.png, end-kept-records-lost.png
+#                                          the program's end with hands and the game's record the
+#                                          disk refused: the box asking for room, and the last one
+#                                          naming them as lost (the whole screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
 #   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png
@@ -134,7 +138,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 "$here/scripts/table-screenshot.sh" "$build" "$out"
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_SCREENSHOT_DIR="$out" \
-  "$build/tests/test_session" --gtest_filter='Screenshots.*'
+  "$build/tests/test_session" --gtest_filter='Screenshots.*:SaveAndQuit.TheDesktopsBoxesWaitForTheMembersOk'
 xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb KV_ASSETS_DIR="$here/assets" \
   KV_RECORDS_SCREENSHOTS="$out" \
   "$build/tests/test_records" --gtest_filter=RecordsWindow.Screenshots

@@ -26,7 +26,6 @@ void RecordNotice::Click() { Label.Visible = false; }
 
 void RecordNotice::Clear()
 {
-    UnwrittenPendingRecord.clear();
     for (int i = 0; i < kLines; ++i)
         SetLine(Line(i), QString());
 }
@@ -35,9 +34,7 @@ void RecordNotice::addControls(ControlList& l)
 {
     l.drawn(QStringLiteral("RecordNotice"), Label)
         .stateOnly(QStringLiteral("RecordNotice.Lines"), Lines, 0, kLines - 1,
-                   QStringLiteral("the lines the notice's caption joins, each kept by its own cause"))
-        .stateOnly(QStringLiteral("RecordNotice.UnwrittenPendingRecord"), UnwrittenPendingRecord,
-                   QStringLiteral("the record Part.dat could not take, kept for the last try"));
+                   QStringLiteral("the lines the notice's caption joins, each kept by its own cause"));
 }
 
 }  // namespace kv

@@ -21,14 +21,11 @@ struct RecordNotice {
     std::array<QString, kLines> Lines;
     // Drawn: the lines set, one under the other.
     LabelState Label{QString(), true, false};
-    // The game's record for the server that Part.dat could not take (the
-    // file's whole text): tried once more before the program ends.
-    QString UnwrittenPendingRecord;
 
     void SetLine(Line line, const QString& text);
     // The member's click.
     void Click();
-    // Every line, and the record, gone (a new game).
+    // Every line gone (a new game).
     void Clear();
 
     void addControls(ControlList& l);

@@ -8,8 +8,7 @@
 #include "lobby/LobbyModel.h"
 #include "state/Globals.h"
 #include "state/MenuHolder.h"
-
-#include <QFile>
+#include "table/GameRecord.h"
 
 namespace kv {
 
@@ -131,13 +130,16 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
 
 void ClubDispatch::sendPendingGame()
 {
-    // The record stays in the outbox until the server confirms it (member
-    // service "S"): a send that fails loses nothing.
-    if (g_.window.DataFolder.isEmpty())
+    // The file stays in the outbox until the server confirms it (member
+    // service "S"): a send that fails loses nothing. A record the disk
+    // refused goes in its place, being the later one, and is the client's
+    // no more once it is out.
+    const std::optional<QString> record = PendingRecordToSend(g_);
+    if (!record)
         return;
-    QFile file(g_.window.DataFolder + QStringLiteral("/Part.dat"));
-    if (file.exists() && file.open(QIODevice::ReadOnly))
-        view_.SaljiS(QStringLiteral("S") + decodeCp1250(file.readAll()));
+    view_.SaljiS(QStringLiteral("S") + *record);
+    if (g_.session.IsConnected)
+        PendingRecordSent(table_());
 }
 
 void ClubDispatch::HandlePlayerOffline(const QString& body)

@@ -50,6 +50,12 @@ struct AccountContext {
     {
         return settings.WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
     }
+    // False when the settings file could not be written: the value the
+    // file holds then stays, for this run too.
+    bool erasePref(const char* key) const
+    {
+        return settings.EraseIniValue(QStringLiteral("Pref"), QLatin1String(key));
+    }
     QString readPref(const char* key) const
     {
         return settings.ReadIniValue(QStringLiteral("Pref"), QLatin1String(key));

@@ -188,7 +188,9 @@ void PasswordDialogLogic::okForm16()
     // A write that failed changes nothing the menu shows: what is stored
     // stays as it was, and the member can try again at once.
     if (d.Label2.startsWith(QLatin1Char('B'))) {
-        if (!ctx_.writePref("Lozinka", QString())) {
+        // Not erased, it stays remembered for this run as well, as the
+        // answer says: "Promeni lozinku..." still knows it.
+        if (!ctx_.erasePref("Lozinka")) {
             d.Status = QStringLiteral("Lozinka nije obrisana i ostaje zapamćena na ovom računaru: ") + prefNotWritten()
                        + backToClub();
             return;

@@ -142,17 +142,9 @@ void ServerConnection::EndFailedConnection()
 {
     EndConnectionAttempt();
     // What the disk refused is lost with the program unless the member
-    // makes room before he closes the box: he is told under its text, and
-    // it is tried once more as the box closes.
-    QString text = QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...");
-    const QStringList unwritten = handlers_.UnwrittenRecordLines();
-    if (!unwritten.isEmpty())
-        text += QStringLiteral("\n\n") + unwritten.join(QLatin1Char('\n'))
-                + QStringLiteral("\nOslobodite mesto na disku pre nego što pritisnete \"OK\".");
-    view_.ShowMessageBox(text);
-    if (!unwritten.isEmpty())
-        handlers_.WriteUnwrittenRecords();
-    view_.SaveAndQuit();
+    // makes room before he closes the box: the exit names it under the
+    // box's text and tries it once more as the box closes.
+    view_.SaveAndQuitWithBox(QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije..."));
 }
 
 void ServerConnection::StartServerConnection()

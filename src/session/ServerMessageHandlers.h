@@ -86,11 +86,6 @@ public:
     virtual void HandleImportantTableLine(const QString& payload) = 0;
     // The connection loss records the running game (mode 0).
     virtual void SaveP1(int mode) = 0;
-    // What of the member's records the disk refused, a line each (hands
-    // still kept, the game's record Part.dat could not take), for the box
-    // that ends the program; and the last try to write them, as it closes.
-    virtual QStringList UnwrittenRecordLines() = 0;
-    virtual void WriteUnwrittenRecords() = 0;
     // The table window's end command.
     virtual void Meni3_Click() = 0;
     // The interruption countdown stopped: timer off, waiting panel hidden,

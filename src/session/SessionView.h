@@ -19,6 +19,10 @@ public:
     virtual void ShowMessageBox(const QString& text) = 0;
     // The one orderly exit of the program.
     virtual void SaveAndQuit() = 0;
+    // The orderly exit with a system-modal box of its own, `text`, under
+    // which what the disk refused of the member's records is named (the
+    // connection that could not be made again).
+    virtual void SaveAndQuitWithBox(const QString& text) = 0;
     // The game table window enabled or disabled; whether it is visible or
     // minimised (the user is at the table).
     virtual void SetTableWindowEnabled(bool enabled) = 0;

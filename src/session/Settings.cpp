@@ -50,6 +50,14 @@ bool Settings::WriteIniValue(const QString& section, const QString& key, const Q
     return false;
 }
 
+bool Settings::EraseIniValue(const QString& section, const QString& key)
+{
+    if (WriteIniValue(section, key, QString()))
+        return true;
+    unsaved_.remove(unsavedKey(section, key));
+    return false;
+}
+
 QString Settings::ReadIniValue(const SettingKey& k) const
 {
     return ReadIniValue(QString::fromLatin1(k.section), QString::fromLatin1(k.key));

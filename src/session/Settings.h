@@ -22,6 +22,10 @@ public:
 class Settings {
 public:
     Settings(const QString& dataFolder, SettingsPort& port);
+    // One store per client: the values it could not write and whether that
+    // was told live in it, so a copy would read and tell apart from it.
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     QString ReadIniValue(const QString& section, const QString& key) const;
     // Writes one value; false when the file could not be written. The value
@@ -30,6 +34,12 @@ public:
     // write that succeeded (or after the start) is told through the port;
     // further ones are not, until a write succeeds again.
     bool WriteIniValue(const QString& section, const QString& key, const QString& value);
+
+    // Writes an empty value in place of the key's (a remembered password
+    // forgotten); false when the file could not be written. What was to go
+    // then stays for this run as well: every read gives what the file
+    // holds. A failure is told as WriteIniValue tells it.
+    bool EraseIniValue(const QString& section, const QString& key);
 
     QString ReadIniValue(const SettingKey& k) const;
     bool WriteIniValue(const SettingKey& k, const QString& value);

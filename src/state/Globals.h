@@ -42,6 +42,12 @@ struct SessionGlobals {
     // Set while the table counts down a broken-off game.
     int InterruptCountdownFlag = 0;
     SpectatorRewatch Rewatch = SpectatorRewatch::None;
+    // The game's record for the server (the whole text of Part.dat) that the
+    // disk refused: the later record, which the file should have held. The
+    // client keeps it for the run, whatever the tables after it: the next
+    // login sends it in the file's place, the program's end tries it once
+    // more; sent or written, it goes.
+    QString UnwrittenPendingRecord;
 };
 
 // Lobby globals.

@@ -179,10 +179,12 @@ QString PendingRecordNotWrittenBoxLine()
 
 namespace {
 
-void pendingRecordWritten(TableEngine& t, bool written, const QString& fileText)
+// The record the disk refused, kept by the client (`fileText`), or none
+// (empty): the table's notice names it while it is kept.
+void keepPendingRecord(TableEngine& t, const QString& fileText)
 {
-    t.Notice.UnwrittenPendingRecord = written ? QString() : fileText;
-    t.Notice.SetLine(RecordNotice::PendingRecord, written ? QString() : PendingRecordNotWrittenText());
+    t.globals().session.UnwrittenPendingRecord = fileText;
+    t.Notice.SetLine(RecordNotice::PendingRecord, fileText.isEmpty() ? QString() : PendingRecordNotWrittenText());
 }
 
 }  // namespace
@@ -199,29 +201,43 @@ void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options)
     Globals& g = t.globals();
     if (g.session.IsConnected) {
         t.sink().SaljiS(QStringLiteral("w") + QString::number(qBound(0, mode, 1)) + text);
-        if (g.session.IsConnected) {
-            pendingRecordWritten(t, true, {});
+        // The record went to the server; a record kept for the next login
+        // stays the outbox's, as the file would.
+        if (g.session.IsConnected)
             return;
-        }
         // The send failed and the connection is gone: the record is kept as
         // one made without a connection is, whatever the loss handling kept.
     }
     QString error;
     const bool written = WritePendingRecordFile(g.window.DataFolder, text, options.sumAddend, &error);
-    pendingRecordWritten(t, written, PendingRecordFileText(text, options.sumAddend));
+    // The later record replaces the earlier one: written, nothing else is
+    // kept; refused, the client keeps it in the file's place.
+    keepPendingRecord(t, written ? QString() : PendingRecordFileText(text, options.sumAddend));
     if (!written)
         t.view().AddLobbyChatLine(PendingRecordWriteFailedText(), 2, false, true, 10, 1);
 }
 
 void WriteUnwrittenPendingRecord(TableEngine& t)
 {
-    const QString& fileText = t.Notice.UnwrittenPendingRecord;
+    const QString fileText = t.globals().session.UnwrittenPendingRecord;
     const QString folder = t.globals().window.DataFolder;
     if (fileText.isEmpty() || folder.isEmpty())
         return;
-    const bool written =
-        WriteWholeFile(PendingRecordPath(folder), encodeCp1250(fileText), WholeFileRights::Private, nullptr);
-    pendingRecordWritten(t, written, fileText);
+    if (WriteWholeFile(PendingRecordPath(folder), encodeCp1250(fileText), WholeFileRights::Private, nullptr))
+        keepPendingRecord(t, QString());
+}
+
+std::optional<QString> PendingRecordToSend(const Globals& g)
+{
+    if (!g.session.UnwrittenPendingRecord.isEmpty())
+        return g.session.UnwrittenPendingRecord;
+    return ReadPendingRecordFile(g.window.DataFolder);
+}
+
+void PendingRecordSent(TableEngine& t)
+{
+    if (!t.globals().session.UnwrittenPendingRecord.isEmpty())
+        keepPendingRecord(t, QString());
 }
 
 QString PendingRecordPath(const QString& dataFolder) { return QDir(dataFolder).filePath(QStringLiteral("Part.dat")); }

@@ -16,6 +16,7 @@
 
 namespace kv {
 
+struct Globals;
 class TableEngine;
 
 // Separators of the record's sections.
@@ -55,12 +56,21 @@ QString PendingRecordNotWrittenBoxLine();
 // in t.SavedGameRecord; modes below 2 send "w" + mode digit + record while
 // connected, else (or when the connection is lost in sending it) write
 // Part.dat. Nothing happens before the first deal. A Part.dat the disk
-// refuses is told in the lobby and on the table's notice, and its text is
-// kept there for WriteUnwrittenPendingRecord; a record sent or written
-// takes the notice's line away.
+// refuses is told in the lobby and on the table's notice, and the client
+// keeps its text for the run (SessionGlobals::UnwrittenPendingRecord) in
+// the file's place; a later record written takes it and the notice's line
+// away.
 void SaveP1(TableEngine& t, int mode, const GameRecordOptions& options = {});
-// The last try to write the kept Part.dat (the program is about to end).
+// One more try to write the kept Part.dat (the program is about to end):
+// written, it is the client's no more.
 void WriteUnwrittenPendingRecord(TableEngine& t);
+// What the login sends as the pending record ("S" and this): the record the
+// disk refused in this run, the later one, else the content of Part.dat;
+// nothing without either.
+std::optional<QString> PendingRecordToSend(const Globals& g);
+// The login sent the pending record: one the disk refused is the client's
+// no more, and the table's notice no longer names it.
+void PendingRecordSent(TableEngine& t);
 
 // ---------------------------------------------------------------------------
 // The outbox file Part.dat in the data folder: one full record and its sum.

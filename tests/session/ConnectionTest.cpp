@@ -187,25 +187,6 @@ TEST_F(ConnectionTest, DotsAndTheTwelfthTickEndTheProgram)
     EXPECT_EQ(socket->connects.size(), 1);  // one attempt per start of the loop
 }
 
-// What the disk refused of the member's records goes with the program: the
-// box names it under its own text and asks him to make room before "OK",
-// and it is tried once more as the box closes, before the program ends.
-TEST_F(ConnectionTest, TheBoxThatEndsTheProgramNamesWhatTheDiskRefused)
-{
-    handlers.unwrittenRecords = {QStringLiteral("Ruka 3 partije 42 nije upisana: disk je ne prima."),
-                                 QStringLiteral("Zapis partije za Server nije upisan: disk ga ne prima.")};
-    conn->StartServerConnection();
-    for (int tick = 2; tick <= 12; ++tick)
-        conn->TimerServer_Timer();
-    EXPECT_EQ(view.messageBoxes,
-              QStringList{QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...\n\n"
-                                         "Ruka 3 partije 42 nije upisana: disk je ne prima.\n"
-                                         "Zapis partije za Server nije upisan: disk ga ne prima.\n"
-                                         "Oslobodite mesto na disku pre nego što pritisnete \"OK\".")});
-    EXPECT_EQ(handlers.calls.count(QStringLiteral("WriteUnwrittenRecords()")), 1);
-    EXPECT_EQ(view.quits, 1);
-}
-
 TEST_F(ConnectionTest, ErrorWhileConnectingOnlyClosesTheSocket)
 {
     conn->StartServerConnection();

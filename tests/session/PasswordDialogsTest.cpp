@@ -261,6 +261,34 @@ TEST(ChangePassword, ANewPasswordThatCouldNotBeStoredIsTold)
     EXPECT_EQ(f.g.session.UserPassword, "novaaa1");
 }
 
+// An erase the disk refused leaves the password remembered, as the answer
+// says: for this run too, so the right old password opens the change.
+TEST(ChangePassword, AfterAnEraseTheDiskRefusedTheRememberedPasswordIsTheOldOne)
+{
+    AccountFixture f;
+    signInWithStoredPassword(f);
+    PasswordDialogLogic& p = f.session.passwords;
+    p.UpdatePasswordMenu();
+    p.BrisiSifru_Click();
+    p.SetFieldText(K::Form16, 0, QStringLiteral("tajna12"));
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        p.CmdOK_MouseUp(K::Form16);
+    }
+    ASSERT_TRUE(f.dialogs.Form16.Status.startsWith(QStringLiteral("Lozinka nije obrisana")));
+    p.CmdSysInfo_MouseUp(K::Form16);
+    EXPECT_TRUE(f.menus.PromenaSifre.Enabled);
+
+    p.PromenaSifre_Click();
+    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
+    p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa1"));
+    p.CmdOK_MouseUp(K::Form10);
+    EXPECT_EQ(f.dialogs.Form10.Status, "Sačekajte...");
+    EXPECT_EQ(f.sink.sent, QStringList{BuildPasswordChangeRequest(QStringLiteral("Ana"), QStringLiteral("tajna12"),
+                                                                  QStringLiteral("novaaa1"))});
+}
+
 TEST(ChangePassword, NeverAcceptsWhenNothingIsStored)
 {
     AccountFixture f;

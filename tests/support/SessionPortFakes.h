@@ -73,10 +73,6 @@ public:
     void HandleSpectatorLeft(const QString& p, bool q) override { add("HandleSpectatorLeft", p + u',' + flag(q)); }
     void HandleImportantTableLine(const QString& p) override { add("HandleImportantTableLine", p); }
     void SaveP1(int mode) override { add("SaveP1", QString::number(mode)); }
-    QStringList UnwrittenRecordLines() override { return unwrittenRecords; }
-    void WriteUnwrittenRecords() override { add("WriteUnwrittenRecords", {}); }
-    // What the client's records would name in the box.
-    QStringList unwrittenRecords;
     void Meni3_Click() override { add("Meni3_Click"); }
     void StopInterruptionCountdown() override { add("StopInterruptionCountdown"); }
     void ShowHandComplaint(const QString& p) override { add("ShowHandComplaint", p); }
@@ -117,6 +113,12 @@ public:
     }
     void ShowMessageBox(const QString& text) override { messageBoxes << text; }
     void SaveAndQuit() override { ++quits; }
+    // The exit's own box is kept with the others.
+    void SaveAndQuitWithBox(const QString& text) override
+    {
+        messageBoxes << text;
+        ++quits;
+    }
     void SetTableWindowEnabled(bool enabled) override { tableEnabled = enabled ? 1 : 0; }
     bool IsTableWindowShown() const override { return tableShown; }
     void ShowLoginDialog() override { ++dialogShows; }

@@ -212,6 +212,8 @@ const std::vector<Kept>& KeptFields()
         {"SessionGlobals::FinishedGamesFilter", "the member's option"},
         {"SessionGlobals::DownloadUrl", "the club's, from the login"},
         {"SessionGlobals::ShellResult", "the last program started from the client"},
+        {"SessionGlobals::UnwrittenPendingRecord",
+         "the client's for the run: a game's record the disk refused, sent at the next login or written at the end"},
         {"TableStart::g_", "the client's wiring"},
         {"TableStart::t_", "the client's wiring"},
         {"TableStart::s_", "the client's wiring"},

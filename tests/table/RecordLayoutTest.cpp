@@ -264,7 +264,7 @@ TEST(RecordLayout, APartDatTheDiskRefusedIsToldAtTheTableAndTriedOnceMore)
         w.g.session.IsConnected = connected;
         kv::SaveP1(*w, 0);
         EXPECT_FALSE(w->Notice.Label.Visible);
-        EXPECT_TRUE(w->Notice.UnwrittenPendingRecord.isEmpty());
+        EXPECT_TRUE(w.g.session.UnwrittenPendingRecord.isEmpty());
     }
 }
 

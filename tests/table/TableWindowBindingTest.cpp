@@ -37,8 +37,7 @@ TEST(TableWindowBinding, EveryControlOfTheTableModelsIsDrawn)
             stateOnly << e.name;
     EXPECT_EQ(stateOnly, (QStringList{"Izvestaj(6)", "Label1", "Refes", "Label4(0)", "Label4(1)", "Picture1",
                                       "RecordNotice.Lines(0)", "RecordNotice.Lines(1)", "RecordNotice.Lines(2)",
-                                      "RecordNotice.UnwrittenPendingRecord", "Grid4(1)", "Grid4(2)", "Grid4(3)",
-                                      "Grid5", "Grid6", "Meni", "Meni10"}));
+                                      "Grid4(1)", "Grid4(2)", "Grid4(3)", "Grid5", "Grid6", "Meni", "Meni10"}));
     for (const QString& name : {QStringLiteral("Izvestaj(0)"), QStringLiteral("LicDo1(1)"),
                                 QStringLiteral("LkKr(0)"), QStringLiteral("Moze"), QStringLiteral("picFilm"),
                                 QStringLiteral("Grid1(1)"), QStringLiteral("Image6.Picture"),

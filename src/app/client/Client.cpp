@@ -210,7 +210,9 @@ void Client::disableSoundItems()
     menus.frmMenu.mnZvuk.Enabled = false;
 }
 
-void Client::SaveAndQuit()
+void Client::SaveAndQuit() { SaveAndQuitWithBox(QString()); }
+
+void Client::SaveAndQuitWithBox(const QString& text)
 {
     attempt([&] {
         LobbyModel& lobby = F9();
@@ -226,8 +228,17 @@ void Client::SaveAndQuit()
         }
     });
     attempt([&] { RemoveTrayIcon(); });
-    attempt([&] { CloseServerSocket(); });
+    attempt([&] {
+        CloseServerSocket();
+        // Nothing goes out any more: a box below waits for the member while
+        // the timers run, and a send on the closed socket would start a
+        // reconnect.
+        g.session.IsConnected = false;
+    });
     attempt([&] { F9().Timer1Enabled = false; });
+    // The end comes once what is kept has had its last try and the member
+    // has read what the disk refused.
+    attempt([&] { TryUnwrittenRecordsAtTheEnd(*this, *messageBoxes_, text); });
     endProgram();
 }
 

@@ -27,6 +27,7 @@
 #include "session/ServerSession.h"
 #include "session/Settings.h"
 #include "session/StartWindow.h"
+#include "session/UnwrittenRecords.h"
 #include "state/MenuHolder.h"
 #include "shell/ui/WindowFrame.h"
 
@@ -88,7 +89,11 @@ struct ClientOptions {
     double pauseScale = 1.0;
 };
 
-class Client : public QObject, public StartWindowHost, private SoundMenuItems, private SettingsPort {
+class Client : public QObject,
+               public StartWindowHost,
+               private SoundMenuItems,
+               private SettingsPort,
+               private UnwrittenRecords {
     Q_OBJECT
     // Time, made before everything else: the models below read it.
     std::unique_ptr<Clock> clock_;
@@ -194,11 +199,6 @@ public:
     // table session's start-up state.
     TableEngine& tableEngine();
     TableSession& tableSession();
-    // What of the member's records the disk refused, a line each, for the
-    // box that ends the program after a lost connection; and the last try
-    // to write it.
-    QStringList unwrittenRecordLines() const;
-    void writeUnwrittenRecords();
     // The table session's handlers of the end, break and return of games and
     // its timers (pause clock, countdown, leave).
     TableEvents& tableEvents();
@@ -235,8 +235,14 @@ public:
 
     // The one orderly way out: saves the lobby's proposal settings and
     // position, removes the tray icon, closes the connection, stops the
-    // lobby's timer and ends the program. Every step is attempted.
+    // lobby's timer, tries once more what the disk refused of the member's
+    // records (UnwrittenRecords.h: a box asks for room when it is still
+    // refused, and a last one names what is lost) and ends the program.
+    // Every step is attempted.
     void SaveAndQuit();
+    // The same with a box of the end's own, `text`, which names what the
+    // disk still refuses under its text.
+    void SaveAndQuitWithBox(const QString& text);
 
     // Ends the program at once, saving nothing.
     void endProgram() override;
@@ -267,6 +273,12 @@ private:
 
     // A write of the settings file failed: the lobby's chat says so.
     void SettingsNotSaved(const QString& notice) override;
+
+    // What the disk refused of the member's records and the client keeps
+    // for the run: the games' hands still kept and the game's record that
+    // Part.dat could not take.
+    QStringList UnwrittenRecordLines() const override;
+    void WriteUnwrittenRecords() override;
 
     QString programFolder_;
     std::unique_ptr<RandomSource> random_;

@@ -62,8 +62,6 @@ public:
     void HandleSpectatedGameInterrupted(const QString& payload) override;
     void ShowNextGameStatus(const QString& payload) override;
     void SaveP1(int mode) override;
-    QStringList UnwrittenRecordLines() override;
-    void WriteUnwrittenRecords() override;
     // The server broke the game off ("09"): the countdown stopped, the
     // disconnection panel hidden and emptied.
     void StopInterruptionCountdown() override;

@@ -38,6 +38,8 @@ void ClientSessionView::ShowMessageBox(const QString& text) { client_.messageBox
 
 void ClientSessionView::SaveAndQuit() { client_.SaveAndQuit(); }
 
+void ClientSessionView::SaveAndQuitWithBox(const QString& text) { client_.SaveAndQuitWithBox(text); }
+
 void ClientSessionView::SetTipsMenuItemVisible(bool visible) { client_.menus.frmMenu.mnUputstva.Visible = visible; }
 
 bool ClientSessionView::IsTipsMenuItemChecked() const { return client_.menus.frmMenu.mnUputstva.Checked; }

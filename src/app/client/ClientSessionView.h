@@ -18,6 +18,7 @@ public:
     void AddTableChatLine(const QString& text, bool bold) override;
     void ShowMessageBox(const QString& text) override;
     void SaveAndQuit() override;
+    void SaveAndQuitWithBox(const QString& text) override;
     void SetTipsMenuItemVisible(bool visible) override;
     bool IsTipsMenuItemChecked() const override;
 

@@ -123,8 +123,4 @@ void ClientServerHandlers::ShowNextGameStatus(const QString& payload)
 
 void ClientServerHandlers::SaveP1(int mode) { client_.tableEngine().SaveP1(mode); }
 
-QStringList ClientServerHandlers::UnwrittenRecordLines() { return client_.unwrittenRecordLines(); }
-
-void ClientServerHandlers::WriteUnwrittenRecords() { client_.writeUnwrittenRecords(); }
-
 }  // namespace kv

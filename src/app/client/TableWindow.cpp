@@ -138,23 +138,25 @@ void Client::TableModels::EnginePort::EndDeletedGame() { m.gameEnd->EndDeletedGa
 void Client::TableModels::EnginePort::SaveP1(int mode) { kv::SaveP1(*m.engine, mode, m.recordOptions); }
 void Client::TableModels::EnginePort::SaveHandRecord(bool rewrite) { m.replay->SaveHandRecord(rewrite); }
 
-QStringList Client::unwrittenRecordLines() const
+QStringList Client::UnwrittenRecordLines() const
 {
+    // Both are kept only once a table was made.
     if (!tableModels_)
         return {};
     QStringList lines = tableModels_->replay->KeptHandsLines();
-    if (!tableModels_->engine->Notice.UnwrittenPendingRecord.isEmpty())
+    if (!g.session.UnwrittenPendingRecord.isEmpty())
         lines.append(PendingRecordNotWrittenBoxLine());
     return lines;
 }
 
-void Client::writeUnwrittenRecords()
+void Client::WriteUnwrittenRecords()
 {
     if (!tableModels_)
         return;
     tableModels_->replay->WriteKeptHands();
     WriteUnwrittenPendingRecord(*tableModels_->engine);
 }
+
 void Client::TableModels::EnginePort::Form1uF9Igrac() { c.serverHandlers.Form1uF9Igrac(); }
 
 void Client::TableModels::EnginePort::CmdIzlaz_Click()
