@@ -342,8 +342,9 @@ TEST(NextGame, AfterEveryEndTheNextGamesTablesAreThoseOfClientsThatHaveJustStart
                 played.h.press(s, 0);
                 played.club.pump();
                 EXPECT_FALSE(proposable(s)) << "seat " << s << " after his OK";
-                if (s < 3)
+                if (s < 3) {
                     EXPECT_TRUE(proposable(s + 1)) << "seat " << s + 1 << " before his OK";
+                }
             }
         }
     }
