@@ -66,6 +66,7 @@ public:
     void SetConnectDots(bool, const QString&) override {}
     void ShowMessageBox(const QString&) override {}
     void SaveAndQuit() override {}
+    void SaveAndQuitWithBox(const QString&) override {}
     void SetTableWindowEnabled(bool) override {}
     bool IsTableWindowShown() const override { return false; }
     void ShowLoginDialog() override {}
@@ -128,8 +129,6 @@ public:
     void HandleSpectatorLeft(const QString&, bool) override {}
     void HandleImportantTableLine(const QString&) override {}
     void SaveP1(int) override {}
-    QStringList UnwrittenRecordLines() override { return {}; }
-    void WriteUnwrittenRecords() override {}
     void Meni3_Click() override {}
     void StopInterruptionCountdown() override {}
     void ShowHandComplaint(const QString&) override {}
