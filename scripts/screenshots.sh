@@ -104,7 +104,10 @@
 #                                          and the call buttons; on 1600 pixels beside it (the whole
 #                                          screen)
 #   table-record-notice-WxH.png            a hand the disk refused, told on the felt beside the
-#                                          docked panel (the whole screen)
+#                                          docked panel, below the report lines (the whole screen)
+#   table-record-notice-previous-hands-WxH.png
+#                                          the same notice in the previous-hands view (F8), right of
+#                                          its seat rows (the whole screen)
 #   first-game-after-registration.png      a new member's first game with the practice partners,
 #                                          after the registration message's OK (the whole screen)
 #   partners-game-end-WxH.png, partners-game-end-lobby-WxH.png
