@@ -808,8 +808,13 @@ void Form1::PlaySoundFile(const QString& fileName) { port_.PlaySound(fileName); 
 
 void Form1::BringToFront()
 {
-    // To the front, always; the keyboard only where the client's rule lets
-    // the table take it.
+    // A table the member minimised stays so, also where the window has not
+    // yet been told (he clicked its task-bar entry a moment ago): asked to
+    // activate it, the window manager would bring it back.
+    if (port_.TableSeenMinimised())
+        return;
+    // To the front; the keyboard only where the client's rule lets the table
+    // take it.
     raise();
     if (port_.TakesKeyboard())
         activateWindow();
