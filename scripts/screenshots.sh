@@ -105,7 +105,10 @@
 #                                          and the call buttons; on 1600 pixels beside it (the whole
 #                                          screen)
 #   table-record-notice-WxH.png            a hand the disk refused, told on the felt beside the
-#                                          docked panel (the whole screen)
+#                                          docked panel, below the report lines (the whole screen)
+#   table-record-notice-previous-hands-WxH.png
+#                                          the same notice in the previous-hands view (F8), right of
+#                                          its seat rows (the whole screen)
 #   end-room-for-kept-records.png, end-kept-records-lost.png
 #                                          the program's end with hands and the game's record the
 #                                          disk refused: the box asking for room, and the last one

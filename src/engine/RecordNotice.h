@@ -3,9 +3,10 @@
 // refused (hands kept by the client, hands lost with an earlier run, the
 // game's record for the server). Play overwrites the status line and the
 // chat may stand under the docked panel, so the member is told here, on the
-// felt's left part, which the panel never covers. A line told stays until
-// its cause is gone; the member's click puts the notice away, and it comes
-// back only with a line that was not there.
+// felt left of the part the panel covers, where nothing of the game stands.
+// A line told stays until its cause is gone or the game's table is left;
+// the member's click puts the notice away, and it comes back only with a
+// line that was not there.
 #include "state/Controls.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ struct RecordNotice {
     void Click();
     // Every line gone (a new game).
     void Clear();
+    // The game's table left: the notice goes with its game (the lobby names
+    // what is still kept); the record stays for the last try.
+    void TableLeft();
 
     void addControls(ControlList& l);
 };

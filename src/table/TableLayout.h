@@ -48,10 +48,12 @@ inline constexpr Place kStatus{1470, 9330, 5700, 330};
 // The dots label Label4(2): after the status text while connecting or waiting.
 inline constexpr Place kLabel4{3900, 9330, 900, 330};
 inline constexpr Place kKraj{3000, 3300, 3000, 450};
-// The notice of what the disk refused of the game's records: on the felt's
-// left part, which the lobby's panel docked over the table never covers;
+// The notice of what the disk refused of the game's records, in pixels at
+// every scale (the window places it, as the report lines): on the felt below
+// the report lines, which end at pixel 126, and between the other two seats'
+// labels, left of the part the lobby's panel docked over the table covers;
 // as high as its lines, at least this.
-inline constexpr Place kRecordNotice{2250, 600, 4350, 450};
+inline constexpr Place kRecordNoticePixels{130, 134, 324, 30};
 inline constexpr Place kIgraSe{1470, 9750, 5700, 300};
 // Label7, the lobby's caption (the start argument): in the top band, in the
 // strip of it the outline keeps between the tabs (from row 11 down), after
@@ -60,6 +62,16 @@ inline constexpr Place kLabel7{4800, 165, 3450, 270};
 
 // The previous-hands frame and its grids.
 inline constexpr Place kFrame3{300, 450, 8700, 6300};
+// The frame draws each seat's row (its name and call, ten cards and three
+// sheet cells) in pixels at every scale: the rows end this far right of the
+// frame's left edge, the first begins this far below its top.
+inline constexpr int kFrame3SeatRowsRightPixels = 474;
+inline constexpr int kFrame3FirstRowTopPixels = 22;
+// The felt the member sees ends left of this pixel column of the table: on a
+// screen too narrow for the table and the lobby's panel side by side (1024
+// pixels) the panel docked over the table covers it from column 617 on, at
+// every scale (both outlines keep their pixel size).
+inline constexpr int kFeltInSightRightPixels = 612;
 inline constexpr int kGridR1Width = 1560;
 // Per seat in the frame (index 1..3): the small grids stand in one row
 // (middle, right, left); the card grids and their labels are stacked

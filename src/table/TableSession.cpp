@@ -64,8 +64,6 @@ void TableSession::PlaceDesignControls()
     t_.Label4[2].Top = kLabel4.Top;
     t_.Kraj.Left = kKraj.Left;
     t_.Kraj.Top = kKraj.Top;
-    t_.Notice.Label.Left = kRecordNotice.Left;
-    t_.Notice.Label.Top = kRecordNotice.Top;
     t_.Igra_se.Left = kIgraSe.Left;
     t_.Igra_se.Top = kIgraSe.Top;
     t_.Label7.Left = kLabel7.Left;
@@ -96,7 +94,7 @@ void TableSession::ScaleControls()
             sc(b->Height);
         }
     }
-    for (LabelState* l : {&t_.Status, &t_.Kraj, &t_.Igra_se, &t_.Label7, &t_.Notice.Label}) {
+    for (LabelState* l : {&t_.Status, &t_.Kraj, &t_.Igra_se, &t_.Label7}) {
         sc(l->Left);
         sc(l->Top);
     }

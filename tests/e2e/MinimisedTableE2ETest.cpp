@@ -66,10 +66,13 @@ protected:
     // changes is lifted, so that neither WM_STATE's nor _NET_WM_STATE's
     // changes reach Qt. Qt then counts the window normal and shown while the
     // window manager holds it minimised, and a change of state asked of Qt
-    // sends nothing.
+    // sends nothing. `unheard` may lift more of Qt's selection (the window's
+    // unmapping, as before the client has read the window manager's reports).
     class MinimisedBehindQtsBack {
     public:
-        MinimisedBehindQtsBack(const QWidget* w, WindowManager& wm) : c_(x11Connection()), id_(xcb_window_t(w->winId()))
+        MinimisedBehindQtsBack(const QWidget* w, WindowManager& wm,
+                               std::uint32_t unheard = XCB_EVENT_MASK_PROPERTY_CHANGE)
+            : c_(x11Connection()), id_(xcb_window_t(w->winId()))
         {
             // Qt reads the window's state afresh at each report of a change:
             // one still queued from before would tell it the new state.
@@ -82,7 +85,7 @@ protected:
                 return;
             }
             qtsMask_ = attributes->your_event_mask;
-            const std::uint32_t lifted = qtsMask_ & ~std::uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
+            const std::uint32_t lifted = qtsMask_ & ~unheard;
             xcb_change_window_attributes(c_, id_, XCB_CW_EVENT_MASK, &lifted);
             lifted_ = true;
             minimiseFromTaskBar(w);
@@ -99,6 +102,25 @@ protected:
             xcb_flush(c_);
         }
         ::testing::AssertionResult held() const { return result_; }
+        // Qt hears of the window manager's state at last: its selection
+        // given back, WM_STATE is written again as it stands, which reports a
+        // change of it.
+        void tellQt()
+        {
+            if (lifted_) {
+                xcb_change_window_attributes(c_, id_, XCB_CW_EVENT_MASK, &qtsMask_);
+                lifted_ = false;
+            }
+            const xcb_atom_t state = x11Atom(c_, "WM_STATE");
+            std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+                xcb_get_property_reply(c_, xcb_get_property(c_, 0, id_, state, state, 0, 2), nullptr), &std::free);
+            if (!reply || reply->format != 32)
+                return;
+            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id_, state, state, 32,
+                                std::uint32_t(xcb_get_property_value_length(reply.get()) / 4),
+                                xcb_get_property_value(reply.get()));
+            xcb_flush(c_);
+        }
 
     private:
         xcb_connection_t* c_;
@@ -191,6 +213,68 @@ TEST_F(MinimisedTableE2E, ThePanelMinimisedBehindQtsBackComesBackByTheMenu)
         }
         EXPECT_TRUE(panelItemTicked(m, true));
     }
+}
+
+// The member minimises his table from the task bar, and his turn comes in
+// the moment before the client has read the window manager's reports (the
+// window manager holds the table minimised, Qt still counts it mapped and
+// normal): the table, which comes forward at his turn, stays minimised (the
+// window manager would bring back a window it is asked to activate), and its
+// panel goes with it once the client hears. The partners take their time
+// over each move, so that the table is minimised before his turn comes; a
+// turn that came sooner is tried again at the next one.
+TEST_F(MinimisedTableE2E, HisTurnBeforeTheClientHearsOfTheMinimiseLeavesTheTableMinimised)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    server->partners().options().moveDelayMs = scaledMs(1000);
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4405, /*notificationArea=*/false));
+    kv::Form1* table = m.table();
+    kv::F9* lobby = lobbyOf(m);
+    const int seat = m.g().session.MySeat;
+    std::mt19937 rng(5);
+    TableE2EBase::HandLog hand;
+    bool seen = false;
+    for (int tries = 0; tries < 12 && !seen; ++tries) {
+        SCOPED_TRACE(tries);
+        // His move, or his "OK" after a finished hand.
+        ASSERT_TRUE(kvtest::waitUntil([&] {
+            if (!offersHandEnd(m))
+                return actAs(m, seat, rng, hand);
+            m.press(table->callButton(0));
+            return true;
+        }, playLimitMs())) << trace();
+        if (m.engine().Moze == kv::TurnLight::MyTurn)
+            continue;  // his move goes on
+        {
+            MinimisedBehindQtsBack minimised(table, wm,
+                                                   XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+            ASSERT_TRUE(minimised.held());
+            const bool before = m.engine().Moze == kv::TurnLight::MyTurn;
+            if (!before) {
+                ASSERT_TRUE(kvtest::waitUntil([&] {
+                    return m.engine().Moze == kv::TurnLight::MyTurn || offersHandEnd(m);
+                }, playLimitMs())) << trace();
+                seen = m.engine().Moze == kv::TurnLight::MyTurn;
+            }
+            if (seen) {
+                ASSERT_TRUE(wm.sync());
+                kvtest::settleEvents();
+                ASSERT_TRUE(wm.sync());
+                EXPECT_TRUE(iconic(table)) << "his turn brought the table back: " << wmStateName(wmState(table))
+                                           << (viewable(table) ? ", on the screen" : "");
+            }
+            minimised.tellQt();
+        }
+        EXPECT_TRUE(kvtest::waitUntil([&] { return table->isMinimized() && iconic(lobby); }))
+            << "table " << wmStateName(wmState(table)) << (table->isMinimized() ? "" : ", normal for the client")
+            << ", panel " << wmStateName(wmState(lobby));
+        ASSERT_TRUE(restoredFromTheTaskBar(table));
+        ASSERT_TRUE(shownNormal(lobby));
+    }
+    EXPECT_TRUE(seen) << "his turn never came while the table was minimised";
 }
 
 // With a notification area the table's "_" takes the table and its panel

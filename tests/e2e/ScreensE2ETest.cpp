@@ -24,6 +24,7 @@
 #include "engine/GameFileName.h"
 #include "records/Fixtures.h"
 #include "records/HandRecordFile.h"
+#include "records/ui/ReplayFrame.h"
 #include "records/ui/ReviewFrame.h"
 #include "session/ui/Form2.h"
 #include "table/ui/QuestionPanel.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -843,11 +845,78 @@ TEST_F(ScreensE2E, ThePanelStaysOverTheTableWithinTheMembersReach)
     screenshot(QStringLiteral("table-pressed-with-panel"));
 }
 
+// Where the record notice stands over the table (its place in the table's
+// pixels), what it hides of what the member plays or reads there: every
+// control of the table shown under it (the previous-hands frame and the
+// saved games' list aside, and what the frame stands over, which the member
+// does not see), and the parts of the frame that he reads. Empty when it
+// hides nothing.
+QStringList hiddenByNotice(const kv::Form1* table, const QWidget* notice)
+{
+    const QRect at = notice->geometry();
+    const QWidget* frame = table->findChild<kv::ReplayFrame*>();
+    const QWidget* list = table->findChild<kv::ReviewFrame*>();
+    const bool frameShown = frame && frame->isVisible();
+    const auto where = [](const QRect& r) {
+        return QStringLiteral(" at %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList hidden;
+    for (const QObject* o : table->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w == notice || w == frame || w == list || !w->isVisible() || !w->geometry().intersects(at))
+            continue;
+        if (frameShown && frame->geometry().intersects(w->geometry()))
+            continue;
+        const QLabel* label = qobject_cast<const QLabel*>(w);
+        hidden << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName()
+                      + (label ? QStringLiteral(" \"") + label->text() + QLatin1Char('"') : QString())
+                      + where(w->geometry());
+    }
+    if (frameShown)
+        for (const QRect& part : static_cast<const kv::ReplayFrame*>(frame)->readParts())
+            if (part.translated(frame->pos()).intersects(at))
+                hidden << QStringLiteral("the previous-hands frame's part") + where(part.translated(frame->pos()));
+    return hidden;
+}
+
+// The notice stands on the table's felt below its top band, on the screen,
+// clear of the docked panel, and hides nothing the member plays or reads
+// once the cards moving over the felt stand still.
+::testing::AssertionResult inSightOnTheFelt(const kv::Form1* table, const QWidget* notice, const QWidget* panel)
+{
+    const QRect at(notice->mapToGlobal(QPoint(0, 0)), notice->size());
+    const auto drawnRegion = [](const QWidget* w) {
+        return (w->mask().isEmpty() ? QRegion(w->rect()) : w->mask()).translated(w->pos());
+    };
+    const QString where = QStringLiteral("the notice at %1,%2 %3x%4 of the screen")
+                              .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    if (!QGuiApplication::primaryScreen()->availableGeometry().contains(at))
+        return ::testing::AssertionFailure() << where.toStdString() << " runs off the screen's free area";
+    if (drawnRegion(table).intersected(at) != QRegion(at))
+        return ::testing::AssertionFailure() << where.toStdString() << " runs off the table";
+    if (notice->y() <= table->menuBarLabel(0)->geometry().bottom())
+        return ::testing::AssertionFailure() << where.toStdString() << " stands on the table's top band";
+    if (panel->isVisible() && drawnRegion(panel).intersects(at))
+        return ::testing::AssertionFailure() << where.toStdString() << " meets the panel";
+    // Cards sliding across the felt (a trick taken, a talon shown) pass it.
+    QStringList hidden;
+    if (!kvtest::waitUntil([&] { return (hidden = hiddenByNotice(table, notice)).isEmpty(); }, 3000))
+        return ::testing::AssertionFailure() << where.toStdString() << " stands over "
+                                             << hidden.join(QStringLiteral("; ")).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // A hand the disk refuses is told on the table's felt, where the member sees
 // it with the panel docked over the table's right part (on 1024 × 768 and on
-// the lower free areas the table's chat lies under the panel): every row of
-// the notice stands on the screen and takes his click, not the panel's, and
-// the click puts it away. With room again, the next hand writes both hands.
+// the lower free areas the table's chat lies under the panel) and where it
+// hides nothing he plays or reads: in play below the report lines, between
+// the other seats' labels; in the previous-hands view (F8), which covers
+// that felt, right of its seat rows. Every row of the notice stands on the
+// screen and takes his click, not the panel's, and the click puts it away.
+// With room again, the next hand writes both hands. The notice goes with its
+// game: a hand refused again and kept at the game's end is named in the
+// lobby, and the saved-games review then opened on the table window shows no
+// notice.
 TEST_F(ScreensE2E, AHandTheDiskRefusedIsToldOnTheFeltInSightBesideThePanel)
 {
     Member& m = players[1];
@@ -869,9 +938,21 @@ TEST_F(ScreensE2E, AHandTheDiskRefusedIsToldOnTheFeltInSightBesideThePanel)
     EXPECT_EQ(notice->text(), QStringLiteral("Ruka 1 nije upisana: disk je ne prima. Čuva se dok se na disku ne "
                                              "oslobodi mesto."));
     EXPECT_EQ(m.g().table.HandNumber, 1);
-    EXPECT_TRUE(shows(notice));
-    EXPECT_TRUE(takesItsClicks(notice, lobby));
+    EXPECT_TRUE(inSightOnTheFelt(table, notice, lobby)) << "in play";
+    EXPECT_TRUE(takesItsClicks(notice, lobby)) << "in play";
     screenshot(QStringLiteral("table-record-notice"));
+
+    // "F8": the previous-hands view covers the felt of play.
+    auto* replay = table->findChild<kv::ReplayFrame*>();
+    ASSERT_TRUE(replay);
+    m.press(table->sideButton(2));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return replay->isVisible(); }));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(inSightOnTheFelt(table, notice, lobby)) << "in the previous-hands view";
+    EXPECT_TRUE(takesItsClicks(notice, lobby)) << "in the previous-hands view";
+    screenshot(QStringLiteral("table-record-notice-previous-hands"));
+    m.press(table->sideButton(2));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return !replay->isVisible(); }));
     kvtest::click(notice);
     EXPECT_TRUE(kvtest::waitUntil([&] { return !notice->isVisible(); }));
 
@@ -882,6 +963,29 @@ TEST_F(ScreensE2E, AHandTheDiskRefusedIsToldOnTheFeltInSightBesideThePanel)
     EXPECT_EQ(m.g().table.HandNumber, 2);
     EXPECT_EQ(kv::HandRecordCount(file), 2);
     EXPECT_TRUE(notice->text().isEmpty());
+
+    // The disk refuses the third hand, and the game ends with it kept.
+    ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".moved")));
+    ASSERT_TRUE(QDir().mkpath(file));
+    m.press(table->callButton(0));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return m.g().table.HandNumber == 2 && !offersHandEnd(m); })) << trace();
+    ASSERT_TRUE(passToTheHandsEnd({&m})) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return notice->isVisible(); })) << trace();
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Ruka 3 nije upisana"))) << notice->text().toStdString();
+    EXPECT_TRUE(inSightOnTheFelt(table, notice, lobby)) << "in play";
+    ASSERT_TRUE(chooseFromTableMenu(m, QStringLiteral("Predloži ZAVRŠETAK partije"))) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return inLobby(m) && !table->isVisible(); }, 20000)) << trace();
+    EXPECT_TRUE(m.lobbyText().contains(QStringLiteral("Ruka 3 partije"))) << m.lobbyText().toStdString();
+
+    // The saved-games review on the table window, the lobby docked beside
+    // it: no notice of the ended game.
+    click(lobby->menuLabel(4));
+    ASSERT_TRUE(kvtest::choose(lobby->menus().menu(kv::LobbyMenu::Zevak1), QStringLiteral("Pregled partija...")));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return table->isVisible() && replay->isVisible(); }));
+    EXPECT_EQ(m.g().session.ReviewMode, 2);
+    EXPECT_TRUE(lobby->isVisible());
+    kvtest::settleEvents();
+    EXPECT_FALSE(notice->isVisible()) << "in the saved-games review: " << notice->text().toStdString();
 }
 
 TEST_F(ScreensE2E, TheLobbysOwnMinimiseHidesItIntoTheTrayAndItsMenuBringsItBack)

@@ -16,7 +16,9 @@
 #include "table/ui/PhotoWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QThread>
 
 #include <functional>
 #include <vector>
@@ -151,6 +153,88 @@ TEST_F(TableCompanionsE2E, ThePhotosGoAndComeWithTheirTable)
     for (const kv::PhotoWindow* p : photos)
         EXPECT_TRUE(toolWindowOf(p, table));
     EXPECT_TRUE(kvtest::waitUntil([&] { return table->isActiveWindow(); })) << "the panel took the keyboard";
+}
+
+// A member's two quick clicks on the table's task-bar entry: the first
+// brings the minimised table back, the second, 100 to 300 ms later (a task
+// bar minimises the active window its entry names), minimises it again,
+// whether the client has handled the restore meanwhile or, busy, hears of
+// both only once the window manager holds the table minimised again. The
+// table stays minimised with its panel and photos, for the window manager
+// and for the client: nothing the restore set going brings it back.
+TEST_F(TableCompanionsE2E, TwoQuickClicksOnItsTaskBarEntryLeaveTheTableMinimised)
+{
+    WindowManager wm;
+    if (!wm.running())
+        GTEST_SKIP() << wm.why();
+    Member& m = players[1];
+    ASSERT_NO_FATAL_FAILURE(seat(m, 4504, /*notificationArea=*/false));
+    kv::F9* lobby = lobbyOf(m);
+    kv::Form1* table = m.table();
+    const Photos photos = photosShown();
+    const auto away = [&] {
+        return iconic(table) && iconic(lobby) && table->isMinimized()
+               && std::none_of(photos.begin(), photos.end(), [](const QWidget* p) { return p && viewable(p); });
+    };
+    const auto states = [&] {
+        std::string s = std::string("table ") + wmStateName(wmState(table)) + (viewable(table) ? " on the screen" : "")
+                        + (table->isMinimized() ? "" : ", normal for the client") + ", panel "
+                        + wmStateName(wmState(lobby)) + ", photos on the screen:";
+        for (const kv::PhotoWindow* p : photos)
+            s += p && viewable(p) ? " yes" : " no";
+        return s;
+    };
+    // Everything the clicks set going has run its course: the window
+    // manager has handled what it was asked, the client what it was told.
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i) {
+            if (!wm.sync())
+                return false;
+            kvtest::settleEvents();
+        }
+        return true;
+    };
+    // What the window manager does while the client handles nothing.
+    const auto withoutTheClient = [](const std::function<bool()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < 5000)
+            QThread::msleep(2);
+        return done();
+    };
+    for (const bool busy : {false, true})
+        for (const int gap : {100, 200, 300}) {
+            SCOPED_TRACE(::testing::Message() << gap << " ms, the client " << (busy ? "busy" : "handling its events"));
+            minimiseFromTaskBar(table);
+            ASSERT_TRUE(kvtest::waitUntil(away)) << states();
+            ASSERT_TRUE(settle());
+
+            QElapsedTimer clock;
+            clock.start();
+            activateFromTaskBar(table);
+            if (busy) {
+                // The client handles nothing until the window manager has
+                // brought the table back and, at the second click, holds it
+                // minimised again: it hears of the restore only then.
+                ASSERT_TRUE(withoutTheClient([&] { return wmState(table) == WmState::Normal && viewable(table); }))
+                    << states();
+                QThread::msleep(std::max<qint64>(0, gap - clock.elapsed()));
+                minimiseFromTaskBar(table);
+                ASSERT_TRUE(withoutTheClient([&] { return iconic(table); })) << states();
+            } else {
+                kvtest::spinEventsFor(gap);
+                minimiseFromTaskBar(table);
+            }
+            EXPECT_TRUE(kvtest::waitUntil(away)) << states();
+            ASSERT_TRUE(settle());
+            EXPECT_TRUE(away()) << "once the clicks' effects have run: " << states();
+
+            activateFromTaskBar(table);
+            ASSERT_TRUE(shownNormal(table));
+            ASSERT_TRUE(shownNormal(lobby));
+            ASSERT_TRUE(photosBack(photos, table));
+            ASSERT_TRUE(settle());
+        }
 }
 
 // With a notification area the table's "_" takes the photos off the screen

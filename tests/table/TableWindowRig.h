@@ -30,6 +30,7 @@ public:
     bool TakesKeyboard() override { return takesKeyboard; }
     bool TrayAvailable() override { return tray; }
     bool TableWindowInView() const override { return inView; }
+    bool TableSeenMinimised() const override { return seenMinimised; }
     void AddLobbyChatLine(const QString& text, int, bool, bool, int, int pane) override
     {
         lobby << QStringLiteral("%1|%2").arg(pane).arg(text);
@@ -55,6 +56,7 @@ public:
     bool tray = true;
     bool takesKeyboard = true;  // the client's answer for the table brought forward
     bool inView = false;  // the client's answer whether the table is in view
+    bool seenMinimised = false;
     bool serverMessagesShown = false;
     QStringList chosen;
     QStringList lobby;

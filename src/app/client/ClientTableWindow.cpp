@@ -64,6 +64,8 @@ bool Client::TableWindowEvents::TrayAvailable() { return client_.tray_ && client
 
 bool Client::TableWindowEvents::TableWindowInView() const { return client_.tableWindowInView(); }
 
+bool Client::TableWindowEvents::TableSeenMinimised() const { return client_.tableWindowMinimised(); }
+
 void Client::TableWindowEvents::AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size,
                                                  int pane)
 {

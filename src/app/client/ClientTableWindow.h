@@ -19,6 +19,7 @@ public:
     bool TakesKeyboard() override;
     bool TrayAvailable() override;
     bool TableWindowInView() const override;
+    bool TableSeenMinimised() const override;
     void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) override;
     bool ServerMessagesLine(const QString& text) override;
     void PlaySound(const QString& fileName) override;

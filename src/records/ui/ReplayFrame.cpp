@@ -5,6 +5,7 @@
 #include "records/ReviewModel.h"
 #include "state/Globals.h"
 #include "table/DeckStyle.h"
+#include "table/TableLayout.h"
 #include "table/TableSession.h"
 
 #include <QDir>
@@ -71,10 +72,19 @@ void ReplayFrame::bindControls()
 QPoint ReplayFrame::seatGroupAt(int position) const
 {
     switch (position) {
-    case 1: return {6, 22};
+    case 1: return {6, layout::kFrame3FirstRowTopPixels};
     case 3: return {6, 84};
     default: return {6, height() - 66};
     }
+}
+
+// The table keeps its record notice right of the rows while the frame shows.
+static_assert(6 + 10 * ReplayFrame::kCell + ReplayFrame::kSheetGap + 3 * ReplayFrame::kSheetCell
+              == layout::kFrame3SeatRowsRightPixels);
+
+QRect ReplayFrame::seatRowRect(int position) const
+{
+    return QRect(seatGroupAt(position), QSize(10 * kCell + kSheetGap + 3 * kSheetCell, 18 + kCellHeight));
 }
 
 int ReplayFrame::grid5ColWidth(int col) const
@@ -92,10 +102,33 @@ QRect ReplayFrame::grid5Rect() const
     return QRect(6, 148, w, 11 * kTrickRow);
 }
 
-QRect ReplayFrame::stepsRect() const
+// Right of the tricks: the talon over the discard, then the report lines.
+QRect ReplayFrame::talonRect() const
 {
     const QRect g5 = grid5Rect();
-    return QRect(g5.right() + 14, g5.y() + 2 * kCellHeight + 6 + 6 * 15 + 2, 160, 22);
+    return QRect(g5.right() + 14, g5.y(), 2 * kCell, 2 * kCellHeight);
+}
+
+QRect ReplayFrame::reportRect() const
+{
+    const QRect talon = talonRect();
+    return QRect(talon.x(), talon.bottom() + 1 + 6, width() - talon.x() - 6, 6 * 15);
+}
+
+QRect ReplayFrame::stepsRect() const
+{
+    const QRect report = reportRect();
+    return QRect(report.x(), report.bottom() + 1 + 2, 160, 22);
+}
+
+std::vector<QRect> ReplayFrame::readParts() const
+{
+    std::vector<QRect> parts{QRect(8, 2, width() - 16, 18)};
+    for (int position = 1; position <= 3; ++position)
+        parts.push_back(seatRowRect(position));
+    for (const QRect& r : {grid5Rect(), talonRect(), reportRect(), stepsRect()})
+        parts.push_back(r);
+    return parts;
 }
 
 void ReplayFrame::render()
@@ -156,7 +189,7 @@ void ReplayFrame::paintEvent(QPaintEvent*)
         for (int i = 0; i < 10; ++i)
             cardCell(QRect(at.x() + i * kCell, at.y() + 18, kCell, kCellHeight), r_.Grid4[s].cell(0, i), cards_[deck]);
         for (int c = 0; c < 3; ++c) {
-            const QRect box(at.x() + 10 * kCell + 8 + c * 40, at.y() + 18, 40, 20);
+            const QRect box(at.x() + 10 * kCell + kSheetGap + c * kSheetCell, at.y() + 18, kSheetCell, 20);
             p.fillRect(box, QColor(245, 240, 220));
             p.setPen(QColor(64, 32, 16));
             p.drawRect(box.adjusted(0, 0, -1, -1));
@@ -190,16 +223,17 @@ void ReplayFrame::paintEvent(QPaintEvent*)
     }
 
     // Talon over discard, then the report lines.
-    const int right = g5.right() + 14;
+    const QRect talon = talonRect();
     for (int row = 0; row < 2; ++row)
         for (int c = 0; c < 2; ++c)
-            cardCell(QRect(right + c * kCell, g5.y() + row * kCellHeight, kCell, kCellHeight), r_.Grid6.cell(row, c),
-                     cards_[deck]);
+            cardCell(QRect(talon.x() + c * kCell, talon.y() + row * kCellHeight, kCell, kCellHeight),
+                     r_.Grid6.cell(row, c), cards_[deck]);
     p.setFont(small);
     p.setPen(Qt::white);
+    const QRect report = reportRect();
     for (int i = 0; i <= 5; ++i)
-        p.drawText(QRect(right, g5.y() + 2 * kCellHeight + 6 + i * 15, width() - right - 6, 15),
-                   Qt::AlignLeft | Qt::AlignVCenter, r_.lblIzvestaj[i].Caption);
+        p.drawText(QRect(report.x(), report.y() + i * 15, report.width(), 15), Qt::AlignLeft | Qt::AlignVCenter,
+                   r_.lblIzvestaj[i].Caption);
 
     // The hand shown and the number of hands, between the steps.
     p.setFont(font);

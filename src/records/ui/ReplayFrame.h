@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QPushButton;
 
@@ -35,6 +36,10 @@ public:
 
     QPushButton* stepButton(int index) const { return cmdRuka_[index]; }
     const ReplayModel& model() const { return r_; }
+    // Where the frame draws what the member reads, in its pixels: the
+    // caption, each seat's row (name, call, result, cards and sheet cells),
+    // the tricks, the talon and discard, the report lines and the steps.
+    std::vector<QRect> readParts() const;
 
 signals:
     // A button has changed the model (the whole window redraws).
@@ -45,6 +50,8 @@ public:
     static constexpr int kCell = 34;       // a card cell of the hands, talon and discard
     static constexpr int kCellHeight = 41;
     static constexpr int kTrickRow = 18;
+    static constexpr int kSheetCell = 40;  // a seat's sheet cell, after its cards
+    static constexpr int kSheetGap = 8;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -53,7 +60,10 @@ private:
     void bindControls();
     // Where the seat at view position p (1 left, 2 own, 3 right) is drawn.
     QPoint seatGroupAt(int position) const;
+    QRect seatRowRect(int position) const;
     QRect grid5Rect() const;
+    QRect talonRect() const;
+    QRect reportRect() const;
     QRect stepsRect() const;
     int grid5ColWidth(int col) const;
 

@@ -37,6 +37,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 namespace kv {
@@ -143,6 +144,33 @@ Form1::Form1(Globals& g, TableWindowModels models, TableWindowPort& port, QStrin
 }
 
 Form1::~Form1() = default;
+
+void Form1::stackRecordNotice()
+{
+    // Over what it stands on (the previous-hands frame), under the panels
+    // that come over the felt: the member's reminder and tricks, the
+    // question, the banner of a hand ended early, the game's end and the
+    // wait for a lost player. Each moves only where the order is wrong, so a
+    // render that changes nothing draws nothing again.
+    const std::array<QWidget*, 6> panels{Frame2_, Odneto_, PKrajP_, picFilm_, Kraj_, disconnection_};
+    const QRect at = RecordNotice_->geometry();
+    const auto meets = [this, &at](const QObject* o) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        return w && w->isVisibleTo(this) && w->geometry().intersects(at);
+    };
+    const auto isPanel = [&panels](const QObject* o) {
+        return std::find(panels.begin(), panels.end(), o) != panels.end();
+    };
+    const QObjectList& order = children();
+    for (qsizetype i = order.indexOf(RecordNotice_) + 1; i < order.size(); ++i)
+        if (!isPanel(order[i]) && meets(order[i])) {
+            RecordNotice_->raise();
+            break;
+        }
+    for (QWidget* panel : panels)
+        if (meets(panel) && children().indexOf(panel) < children().indexOf(RecordNotice_))
+            panel->raise();
+}
 
 int Form1::px(int twips) const
 {
@@ -611,17 +639,29 @@ void Form1::bindTable()
     b.bind(QStringLiteral("Label4(2)"), {Label4_}, [this, place] { place(Label4_, t_.Label4[2], layout::kLabel4); });
     b.bind(QStringLiteral("Kraj"), {Kraj_}, [this, place] { place(Kraj_, t_.Kraj, layout::kKraj); });
     b.bind(QStringLiteral("Igra_se"), {IgraSe_}, [this, place] { place(IgraSe_, t_.Igra_se, layout::kIgraSe); });
-    // The notice over the felt, as high as its lines, over every other
-    // control of the table there.
+    // The notice on the felt, as high as its lines, where nothing of the game
+    // stands: between the other two seats below the report lines in play;
+    // while the previous-hands frame covers that felt (F8, the saved-games
+    // review), right of the frame's seat rows.
     b.bind(QStringLiteral("RecordNotice"), {RecordNotice_}, [this] {
-        const LabelState& l = t_.Notice.Label;
-        drawLabelState(RecordNotice_, l);
-        const int width = px(layout::kRecordNotice.Width);
-        RecordNotice_->setGeometry(px(l.Left), px(l.Top), width,
-                                   std::max(px(layout::kRecordNotice.Height), RecordNotice_->heightForWidth(width)));
-        if (l.Visible)
-            RecordNotice_->raise();
+        drawLabelState(RecordNotice_, t_.Notice.Label);
+        const layout::Place& p = layout::kRecordNoticePixels;
+        QRect place(p.Left, p.Top, p.Width, p.Height);
+        if (t_.Frame3.Visible) {
+            const int left = px(layout::kFrame3.Left) + layout::kFrame3SeatRowsRightPixels + 4;
+            place = QRect(left, px(layout::kFrame3.Top) + layout::kFrame3FirstRowTopPixels,
+                          layout::kFeltInSightRightPixels - left, p.Height);
+        }
+        place.setHeight(std::max(place.height(), RecordNotice_->heightForWidth(place.width())));
+        if (RecordNotice_->geometry() != place)
+            RecordNotice_->setGeometry(place);
+        if (t_.Notice.Label.Visible)
+            stackRecordNotice();
     });
+    const QString noticePlaced = QStringLiteral("no model places the notice; the window keeps it on the felt where "
+                                                "nothing of the game stands");
+    b.ignores(QStringLiteral("RecordNotice"), QStringLiteral("Left"), noticePlaced);
+    b.ignores(QStringLiteral("RecordNotice"), QStringLiteral("Top"), noticePlaced);
     // The lobby's caption, taken on entering a table.
     b.bind(QStringLiteral("Label7"), {Label7_}, [this, place] { place(Label7_, t_.Label7, layout::kLabel7); });
     for (const char* name : {"Status", "Label4(2)", "Kraj", "Igra_se", "Label7", "RecordNotice"})
@@ -768,8 +808,13 @@ void Form1::PlaySoundFile(const QString& fileName) { port_.PlaySound(fileName); 
 
 void Form1::BringToFront()
 {
-    // To the front, always; the keyboard only where the client's rule lets
-    // the table take it.
+    // A table the member minimised stays so, also where the window has not
+    // yet been told (he clicked its task-bar entry a moment ago): asked to
+    // activate it, the window manager would bring it back.
+    if (port_.TableSeenMinimised())
+        return;
+    // To the front; the keyboard only where the client's rule lets the table
+    // take it.
     raise();
     if (port_.TakesKeyboard())
         activateWindow();

@@ -259,6 +259,8 @@ private:
     void bindPalettes();
 
     void popUpMenu(int index);
+    // The record notice's place in the stack of the table's controls.
+    void stackRecordNotice();
     // A key of the table, whichever of its widgets has the focus; true
     // when it was taken.
     bool tableKey(QKeyEvent* e);

@@ -45,6 +45,11 @@ public:
     // bar or into the notification area): the client's one answer, which
     // the window gives the table's engine.
     virtual bool TableWindowInView() const = 0;
+    // Whether the member sees the table minimised (in the task bar or the
+    // notification area): the client's answer, which reads what the window
+    // manager holds, so that a minimise the window has not yet been told of
+    // counts too.
+    virtual bool TableSeenMinimised() const = 0;
     // A line into a lobby chat pane (colour code, italic, bold, size, pane).
     virtual void AddLobbyChatLine(const QString& text, int colour, bool italic, bool bold, int size, int pane) = 0;
     // A "Server: " line of the table chat: true when the server-messages
