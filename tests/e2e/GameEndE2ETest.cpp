@@ -31,12 +31,7 @@ public:
         }
         const int game = server->seatTable(names, bule, 0, terms);
         EXPECT_GT(game, 0);
-        const bool dealt = kvtest::waitUntil([&] {
-            for (int s = 1; s <= 3; ++s)
-                if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[3].isEmpty())
-                    return false;
-            return true;
-        }, 15000);
+        const bool dealt = kvtest::waitUntil([&] { return firstHandDealt(); }, 15000);
         EXPECT_TRUE(dealt) << trace();
         return game;
     }

@@ -87,12 +87,7 @@ TEST_F(LobbyListsE2E, ThreeAgreeOnAGameInTheLobbyAndAFourthWatchesIt)
     }
 
     // The three sit down at the game of the proposal and the first hand is dealt.
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        for (int s = 1; s <= 3; ++s)
-            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[3].isEmpty())
-                return false;
-        return true;
-    }, 20000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 20000)) << trace();
     for (int s = 1; s <= 3; ++s) {
         EXPECT_EQ(players[s].g().session.MySeat, s);
         EXPECT_EQ(players[s].g().table.PlayerNames[2], QStringLiteral("Bora"));

@@ -70,12 +70,7 @@ void LostConnectionE2E::startGame(Member* dule)
         ASSERT_NO_FATAL_FAILURE(join(players[s], names[s - 1], 2000 + s));
     }
     ASSERT_GT(server->seatTable(names, 100, 3), 0);
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        for (int s = 1; s <= 3; ++s)
-            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[3].isEmpty())
-                return false;
-        return true;
-    }, 15000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
 }
 
 QTableView* LostConnectionE2E::startGameSeenByDule(Member& dule, bool beforeCeca)

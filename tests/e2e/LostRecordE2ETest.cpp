@@ -134,12 +134,7 @@ TEST_F(LostRecordLoginE2E, ALoginAfterALostConnectionSendsTheRecordTheDiskRefuse
     }
     const int game = server->seatTable(names, 100, 3);
     ASSERT_GT(game, 0);
-    ASSERT_TRUE(kvtest::waitUntil([&] {
-        for (int s = 1; s <= 3; ++s)
-            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[3].isEmpty())
-                return false;
-        return true;
-    }, 15000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return firstHandDealt(); }, 15000)) << trace();
     ASSERT_TRUE(QDir().mkpath(partDat + QStringLiteral("/inside")));
     const int logins = server->loginCount();
 

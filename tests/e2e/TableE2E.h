@@ -262,9 +262,11 @@ public:
     // hand is dealt.
     bool firstHandDealt() const
     {
-        for (int s = 1; s <= 3; ++s)
-            if (players[s].engine().Phase < 2 || players[s].g().table.PlayerNames[1].isEmpty())
+        for (int s = 1; s <= 3; ++s) {
+            const Member& m = players[s];
+            if (m.engine().Phase < 2 || m.g().table.PlayerNames[1].isEmpty() || m.g().table.PlayerNames[3].isEmpty())
                 return false;
+        }
         return true;
     }
 
