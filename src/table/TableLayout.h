@@ -67,6 +67,10 @@ inline constexpr Place kFrame3{300, 450, 8700, 6300};
 // frame's left edge, the first begins this far below its top.
 inline constexpr int kFrame3SeatRowsRightPixels = 474;
 inline constexpr int kFrame3FirstRowTopPixels = 22;
+// The second seat's row begins this far below the frame's top: below the
+// players' photos, which stand at the screen's top over the table's top band
+// and the frame's first row.
+inline constexpr int kFrame3SecondRowTopPixels = 84;
 // The felt the member sees ends left of this pixel column of the table: on a
 // screen too narrow for the table and the lobby's panel side by side (1024
 // pixels) the panel docked over the table covers it from column 617 on, at

@@ -73,7 +73,7 @@ QPoint ReplayFrame::seatGroupAt(int position) const
 {
     switch (position) {
     case 1: return {6, layout::kFrame3FirstRowTopPixels};
-    case 3: return {6, 84};
+    case 3: return {6, layout::kFrame3SecondRowTopPixels};
     default: return {6, height() - 66};
     }
 }

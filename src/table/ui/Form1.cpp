@@ -642,14 +642,15 @@ void Form1::bindTable()
     // The notice on the felt, as high as its lines, where nothing of the game
     // stands: between the other two seats below the report lines in play;
     // while the previous-hands frame covers that felt (F8, the saved-games
-    // review), right of the frame's seat rows.
+    // review), right of the frame's seat rows, from the second row down: the
+    // players' photos stand over the first.
     b.bind(QStringLiteral("RecordNotice"), {RecordNotice_}, [this] {
         drawLabelState(RecordNotice_, t_.Notice.Label);
         const layout::Place& p = layout::kRecordNoticePixels;
         QRect place(p.Left, p.Top, p.Width, p.Height);
         if (t_.Frame3.Visible) {
             const int left = px(layout::kFrame3.Left) + layout::kFrame3SeatRowsRightPixels + 4;
-            place = QRect(left, px(layout::kFrame3.Top) + layout::kFrame3FirstRowTopPixels,
+            place = QRect(left, px(layout::kFrame3.Top) + layout::kFrame3SecondRowTopPixels,
                           layout::kFeltInSightRightPixels - left, p.Height);
         }
         place.setHeight(std::max(place.height(), RecordNotice_->heightForWidth(place.width())));
