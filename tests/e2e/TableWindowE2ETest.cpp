@@ -8,6 +8,7 @@
 // and a click on a member in the docked lobby starts a private line in the
 // table's input.
 #include "TableE2E.h"
+#include "app/client/ClientLobby.h"
 #include "lobby/ui/F9.h"
 #include "lobby/ui/LobbyListModel.h"
 #include "lobby/ui/LobbyListPopups.h"
@@ -397,6 +398,18 @@ TEST_F(TableWindowE2E, TheStartArgumentStandsWholeInTheTopBandClearOfTheMenuLamp
     EXPECT_FALSE(place.intersects(placeIn(w, w->minimiseButton())));
     EXPECT_FALSE(place.intersects(placeIn(w, w->closeButton())));
     screenshot(w, QStringLiteral("table-start-argument"));
+}
+
+// The table's task-bar entry shows the program's icon, as the lobby's does.
+TEST_F(TableWindowE2E, TheTablesTaskBarEntryShowsTheProgramsIcon)
+{
+    ASSERT_TRUE(seatThree(GameTerms{})) << trace();
+    const kv::Form1* table = players[1].table();
+    const QWidget* lobby = players[1].client->lobby().existingWindow();
+    ASSERT_TRUE(lobby);
+    ASSERT_FALSE(lobby->windowIcon().isNull());
+    ASSERT_FALSE(table->windowIcon().isNull());
+    EXPECT_TRUE(samePicture(table->windowIcon().pixmap(32, 32), lobby->windowIcon().pixmap(32, 32)));
 }
 
 TEST_F(TableWindowE2E, ASpectatorHasNoSideKeysAndNoSmileys)

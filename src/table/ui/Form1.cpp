@@ -27,8 +27,9 @@
 
 #include <QCursor>
 #include <QDir>
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -135,6 +136,8 @@ Form1::Form1(Globals& g, TableWindowModels models, TableWindowPort& port, QStrin
       programFolder_(std::move(programFolder)), skin_(programFolder_)
 {
     setWindowTitle(QStringLiteral("Kvirol"));
+    // The table has a task-bar entry of its own, beside the lobby's.
+    setWindowIcon(QIcon(programFolder_ + QStringLiteral("/icon.png")));
     setFixedSize(layout::kWindow.Width / 15, layout::kWindow.Height / 15);
     setMouseTracking(true);
     loadPictures();
