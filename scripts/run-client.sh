@@ -23,10 +23,11 @@
 # earlier run kept in BUILD_DIR/practice-members.txt (a move that fails leaves
 # them there, and ends the run; the build folder's file goes only as the
 # client starts, so a run that ends before leaves it as it was and takes its
-# copy back); one that finds both names the one it does not read. A members file whose folder cannot be written to is named before the
-# client starts (what is registered or changed then lasts only until the
-# server stops), and so are the lines of the members file the server cannot
-# read, which stay in it as they are.
+# copy back); one that finds both names the one it does not read. A members
+# file whose folder cannot be written to is named before the client starts
+# (what is registered or changed then lasts only until the server stops), and
+# so are the lines of the members file the server cannot read, which stay in
+# it as they are.
 # KV_PRACTICE_PARTNERS (default 1) seats the member who logs in with two
 # practice partners of the server; 0 leaves him in the lobby.
 # KV_PRACTICE_TABLE=NAME1,NAME2,NAME3 seats three members at one table as

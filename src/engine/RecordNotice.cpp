@@ -30,12 +30,6 @@ void RecordNotice::Clear()
         SetLine(Line(i), QString());
 }
 
-void RecordNotice::TableLeft()
-{
-    for (int i = 0; i < kLines; ++i)
-        SetLine(Line(i), QString());
-}
-
 void RecordNotice::addControls(ControlList& l)
 {
     l.drawn(QStringLiteral("RecordNotice"), Label)

@@ -26,11 +26,10 @@ struct RecordNotice {
     void SetLine(Line line, const QString& text);
     // The member's click.
     void Click();
-    // Every line gone (a new game).
+    // Every line gone: a new game, or the game's table left (the notice goes
+    // with its game; the lobby names what is still kept, and the client
+    // keeps the records themselves).
     void Clear();
-    // The game's table left: the notice goes with its game (the lobby names
-    // what is still kept); the record stays for the last try.
-    void TableLeft();
 
     void addControls(ControlList& l);
 };

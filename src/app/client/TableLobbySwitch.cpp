@@ -253,7 +253,7 @@ void TableLobbySwitch::Form1uF9()
         k.Visible = false;
     }
     t_.Kraj.Visible = false;
-    t_.Notice.TableLeft();
+    t_.Notice.Clear();
     g_.lobby.ProposalAccepted = false;
     g_.lobby.ProposalFrom.clear();
     g_.lobby.ProposalPartner.clear();

@@ -1,5 +1,6 @@
 #include "PracticeCountdowns.h"
 
+#include "PracticeProtocol.h"
 #include "PracticeResume.h"
 #include "PracticeTables.h"
 
@@ -7,10 +8,6 @@
 #include <algorithm>
 
 namespace kv::practice {
-
-namespace {
-QString sixDigits(int number) { return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')); }
-}  // namespace
 
 PracticeCountdowns::PracticeCountdowns(PracticeTables& tables, PracticeResume& resume, Hooks hooks, QObject* parent)
     : QObject(parent), tables_(tables), resume_(resume), hooks_(std::move(hooks))

@@ -14,6 +14,11 @@ bool AllDigits(const QString& text)
     return !text.isEmpty();
 }
 
+QString sixDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+}
+
 QString Readable(const QString& text)
 {
     QString out;

@@ -18,6 +18,8 @@ QString Readable(const QString& text);
 QString MaskPasswords(const QString& message);
 // Whether a field received is a number: not empty, digits "0" to "9" only.
 bool AllDigits(const QString& text);
+// A game's number as its six digits, as the lists and the log write it.
+QString sixDigits(int number);
 
 // A login request "~" taken apart. `error` is empty when the request is
 // well formed (length, check character, digits of the packed block).

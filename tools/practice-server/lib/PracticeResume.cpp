@@ -13,8 +13,6 @@ namespace kv::practice {
 
 namespace {
 
-QString sixDigits(int number) { return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')); }
-
 // A full game record's header and sections as far as this server reads them.
 bool looksLikeRecord(const QString& record)
 {

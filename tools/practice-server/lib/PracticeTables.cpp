@@ -32,8 +32,6 @@ int seatDigit(const QString& text)
     return v >= 1 && v <= 3 ? v : 0;
 }
 
-QString sixDigits(int number) { return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')); }
-
 }  // namespace
 
 struct PracticeTables::Member {
