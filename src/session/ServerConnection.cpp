@@ -147,6 +147,15 @@ void ServerConnection::EndFailedConnection()
     view_.SaveAndQuitWithBox(QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije..."));
 }
 
+void ServerConnection::CloseAtExit()
+{
+    closedAtExit_ = true;
+    enableTimerServer(false);
+    enableTimerLoginWatch(false);
+    CloseServerSocket();
+    g_.session.IsConnected = false;
+}
+
 void ServerConnection::StartServerConnection()
 {
     view_.SetStatusCaption(QStringLiteral("Povezivanje na Server"));
@@ -323,6 +332,11 @@ void ServerConnection::WsServer_Error()
 
 void ServerConnection::HandleConnectionLost()
 {
+    // A loss reported after the program's end closed the connection (an
+    // error held back by a pause) is no loss: nothing is told, and no loop
+    // connects again and runs out into a second end.
+    if (closedAtExit_)
+        return;
     SessionGlobals& s = g_.session;
     if (state_.ReconnectUnderWay) {
         // No second reconnect. A loss while the loop still connects is the

@@ -69,6 +69,12 @@ public:
     // A connection attempt has failed: it is given up, the member is told
     // that no connection can be made, and the program saves and ends.
     void EndFailedConnection();
+    // The program's end closes the connection for the rest of the run: the
+    // connect loop and the login's watch stopped, the socket closed, not
+    // connected, and a loss reported later handled no more. While the end's
+    // boxes wait for the member no timer of the connection ends the program
+    // a second time.
+    void CloseAtExit();
 
     void StartServerConnection();
     // Enables TimerServer and runs its first tick at once (also what the
@@ -138,6 +144,8 @@ private:
     bool timerLoginWatchEnabled_ = false;
     bool dispatching_ = false;
     bool waiting_ = false;
+    // Set by CloseAtExit: no loss is handled any more.
+    bool closedAtExit_ = false;
     const bool& holdDefault() const;
     const bool* hold_;
     QString remoteHost_;

@@ -61,6 +61,7 @@ struct QuitFixture {
         // As the table window's start-up leaves them: the icon shown, the
         // connection's socket open.
         socket->connectToHost(QStringLiteral("127.0.0.1"), 10000);
+        this->socket = socket.get();
         o.socket = std::move(socket);
         o.messageBoxes = std::make_unique<BoxesReadByTheMember>(&boxes, &beforeOk);
         client = std::make_unique<Client>(std::move(o));
@@ -69,6 +70,7 @@ struct QuitFixture {
     kvtest::ScratchDir data;
     QStringList steps;
     kvtest::RecordingTray* tray = nullptr;
+    kvtest::OfflineSocket* socket = nullptr; // the client's
     QStringList boxes;
     std::function<void()> beforeOk;
     std::unique_ptr<Client> client;
@@ -234,6 +236,158 @@ TEST(SaveAndQuit, WhatTheDiskRefusedIsTriedOnceMoreAndNamedBeforeTheEnd)
         const bool written = c.disk != Disk::StillFull;
         EXPECT_EQ(HandRecordCount(QDir(HandRecordFolder(folder)).filePath(gameFile)), written ? 1 : 0);
         EXPECT_EQ(ReadPendingRecordFile(folder), written ? std::optional<QString>(record) : std::nullopt);
+    }
+}
+
+namespace {
+
+// Where the connection stands when the first way out is taken: the first
+// login's answer awaited; lost, the loop connecting again; the loop's
+// connection made and its login's answer awaited.
+enum class Stage { LoginAwaited, Reconnecting, ReconnectLogin };
+// The ways out: the lobby's "Kraj", the table's end command, the connect
+// loop or the login's watch running out (each a failed connection).
+enum class Way { Kraj, TableEnd, LoopRunsOut, WatchRunsOut };
+// What else comes while the first box waits, besides the connection's
+// timers ticking as long as they run: nothing, the member's second way out,
+// or an error the socket reports only now (one held back by a pause).
+enum class Meanwhile { Nothing, Kraj, TableEnd, SocketError };
+
+struct OneEndCase {
+    const char* name;
+    Stage stage;
+    Way first;
+    Meanwhile meanwhile;
+};
+
+// The connection's timers as their QTimers fire them: a tick each while it
+// runs; how many ticks ran. Bounded, as the loop and the watch are.
+int tickWhileTheyRun(ServerConnection& connection)
+{
+    int ticks = 0;
+    for (int round = 0; round < 20; ++round) {
+        const bool loop = connection.timerServerEnabled();
+        const bool watch = connection.timerLoginWatchEnabled();
+        if (!loop && !watch)
+            break;
+        if (loop)
+            connection.TimerServer_Timer();
+        if (watch)
+            connection.TimerLoginWatch_Timer();
+        ticks += int(loop) + int(watch);
+    }
+    return ticks;
+}
+
+// What the lobby's two panes show (nothing before its window is made).
+QString lobbyLines(Client& client)
+{
+    const F9* lobby = client.accountView.existingLobbyWindow();
+    return lobby ? lobby->chatPane(0)->toPlainText() + lobby->chatPane(1)->toPlainText() : QString();
+}
+
+} // namespace
+
+// A hand and the game's record kept from a full disk, and a connection lost
+// or never answered: whichever way out comes first, its box is the only one
+// and the program ends once. The connection is closed with the end's first
+// step, so neither the connect loop nor the login's watch ticks while the
+// box waits (nor runs out into a second box), and a loss the socket reports
+// only then is neither told nor reconnected; a second way out the member
+// takes meanwhile finds the end under way.
+TEST(SaveAndQuit, OneEndAtATimeWhateverComesWhileItsBoxWaits)
+{
+    const QString gameFile = QStringLiteral("Part000042-Ana       -Boris     -Ceca      -030-1");
+    const QString failed = QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...");
+    const QString askForRoom = QStringLiteral("Ruka 1 partije 42 nije upisana: disk je ne prima.\n"
+                                              "Zapis partije za Server nije upisan: disk ga ne prima.\n"
+                                              "Oslobodite mesto na disku pre nego što pritisnete \"OK\".");
+    const OneEndCase cases[] = {
+        { "Kraj during the reconnect loop", Stage::Reconnecting, Way::Kraj, Meanwhile::Nothing },
+        { "the table's end during the reconnect loop", Stage::Reconnecting, Way::TableEnd, Meanwhile::Nothing },
+        { "Kraj during the reconnect's login", Stage::ReconnectLogin, Way::Kraj, Meanwhile::Nothing },
+        { "Kraj while the loop's box waits", Stage::Reconnecting, Way::LoopRunsOut, Meanwhile::Kraj },
+        { "the table's end while the watch's box waits", Stage::ReconnectLogin, Way::WatchRunsOut,
+            Meanwhile::TableEnd },
+        { "Kraj while the first login's watch's box waits", Stage::LoginAwaited, Way::WatchRunsOut, Meanwhile::Kraj },
+        { "a socket error while Kraj's box waits", Stage::LoginAwaited, Way::Kraj, Meanwhile::SocketError },
+    };
+    for (const OneEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuitFixture f;
+        Client& client = *f.client;
+        ServerConnection& connection = client.server.connection();
+        connection.setManualTimers(true);
+        client.g.session.MySeat = 1;
+        client.g.session.CurrentGameId = QStringLiteral("000042");
+        TableEngine& table = client.tableEngine();
+        table.ReviewFileName = gameFile;
+        table.DealRecord = QString(32, QLatin1Char('0'));
+        std::optional<kvtest::FullDisk> disk(std::in_place);
+        ASSERT_TRUE(disk->full());
+        table.SaveHandRecord(false);
+        table.SaveP1(0); // without a connection: for Part.dat
+        const QString record = PendingRecordFileText(BuildGameRecord(table, 0), kDefaultRecordSumAddend);
+
+        connection.StartServerConnection();
+        f.socket->onConnect();
+        connection.TimerServer_Timer(); // the first contact goes out
+        if (c.stage != Stage::LoginAwaited) {
+            f.socket->onClose(); // the server is gone: the loop connects again
+            ASSERT_TRUE(connection.timerServerEnabled());
+        }
+        if (c.stage == Stage::ReconnectLogin) {
+            f.socket->onConnect();
+            connection.TimerServer_Timer();
+            ASSERT_TRUE(connection.timerLoginWatchEnabled());
+        }
+
+        // The member reads the first box while the program's timers run; he
+        // makes room on the disk before its "OK".
+        const auto meanwhile = [&] {
+            if (c.meanwhile == Meanwhile::Kraj)
+                client.lobby().model().FKraj_Click();
+            else if (c.meanwhile == Meanwhile::TableEnd)
+                client.serverHandlers.Meni3_Click();
+            else if (c.meanwhile == Meanwhile::SocketError)
+                f.socket->onError();
+        };
+        int ticksWhileItWaits = -1;
+        qsizetype connectsWhileItWaits = -1;
+        bool toldWhileItWaits = true;
+        f.beforeOk = [&] {
+            if (f.boxes.size() == 1) {
+                const qsizetype connects = f.socket->connects.size();
+                const QString lines = lobbyLines(client);
+                meanwhile();
+                ticksWhileItWaits = tickWhileTheyRun(connection);
+                connectsWhileItWaits = f.socket->connects.size() - connects;
+                toldWhileItWaits = lobbyLines(client) != lines;
+            }
+            disk.reset();
+        };
+
+        if (c.first == Way::Kraj)
+            client.lobby().model().FKraj_Click();
+        else if (c.first == Way::TableEnd)
+            client.serverHandlers.Meni3_Click();
+        else
+            tickWhileTheyRun(connection);
+        disk.reset();
+
+        const bool failedConnection = c.first == Way::LoopRunsOut || c.first == Way::WatchRunsOut;
+        EXPECT_EQ(f.boxes.join(QStringLiteral("\n---\n")).toStdString(),
+            (failedConnection ? failed + QStringLiteral("\n\n") + askForRoom : askForRoom).toStdString());
+        EXPECT_EQ(f.steps.count(QStringLiteral("end")), 1);
+        EXPECT_EQ(f.steps.last(), QStringLiteral("end"));
+        EXPECT_EQ(ticksWhileItWaits, 0);
+        EXPECT_EQ(connectsWhileItWaits, 0);
+        EXPECT_FALSE(toldWhileItWaits); // no lost connection, no reconnect
+        EXPECT_FALSE(client.g.session.IsConnected);
+
+        const QString folder = client.g.window.DataFolder;
+        EXPECT_EQ(HandRecordCount(QDir(HandRecordFolder(folder)).filePath(gameFile)), 1);
+        EXPECT_EQ(ReadPendingRecordFile(folder), std::optional<QString>(record));
     }
 }
 

@@ -214,6 +214,12 @@ void Client::SaveAndQuit() { SaveAndQuitWithBox(QString()); }
 
 void Client::SaveAndQuitWithBox(const QString& text)
 {
+    // One end at a time: a way out taken while this one's box waits for the
+    // member (the lobby's "Kraj", a connection that could not be made) would
+    // stand a second box over the first and end the program twice.
+    if (endUnderWay_)
+        return;
+    endUnderWay_ = true;
     attempt([&] {
         LobbyModel& lobby = F9();
         settings_.WriteIniValueAtExit(keys::BuleK, lobby.Label9.Caption);
@@ -228,13 +234,10 @@ void Client::SaveAndQuitWithBox(const QString& text)
         }
     });
     attempt([&] { RemoveTrayIcon(); });
-    attempt([&] {
-        CloseServerSocket();
-        // Nothing goes out any more: a box below waits for the member while
-        // the timers run, and a send on the closed socket would start a
-        // reconnect.
-        g.session.IsConnected = false;
-    });
+    // Through the connection, which stops its connect loop and its login's
+    // watch as well: a box below waits for the member while the timers run,
+    // and nothing may go out, connect again or end the program from there.
+    attempt([&] { server.connection().CloseAtExit(); });
     attempt([&] { F9().Timer1Enabled = false; });
     // The end comes once what is kept has had its last try and the member
     // has read what the disk refused.

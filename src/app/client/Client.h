@@ -238,7 +238,8 @@ public:
     // lobby's timer, tries once more what the disk refused of the member's
     // records (UnwrittenRecords.h: a box asks for room when it is still
     // refused, and a last one names what is lost) and ends the program.
-    // Every step is attempted.
+    // Every step is attempted. A second call while the first waits for the
+    // member in its box returns at once: one box, one end.
     void SaveAndQuit();
     // The same with a box of the end's own, `text`, which names what the
     // disk still refuses under its text.
@@ -263,6 +264,8 @@ private:
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<ClientTrayWatch> trayWatch_;
     bool serverStarted_ = false;
+    // SaveAndQuit has begun: the program ends once its boxes are read.
+    bool endUnderWay_ = false;
     std::optional<QStringList> arguments_;
 
     // The table window's construction, kept in one place.
