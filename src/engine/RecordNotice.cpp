@@ -9,7 +9,10 @@ namespace kv {
 void RecordNotice::SetLine(Line line, const QString& text)
 {
     QString& held = Lines[std::size_t(line)];
-    const bool added = held.isEmpty() && !text.isEmpty();
+    // Another text tells the member something he has not read (another
+    // hand kept): a notice he put away stands again. The same text told
+    // again (a kept hand rewritten) leaves it where he put it.
+    const bool changed = !text.isEmpty() && text != held;
     held = text;
     QStringList shown;
     for (const QString& l : Lines)
@@ -18,7 +21,7 @@ void RecordNotice::SetLine(Line line, const QString& text)
     Label.Caption = shown.join(QLatin1Char('\n'));
     if (shown.isEmpty())
         Label.Visible = false;
-    else if (added)
+    else if (changed)
         Label.Visible = true;
 }
 

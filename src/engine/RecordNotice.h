@@ -5,8 +5,9 @@
 // chat may stand under the docked panel, so the member is told here, on the
 // felt left of the part the panel covers, where nothing of the game stands.
 // A line told stays until its cause is gone or the game's table is left;
-// the member's click puts the notice away, and it comes back only with a
-// line that was not there.
+// the member's click puts the notice away, and it stands again whenever one
+// of its lines changes to another text (another hand kept, the record for
+// the server refused), not when a line is told again as it was.
 #include "state/Controls.h"
 
 #include <QString>

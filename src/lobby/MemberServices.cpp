@@ -9,6 +9,7 @@
 #include "protocol/Codecs.h"
 #include "state/Globals.h"
 #include "state/MenuHolder.h"
+#include "table/GameRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -218,11 +219,11 @@ void ClubDispatch::GameDeletedNotice(const QString& b)
 
 void ClubDispatch::PendingRecordReceived(const QString&)
 {
-    if (g_.window.DataFolder.isEmpty())
-        return;
-    const QString path = g_.window.DataFolder + QStringLiteral("/Part.dat");
-    if (QFile::exists(path))
-        QFile::remove(path);
+    kv::PendingRecordReceived(g_.window.DataFolder);
+    // A record the disk refused went in the file's place: the server has it.
+    // (Nothing kept, no table is made for it.)
+    if (!g_.session.UnwrittenPendingRecord.isEmpty())
+        PendingRecordConfirmed(table_());
 }
 
 void ClubDispatch::TableJoinFailedB(const QString&) { tableJoinFailed(); }

@@ -131,15 +131,13 @@ void ClubDispatch::HandlePlayerOnline(const QString& body, bool quiet)
 void ClubDispatch::sendPendingGame()
 {
     // The file stays in the outbox until the server confirms it (member
-    // service "S"): a send that fails loses nothing. A record the disk
-    // refused goes in its place, being the later one, and is the client's
-    // no more once it is out.
+    // service "S"): a send that fails, or a connection lost before the
+    // answer, loses nothing. A record the disk refused goes in its place,
+    // being the later one, and stays the client's until that answer too.
     const std::optional<QString> record = PendingRecordToSend(g_);
     if (!record)
         return;
     view_.SaljiS(QStringLiteral("S") + *record);
-    if (g_.session.IsConnected)
-        PendingRecordSent(table_());
 }
 
 void ClubDispatch::HandlePlayerOffline(const QString& body)

@@ -1,6 +1,7 @@
 #include "session/Settings.h"
 
 #include <QUrl>
+#include <optional>
 
 namespace kv {
 
@@ -52,9 +53,17 @@ bool Settings::WriteIniValue(const QString& section, const QString& key, const Q
 
 bool Settings::EraseIniValue(const QString& section, const QString& key)
 {
+    // A value this run kept because an earlier write was refused is the
+    // one the member still has: a refused erase leaves it, not the file's.
+    const QString at = unsavedKey(section, key);
+    const auto kept = unsaved_.constFind(at);
+    const std::optional<QString> before = kept != unsaved_.cend() ? std::optional<QString>(*kept) : std::nullopt;
     if (WriteIniValue(section, key, QString()))
         return true;
-    unsaved_.remove(unsavedKey(section, key));
+    if (before)
+        unsaved_.insert(at, *before);
+    else
+        unsaved_.remove(at);
     return false;
 }
 

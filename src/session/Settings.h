@@ -37,8 +37,9 @@ public:
 
     // Writes an empty value in place of the key's (a remembered password
     // forgotten); false when the file could not be written. What was to go
-    // then stays for this run as well: every read gives what the file
-    // holds. A failure is told as WriteIniValue tells it.
+    // then stays for this run as well: every read gives what it gave before
+    // the erase (the value of an earlier write refused in this run, else
+    // what the file holds). A failure is told as WriteIniValue tells it.
     bool EraseIniValue(const QString& section, const QString& key);
 
     QString ReadIniValue(const SettingKey& k) const;

@@ -234,7 +234,7 @@ std::optional<QString> PendingRecordToSend(const Globals& g)
     return ReadPendingRecordFile(g.window.DataFolder);
 }
 
-void PendingRecordSent(TableEngine& t)
+void PendingRecordConfirmed(TableEngine& t)
 {
     if (!t.globals().session.UnwrittenPendingRecord.isEmpty())
         keepPendingRecord(t, QString());

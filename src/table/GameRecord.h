@@ -68,9 +68,11 @@ void WriteUnwrittenPendingRecord(TableEngine& t);
 // disk refused in this run, the later one, else the content of Part.dat;
 // nothing without either.
 std::optional<QString> PendingRecordToSend(const Globals& g);
-// The login sent the pending record: one the disk refused is the client's
-// no more, and the table's notice no longer names it.
-void PendingRecordSent(TableEngine& t);
+// The server confirmed the pending record (Chr(204) "S"): one the disk
+// refused, sent in the file's place, is the client's no more, and the
+// table's notice no longer names it. Until then every login sends it again,
+// as it sends the file, and the program's end still tries and names it.
+void PendingRecordConfirmed(TableEngine& t);
 
 // ---------------------------------------------------------------------------
 // The outbox file Part.dat in the data folder: one full record and its sum.

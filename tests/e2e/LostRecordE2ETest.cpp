@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LostRecordE2E,
 
 // The disk refuses Part.dat when a member's line is cut mid-game; his
 // client logs in again by itself, and the login sends the record it keeps,
-// the later one, where the file would have been sent. Sent, it is no longer
-// kept: the resumed game's table names nothing, and the program's end has
-// nothing to try or to tell.
+// the later one, where the file would have been sent. Confirmed by the
+// server, it is no longer kept: the resumed game's table names nothing, and
+// the program's end has nothing to try or to tell.
 class LostRecordLoginE2E : public TableE2EBase {};
 
 TEST_F(LostRecordLoginE2E, ALoginAfterALostConnectionSendsTheRecordTheDiskRefused)
@@ -157,6 +157,7 @@ TEST_F(LostRecordLoginE2E, ALoginAfterALostConnectionSendsTheRecordTheDiskRefuse
         }
         return ana.g().session.IsAtTable;
     }, 20000)) << trace();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ana.g().session.UnwrittenPendingRecord.isEmpty(); })) << trace();
     EXPECT_FALSE(ana.table()->recordNotice()->isVisible());
     ana.client->SaveAndQuit();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("\n---\n")).toStdString();

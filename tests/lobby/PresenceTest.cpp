@@ -1,7 +1,9 @@
 // Presence: arrivals, departures, the own entry, lost connections, table
 // states and the removal of tables and games from the lobby's lists.
 #include "ClubRig.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
+#include "table/GameRecord.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -111,6 +113,45 @@ TEST(Presence, OwnEntrySendsTheExactOutboxBytesAndKeepsThemUntilTheServerConfirm
     EXPECT_FALSE(f.exists());
     r.online(QStringLiteral("Pera"));
     EXPECT_EQ(r.view.sent.size(), 1);
+}
+
+// A record the disk refused is the client's until the server confirms it,
+// as the file would be: a login whose connection drops before the answer
+// leaves it kept and named at the table, and the next login sends it again
+// in place of the older Part.dat; the answer takes it and the table's line.
+TEST(Presence, ARecordTheDiskRefusedIsSentAtEveryLoginUntilTheServerConfirmsIt)
+{
+    kvtest::ScratchDir dir;
+    ClubRig r;
+    r.g.window.DataFolder = dir.path();
+    ASSERT_TRUE(kv::WritePendingRecordFile(dir.path(), QStringLiteral("older"), 0));
+    r.table->DealRecord = QString(32, QLatin1Char('0'));
+    {
+        kvtest::FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        kv::SaveP1(*r.table, 0); // the connection lost mid-game
+    }
+    const QString later = r.g.session.UnwrittenPendingRecord;
+    ASSERT_FALSE(later.isEmpty());
+    const QString sent = QStringLiteral("S") + later;
+
+    r.g.session.IsConnected = true;
+    for (int login = 1; login <= 2; ++login) {
+        r.online(QStringLiteral("Pera"));
+        ASSERT_EQ(r.view.sent.size(), login);
+        EXPECT_EQ(r.view.sent.back(), sent) << login;
+        EXPECT_EQ(r.g.session.UnwrittenPendingRecord, later) << login;
+        EXPECT_TRUE(r.table->Notice.Label.Visible) << login;
+        EXPECT_EQ(r.table->Notice.Label.Caption, kv::PendingRecordNotWrittenText()) << login;
+    }
+
+    r.service(QStringLiteral("S"));
+    EXPECT_TRUE(r.g.session.UnwrittenPendingRecord.isEmpty());
+    EXPECT_FALSE(r.table->Notice.Label.Visible);
+    EXPECT_TRUE(r.table->Notice.Label.Caption.isEmpty());
+    EXPECT_FALSE(QFile::exists(kv::PendingRecordPath(dir.path())));
+    r.online(QStringLiteral("Pera"));
+    EXPECT_EQ(r.view.sent.size(), 2);
 }
 
 TEST(Presence, FirstLoginTipsOnce)

@@ -335,18 +335,31 @@ TEST(KeptHands, HandsStillKeptAtTheGamesEndAreNamedInTheLobbyAndForTheBox)
     EXPECT_TRUE(r.view.lobby.isEmpty());
 }
 
-// The member clicks the notice away; it comes back with a line it did not
-// hold, not with a change of a line it holds.
-TEST(KeptHands, TheNoticeClickedAwayComesBackWithANewLineOnly)
+// The member clicks the notice away; it stands again when one of its lines
+// tells something else (another hand kept, the record for the server), not
+// when a line is told again as it was (a kept hand rewritten by a fall taken
+// over).
+TEST(KeptHands, TheNoticeClickedAwayComesBackWhenALineChanges)
 {
     RecordsRig r;
+    kv::RecordNotice& notice = r.engine->Notice;
     playHand(r, 1, true);
-    ASSERT_TRUE(r.engine->Notice.Label.Visible);
-    r.engine->Notice.Click();
+    ASSERT_TRUE(notice.Label.Visible);
+    notice.Click();
     playHand(r, 2, true);
-    EXPECT_FALSE(r.engine->Notice.Label.Visible);
-    EXPECT_TRUE(r.engine->Notice.Label.Caption.startsWith("Ruke 1 i 2 "));
-    r.engine->Notice.SetLine(kv::RecordNotice::PendingRecord, QStringLiteral("Part.dat"));
-    EXPECT_TRUE(r.engine->Notice.Label.Visible);
-    EXPECT_EQ(r.engine->Notice.Label.Caption.count('\n'), 1);
+    EXPECT_TRUE(notice.Label.Visible);
+    EXPECT_EQ(notice.Label.Caption,
+        "Ruke 1 i 2 nisu upisane: disk ih ne prima. Čuvaju se dok se na disku ne oslobodi mesto.");
+
+    notice.Click();
+    r.engine->Izvestaj[6].Caption = QStringLiteral("2");
+    {
+        FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        r.engine->SaveHandRecord(true);
+    }
+    EXPECT_FALSE(notice.Label.Visible);
+    notice.SetLine(kv::RecordNotice::PendingRecord, QStringLiteral("Part.dat"));
+    EXPECT_TRUE(notice.Label.Visible);
+    EXPECT_EQ(notice.Label.Caption.count('\n'), 1);
 }

@@ -262,31 +262,51 @@ TEST(ChangePassword, ANewPasswordThatCouldNotBeStoredIsTold)
 }
 
 // An erase the disk refused leaves the password remembered, as the answer
-// says: for this run too, so the right old password opens the change.
+// says: for this run too, as it was before the erase, so the password the
+// server has opens the change. Without an earlier refusal that is the file's;
+// after a change the disk refused, the new one the run kept.
 TEST(ChangePassword, AfterAnEraseTheDiskRefusedTheRememberedPasswordIsTheOldOne)
 {
-    AccountFixture f;
-    signInWithStoredPassword(f);
-    PasswordDialogLogic& p = f.session.passwords;
-    p.UpdatePasswordMenu();
-    p.BrisiSifru_Click();
-    p.SetFieldText(K::Form16, 0, QStringLiteral("tajna12"));
-    {
-        kvtest::FullDisk disk;
-        ASSERT_TRUE(disk.full());
-        p.CmdOK_MouseUp(K::Form16);
-    }
-    ASSERT_TRUE(f.dialogs.Form16.Status.startsWith(QStringLiteral("Lozinka nije obrisana")));
-    p.CmdSysInfo_MouseUp(K::Form16);
-    EXPECT_TRUE(f.menus.PromenaSifre.Enabled);
+    const struct {
+        const char* what;
+        bool changeRefused;
+        const char* serverHas;
+    } cases[] = { { "the file's", false, "tajna12" }, { "a change the disk refused", true, "novaaa1" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AccountFixture f;
+        PasswordDialogLogic& p = f.session.passwords;
+        if (c.changeRefused) {
+            askForAChange(f);
+            kvtest::FullDisk disk;
+            ASSERT_TRUE(disk.full());
+            f.session.HandlePasswordChangeReply(QStringLiteral("0"));
+            ASSERT_TRUE(f.dialogs.Form10.Status.contains(QStringLiteral("Nova lozinka nije zapamćena")));
+        } else {
+            signInWithStoredPassword(f);
+        }
+        const QString has = QString::fromUtf8(c.serverHas);
+        p.UpdatePasswordMenu();
+        p.BrisiSifru_Click();
+        p.SetFieldText(K::Form16, 0, has);
+        {
+            kvtest::FullDisk disk;
+            ASSERT_TRUE(disk.full());
+            p.CmdOK_MouseUp(K::Form16);
+        }
+        ASSERT_TRUE(f.dialogs.Form16.Status.startsWith(QStringLiteral("Lozinka nije obrisana")));
+        p.CmdSysInfo_MouseUp(K::Form16);
+        EXPECT_TRUE(f.menus.PromenaSifre.Enabled);
 
-    p.PromenaSifre_Click();
-    p.SetFieldText(K::Form10, 0, QStringLiteral("tajna12"));
-    p.SetFieldText(K::Form10, 1, QStringLiteral("novaaa1"));
-    p.CmdOK_MouseUp(K::Form10);
-    EXPECT_EQ(f.dialogs.Form10.Status, "Sačekajte...");
-    EXPECT_EQ(f.sink.sent, QStringList{BuildPasswordChangeRequest(QStringLiteral("Ana"), QStringLiteral("tajna12"),
-                                                                  QStringLiteral("novaaa1"))});
+        f.sink.sent.clear();
+        p.PromenaSifre_Click();
+        p.SetFieldText(K::Form10, 0, has);
+        p.SetFieldText(K::Form10, 1, QStringLiteral("trecaa1"));
+        p.CmdOK_MouseUp(K::Form10);
+        EXPECT_EQ(f.dialogs.Form10.Status, "Sačekajte...");
+        EXPECT_EQ(f.sink.sent,
+            QStringList { BuildPasswordChangeRequest(QStringLiteral("Ana"), has, QStringLiteral("trecaa1")) });
+    }
 }
 
 TEST(ChangePassword, NeverAcceptsWhenNothingIsStored)
