@@ -11,6 +11,19 @@
 # (default: as many as the build). One command at a time builds in a build
 # folder: another waits for it.
 set -euo pipefail
+# A data folder the member names in KVIROL_DATA_DIR is taken from the folder
+# he typed the command in, not from the checkout this script works in: made
+# absolute before the cd below, its "." and ".." removed as the path reads,
+# without following links (a link on it is the member's, which the run names
+# and leaves as it is, never the folder it points to), and passed on so to
+# the run and its client. Unset or empty, it stays as it is.
+if [[ -n "${KVIROL_DATA_DIR:-}" ]]; then
+  if ! named=$(realpath -m -s -- "$KVIROL_DATA_DIR"); then
+    echo "dev.sh: KVIROL_DATA_DIR=$KVIROL_DATA_DIR cannot be taken from the folder this command was typed in (see above); nothing was built" >&2
+    exit 1
+  fi
+  export KVIROL_DATA_DIR=$named
+fi
 cd "$(dirname "$0")/.."
 root=$(pwd)
 started=$SECONDS
@@ -26,11 +39,19 @@ jobs_of() {  # jobs_of VARIABLE DEFAULT: the variable's number of jobs, else DEF
 jobs=$(jobs_of CMAKE_BUILD_PARALLEL_LEVEL "$(nproc)")
 test_jobs=$(jobs_of CTEST_PARALLEL_LEVEL "$jobs")
 
-step() {  # step NAME COMMAND...: run one step and say how long it took
+# step NAME COMMAND...: runs one step and says how long it took. A step that
+# fails passes its status on, with no time: where set -e holds, the script
+# ends there with it; where it does not (the setup's step, inside $(...)),
+# step returns it. COMMAND runs as a command of its own, not before an ||,
+# for set -e holds in a function it names (configure) only so; a step whose
+# COMMAND is a function runs where set -e holds.
+step() {
   local name=$1; shift
-  local t=$SECONDS
+  local t=$SECONDS status
   echo "== $name" >&2
   "$@"
+  status=$?
+  if ((status != 0)); then return "$status"; fi
   local s=$((SECONDS - t))
   printf '== %s took %dm%02ds\n' "$name" $((s / 60)) $((s % 60)) >&2
 }
@@ -97,10 +118,17 @@ configure() {
 }
 
 # The setup: installs what is missing, and sets $installed to what it
-# installed.
+# installed. A setup that fails (apt-get or sudo refused, no network) ends
+# the command with its status, after its own words: nothing is configured or
+# built.
 installed=
 setup() {
-  installed=$(step setup bash scripts/setup.sh)
+  local status=0
+  installed=$(step setup bash scripts/setup.sh) || status=$?
+  if ((status != 0)); then
+    echo "dev.sh: the setup failed (exit status $status; its words are above): nothing was configured or built" >&2
+    exit "$status"
+  fi
 }
 
 finish() {

@@ -35,11 +35,18 @@
 # A file of the data folder the run cannot write before the client starts (a
 # new data folder's settings, the member's own web-site line put back after a
 # killed run, the practice photo site lent) is named with the system's reason,
-# and the run ends without a client (exit status 1), every file as it was and
-# the folders its own mkdir made removed again; one it cannot write at its end
-# (the own line put back) is named, and the next run puts that line back
-# first. A data folder whose path holds a link to nothing (a disk not
+# and the run ends without a client (exit status 1), every file as it was; one
+# it cannot write at its end (the own line put back) is named, and the next
+# run puts that line back first. A run that ends before its client starts (a
+# write refused, the build folder's members not moved, a port taken, TERM,
+# INT or HUP) removes the new data folder it made, the folders above it its
+# own mkdir made too, and nothing else; where a write was refused it says to
+# free space. A data folder whose path holds a link to nothing (a disk not
 # mounted) is named, and left as it is: the run makes and removes no link.
+# A KVIROL_DATA_DIR that is not absolute is taken from the folder this script
+# runs in, and its "." and ".." are removed as the path reads, without
+# following links (scripts/dev.sh passes it on absolute already); the client
+# gets it so too.
 set -euo pipefail
 build=$1; shift
 here=$(cd "$(dirname "$0")" && pwd)
@@ -78,22 +85,39 @@ finish_move() {
 }
 
 # The outermost folder of the data folder's path that this run's mkdir made
-# (empty when the data folder was there already): what is in it is the run's
-# own, and goes with it when the run ends before its client.
+# (empty when the data folder was there already, and again once the client
+# starts): what is in it is the run's own, and goes with it when the run ends
+# before its client.
 made=
+
+# unmake: removes the folder this run made for a new data folder, with all
+# that is in it, and sets $unmade to a sentence that says so (empty when the
+# run made none). A link, or a folder the run did not make, it never removes.
+unmake() {
+  unmade=
+  [[ -n "$made" ]] || return 0
+  if rm -rf -- "$made"; then
+    unmade=" $made, which this run made, was removed again."
+  else
+    unmade=" $made, which this run made, could not be removed again (see above)."
+  fi
+  made=
+}
+
+# free_space [THEN]: what the member does when a write of the data folder was
+# refused (THEN: what the next run does first).
+free_space() {
+  say "free space on the disk that holds $data (or mend what keeps the file from being written), then run the command again${1:-}; the client was not started"
+}
 
 # unwritable SENTENCE [THEN]: a file of the data folder could not be written
 # (SENTENCE names it and the system's reason); ends the run before its client,
 # removing a data folder this run made, so that the next run makes it afresh
 # (THEN: what that run does first).
 unwritable() {
-  local also=
-  if [[ -n "$made" ]]; then
-    rm -rf -- "$made"
-    also=" $made, which this run made, was removed again."
-  fi
-  say "$1.$also"
-  say "free space on the disk that holds $data (or mend what keeps the file from being written), then run the command again${2:-}; the client was not started"
+  unmake
+  say "$1.$unmade"
+  free_space "${2:-}"
   exit 1
 }
 
@@ -132,6 +156,44 @@ site() {
 . "$here/practice-ports.sh"
 practice_ports || exit 1
 
+# The run's end, however it comes (the client's end, a failure, TERM, INT or
+# HUP): the server stops, the copies of the members' move go back, a data
+# folder the run made goes when the client never started, and the member's
+# own web-site line goes back; one that cannot go back is named, and so is
+# the run's failure.
+server=
+starting=
+copies=()
+lent=0
+end_run() {
+  local status=$?
+  if [[ -n "$server" ]]; then
+    kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true
+    if [[ "$(cat "$pidfile" 2>/dev/null)" == "$server" ]]; then rm -f "$pidfile"; fi
+  fi
+  if ((${#copies[@]})); then rm -f -- "${copies[@]}"; fi
+  undo_move
+  if [[ -n "$starting" && -e "$starting" ]]; then mv -f "$starting" "$failed_log"; fi
+  if [[ -n "$made" ]]; then
+    # The lent line goes with the folder.
+    lent=0
+    unmake
+    say "${unmade# }" || true
+  fi
+  if ((lent)) && ! site restore "$data/Pref.ini"; then
+    say "the member's own web-site line could not be put back in $unwritten: $why. The practice photo site stays the client's web site there, and the next run puts the line back first: free space on the disk that holds $data (or mend what keeps the file from being written) before it"
+    exit $((status ? status : 1))
+  fi
+}
+trap end_run EXIT
+
+if [[ -n "${KVIROL_DATA_DIR:-}" ]]; then
+  if ! named=$(realpath -m -s -- "$KVIROL_DATA_DIR"); then
+    say "KVIROL_DATA_DIR=$KVIROL_DATA_DIR cannot be taken from the folder the run was started in (see above); the client was not started"
+    exit 1
+  fi
+  export KVIROL_DATA_DIR=$named
+fi
 data=${KVIROL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Kvirol}
 # A data folder not made yet is made as the client's first start makes it,
 # one folder at a time from the outermost one missing. A link on its path to
@@ -188,28 +250,40 @@ if [[ -z "$members" ]]; then
   old=$build/practice-members.txt
   if [[ ! -e "$members" && -f "$old" ]]; then
     # A copy that fails, or a run stopped while it copies, leaves no part of
-    # the members (passwords and all) in the data folder.
-    copies=()
-    trap 'rm -f -- "${copies[@]}"; undo_move' EXIT
-    move_old_members() {
+    # the members (passwords and all) in the data folder (end_run).
+    # move_to FILE TO: copies FILE whole to TO through a new file beside it;
+    # when a write of the data folder is refused (not a read of FILE), sets
+    # $refused. The copy runs as a command of its own, not inside $(...),
+    # where a TERM or HUP may end bash without its EXIT trap.
+    move_to() {
       local copy
-      if [[ -f "$old.last-game" && ! -e "$members.last-game" ]]; then
-        copy=$(mktemp "$members.last-game.XXXXXX") && copies+=("$copy") &&
-          cp "$old.last-game" "$copy" && mv -f "$copy" "$members.last-game" || return 1
-        moved+=("$members.last-game")
+      copy=$(mktemp "$2.XXXXXX") || { refused=1; return 1; }  # made for its owner alone
+      copies+=("$copy")
+      if ! cp "$1" "$copy"; then
+        # A file that reads whole was refused where it was written.
+        if cat "$1" >/dev/null 2>&1; then refused=1; fi
+        return 1
       fi
-      copy=$(mktemp "$members.XXXXXX") && copies+=("$copy") &&  # made for its owner alone
-        cp "$old" "$copy" && mv -f "$copy" "$members" || return 1
-      moved+=("$members")
+      mv -f "$copy" "$2" || { refused=1; return 1; }
+      moved+=("$2")
     }
+    move_old_members() {
+      if [[ -f "$old.last-game" && ! -e "$members.last-game" ]]; then
+        move_to "$old.last-game" "$members.last-game" || return 1
+      fi
+      move_to "$old" "$members"
+    }
+    refused=
     if ! move_old_members; then
       rm -f -- "${copies[@]}"
+      copies=()
       undo_move
-      say "the practice members of $old could not be moved to $members (see above); they stay in $old, and no part of them is left in $practice"
-      say "the client was not started"
+      unmake
+      say "the practice members of $old could not be moved to $members (see above); they stay in $old, and no part of them is left in $practice.$unmade"
+      if [[ -n "$refused" ]]; then free_space; else say "the client was not started"; fi
       exit 1
     fi
-    trap undo_move EXIT
+    copies=()
   elif [[ -e "$members" && -e "$old" ]]; then
     # A run killed outright between the move and its client's start, or an
     # older checkout's run, left it: nothing reads it, and it may hold
@@ -274,22 +348,6 @@ server_args+=(--games-after "$games_after")
 starting=$(mktemp "$build/practice-server.log.XXXXXX")
 "$build/tools/practice-server/practice-server" "${server_args[@]}" >"$starting" 2>&1 &
 server=$!
-lent=0
-# The run's end, however it comes: the server stops, and the member's own
-# web-site line goes back; one that cannot go back is named, and so is the
-# run's failure.
-end_run() {
-  local status=$?
-  kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true
-  undo_move
-  if [[ -e "$starting" ]]; then mv -f "$starting" "$failed_log"; fi
-  if [[ "$(cat "$pidfile" 2>/dev/null)" == "$server" ]]; then rm -f "$pidfile"; fi
-  if ((lent)) && ! site restore "$data/Pref.ini"; then
-    say "the member's own web-site line could not be put back in $unwritten: $why. The practice photo site stays the client's web site there, and the next run puts the line back first: free space on the disk that holds $data (or mend what keeps the file from being written) before it"
-    exit $((status ? status : 1))
-  fi
-}
-trap end_run EXIT
 
 # Ready when the server itself says that it listens on both ports: a program
 # that holds a port answers there too, so an answer on the port proves nothing.
@@ -347,5 +405,7 @@ if ! site lend "$data/Pref.ini" "WebSite=http://127.0.0.1:$photo_port"; then
   unwritable "$unwritten could not be written: $why, so the practice photo site could not be lent as the client's web site; $data/Pref.ini is as it was"
 fi
 finish_move
+# From here the data folder is the client's: a new one stays.
+made=
 
 "$build/src/kvirol" "--server=127.0.0.1:$port" "$@"

@@ -65,9 +65,25 @@
 #       data folder that cannot take the settings template is removed again.
 #       Nothing the run made is left, and every file stays as it was: the
 #       members an earlier run kept in the build folder too, when the lend
-#       is refused after they were copied into the data folder. A settings
-#       file the run cannot read is not written over either. A data folder
-#       that is a link to nothing (or below one) is named, and the link left.
+#       is refused after they were copied into the data folder, or when
+#       their move itself is refused (the run says to free space, and a new
+#       data folder goes). A settings file the run cannot read is not written
+#       over either. A data folder that is a link to nothing (or below one)
+#       is named, and the link left.
+#   run-command-test.sh failed-step
+#       a setup that fails (a stand-in setup, or the checkout's with an
+#       installer that fails) ends the run, test and bench commands with its
+#       status after its words, nothing configured or built; a build that
+#       fails, and tests that fail, end the test command with their status.
+#   run-command-test.sh data-folder KVIROL PRACTICE_SERVER
+#       the data folder is made where KVIROL_DATA_DIR points, "." and ".."
+#       removed as the path reads (below folders not made yet too), and a
+#       relative one from the folder the command was typed in, not the
+#       checkout; the client is given it so. A link to nothing on it is
+#       named and left, never followed, given relative or before a "..". A
+#       run ended by TERM, INT or HUP before its client starts leaves nothing
+#       it made (a new data folder, the members' copies), and a data folder
+#       it did not make as it was.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -944,6 +960,7 @@ EOF
     [[ ! -e "$members" ]] || fail "a failed move left a members file in the data folder"
     leftover=$(find "$work/data/Practice" -name 'members.txt.*' ! -name members.txt.last-game)
     [[ -z "$leftover" ]] || fail "a failed move left a part copy: $leftover"
+    ! grep -qF "free space" "$work/err" || fail "a members file that cannot be read was taken for a write the disk refused"
     ;;
 
   members-unwritable)
@@ -1133,6 +1150,35 @@ EOF
 $work/home/share/Kvirol|$work/home
 $work/own-data|
 EOF
+
+    # The same members, more of them than the disk takes (here a members
+    # file larger than the limit), with the settings template it does take:
+    # the move is refused. The run says so and to free space, and leaves
+    # nothing it made: no new data folder (with its template and Practice/),
+    # no part of the members in the member's own one; the build folder's
+    # members stay, byte for byte.
+    { cat "$work/old-members"; for ((i = 0; i < 1000; i++)); do printf 'Clan%04d\tlozinka\t0\t4242424242\t0\n' "$i"; done; } >"$old"
+    (($(stat -c %s "$old") > (limit + 4) * 1024)) || fail "the members file fits under the limit"
+    cp "$old" "$work/old-members"
+    rm "$work/build/src/Pref.ini"
+    ln -s "$(dirname "$2")/Pref.ini" "$work/build/src/Pref.ini"
+    while IFS='|' read -r folder made_here; do
+      no_client "the members' move refused in $folder" "${limited[@]}" "$limit" env KVIROL_DATA_DIR="$folder"
+      said "run-client: the practice members of $old could not be moved to $folder/Practice/members.txt (see above); they stay in $old, and no part of them is left in $folder/Practice.${made_here:+ $made_here, which this run made, was removed again.}"
+      said "run-client: free space on the disk that holds $folder (or mend what keeps the file from being written), then run the command again; the client was not started"
+      ! grep -qF "were moved" "$work/err" || fail "$folder: the members were said to be moved"
+      cmp -s "$old" "$work/old-members" && cmp -s "$old.last-game" "$work/old-last-game" ||
+        fail "$folder: the build folder's members were not left as they were"
+      if [[ -n "$made_here" ]]; then
+        [[ ! -e "$made_here" ]] || fail "the data folder the run made was left: $(find "$made_here")"
+      else
+        [[ -z "$(ls -A "$folder/Practice")" ]] || fail "$folder: members were left in the data folder: $(ls -A "$folder/Practice")"
+        cmp -s "$folder/Pref.ini" "$work/data/Pref.ini" || fail "$folder: the settings file was changed"
+      fi
+    done <<EOF
+$work/home/share/Kvirol|$work/home
+$work/own-data|
+EOF
     rm "$old" "$old.last-game"
 
     # A settings file the run cannot read is not written over (here one its
@@ -1150,8 +1196,201 @@ EOF
     as_it_was "an unreadable settings file"
     ;;
 
+  failed-step)
+    through_to_the_build
+    export KVIROL_DATA_DIR=$work/data QT_QPA_PLATFORM=offscreen
+    KV_PRACTICE_PORT=$(free_port)
+    KV_PRACTICE_PHOTO_PORT=$(free_port)
+    export KV_PRACTICE_PORT KV_PRACTICE_PHOTO_PORT
+    # A package installer that fails as apt-get does without a network, and
+    # tests that fail with STAND_IN_TESTS when it is set.
+    cat >"$work/bin/apt-get" <<EOF
+#!/bin/sh
+echo "apt-get \$*" >>"$work/reached"
+echo "E: stand-in apt-get: could not resolve deb.debian.org" >&2
+exit 100
+EOF
+    cat >"$work/bin/ctest" <<EOF
+#!/bin/sh
+echo "ctest \$*" >>"$work/reached"
+exit \${STAND_IN_TESTS:-0}
+EOF
+    cp "$scripts/setup.sh" "$work/setup.sh"
+    # A setup that fails (a stand-in for the checkout's, which fails with
+    # status 3, or the checkout's, whose installer fails with status 100):
+    # the command ends with its status after its words, nothing configured
+    # or built. The command; the setup; the packages missing; the status and
+    # the words.
+    while IFS='|' read -r command setup missing expected words; do
+      if [[ "$setup" == stand-in ]]; then
+        printf '#!/bin/sh\necho "stand-in setup: sudo refused the installer" >&2\nexit 3\n' >"$scripts/setup.sh"
+      else
+        cp "$work/setup.sh" "$scripts/setup.sh"
+      fi
+      rm -f "$work/reached"
+      run env PATH="$work/bin:$PATH" ${missing:+STAND_IN_MISSING="$missing"} bash "$scripts/dev.sh" "$command"
+      row="$command with the $setup setup"
+      ((status == expected)) || fail "$row: status $status, expected $expected"
+      said "$words"
+      said "dev.sh: the setup failed (exit status $expected; its words are above): nothing was configured or built"
+      ! grep -q "^cmake\|^ctest" "$work/reached" 2>/dev/null || fail "$row: the command went on: $(grep "^cmake\|^ctest" "$work/reached")"
+      ! grep -q "^== setup took\|^== configure\|^== build" "$work/err" || fail "$row: the command went on"
+    done <<EOF
+run|stand-in||3|stand-in setup: sudo refused the installer
+test|stand-in||3|stand-in setup: sudo refused the installer
+bench|stand-in||3|stand-in setup: sudo refused the installer
+run|checkout's|openbox|100|E: stand-in apt-get: could not resolve deb.debian.org
+test|checkout's|openbox|100|E: stand-in apt-get: could not resolve deb.debian.org
+EOF
+    # The steps after a setup that passes pass their status on too: a build
+    # that fails ends the test command with its status, before the tests;
+    # tests that fail end it with theirs; tests that pass, with 0. The
+    # build's result (pass: it passes); the tests' status; the command's.
+    cp "$work/setup.sh" "$scripts/setup.sh"
+    while IFS='|' read -r build tests expected; do
+      rm -f "$work/reached"
+      run env PATH="$work/bin:$PATH" ${build:+STAND_IN_BUILD=$build} ${tests:+STAND_IN_TESTS=$tests} \
+        bash "$scripts/dev.sh" test
+      row="the build ${build:-failing}, the tests ${tests:-passing}"
+      ((status == expected)) || fail "$row: status $status, expected $expected"
+      said "== setup took"
+      if [[ -z "$build" ]]; then
+        ! grep -q "^ctest" "$work/reached" || fail "$row: the tests ran"
+      elif [[ -n "$tests" ]]; then
+        ! grep -q "^== tests took" "$work/err" || fail "$row: the tests that failed were timed as passed"
+      else
+        said "== tests took"
+      fi
+    done <<EOF
+||1
+pass|8|8
+pass||0
+EOF
+    ;;
+
+  data-folder)
+    build_folder_of_a_member "$2" "$3"
+    through_to_the_build
+    # The run command's build folder is the test's.
+    ln -s "$work/build" "$work/repo/build"
+    checkout() { (cd "$work/repo" && ls -A); }
+    in_checkout=$(checkout)
+    # start_typed_in FOLDER DATA_DIR: the run command (its setup and build
+    # stand-ins) typed in FOLDER with KVIROL_DATA_DIR=DATA_DIR, until its
+    # client starts or it ends. Sets $client to the client's PID (empty
+    # without one).
+    start_typed_in() {
+      started env -C "$1" PATH="$work/bin:$PATH" STAND_IN_BUILD=pass KVIROL_DATA_DIR="$2" \
+        KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" bash "$scripts/dev.sh" run 2>"$work/err"
+      client_or_end() { pgrep -P "$started" -x kvirol >/dev/null || ended "$started"; }
+      until_true client_or_end
+      client=$(pgrep -P "$started" -x kvirol) || client=
+    }
+    end_run() {  # ends the run (its client first, when it has one); $status its status
+      if [[ -n "$client" ]]; then kill -TERM "$client"; fi
+      until_true ended "$started"
+      status=0
+      wait "$started" || status=$?
+      echo "--- the run typed in $typed_in with KVIROL_DATA_DIR=$given (status $status):" >&2
+      cat "$work/err" >&2
+    }
+    # The data folder as the member names it: with "." and ".." below
+    # folders not made yet, or from another folder than the checkout. The
+    # folder the command is typed in; KVIROL_DATA_DIR; the data folder made
+    # (and given to the client); a folder that is not made.
+    mkdir -p "$work/elsewhere/deeper"
+    while IFS='|' read -r typed_in given expected not_made; do
+      start_typed_in "$typed_in" "$given"
+      [[ -n "$client" ]] || { end_run; fail "$given typed in $typed_in: the run ended without a client"; }
+      tr '\0' '\n' <"/proc/$client/environ" | grep -qxF "KVIROL_DATA_DIR=$expected" ||
+        fail "$given typed in $typed_in: the client was given $(tr '\0' '\n' <"/proc/$client/environ" | grep ^KVIROL_DATA_DIR=)"
+      end_run
+      [[ -f "$expected/Pref.ini" ]] || fail "$given typed in $typed_in: no data folder $expected"
+      has_mode "$expected" 700
+      [[ -z "$not_made" || ! -e "$not_made" ]] || fail "$given typed in $typed_in: $not_made was made"
+      [[ "$(checkout)" == "$in_checkout" ]] || fail "$given typed in $typed_in: the run made $(checkout) in the checkout"
+    done <<EOF
+$work|$work/new/../Kvirol|$work/Kvirol|$work/new
+$work|$work/a b/../c d/Kvirol|$work/c d/Kvirol|$work/a b
+$work|$work/./dot/./Kvirol/.|$work/dot/Kvirol|
+$work/elsewhere|trial/Kvirol|$work/elsewhere/trial/Kvirol|$work/repo/trial
+$work/elsewhere/deeper|../new/../trial2/./Kvirol|$work/elsewhere/trial2/Kvirol|$work/trial2
+EOF
+
+    # A link to nothing on the path, given from another folder too, or
+    # before a "..": the link is named and left, never followed. The folder
+    # the command is typed in; KVIROL_DATA_DIR; the link; where it points.
+    ln -s "$work/no-disk/Kvirol" "$work/unmounted"
+    ln -s "$work/no-disk" "$work/share"
+    while IFS='|' read -r typed_in given link target; do
+      start_typed_in "$typed_in" "$given"
+      [[ -z "$client" ]] || { end_run; fail "$given typed in $typed_in: a client was started"; }
+      end_run
+      ((status == 1)) || fail "$given typed in $typed_in: status $status, expected 1"
+      said "run-client: $link is a link to $target, which does not exist: "
+      [[ -L "$link" && "$(readlink "$link")" == "$target" ]] || fail "$given: the link $link was not left as it was"
+      [[ ! -e "$work/no-disk" ]] || fail "$given: the run made the folder the link points to"
+      [[ "$(checkout)" == "$in_checkout" ]] || fail "$given typed in $typed_in: the run made $(checkout) in the checkout"
+    done <<EOF
+$work|unmounted|$work/unmounted|$work/no-disk/Kvirol
+$work|share/./Kvirol|$work/share|$work/no-disk
+$work/elsewhere|../share/x/../Kvirol|$work/share|$work/no-disk
+EOF
+
+    # A run that ends before its client starts, by TERM (to the run, as kill
+    # sends it), INT or HUP (to its terminal's job, as Ctrl-C and a closed
+    # terminal send them), here while its server starts (a stand-in that
+    # never says it listens), with the members an earlier run kept in the
+    # build folder copied into the data folder: nothing the run made is left
+    # (a new data folder, the copies), the build folder's members stay, and
+    # a data folder it did not make stays too.
+    rm "$work/build/tools/practice-server/practice-server"
+    printf '#!/bin/sh\n: >"%s"\nexec sleep 600\n' "$work/server-started" >"$work/build/tools/practice-server/practice-server"
+    chmod +x "$work/build/tools/practice-server/practice-server"
+    old=$work/build/practice-members.txt
+    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' >"$old"
+    echo 100007 >"$old.last-game"
+    chmod 600 "$old"
+    cp "$old" "$work/old-members"
+    cp "$old.last-game" "$work/old-last-game"
+    mkdir -m 700 "$work/own"
+    install -m 600 "$work/build/src/Pref.ini" "$work/own/Pref.ini"
+    cp "$work/own/Pref.ini" "$work/own.ini"
+    # The signal; to whom (the run, or its job); the data folder; the folder
+    # the run makes for it (none: the member's own).
+    while IFS='|' read -r signal whom folder made_here; do
+      rm -f "$work/server-started"
+      started env --default-signal=INT KVIROL_DATA_DIR="$folder" KV_PRACTICE_PORT="$(free_port)" \
+        KV_PRACTICE_PHOTO_PORT="$(free_port)" bash "$scripts/run-client.sh" "$work/build" 2>"$work/err"
+      until_true test -e "$work/server-started"
+      [[ -f "$folder/Practice/members.txt" ]] || fail "$signal: the members were not copied (nothing to test)"
+      if [[ "$whom" == run ]]; then kill "-$signal" "$started"; else kill "-$signal" -- "-$started"; fi
+      until_true ended "$started"
+      status=0
+      wait "$started" || status=$?
+      echo "--- $signal to the $whom with KVIROL_DATA_DIR=$folder (status $status):" >&2
+      cat "$work/err" >&2
+      ((status == 128 + $(kill -l "$signal"))) || fail "$signal to the $whom: status $status"
+      cmp -s "$old" "$work/old-members" && cmp -s "$old.last-game" "$work/old-last-game" ||
+        fail "$signal to the $whom: the build folder's members were not left as they were"
+      if [[ -n "$made_here" ]]; then
+        [[ ! -e "$made_here" ]] || fail "$signal to the $whom: the data folder the run made was left: $(find "$made_here")"
+        said "run-client: $made_here, which this run made, was removed again."
+      else
+        cmp -s "$folder/Pref.ini" "$work/own.ini" || fail "$signal to the $whom: the settings file was changed"
+        [[ -z "$(ls -A "$folder/Practice")" ]] || fail "$signal to the $whom: the run left $(ls -A "$folder/Practice")"
+        ! grep -qF "removed again" "$work/err" || fail "$signal to the $whom: a folder the run did not make was said removed"
+      fi
+    done <<EOF
+TERM|run|$work/signalled/Kvirol|$work/signalled
+INT|job|$work/signalled/Kvirol|$work/signalled
+HUP|job|$work/signalled/Kvirol|$work/signalled
+TERM|run|$work/own|
+EOF
+    ;;
+
   *)
-    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | configure | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER | members-unwritable KVIROL PRACTICE_SERVER | full-disk KVIROL PRACTICE_SERVER" >&2
+    echo "usage: run-command-test.sh no-display | port-held-before-build | port-taken KVIROL PRACTICE_SERVER | killed-run KVIROL PRACTICE_SERVER | earlier-run KVIROL PRACTICE_SERVER | live-run KVIROL PRACTICE_SERVER | build-jobs | build-lock | configure | game-numbers KVIROL PRACTICE_SERVER | stored-member KVIROL PRACTICE_SERVER | old-members KVIROL PRACTICE_SERVER | members-unwritable KVIROL PRACTICE_SERVER | full-disk KVIROL PRACTICE_SERVER | failed-step | data-folder KVIROL PRACTICE_SERVER" >&2
     exit 2
     ;;
 esac
