@@ -1132,11 +1132,12 @@ EOF
     rm "$work/build/src/Pref.ini"
     { printf '[Pref]\r\n[Notes]\r\nNote='; head -c $((limit * 1024 - 25)) /dev/zero | tr '\0' 0; printf '\r\n'; } \
       >"$work/build/src/Pref.ini"
-    mkdir -m 700 "$work/own-data"
-    cp "$work/data/Pref.ini" "$work/own-data/Pref.ini"
-    while IFS='|' read -r folder made_here; do
-      no_client "the lend refused in $folder" "${limited[@]}" "$limit" env KVIROL_DATA_DIR="$folder"
-      said "run-client: $folder/Pref.ini could not be written: File too large, so the practice photo site could not be lent"
+    # nothing_moved_or_left FOLDER MADE_HERE: after a run that ended before
+    # its client, the members are said moved nowhere and stay in the build
+    # folder byte for byte; the data folder the run made (MADE_HERE) is gone,
+    # or the member's own FOLDER holds no members and its settings unchanged.
+    nothing_moved_or_left() {
+      local folder=$1 made_here=$2
       ! grep -qF "were moved" "$work/err" || fail "$folder: the members were said to be moved"
       cmp -s "$old" "$work/old-members" && cmp -s "$old.last-game" "$work/old-last-game" ||
         fail "$folder: the build folder's members were not left as they were"
@@ -1146,6 +1147,13 @@ EOF
         [[ -z "$(ls -A "$folder/Practice")" ]] || fail "$folder: members were left in the data folder: $(ls -A "$folder/Practice")"
         cmp -s "$folder/Pref.ini" "$work/data/Pref.ini" || fail "$folder: the settings file was changed"
       fi
+    }
+    mkdir -m 700 "$work/own-data"
+    cp "$work/data/Pref.ini" "$work/own-data/Pref.ini"
+    while IFS='|' read -r folder made_here; do
+      no_client "the lend refused in $folder" "${limited[@]}" "$limit" env KVIROL_DATA_DIR="$folder"
+      said "run-client: $folder/Pref.ini could not be written: File too large, so the practice photo site could not be lent"
+      nothing_moved_or_left "$folder" "$made_here"
     done <<EOF
 $work/home/share/Kvirol|$work/home
 $work/own-data|
@@ -1166,15 +1174,7 @@ EOF
       no_client "the members' move refused in $folder" "${limited[@]}" "$limit" env KVIROL_DATA_DIR="$folder"
       said "run-client: the practice members of $old could not be moved to $folder/Practice/members.txt (see above); they stay in $old, and no part of them is left in $folder/Practice.${made_here:+ $made_here, which this run made, was removed again.}"
       said "run-client: free space on the disk that holds $folder (or mend what keeps the file from being written), then run the command again; the client was not started"
-      ! grep -qF "were moved" "$work/err" || fail "$folder: the members were said to be moved"
-      cmp -s "$old" "$work/old-members" && cmp -s "$old.last-game" "$work/old-last-game" ||
-        fail "$folder: the build folder's members were not left as they were"
-      if [[ -n "$made_here" ]]; then
-        [[ ! -e "$made_here" ]] || fail "the data folder the run made was left: $(find "$made_here")"
-      else
-        [[ -z "$(ls -A "$folder/Practice")" ]] || fail "$folder: members were left in the data folder: $(ls -A "$folder/Practice")"
-        cmp -s "$folder/Pref.ini" "$work/data/Pref.ini" || fail "$folder: the settings file was changed"
-      fi
+      nothing_moved_or_left "$folder" "$made_here"
     done <<EOF
 $work/home/share/Kvirol|$work/home
 $work/own-data|
