@@ -228,6 +228,18 @@ build_folder_of_a_member() {  # build_folder_of_a_member KVIROL PRACTICE_SERVER
   members=$work/data/Practice/members.txt
 }
 
+# ana_in_the_build_folder: the members an earlier run's server kept in the
+# build folder ($old: Ana, and the last game number 100007), with copies of
+# both ($work/old-members, $work/old-last-game) to compare them with.
+ana_in_the_build_folder() {
+  old=$work/build/practice-members.txt
+  printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' >"$old"
+  echo 100007 >"$old.last-game"
+  chmod 600 "$old"
+  cp "$old" "$work/old-members"
+  cp "$old.last-game" "$work/old-last-game"
+}
+
 # register NAME PASSWORD PORT: registers NAME with the practice server on
 # 127.0.0.1:PORT as the client's first-login dialog does, and prints the
 # server's answer ("01": registered).
@@ -885,10 +897,7 @@ EOF
     build_folder_of_a_member "$2" "$3"
     # A build folder where an earlier run's server kept Ana, and its last
     # game number; her data folder holds no members of its own yet.
-    old=$work/build/practice-members.txt
-    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' >"$old"
-    chmod 600 "$old"
-    echo 100007 >"$old.last-game"
+    ana_in_the_build_folder
     mkdir -m 700 "$work/data"
     install -m 600 "$work/build/src/Pref.ini" "$work/data/Pref.ini"
     remember_ana
@@ -1123,12 +1132,7 @@ EOF
     # template just below the limit, which the lent line takes past it. The
     # build folder's members stay, byte for byte, the members' only copy;
     # none is said moved, and none is left in the data folder.
-    old=$work/build/practice-members.txt
-    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' >"$old"
-    echo 100007 >"$old.last-game"
-    chmod 600 "$old"
-    cp "$old" "$work/old-members"
-    cp "$old.last-game" "$work/old-last-game"
+    ana_in_the_build_folder
     rm "$work/build/src/Pref.ini"
     { printf '[Pref]\r\n[Notes]\r\nNote='; head -c $((limit * 1024 - 25)) /dev/zero | tr '\0' 0; printf '\r\n'; } \
       >"$work/build/src/Pref.ini"
@@ -1347,12 +1351,7 @@ EOF
     rm "$work/build/tools/practice-server/practice-server"
     printf '#!/bin/sh\n: >"%s"\nexec sleep 600\n' "$work/server-started" >"$work/build/tools/practice-server/practice-server"
     chmod +x "$work/build/tools/practice-server/practice-server"
-    old=$work/build/practice-members.txt
-    printf '# Members registered with the practice server\nAna\ttajna12\t0\t4242424242\t0\n' >"$old"
-    echo 100007 >"$old.last-game"
-    chmod 600 "$old"
-    cp "$old" "$work/old-members"
-    cp "$old.last-game" "$work/old-last-game"
+    ana_in_the_build_folder
     mkdir -m 700 "$work/own"
     install -m 600 "$work/build/src/Pref.ini" "$work/own/Pref.ini"
     cp "$work/own/Pref.ini" "$work/own.ini"
