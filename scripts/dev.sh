@@ -131,8 +131,12 @@ setup() {
   fi
 }
 
+# finish: at the command's end, how long all its steps took, once they all
+# passed: after a step that failed (the command's status not 0) it would
+# read as a finished run.
 finish() {
-  local s=$((SECONDS - started))
+  local status=$? s=$((SECONDS - started))
+  ((status == 0)) || return 0
   printf '== all steps took %dm%02ds\n' $((s / 60)) $((s % 60)) >&2
 }
 

@@ -3,7 +3,8 @@
 # need. Safe to run again: it installs only what is missing. Prints the names
 # of the packages it installed, on one line (nothing when none was missing):
 # dev.sh configures its build folder again then, for CMake to look again for
-# what it did not find.
+# what it did not find. A member who is not root installs through sudo; where
+# he cannot, the setup fails, telling him what root runs for him.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -28,10 +29,31 @@ for p in "${packages[@]}"; do
   [[ -n "${installed[$p]:-}" ]] || missing+=("$p")
 done
 if ((${#missing[@]})); then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq >&2
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq >&2
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  else
+    # A member who is not root installs them through sudo, and is told first
+    # what it is asked for. Where there is no sudo, or it refuses (or the
+    # installer fails under it), the setup ends with its status, telling
+    # him what root runs for him; every word goes to stderr, as stdout is
+    # what the setup installed.
+    echo "setup.sh: these packages are missing: ${missing[*]}; they are installed as root, through sudo" >&2
+    status=0
+    if ! command -v sudo >/dev/null; then
+      echo "setup.sh: sudo is not installed, so they cannot be installed as this user" >&2
+      status=127
+    else
+      sudo apt-get update -qq >&2 &&
+        sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || status=$?
+    fi
+    if ((status != 0)); then
+      echo "setup.sh: the missing packages were not installed (status $status). Root installs them with this command:" >&2
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+      echo "setup.sh: and then you run your command again." >&2
+      exit "$status"
+    fi
+  fi
   echo "${missing[*]}"
 fi

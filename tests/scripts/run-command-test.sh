@@ -72,8 +72,11 @@
 #       is named, and the link left.
 #   run-command-test.sh failed-step
 #       a setup that fails (a stand-in setup, or the checkout's with an
-#       installer that fails) ends the run, test and bench commands with its
-#       status after its words, nothing configured or built; a build that
+#       installer that fails, or with no sudo or one that refuses a member
+#       who is not root, who is told the missing packages and what root
+#       runs to install them) ends the run, test and bench commands with its
+#       status after its words, nothing configured or built, and no time of
+#       all steps is said after a step that failed; a build that
 #       fails, and tests that fail, end the test command with their status.
 #   run-command-test.sh data-folder KVIROL PRACTICE_SERVER
 #       the data folder is made where KVIROL_DATA_DIR points, "." and ".."
@@ -1239,12 +1242,61 @@ EOF
       said "dev.sh: the setup failed (exit status $expected; its words are above): nothing was configured or built"
       ! grep -q "^cmake\|^ctest" "$work/reached" 2>/dev/null || fail "$row: the command went on: $(grep "^cmake\|^ctest" "$work/reached")"
       ! grep -q "^== setup took\|^== configure\|^== build" "$work/err" || fail "$row: the command went on"
+      ! grep -q "^== all steps took" "$work/err" || fail "$row: the failed command was timed as finished"
     done <<EOF
 run|stand-in||3|stand-in setup: sudo refused the installer
 test|stand-in||3|stand-in setup: sudo refused the installer
 bench|stand-in||3|stand-in setup: sudo refused the installer
 run|checkout's|openbox|100|E: stand-in apt-get: could not resolve deb.debian.org
 test|checkout's|openbox|100|E: stand-in apt-get: could not resolve deb.debian.org
+EOF
+    # A member who is not root ("id -u" answers 1000) with packages missing,
+    # and a sudo that refuses (a stand-in that says so and exits 1) or none
+    # at all (the test's PATH without it): the setup names the packages
+    # before it turns to sudo, and the command ends with sudo's status (127:
+    # no sudo), naming the command root runs to install them; nothing is
+    # installed, configured or built. The command; sudo; the packages
+    # missing; the status.
+    cp "$work/setup.sh" "$scripts/setup.sh"
+    mkdir "$work/plain" "$work/no-sudo"
+    printf '#!/bin/sh\nif [ "$1" = -u ]; then echo 1000; else exec %s "$@"; fi\n' "$(command -v id)" >"$work/plain/id"
+    chmod +x "$work/plain/id"
+    # The test's PATH but sudo: one folder of links to its programs, the
+    # first of each name.
+    IFS=: read -ra path_folders <<<"$PATH"
+    for folder in "${path_folders[@]}"; do
+      if [[ -d "$folder" ]]; then
+        find "$folder/" -maxdepth 1 -mindepth 1 ! -type d ! -name sudo -exec ln -s -t "$work/no-sudo" {} + 2>/dev/null || true
+      fi
+    done
+    [[ ! -e "$work/no-sudo/sudo" && -e "$work/no-sudo/bash" ]] || fail "no PATH without sudo"
+    while IFS='|' read -r command sudo missing expected; do
+      rm -f "$work/reached" "$work/bin/sudo"
+      if [[ "$sudo" == refusing ]]; then
+        printf '#!/bin/sh\necho "sudo $*" >>"%s"\necho "sudo: a password is required" >&2\nexit 1\n' \
+          "$work/reached" >"$work/bin/sudo"
+        chmod +x "$work/bin/sudo"
+      fi
+      run env PATH="$work/plain:$work/bin:$work/no-sudo" STAND_IN_MISSING="$missing" bash "$scripts/dev.sh" "$command"
+      row="$command as a member who is not root, sudo $sudo"
+      ((status == expected)) || fail "$row: status $status, expected $expected"
+      said "$missing"
+      said "apt-get update && apt-get install --no-install-recommends $missing"
+      said "run your command again"
+      said "dev.sh: the setup failed (exit status $expected; its words are above): nothing was configured or built"
+      if [[ "$sudo" == refusing ]]; then
+        named=$(grep -n -m1 -F -- "$missing" "$work/err" | cut -d: -f1) || true
+        refused=$(grep -n -m1 -F -- "sudo: a password is required" "$work/err" | cut -d: -f1) || true
+        [[ -n "$refused" ]] || fail "$row: sudo was not asked"
+        ((named < refused)) || fail "$row: the packages were named only after sudo's words"
+      fi
+      ! grep -q "^apt-get\|^cmake\|^ctest" "$work/reached" 2>/dev/null || fail "$row: the command went on: $(cat "$work/reached")"
+      ! grep -q "^== setup took\|^== configure\|^== build\|^== all steps took" "$work/err" || fail "$row: the command went on"
+    done <<EOF
+run|refusing|xvfb openbox|1
+test|refusing|openbox|1
+test|missing|xvfb openbox|127
+bench|missing|openbox|127
 EOF
     # The steps after a setup that passes pass their status on too: a build
     # that fails ends the test command with its status, before the tests;
@@ -1258,6 +1310,11 @@ EOF
       row="the build ${build:-failing}, the tests ${tests:-passing}"
       ((status == expected)) || fail "$row: status $status, expected $expected"
       said "== setup took"
+      if ((expected == 0)); then
+        said "== all steps took"
+      else
+        ! grep -q "^== all steps took" "$work/err" || fail "$row: the failed command was timed as finished"
+      fi
       if [[ -z "$build" ]]; then
         ! grep -q "^ctest" "$work/reached" || fail "$row: the tests ran"
       elif [[ -n "$tests" ]]; then
