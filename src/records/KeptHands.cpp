@@ -34,9 +34,11 @@ void KeptHands::Save(const QString& path, int hand, const HandRecord& record)
 {
     if (hand < 1)
         return;
-    Game& game = games_[path];
-    game.kept[hand] = record;
-    write(path, game);
+    games_[path].kept[hand] = record;
+    // Another game's hands kept when it ended would otherwise wait for the
+    // program's end, and a client killed meanwhile would lose them untold:
+    // a write the disk takes is the first chance to put them in their places.
+    WriteAll();
 }
 
 void KeptHands::WriteAll()

@@ -3,8 +3,10 @@
 // until they can be written in their places. A kept hand counts as played:
 // the previous-hands view and the complaint read it as a written one, and a
 // rewrite of it (a fall taken over) changes the kept record. Every write of
-// a game writes its kept hands first, in order, each in its place; the first
-// refusal stops there and the rest stay kept.
+// a hand writes what is kept of every game (the games in the order of their
+// files, each game's hands in order, each in its place), so that a game
+// that has ended gets its hands written as soon as the disk takes any; in a
+// game the first refusal stops there and its later hands stay kept.
 //
 // A game's file may also lack hands for good: a game resumed after the
 // program ended with hands still kept. Its next hand then finds the file
@@ -26,7 +28,7 @@ namespace kv {
 class KeptHands {
 public:
     // Hand `hand` (from 1) of the game in `path`, finished or rewritten:
-    // kept, and written with whatever else of the game is kept.
+    // kept, and written with whatever else is kept, of every game.
     void Save(const QString& path, int hand, const HandRecord& record);
     // Writes what is kept of every game, each in order.
     void WriteAll();

@@ -50,8 +50,9 @@ struct AccountContext {
     {
         return settings.WriteIniValue(QStringLiteral("Pref"), QLatin1String(key), value);
     }
-    // False when the settings file could not be written: the value the
-    // file holds then stays, for this run too.
+    // False when the settings file could not be written: every read in this
+    // run then gives what it gave before the erase (a value kept from an
+    // earlier write refused in this run, else the file's).
     bool erasePref(const char* key) const
     {
         return settings.EraseIniValue(QStringLiteral("Pref"), QLatin1String(key));

@@ -335,6 +335,40 @@ TEST(KeptHands, HandsStillKeptAtTheGamesEndAreNamedInTheLobbyAndForTheBox)
     EXPECT_TRUE(r.view.lobby.isEmpty());
 }
 
+// A game ends with a hand kept (broken off while the disk was full); the
+// next game's first hand finds room: the ended game's hand goes to its
+// place in its own file before the new one, nothing stays kept, and the
+// notice (here still holding the ended game's line) names nothing.
+TEST(KeptHands, AHandKeptByAnEndedGameIsWrittenWithTheNextGamesHand)
+{
+    RecordsRig r;
+    const QString pathA = r.replay->GameFilePath();
+    QList<kv::HandRecord> playedA;
+    playedA << playHand(r, 1, false) << playHand(r, 2, true, QStringLiteral("Boris je igrao"));
+    {
+        FullDisk disk;
+        ASSERT_TRUE(disk.full());
+        r.replay->GameLeft();
+    }
+    ASSERT_EQ(r.replay->keptHands().Kept(pathA), QList<int>{2});
+    ASSERT_FALSE(r.engine->Notice.Label.Caption.isEmpty());
+
+    r.g.session.CurrentGameId = QStringLiteral("000043");
+    r.engine->ReviewFileName = RecordsRig::gameFile(QStringLiteral("000043"), 1);
+    r.g.table.HandNumber = 0;
+    const QString pathB = r.replay->GameFilePath();
+    ASSERT_NE(pathA, pathB);
+    const kv::HandRecord playedB = playHand(r, 1, false);
+
+    EXPECT_EQ(fileHands(pathA), texts(playedA));
+    EXPECT_EQ(QFileInfo(pathA).size(), 2 * QFileInfo(pathB).size()) << "two whole records";
+    EXPECT_EQ(fileHands(pathB), texts({playedB}));
+    EXPECT_TRUE(r.replay->keptHands().GamesWithKeptHands().isEmpty());
+    EXPECT_TRUE(r.replay->KeptHandsLines().isEmpty());
+    EXPECT_TRUE(r.engine->Notice.Label.Caption.isEmpty()) << r.engine->Notice.Label.Caption.toStdString();
+    EXPECT_FALSE(r.engine->Notice.Label.Visible);
+}
+
 // The member clicks the notice away; it stands again when one of its lines
 // tells something else (another hand kept, the record for the server), not
 // when a line is told again as it was (a kept hand rewritten by a fall taken
