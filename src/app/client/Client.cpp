@@ -228,13 +228,25 @@ void Client::SaveAndQuitWithBox(const QString& text)
         LobbyModel& lobby = F9();
         accountView.copyLobbyPlace(lobby);
         if (lobby.Visible) {
-            settings_.WriteIniValueAtExit(keys::Top2, SignedText(lobby.Top));
-            settings_.WriteIniValueAtExit(keys::Left2, SignedText(lobby.Left));
+            const QPoint place = lobbyPlaceToKeep(lobby);
+            settings_.WriteIniValueAtExit(keys::Top2, SignedText(place.y()));
+            settings_.WriteIniValueAtExit(keys::Left2, SignedText(place.x()));
         }
     });
     attempt([&] { RemoveTrayIcon(); });
     CloseConnectionAtExit();
     EndAfterWhatIsKept(text);
+}
+
+QPoint Client::lobbyPlaceToKeep(const LobbyModel& lobby)
+{
+    // The panel beside a table stands where the table put it, the whole
+    // lobby's menu bar often off the screen's left edge there: the next
+    // start shows the whole lobby, at the place it takes when the member
+    // leaves the table.
+    if (tableModels_ && tableModels_->lobbyPort->isPanel())
+        return tableModels_->lobbySwitch->WholeLobbyPlaceAtTheTable();
+    return QPoint(lobby.Left, lobby.Top);
 }
 
 bool Client::BeginProgramEnd()

@@ -32,6 +32,7 @@
 #include "shell/ui/WindowFrame.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -276,6 +277,8 @@ private:
     // An end of the program has begun: the program ends once its boxes are
     // read.
     bool endUnderWay_ = false;
+    // Where the lobby's place is kept for the next start, twips.
+    QPoint lobbyPlaceToKeep(const LobbyModel& lobby);
     std::optional<QStringList> arguments_;
 
     // The table window's construction, kept in one place.
