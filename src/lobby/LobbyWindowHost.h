@@ -32,12 +32,23 @@ public:
     virtual void CloseInfoPanel() = 0;
     virtual void UpdatePasswordMenu() = 0;
 
-    // The exits: the orderly one and the window system's close.
+    // The exits: the orderly one, and the steps of the window system's
+    // close. Each is one of the program's ends, which come one at a time:
+    // BeginProgramEnd takes the end for the close, false while another end
+    // is under way (its box waits for the member).
     virtual void SaveAndQuit() = 0;
+    virtual bool BeginProgramEnd() = 0;
     virtual void RemoveTrayIcon() = 0;
     virtual void ProcessPendingEvents() = 0;
-    virtual void CloseServerSocket() = 0;
+    // The connection closed for the end: its connect loop and its login's
+    // watch stop, and a loss reported later is no loss.
+    virtual void CloseConnectionAtExit() = 0;
+    // The end's last steps: the lobby's timer stopped, what the disk refused
+    // of the member's records tried once more and named, then the end.
     virtual void EndProgram() = 0;
+    // The session timer's logout and silence: the socket closed, the
+    // connection's handling of the loss to follow.
+    virtual void CloseServerSocket() = 0;
     virtual bool OpenUrl(const QString& address) = 0;
     virtual QString WebSiteAddress() const = 0;
 

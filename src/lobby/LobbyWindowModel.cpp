@@ -118,12 +118,17 @@ void LobbyWindowModel::HideIntoTray()
 
 void LobbyWindowModel::Form_Unload()
 {
-    // The window system's close: the table hears that this seat is gone,
-    // and the program ends without writing the settings.
+    // The window system's close is one of the program's ends: while another
+    // end waits for the member in its box it does nothing. The table hears
+    // that this seat is gone, and the program ends without writing the
+    // settings; what the disk refused of the member's records has its last
+    // try first, as at every end.
+    if (!host_.BeginProgramEnd())
+        return;
     host_.RemoveTrayIcon();
     host_.Salji(Chr(5) + QString::number(g_.session.MySeat) + Chr(23));
     host_.ProcessPendingEvents();
-    host_.CloseServerSocket();
+    host_.CloseConnectionAtExit();
     host_.EndProgram();
 }
 

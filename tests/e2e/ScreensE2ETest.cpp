@@ -454,6 +454,52 @@ TEST_F(ScreensE2E, TheLobbysMenuBarIsWithinReachAfterTheLoginAfterATableAndAtThe
     ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "at the next start";
 }
 
+// The boxes a member reads and closes.
+class BoxesRead final : public kv::MessageBoxes {
+public:
+    explicit BoxesRead(QStringList& shown) : shown_(shown) {}
+    void ShowMessageBox(const QString& text) override { shown_ << text; }
+
+private:
+    QStringList& shown_;
+};
+
+// The program ends at the table while the lobby stands beside it as the
+// panel (here by the server's refusal of the login that follows a lost
+// connection, an end with a box): the lobby's place kept for the next start
+// is the one the whole lobby takes when the member leaves the table, not the
+// panel's, where the whole lobby's menu bar would stand off the screen. The
+// next start shows " Alati " on the screen, where a click opens the club
+// menu.
+TEST_F(ScreensE2E, AnEndBesideTheTableKeepsTheWholeLobbysPlaceForTheNextStart)
+{
+    Member& m = players[1];
+    m.name = QStringLiteral("Lea");
+    QStringList boxes;
+    int ends = 0;
+    kv::ClientOptions o = clientOptions(m, 68);
+    o.messageBoxes = std::make_unique<BoxesRead>(boxes);
+    o.endProgram = [&ends] { ++ends; };
+    ASSERT_NO_FATAL_FAILURE(launchWith(m, std::move(o), 68));
+    ASSERT_NO_FATAL_FAILURE(registerInLoginDialog(m));
+    ASSERT_NO_FATAL_FAILURE(seatWithThePartners(m));
+    ASSERT_NO_FATAL_FAILURE(expectTableWithPanel(m));
+
+    server->options().refuseKind = QStringLiteral("6");
+    ASSERT_TRUE(server->dropMember(m.name));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return ends == 1; }, 20000)) << trace();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                         "Druga prijava s istim korisničkim imenom! Pokušajte za 10-tak sekundi ponovo prijavu!")});
+    server->options().refuseKind.clear();
+
+    ASSERT_NO_FATAL_FAILURE(restart(m, 68));
+    kv::F9* lobby = m.client->lobby().existingWindow();
+    EXPECT_FALSE(lobby->showsPanelSkin());
+    EXPECT_TRUE(reachable(lobby));
+    ASSERT_NO_FATAL_FAILURE(expectToolsOpenByAClick(lobby)) << "at the next start";
+    screenshot(QStringLiteral("lobby-after-an-end-beside-the-table"));
+}
+
 // The saved-games review from the club's menu docks the lobby beside the
 // table as a panel; "Izlaz iz pregleda" brings the whole lobby back within
 // reach, " Alati " opening by a click.

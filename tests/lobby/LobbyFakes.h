@@ -50,10 +50,16 @@ public:
     void CloseInfoPanel() override { calls << QStringLiteral("CloseInfoPanel"); }
     void UpdatePasswordMenu() override { calls << QStringLiteral("UpdatePasswordMenu"); }
     void SaveAndQuit() override { calls << QStringLiteral("SaveAndQuit"); }
+    bool BeginProgramEnd() override
+    {
+        calls << QStringLiteral("BeginProgramEnd");
+        return true;
+    }
     void RemoveTrayIcon() override { calls << QStringLiteral("RemoveTrayIcon"); }
     void ProcessPendingEvents() override { calls << QStringLiteral("ProcessPendingEvents"); }
-    void CloseServerSocket() override { calls << QStringLiteral("CloseServerSocket"); }
+    void CloseConnectionAtExit() override { calls << QStringLiteral("CloseConnectionAtExit"); }
     void EndProgram() override { calls << QStringLiteral("EndProgram"); }
+    void CloseServerSocket() override { calls << QStringLiteral("CloseServerSocket"); }
     bool OpenUrl(const QString& a) override
     {
         calls << QStringLiteral("OpenUrl(%1)").arg(a);

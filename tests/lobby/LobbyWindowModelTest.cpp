@@ -159,8 +159,9 @@ TEST(LobbyUnload, TheWindowSystemsCloseTellsTheTableAndEndsWithoutSaving)
     LobbyRig r;
     r.g.session.MySeat = 2;
     r.model.Form_Unload();
-    EXPECT_EQ(r.host.calls, QStringList({"RemoveTrayIcon", QStringLiteral("Salji(") + Chr(5) + "2" + Chr(23) + ")",
-                                         "ProcessPendingEvents", "CloseServerSocket", "EndProgram"}));
+    EXPECT_EQ(r.host.calls, QStringList({"BeginProgramEnd", "RemoveTrayIcon",
+                                         QStringLiteral("Salji(") + Chr(5) + "2" + Chr(23) + ")",
+                                         "ProcessPendingEvents", "CloseConnectionAtExit", "EndProgram"}));
     EXPECT_FALSE(r.host.calls.contains("SaveAndQuit"));
 }
 

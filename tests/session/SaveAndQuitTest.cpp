@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -241,17 +242,123 @@ TEST(SaveAndQuit, WhatTheDiskRefusedIsTriedOnceMoreAndNamedBeforeTheEnd)
 
 namespace {
 
+// The window system's close (Alt+F4) sent to the lobby window as it stands.
+void closeByTheWindowSystem(Client& client)
+{
+    QCloseEvent close;
+    QApplication::sendEvent(client.lobby().window(), &close);
+}
+
+struct CloseCase {
+    const char* name;
+    Disk disk;
+};
+
+}  // namespace
+
+// The window system's close of the lobby is one of the program's ends. The
+// table hears first that the seat is gone (its message let go out before
+// any box), the icon goes, the connection closes and the lobby's timer
+// stops; then what the disk refused has its last try and is named as at
+// every end, and the program ends once. Nothing is written to the settings.
+// With nothing kept it ends at once, with no box.
+TEST(SaveAndQuit, TheWindowSystemsCloseOfTheLobbyTriesWhatIsKeptAndNamesItBeforeTheEnd)
+{
+    const QByteArray ini("[Pref]\r\nBuleK=200\r\nRefeiK=5\r\n[PrefC]\r\nTop2= 1200\r\nLeft2= 300\r\n");
+    const QString gameFile = QStringLiteral("Part000042-Ana       -Boris     -Ceca      -030-1");
+    const QString seatGone = QStringLiteral("}") + Chr(5) + QStringLiteral("1") + Chr(23);
+    const QString refused = QStringLiteral("Ruka 1 partije 42 nije upisana: disk je ne prima.\n"
+                                           "Zapis partije za Server nije upisan: disk ga ne prima.\n");
+    const QString askForRoom = refused + QStringLiteral("Oslobodite mesto na disku pre nego što pritisnete \"OK\".");
+    const QString lost = refused + QStringLiteral("Na disku i dalje nema mesta, pa se ovo gubi sa zatvaranjem programa.");
+    const CloseCase cases[] = {
+        {"nothing kept", Disk::TookAll},
+        {"room before the close", Disk::RoomBeforeTheEnd},
+        {"room before OK", Disk::RoomBeforeOk},
+        {"still full at OK", Disk::StillFull},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuitFixture f(ini);
+        Client& client = *f.client;
+        client.g.session.MySeat = 1;
+        client.g.session.CurrentGameId = QStringLiteral("000042");
+        TableEngine& table = client.tableEngine();
+        table.ReviewFileName = gameFile;
+        table.DealRecord = QString(32, QLatin1Char('0'));
+        std::optional<kvtest::FullDisk> disk;
+        if (c.disk != Disk::TookAll) {
+            disk.emplace();
+            ASSERT_TRUE(disk->full());
+        }
+        table.SaveHandRecord(false);
+        table.SaveP1(0);  // without a connection: for Part.dat
+        const QString record = PendingRecordFileText(BuildGameRecord(table, 0), kDefaultRecordSumAddend);
+        if (c.disk == Disk::RoomBeforeTheEnd)
+            disk.reset();
+        // At the table, connected, the lobby shown with its session timer
+        // running, as the welcome and the game's start leave them.
+        client.g.session.IsConnected = true;
+        client.g.session.IsAtTable = true;
+        client.lobby().show();
+        client.F9().Timer1Enabled = true;
+        client.lobby().render();
+        ASSERT_TRUE(client.lobby().window()->timer1()->isActive());
+        // What stands when the first box waits for the member.
+        QStringList stepsAtTheBox;
+        QStringList sentAtTheBox;
+        bool timerAtTheBox = true;
+        f.beforeOk = [&] {
+            if (f.boxes.size() == 1) {
+                stepsAtTheBox = f.steps;
+                sentAtTheBox = f.socket->requests();
+                timerAtTheBox = client.lobby().window()->timer1()->isActive();
+            }
+            if (c.disk == Disk::RoomBeforeOk)
+                disk.reset();
+        };
+
+        closeByTheWindowSystem(client);
+        disk.reset();
+
+        QStringList boxes;
+        if (c.disk == Disk::RoomBeforeOk || c.disk == Disk::StillFull)
+            boxes << askForRoom;
+        if (c.disk == Disk::StillFull)
+            boxes << lost;
+        EXPECT_EQ(f.boxes.join(QStringLiteral("\n---\n")).toStdString(), boxes.join(QStringLiteral("\n---\n")).toStdString());
+        EXPECT_EQ(f.steps, QStringList({"tray", "socket", "end"}));
+        EXPECT_EQ(f.socket->requests(), QStringList{seatGone});
+        if (!boxes.isEmpty()) {
+            EXPECT_EQ(stepsAtTheBox, QStringList({"tray", "socket"}));
+            EXPECT_EQ(sentAtTheBox, QStringList{seatGone});
+            EXPECT_FALSE(timerAtTheBox);
+        }
+        EXPECT_FALSE(client.lobby().window()->timer1()->isActive());
+        EXPECT_FALSE(client.g.session.IsConnected);
+        EXPECT_EQ(kvtest::fileBytes(f.data.file("Pref.ini")), ini);
+
+        const QString folder = client.g.window.DataFolder;
+        const bool written = c.disk != Disk::StillFull;
+        EXPECT_EQ(HandRecordCount(QDir(HandRecordFolder(folder)).filePath(gameFile)), written ? 1 : 0);
+        EXPECT_EQ(ReadPendingRecordFile(folder), written ? std::optional<QString>(record) : std::nullopt);
+    }
+}
+
+namespace {
+
 // Where the connection stands when the first way out is taken: the first
 // login's answer awaited; lost, the loop connecting again; the loop's
 // connection made and its login's answer awaited.
 enum class Stage { LoginAwaited, Reconnecting, ReconnectLogin };
-// The ways out: the lobby's "Kraj", the table's end command, the connect
-// loop or the login's watch running out (each a failed connection).
-enum class Way { Kraj, TableEnd, LoopRunsOut, WatchRunsOut };
+// The ways out: the lobby's "Kraj", the table's end command, the window
+// system's close of the lobby, the connect loop or the login's watch running
+// out (each a failed connection).
+enum class Way { Kraj, TableEnd, Close, LoopRunsOut, WatchRunsOut };
 // What else comes while the first box waits, besides the connection's
 // timers ticking as long as they run: nothing, the member's second way out,
 // or an error the socket reports only now (one held back by a pause).
-enum class Meanwhile { Nothing, Kraj, TableEnd, SocketError };
+enum class Meanwhile { Nothing, Kraj, TableEnd, Close, SocketError };
 
 struct OneEndCase {
     const char* name;
@@ -311,6 +418,11 @@ TEST(SaveAndQuit, OneEndAtATimeWhateverComesWhileItsBoxWaits)
             Meanwhile::TableEnd },
         { "Kraj while the first login's watch's box waits", Stage::LoginAwaited, Way::WatchRunsOut, Meanwhile::Kraj },
         { "a socket error while Kraj's box waits", Stage::LoginAwaited, Way::Kraj, Meanwhile::SocketError },
+        { "the window system's close during the reconnect loop", Stage::Reconnecting, Way::Close,
+            Meanwhile::Nothing },
+        { "Kraj while the window system's close's box waits", Stage::Reconnecting, Way::Close, Meanwhile::Kraj },
+        { "the window system's close while the loop's box waits", Stage::Reconnecting, Way::LoopRunsOut,
+            Meanwhile::Close },
     };
     for (const OneEndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,6 +461,8 @@ TEST(SaveAndQuit, OneEndAtATimeWhateverComesWhileItsBoxWaits)
                 client.lobby().model().FKraj_Click();
             else if (c.meanwhile == Meanwhile::TableEnd)
                 client.serverHandlers.Meni3_Click();
+            else if (c.meanwhile == Meanwhile::Close)
+                closeByTheWindowSystem(client);
             else if (c.meanwhile == Meanwhile::SocketError)
                 f.socket->onError();
         };
@@ -371,6 +485,8 @@ TEST(SaveAndQuit, OneEndAtATimeWhateverComesWhileItsBoxWaits)
             client.lobby().model().FKraj_Click();
         else if (c.first == Way::TableEnd)
             client.serverHandlers.Meni3_Click();
+        else if (c.first == Way::Close)
+            closeByTheWindowSystem(client);
         else
             tickWhileTheyRun(connection);
         disk.reset();

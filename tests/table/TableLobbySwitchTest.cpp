@@ -76,6 +76,8 @@ struct FakeLobby final : Fake<kv::LobbyPort> {
     {
         return panelParts.isEmpty() ? QList<QRect>{QRect(0, 0, w, h)} : panelParts;
     }
+    // `drawn` is the whole lobby's drawn part, whatever its shape.
+    QRect wholeDrawnPart() const override { return drawnPart(); }
     void closeReportPane() override { ++reportPaneClosed; }
     void hideQuestionPanel() override { ++questionPanelHidden; }
     QString label2() const override { return caption; }

@@ -217,9 +217,8 @@ void Client::SaveAndQuitWithBox(const QString& text)
     // One end at a time: a way out taken while this one's box waits for the
     // member (the lobby's "Kraj", a connection that could not be made) would
     // stand a second box over the first and end the program twice.
-    if (endUnderWay_)
+    if (!BeginProgramEnd())
         return;
-    endUnderWay_ = true;
     attempt([&] {
         LobbyModel& lobby = F9();
         settings_.WriteIniValueAtExit(keys::BuleK, lobby.Label9.Caption);
@@ -229,16 +228,53 @@ void Client::SaveAndQuitWithBox(const QString& text)
         LobbyModel& lobby = F9();
         accountView.copyLobbyPlace(lobby);
         if (lobby.Visible) {
-            settings_.WriteIniValueAtExit(keys::Top2, SignedText(lobby.Top));
-            settings_.WriteIniValueAtExit(keys::Left2, SignedText(lobby.Left));
+            const QPoint place = lobbyPlaceToKeep(lobby);
+            settings_.WriteIniValueAtExit(keys::Top2, SignedText(place.y()));
+            settings_.WriteIniValueAtExit(keys::Left2, SignedText(place.x()));
         }
     });
     attempt([&] { RemoveTrayIcon(); });
+    CloseConnectionAtExit();
+    EndAfterWhatIsKept(text);
+}
+
+QPoint Client::lobbyPlaceToKeep(const LobbyModel& lobby)
+{
+    // The panel beside a table stands where the table put it, the whole
+    // lobby's menu bar often off the screen's left edge there: the next
+    // start shows the whole lobby, at the place it takes when the member
+    // leaves the table.
+    if (tableModels_ && tableModels_->lobbyPort->isPanel())
+        return tableModels_->lobbySwitch->WholeLobbyPlaceAtTheTable();
+    return QPoint(lobby.Left, lobby.Top);
+}
+
+bool Client::BeginProgramEnd()
+{
+    if (endUnderWay_)
+        return false;
+    endUnderWay_ = true;
+    return true;
+}
+
+void Client::CloseConnectionAtExit()
+{
     // Through the connection, which stops its connect loop and its login's
-    // watch as well: a box below waits for the member while the timers run,
-    // and nothing may go out, connect again or end the program from there.
+    // watch as well: a box of the end waits for the member while the timers
+    // run, and nothing may go out, connect again or end the program from
+    // there.
     attempt([&] { server.connection().CloseAtExit(); });
-    attempt([&] { F9().Timer1Enabled = false; });
+}
+
+void Client::EndAfterWhatIsKept(const QString& text)
+{
+    // The lobby's session timer stops before a box waits: drawn, so that
+    // its ticks do not run on behind the box.
+    attempt([&] {
+        F9().Timer1Enabled = false;
+        if (kv::F9* window = lobby_window_->existingWindow())
+            window->render();
+    });
     // The end comes once what is kept has had its last try and the member
     // has read what the disk refused.
     attempt([&] { TryUnwrittenRecordsAtTheEnd(*this, *messageBoxes_, text); });

@@ -32,6 +32,7 @@
 #include "shell/ui/WindowFrame.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -244,6 +245,14 @@ public:
     // The same with a box of the end's own, `text`, which names what the
     // disk still refuses under its text.
     void SaveAndQuitWithBox(const QString& text);
+    // What every end of the program shares (SaveAndQuit and the lobby's
+    // close by the window system): it is taken once, and false while
+    // another end is under way; the connection closed for good; and the end
+    // itself: the lobby's timer stopped, what the disk refused tried once
+    // more and named (under `text`), then the program ends.
+    bool BeginProgramEnd();
+    void CloseConnectionAtExit();
+    void EndAfterWhatIsKept(const QString& text);
 
     // Ends the program at once, saving nothing.
     void endProgram() override;
@@ -251,9 +260,10 @@ public:
     // What the photo windows download the player photos with.
     WebFetcher& webFetcher() { return *webFetcher_; }
 
-    // Steps of the orderly exit, which the lobby's and an off-line review's
-    // ways out take as well: the notification-area icon removed, the
-    // connection's socket closed (nothing is sent first).
+    // The notification-area icon removed: a step of every end, the
+    // off-line review's too. The connection's socket closed (nothing is sent
+    // first), as the lobby's session timer closes it; its loss is then
+    // handled as any.
     void RemoveTrayIcon();
     void CloseServerSocket();
 
@@ -264,8 +274,11 @@ private:
     std::unique_ptr<TrayIcon> tray_;
     std::unique_ptr<ClientTrayWatch> trayWatch_;
     bool serverStarted_ = false;
-    // SaveAndQuit has begun: the program ends once its boxes are read.
+    // An end of the program has begun: the program ends once its boxes are
+    // read.
     bool endUnderWay_ = false;
+    // Where the lobby's place is kept for the next start, twips.
+    QPoint lobbyPlaceToKeep(const LobbyModel& lobby);
     std::optional<QStringList> arguments_;
 
     // The table window's construction, kept in one place.

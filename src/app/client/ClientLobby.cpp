@@ -261,13 +261,18 @@ void ClientLobby::UpdatePasswordMenu()
 
 void ClientLobby::SaveAndQuit() { client_.SaveAndQuit(); }
 
+bool ClientLobby::BeginProgramEnd() { return client_.BeginProgramEnd(); }
+
 void ClientLobby::RemoveTrayIcon() { client_.RemoveTrayIcon(); }
 
 void ClientLobby::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
+void ClientLobby::CloseConnectionAtExit() { client_.CloseConnectionAtExit(); }
+
+void ClientLobby::EndProgram() { client_.EndAfterWhatIsKept(QString()); }
+
 void ClientLobby::CloseServerSocket() { client_.CloseServerSocket(); }
 
-void ClientLobby::EndProgram() { client_.endProgram(); }
 bool ClientLobby::OpenUrl(const QString& address) { return client_.openUrl(address); }
 
 QString ClientLobby::WebSiteAddress() const

@@ -62,10 +62,12 @@ public:
     void CloseInfoPanel() override;
     void UpdatePasswordMenu() override;
     void SaveAndQuit() override;
+    bool BeginProgramEnd() override;
     void RemoveTrayIcon() override;
     void ProcessPendingEvents() override;
-    void CloseServerSocket() override;
+    void CloseConnectionAtExit() override;
     void EndProgram() override;
+    void CloseServerSocket() override;
     bool OpenUrl(const QString& address) override;
     QString WebSiteAddress() const override;
     void OdgNaPredlog(bool accepted) override;

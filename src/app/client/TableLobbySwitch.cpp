@@ -297,12 +297,18 @@ void TableLobbySwitch::Form1uF9()
 
 void TableLobbySwitch::LobbyTakesTablesPlace()
 {
-    const QPoint table(table_.left(), table_.top());
-    const QRect area = table_.screenArea();
-    const QPoint at = port_.TableAtFirstPlace() ? BringWholeBelowTop(table, lobby_.drawnPart(), reach(), area)
-                                                : BringWithinReach(table, lobby_.drawnPart(), reach(), area);
+    const QPoint at = WholeLobbyPlaceAtTheTable();
     lobby_.move(at.x(), at.y());
     lobby_.show();
+}
+
+QPoint TableLobbySwitch::WholeLobbyPlaceAtTheTable() const
+{
+    const QPoint table(table_.left(), table_.top());
+    const QRect area = table_.screenArea();
+    const QRect lobby = lobby_.wholeDrawnPart();
+    return port_.TableAtFirstPlace() ? BringWholeBelowTop(table, lobby, reach(), area)
+                                     : BringWithinReach(table, lobby, reach(), area);
 }
 
 void TableLobbySwitch::FokusTekstC()

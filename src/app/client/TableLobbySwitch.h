@@ -66,6 +66,9 @@ public:
     // The narrow panel's outline (the rectangles of its drawn part, relative
     // to its top left), whatever shape the window has now.
     virtual QList<QRect> panelOutline() const = 0;
+    // The whole lobby's drawn part (its full outline's bounds, relative to
+    // its top left), whatever shape the window has now.
+    virtual QRect wholeDrawnPart() const = 0;
     // Brings the window up over the other windows.
     virtual void raise() = 0;
     // The window becomes the active one, with the keyboard, where the
@@ -145,6 +148,10 @@ public:
     // there; the table's first place, which the program computed, is the
     // lobby's too, and the lobby comes whole onto the screen where it fits.
     void LobbyTakesTablesPlace();
+    // Where LobbyTakesTablesPlace puts the whole lobby, twips: the place the
+    // program's end keeps for the next start while the lobby stands as the
+    // panel beside the table.
+    QPoint WholeLobbyPlaceAtTheTable() const;
 
     // The server-messages window above the table (shared by the switch and
     // the option "Odvoj poruke Servera").

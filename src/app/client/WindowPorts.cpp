@@ -107,6 +107,22 @@ QList<QRect> F9LobbyPort::panelOutline() const
     return out;
 }
 
+QRect F9LobbyPort::wholeDrawnPart() const
+{
+    // Shaped as the whole lobby, its outline is the window's.
+    if (!panel_)
+        return drawnPart();
+    F9* l = lobby();
+    if (!l)
+        return QRect();
+    QRect bounds;
+    for (const QRect& r : outlineRects(Outline::Lobby))
+        bounds |= r;
+    bounds &= l->rect();
+    const auto twips = [this](int px) { return int(bankersRound(px * 15.0 * dpiScale_)); };
+    return QRect(twips(bounds.x()), twips(bounds.y()), twips(bounds.width()), twips(bounds.height()));
+}
+
 // The lobby's own showing: its first one is the window's first resize.
 void F9LobbyPort::show()
 {

@@ -115,6 +115,7 @@ public:
     bool isPanel() const override { return panel_; }
     bool isOnScreen() const override;
     QList<QRect> panelOutline() const override;
+    QRect wholeDrawnPart() const override;
     void raise() override;
     void takeKeyboard() override;
     void showMinimized() override;
