@@ -1223,10 +1223,10 @@ EOF
 
     # A server that does not start, with a new data folder, at an end whose
     # move of the server's log is refused (a build folder gone read-only;
-    # here a stand-in mv): the end goes on and removes the new data folder,
-    # names the step that failed and the file the log stays in, and the run
-    # ends with its own failure's status. Its words name no log that is not
-    # there.
+    # here a stand-in mv, with a status of its own to tell it from the
+    # run's): the end goes on and removes the new data folder, names the
+    # step that failed and the file the log stays in, and the run ends with
+    # its own failure's status. Its words name no log that is not there.
     server_program=$(readlink "$work/build/tools/practice-server/practice-server")
     rm "$work/build/tools/practice-server/practice-server"
     printf '#!/bin/sh\necho "stand-in: the server stops at its start" >&2\nexit 3\n' \
@@ -1236,7 +1236,7 @@ EOF
     cat >"$work/refusing/mv" <<EOF
 #!/bin/sh
 case "\$*" in
-  *"$work/build/practice-server.log."*) echo "mv: cannot move the log: Read-only file system" >&2; exit 1 ;;
+  *"$work/build/practice-server.log."*) echo "mv: cannot move the log: Read-only file system" >&2; exit 4 ;;
 esac
 exec $(command -v mv) "\$@"
 EOF
