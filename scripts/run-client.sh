@@ -12,7 +12,8 @@
 # KV_PRACTICE_ACCOUNTS may name an accounts file for the server
 # (name<TAB>password per line); its log goes to BUILD_DIR/practice-server.log
 # and its PID to BUILD_DIR/practice-server.pid once it listens (a server that
-# does not start logs to BUILD_DIR/practice-server-failed.log instead; a run
+# does not start logs to BUILD_DIR/practice-server-failed.log instead, or
+# keeps its log where the run names it when it cannot be moved there; a run
 # beside another run's server from the same build folder names both files by
 # its port, practice-server-PORT.log and .pid).
 # The members registered with it (and passwords changed there) are kept in
@@ -41,8 +42,15 @@
 # write refused, the build folder's members not moved, a port taken, TERM,
 # INT or HUP) removes the new data folder it made, the folders above it its
 # own mkdir made too, and nothing else; where a write was refused it says to
-# free space. A data folder whose path holds a link to nothing (a disk not
-# mounted) is named, and left as it is: the run makes and removes no link.
+# free space. INT, TERM and HUP end the run whatever it runs then (one sent
+# to the run alone while its client runs, once the client ends), by the same
+# signal once its end is done (status 128+n), so that a script that ran it
+# stops too. Each step of the end is tried whatever an earlier one did; one
+# that fails is named (a server's log that cannot be moved, by the file it
+# stays in), and the run's status stays its failure's. A line the run cannot
+# write (its terminal closed) changes nothing of what it does. A data folder
+# whose path holds a link to nothing (a disk not mounted) is named, and left
+# as it is: the run makes and removes no link.
 # A KVIROL_DATA_DIR that is not absolute is taken from the folder this script
 # runs in, and its "." and ".." are removed as the path reads, without
 # following links (scripts/dev.sh passes it on absolute already); the client
@@ -56,7 +64,9 @@ pidfile=$build/practice-server.pid
 # of a server that still runs (an earlier run's, say) as it was.
 failed_log=$build/practice-server-failed.log
 
-say() { echo "run-client: $*" >&2; }
+# A line to the member. One that cannot be written (a terminal closed, say)
+# changes nothing of what the run does.
+say() { echo "run-client: $*" >&2 || true; }
 
 # The files of the data folder this run's move of the build folder's members
 # put there, each a copy of the build folder's file of the same name, until
@@ -64,16 +74,23 @@ say() { echo "run-client: $*" >&2; }
 moved=()
 # undo_move: a run that ends before its client takes back the copies its
 # move made, unless the server has written one since; the build folder keeps
-# the members.
+# the members. A copy it cannot remove is named, and undo_move fails.
 undo_move() {
-  local i
+  local i undone=0
   for ((i = ${#moved[@]} - 1; i >= 0; i--)); do
-    if cmp -s -- "${moved[i]}" "$old${moved[i]#"$members"}"; then rm -f -- "${moved[i]}"; fi
+    if cmp -s -- "${moved[i]}" "$old${moved[i]#"$members"}" && ! rm -f -- "${moved[i]}"; then
+      say "the copy ${moved[i]} of $old${moved[i]#"$members"} could not be removed (see above): remove it, for the members stay in $old"
+      undone=1
+    fi
   done
   moved=()
+  return "$undone"
 }
-# finish_move: just before the client starts, the build folder's members
-# (and their last game number) go, and the member is told where they are.
+# finish_move: just before the client starts, once the data folder is the
+# client's ($made empty), the build folder's members (and their last game
+# number) go, and the member is told where they are. Until they go, a run
+# that ends keeps the copies too: the members are never only in a folder the
+# run removes.
 finish_move() {
   ((${#moved[@]})) || return 0
   moved=()
@@ -137,7 +154,7 @@ wrote() {
 site() {
   local said
   if said=$(bash "$here/practice-site.sh" "$@" 2>&1 >/dev/null); then
-    if [[ -n "$said" ]]; then echo "$said" >&2; fi
+    if [[ -n "$said" ]]; then echo "$said" >&2 || true; fi
     return 0
   fi
   if [[ "$said" == "practice-site.sh: cannot write "*": "* && "$said" != *$'\n'* ]]; then
@@ -153,39 +170,88 @@ site() {
   return 1
 }
 
-. "$here/practice-ports.sh"
-practice_ports || exit 1
-
 # The run's end, however it comes (the client's end, a failure, TERM, INT or
 # HUP): the server stops, the copies of the members' move go back, a data
 # folder the run made goes when the client never started, and the member's
-# own web-site line goes back; one that cannot go back is named, and so is
-# the run's failure.
+# own web-site line goes back. Each step is tried whatever an earlier one
+# did, and one that fails is named; the run ends with its own failure's
+# status (1 when only a step of its end failed), or by its signal.
 server=
 starting=
+# Set when the server did not start: the end names its log, where it is.
+unstarted=
 copies=()
 lent=0
+# The signal that ends the run, once one came.
+ending=
 end_run() {
-  local status=$?
+  local status=${1:-$?} failed=0 copy kept_log
+  set +e
+  trap - EXIT
+  # A signal during the end waits for it; the run then ends by the first.
+  trap 'ending=${ending:-INT}' INT
+  trap 'ending=${ending:-TERM}' TERM
+  trap 'ending=${ending:-HUP}' HUP
   if [[ -n "$server" ]]; then
-    kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true
-    if [[ "$(cat "$pidfile" 2>/dev/null)" == "$server" ]]; then rm -f "$pidfile"; fi
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    if [[ "$(cat "$pidfile" 2>/dev/null)" == "$server" ]] && ! rm -f "$pidfile"; then
+      say "the practice server's PID file $pidfile could not be removed (see above): remove it, for its server has ended"
+      failed=1
+    fi
   fi
-  if ((${#copies[@]})); then rm -f -- "${copies[@]}"; fi
-  undo_move
-  if [[ -n "$starting" && -e "$starting" ]]; then mv -f "$starting" "$failed_log"; fi
+  for copy in "${copies[@]}"; do
+    if ! rm -f -- "$copy"; then
+      say "the part copy $copy of the practice members could not be removed (see above): remove it, for it may hold their passwords"
+      failed=1
+    fi
+  done
+  undo_move || failed=1
+  if [[ -n "$starting" && -e "$starting" ]]; then
+    if mv -f "$starting" "$failed_log"; then
+      kept_log=$failed_log
+    else
+      say "the practice server's starting log could not be moved (see above); it stays in $starting"
+      kept_log=$starting
+      failed=1
+    fi
+    if [[ -n "$unstarted" ]]; then say "the client was not started; the server's log is $kept_log"; fi
+  elif [[ -n "$unstarted" ]]; then
+    say "the client was not started"
+  fi
   if [[ -n "$made" ]]; then
     # The lent line goes with the folder.
     lent=0
     unmake
-    say "${unmade# }" || true
+    say "${unmade# }"
+    if [[ "$unmade" == *"could not be removed"* ]]; then failed=1; fi
   fi
   if ((lent)) && ! site restore "$data/Pref.ini"; then
     say "the member's own web-site line could not be put back in $unwritten: $why. The practice photo site stays the client's web site there, and the next run puts the line back first: free space on the disk that holds $data (or mend what keeps the file from being written) before it"
-    exit $((status ? status : 1))
+    failed=1
   fi
+  if [[ -n "$ending" ]]; then
+    # Ended by the signal itself, so that a script that ran this one stops
+    # too (bash goes on after a command that INT did not end).
+    trap - "$ending"
+    kill -s "$ending" $$
+  fi
+  exit $((status ? status : failed))
 }
+# INT (Ctrl-C), TERM and HUP (a closed terminal) end the run whatever it
+# runs then: bash alone takes an INT that comes while a program runs as
+# handled when that program then ends normally, and goes on.
+on_signal() {
+  ending=$1
+  end_run $((128 + $(kill -l "$1")))
+}
+trap 'on_signal INT' INT
+trap 'on_signal TERM' TERM
+trap 'on_signal HUP' HUP
 trap end_run EXIT
+
+. "$here/practice-ports.sh"
+practice_ports || exit 1
 
 if [[ -n "${KVIROL_DATA_DIR:-}" ]]; then
   if ! named=$(realpath -m -s -- "$KVIROL_DATA_DIR"); then
@@ -277,7 +343,7 @@ if [[ -z "$members" ]]; then
     if ! move_old_members; then
       rm -f -- "${copies[@]}"
       copies=()
-      undo_move
+      undo_move || true  # a copy it cannot remove it names
       unmake
       say "the practice members of $old could not be moved to $members (see above); they stay in $old, and no part of them is left in $practice.$unmade"
       if [[ -n "$refused" ]]; then free_space; else say "the client was not started"; fi
@@ -357,7 +423,7 @@ listens() {
 }
 not_started() {  # not_started [WHY]: says why and ends the run without a client
   if [[ -n "${1:-}" ]]; then say "$1"; fi
-  say "the client was not started; the server's log is $failed_log"
+  unstarted=1
   exit 1
 }
 for ((waited = 0; ; waited++)); do
@@ -370,7 +436,7 @@ for ((waited = 0; ; waited++)); do
       not_started
     done
     say "the practice server did not start (exit status $status); its log ends:"
-    tail -n 5 "$starting" >&2
+    tail -n 5 "$starting" >&2 || true
     not_started
   fi
   if listens && kill -0 "$server" 2>/dev/null; then break; fi
@@ -404,8 +470,9 @@ if ! site lend "$data/Pref.ini" "WebSite=http://127.0.0.1:$photo_port"; then
   lent=0
   unwritable "$unwritten could not be written: $why, so the practice photo site could not be lent as the client's web site; $data/Pref.ini is as it was"
 fi
-finish_move
-# From here the data folder is the client's: a new one stays.
+# From here the data folder is the client's: a new one stays, and the build
+# folder's members may go.
 made=
+finish_move
 
 "$build/src/kvirol" "--server=127.0.0.1:$port" "$@"

@@ -69,7 +69,10 @@
 #       their move itself is refused (the run says to free space, and a new
 #       data folder goes). A settings file the run cannot read is not written
 #       over either. A data folder that is a link to nothing (or below one)
-#       is named, and the link left.
+#       is named, and the link left. Words the run cannot write (a closed
+#       terminal) leave the members moved whole in one place, never lost;
+#       an end whose move of the server's log is refused still removes the
+#       new data folder, and names the step and the file the log stays in.
 #   run-command-test.sh failed-step
 #       a setup that fails (a stand-in setup, or the checkout's with an
 #       installer that fails, or with no sudo or one that refuses a member
@@ -86,7 +89,8 @@
 #       named and left, never followed, given relative or before a "..". A
 #       run ended by TERM, INT or HUP before its client starts leaves nothing
 #       it made (a new data folder, the members' copies), and a data folder
-#       it did not make as it was.
+#       it did not make as it was; an INT to its job ends it by INT whatever
+#       it runs then, and a script that ran it stops too.
 # KVIROL and PRACTICE_SERVER are the programs of the tree under test; a folder
 # of links to them stands in for the build folder, so the server's log and
 # members file are the test's own.
@@ -1188,6 +1192,72 @@ $work/own-data|
 EOF
     rm "$old" "$old.last-game"
 
+    # The run's words to a stderr that cannot be written (as a closed
+    # terminal's), with the members an earlier run kept in the build folder
+    # and a new data folder: whatever the run does then (it starts its
+    # client, which the test ends, or ends before it), the members are whole
+    # in exactly one of the two places, and no part of them is left.
+    ana_in_the_build_folder
+    new=$work/closed/Kvirol
+    rm -f "$work/client-started"
+    started env KVIROL_DATA_DIR="$new" KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" \
+      bash "$scripts/run-client.sh" "$work/build" 2>/dev/full
+    client_or_end() { [[ -e "$work/client-started" ]] || ended "$started"; }
+    until_true client_or_end
+    if [[ -e "$work/client-started" ]]; then
+      until_true pgrep -P "$started" -x kvirol >/dev/null
+      kill -TERM "$(pgrep -P "$started" -x kvirol)"
+    fi
+    until_true ended "$started"
+    status=0
+    wait "$started" || status=$?
+    echo "--- the run with its words to /dev/full (status $status)" >&2
+    found=()
+    for file in "$old" "$new/Practice/members.txt"; do
+      [[ -e "$file" ]] || continue
+      cmp -s "$file" "$work/old-members" && cmp -s "$file.last-game" "$work/old-last-game" ||
+        fail "words to /dev/full: the members in $file (or their last game) were changed"
+      found+=("$file")
+    done
+    ((${#found[@]} == 1)) || fail "words to /dev/full: the members are in ${#found[@]} places: ${found[*]:-none}"
+    leftover=$(find "$work/build" "$work/closed" -name '*members.txt?*' ! -name '*.last-game' 2>/dev/null) || true
+    [[ -z "$leftover" ]] || fail "words to /dev/full: a part copy was left: $leftover"
+    rm -rf "$work/closed" "$old" "$old.last-game"
+
+    # A server that does not start, with a new data folder, at an end whose
+    # move of the server's log is refused (a build folder gone read-only;
+    # here a stand-in mv, with a status of its own to tell it from the
+    # run's): the end goes on and removes the new data folder, names the
+    # step that failed and the file the log stays in, and the run ends with
+    # its own failure's status. Its words name no log that is not there.
+    server_program=$(readlink "$work/build/tools/practice-server/practice-server")
+    rm "$work/build/tools/practice-server/practice-server"
+    printf '#!/bin/sh\necho "stand-in: the server stops at its start" >&2\nexit 3\n' \
+      >"$work/build/tools/practice-server/practice-server"
+    chmod +x "$work/build/tools/practice-server/practice-server"
+    mkdir "$work/refusing"
+    cat >"$work/refusing/mv" <<EOF
+#!/bin/sh
+case "\$*" in
+  *"$work/build/practice-server.log."*) echo "mv: cannot move the log: Read-only file system" >&2; exit 4 ;;
+esac
+exec $(command -v mv) "\$@"
+EOF
+    chmod +x "$work/refusing/mv"
+    no_client "the server's log not moved" env PATH="$work/refusing:$PATH" KVIROL_DATA_DIR="$work/refused/Kvirol"
+    said "run-client: the practice server did not start (exit status 3)"
+    [[ ! -e "$work/refused" ]] || fail "the server's log not moved: the data folder the run made was left: $(find "$work/refused")"
+    said "run-client: $work/refused, which this run made, was removed again."
+    grep -qE "^run-client: .*could not be moved .*; it stays in $work/build/practice-server\.log\.[A-Za-z0-9]{6}" "$work/err" ||
+      fail "the server's log not moved: the failed step and the file the log stays in were not named"
+    named=$(grep "^run-client: " "$work/err" | grep -oE "$work/build/practice-server[^ ;:,()]*\.log(\.[A-Za-z0-9]{6})?") || true
+    for file in $named; do
+      [[ -e "$file" ]] || fail "the server's log not moved: the words name $file, which is not there"
+    done
+    rm -f "$work/build"/practice-server.log.*
+    rm "$work/build/tools/practice-server/practice-server"
+    ln -s "$server_program" "$work/build/tools/practice-server/practice-server"
+
     # A settings file the run cannot read is not written over (here one its
     # member may not read).
     cp "$work/data/Pref.ini" "$work/own.ini"
@@ -1442,6 +1512,40 @@ TERM|run|$work/signalled/Kvirol|$work/signalled
 INT|job|$work/signalled/Kvirol|$work/signalled
 HUP|job|$work/signalled/Kvirol|$work/signalled
 TERM|run|$work/own|
+EOF
+
+    # Ctrl-C while the server starts, whatever the run waits on then: here a
+    # sleep that takes the INT as handled (as a program does that catches it
+    # and then ends normally), after which bash alone would go on. The run
+    # ends by INT, leaving nothing it made, and a script that ran it stops
+    # too. Who runs it (the member, or a script that goes on after it).
+    mkdir "$work/ignoring"
+    printf '#!/bin/sh\ntrap "" INT\nexec %s "$@"\n' "$(command -v sleep)" >"$work/ignoring/sleep"
+    chmod +x "$work/ignoring/sleep"
+    while IFS='|' read -r who; do
+      rm -f "$work/server-started"
+      command=(bash "$scripts/run-client.sh" "$work/build")
+      if [[ "$who" == script ]]; then
+        command=(bash -c 'bash "$@"; echo went-on' script "${command[@]:1}")
+      fi
+      started env --default-signal=INT PATH="$work/ignoring:$PATH" KVIROL_DATA_DIR="$work/signalled/Kvirol" \
+        KV_PRACTICE_PORT="$(free_port)" KV_PRACTICE_PHOTO_PORT="$(free_port)" "${command[@]}" >"$work/out" 2>"$work/err"
+      until_true test -e "$work/server-started"
+      [[ -f "$work/signalled/Kvirol/Practice/members.txt" ]] || fail "INT, run by the $who: the members were not copied (nothing to test)"
+      kill -INT -- "-$started"
+      until_true ended "$started"
+      status=0
+      wait "$started" || status=$?
+      echo "--- INT to the job of the run by the $who, its sleep ignoring it (status $status):" >&2
+      cat "$work/out" "$work/err" >&2
+      ((status == 130)) || fail "INT, run by the $who: status $status, expected 130"
+      [[ ! -e "$work/signalled" ]] || fail "INT, run by the $who: the data folder the run made was left: $(find "$work/signalled")"
+      cmp -s "$old" "$work/old-members" && cmp -s "$old.last-game" "$work/old-last-game" ||
+        fail "INT, run by the $who: the build folder's members were not left as they were"
+      ! grep -q went-on "$work/out" || fail "INT, run by the $who: the script went on after the run"
+    done <<EOF
+member
+script
 EOF
     ;;
 
