@@ -86,6 +86,9 @@
 #                                          the lobby within reach after the login and after a table
 #                                          (" Alati " on the screen), and dragged left until its "_"
 #                                          and "X" show (the whole screen, 1024 × 768 and 1600 × 1000)
+#   lobby-after-an-end-beside-the-table-WxH.png
+#                                          the lobby at the start after the program ended at a
+#                                          table with the panel beside it (" Alati " on the screen)
 #   table-pressed-with-panel-1024x768.png, table-pressed-with-panel-1600x1000.png
 #                                          the same after the member's presses on the table: the
 #                                          panel still in front (the whole screen)
