@@ -77,6 +77,42 @@ struct QuitFixture {
     std::unique_ptr<Client> client;
 };
 
+// The game whose hand and record for the server the end's tests keep.
+const QString kKeptGameFile = QStringLiteral("Part000042-Ana       -Boris     -Ceca      -030-1");
+// The end's boxes as they name that hand and record: the one that asks for
+// room before its "OK", and the last one, naming them as lost.
+const QString kRefusedLines = QStringLiteral("Ruka 1 partije 42 nije upisana: disk je ne prima.\n"
+                                             "Zapis partije za Server nije upisan: disk ga ne prima.\n");
+const QString kAskForRoom = kRefusedLines + QStringLiteral("Oslobodite mesto na disku pre nego što pritisnete \"OK\".");
+const QString kLost = kRefusedLines + QStringLiteral("Na disku i dalje nema mesta, pa se ovo gubi sa zatvaranjem programa.");
+const QString kFailedConnection = QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...");
+
+// Seats the client in game 42 and writes a hand of it and, as after a lost
+// connection, the game's record to Part.dat: on a full disk both are
+// refused and kept by the client. Returns the Part.dat text the end writes.
+QString writeAHandAndTheRecord(Client& client)
+{
+    client.g.session.MySeat = 1;
+    client.g.session.CurrentGameId = QStringLiteral("000042");
+    TableEngine& table = client.tableEngine();
+    table.ReviewFileName = kKeptGameFile;
+    table.DealRecord = QString(32, QLatin1Char('0'));
+    table.SaveHandRecord(false);
+    table.SaveP1(0);  // without a connection: for Part.dat
+    return PendingRecordFileText(BuildGameRecord(table, 0), kDefaultRecordSumAddend);
+}
+
+// The hand and the record in their files once the end is over, or neither.
+void expectKeptRecordsWritten(const Client& client, const QString& record, bool written)
+{
+    const QString folder = client.g.window.DataFolder;
+    EXPECT_EQ(HandRecordCount(QDir(HandRecordFolder(folder)).filePath(kKeptGameFile)), written ? 1 : 0);
+    EXPECT_EQ(ReadPendingRecordFile(folder), written ? std::optional<QString>(record) : std::nullopt);
+}
+
+// The boxes shown, one string for a readable failure.
+std::string boxesText(const QStringList& boxes) { return boxes.join(QStringLiteral("\n---\n")).toStdString(); }
+
 }  // namespace
 
 TEST(SaveAndQuit, FromAFailedConnectWritesTheProposalsButNoLobbyPosition)
@@ -172,12 +208,6 @@ struct KeptAtTheEndCase {
 // kept, no box but the end's own.
 TEST(SaveAndQuit, WhatTheDiskRefusedIsTriedOnceMoreAndNamedBeforeTheEnd)
 {
-    const QString gameFile = QStringLiteral("Part000042-Ana       -Boris     -Ceca      -030-1");
-    const QString failed = QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...");
-    const QString refused = QStringLiteral("Ruka 1 partije 42 nije upisana: disk je ne prima.\n"
-                                           "Zapis partije za Server nije upisan: disk ga ne prima.\n");
-    const QString askForRoom = refused + QStringLiteral("Oslobodite mesto na disku pre nego što pritisnete \"OK\".");
-    const QString lost = refused + QStringLiteral("Na disku i dalje nema mesta, pa se ovo gubi sa zatvaranjem programa.");
     const KeptAtTheEndCase cases[] = {
         {"nothing kept, Kraj", End::Kraj, Disk::TookAll},
         {"room before Kraj", End::Kraj, Disk::RoomBeforeTheEnd},
@@ -192,19 +222,12 @@ TEST(SaveAndQuit, WhatTheDiskRefusedIsTriedOnceMoreAndNamedBeforeTheEnd)
         SCOPED_TRACE(c.name);
         QuitFixture f;
         Client& client = *f.client;
-        client.g.session.MySeat = 1;
-        client.g.session.CurrentGameId = QStringLiteral("000042");
-        TableEngine& table = client.tableEngine();
-        table.ReviewFileName = gameFile;
-        table.DealRecord = QString(32, QLatin1Char('0'));
         std::optional<kvtest::FullDisk> disk;
         if (c.disk != Disk::TookAll) {
             disk.emplace();
             ASSERT_TRUE(disk->full());
         }
-        table.SaveHandRecord(false);
-        table.SaveP1(0);  // without a connection: for Part.dat
-        const QString record = PendingRecordFileText(BuildGameRecord(table, 0), kDefaultRecordSumAddend);
+        const QString record = writeAHandAndTheRecord(client);
         if (c.disk == Disk::RoomBeforeTheEnd)
             disk.reset();
         if (c.disk == Disk::RoomBeforeOk)
@@ -221,22 +244,19 @@ TEST(SaveAndQuit, WhatTheDiskRefusedIsTriedOnceMoreAndNamedBeforeTheEnd)
         }
         disk.reset();
 
-        const QString own = c.end == End::FailedConnection ? failed : QString();
+        const QString own = c.end == End::FailedConnection ? kFailedConnection : QString();
         QStringList boxes;
         if (c.disk == Disk::RoomBeforeOk || c.disk == Disk::StillFull)
-            boxes << (own.isEmpty() ? askForRoom : own + QStringLiteral("\n\n") + askForRoom);
+            boxes << (own.isEmpty() ? kAskForRoom : own + QStringLiteral("\n\n") + kAskForRoom);
         else if (!own.isEmpty())
             boxes << own;
         if (c.disk == Disk::StillFull)
-            boxes << lost;
-        EXPECT_EQ(f.boxes.join(QStringLiteral("\n---\n")).toStdString(), boxes.join(QStringLiteral("\n---\n")).toStdString());
+            boxes << kLost;
+        EXPECT_EQ(boxesText(f.boxes), boxesText(boxes));
         EXPECT_EQ(f.steps.count(QStringLiteral("end")), 1);
         EXPECT_EQ(f.steps.last(), QStringLiteral("end"));
 
-        const QString folder = client.g.window.DataFolder;
-        const bool written = c.disk != Disk::StillFull;
-        EXPECT_EQ(HandRecordCount(QDir(HandRecordFolder(folder)).filePath(gameFile)), written ? 1 : 0);
-        EXPECT_EQ(ReadPendingRecordFile(folder), written ? std::optional<QString>(record) : std::nullopt);
+        expectKeptRecordsWritten(client, record, c.disk != Disk::StillFull);
     }
 }
 
@@ -265,12 +285,7 @@ struct CloseCase {
 TEST(SaveAndQuit, TheWindowSystemsCloseOfTheLobbyTriesWhatIsKeptAndNamesItBeforeTheEnd)
 {
     const QByteArray ini("[Pref]\r\nBuleK=200\r\nRefeiK=5\r\n[PrefC]\r\nTop2= 1200\r\nLeft2= 300\r\n");
-    const QString gameFile = QStringLiteral("Part000042-Ana       -Boris     -Ceca      -030-1");
     const QString seatGone = QStringLiteral("}") + Chr(5) + QStringLiteral("1") + Chr(23);
-    const QString refused = QStringLiteral("Ruka 1 partije 42 nije upisana: disk je ne prima.\n"
-                                           "Zapis partije za Server nije upisan: disk ga ne prima.\n");
-    const QString askForRoom = refused + QStringLiteral("Oslobodite mesto na disku pre nego što pritisnete \"OK\".");
-    const QString lost = refused + QStringLiteral("Na disku i dalje nema mesta, pa se ovo gubi sa zatvaranjem programa.");
     const CloseCase cases[] = {
         {"nothing kept", Disk::TookAll},
         {"room before the close", Disk::RoomBeforeTheEnd},
@@ -281,19 +296,12 @@ TEST(SaveAndQuit, TheWindowSystemsCloseOfTheLobbyTriesWhatIsKeptAndNamesItBefore
         SCOPED_TRACE(c.name);
         QuitFixture f(ini);
         Client& client = *f.client;
-        client.g.session.MySeat = 1;
-        client.g.session.CurrentGameId = QStringLiteral("000042");
-        TableEngine& table = client.tableEngine();
-        table.ReviewFileName = gameFile;
-        table.DealRecord = QString(32, QLatin1Char('0'));
         std::optional<kvtest::FullDisk> disk;
         if (c.disk != Disk::TookAll) {
             disk.emplace();
             ASSERT_TRUE(disk->full());
         }
-        table.SaveHandRecord(false);
-        table.SaveP1(0);  // without a connection: for Part.dat
-        const QString record = PendingRecordFileText(BuildGameRecord(table, 0), kDefaultRecordSumAddend);
+        const QString record = writeAHandAndTheRecord(client);
         if (c.disk == Disk::RoomBeforeTheEnd)
             disk.reset();
         // At the table, connected, the lobby shown with its session timer
@@ -323,10 +331,10 @@ TEST(SaveAndQuit, TheWindowSystemsCloseOfTheLobbyTriesWhatIsKeptAndNamesItBefore
 
         QStringList boxes;
         if (c.disk == Disk::RoomBeforeOk || c.disk == Disk::StillFull)
-            boxes << askForRoom;
+            boxes << kAskForRoom;
         if (c.disk == Disk::StillFull)
-            boxes << lost;
-        EXPECT_EQ(f.boxes.join(QStringLiteral("\n---\n")).toStdString(), boxes.join(QStringLiteral("\n---\n")).toStdString());
+            boxes << kLost;
+        EXPECT_EQ(boxesText(f.boxes), boxesText(boxes));
         EXPECT_EQ(f.steps, QStringList({"tray", "socket", "end"}));
         EXPECT_EQ(f.socket->requests(), QStringList{seatGone});
         if (!boxes.isEmpty()) {
@@ -338,10 +346,7 @@ TEST(SaveAndQuit, TheWindowSystemsCloseOfTheLobbyTriesWhatIsKeptAndNamesItBefore
         EXPECT_FALSE(client.g.session.IsConnected);
         EXPECT_EQ(kvtest::fileBytes(f.data.file("Pref.ini")), ini);
 
-        const QString folder = client.g.window.DataFolder;
-        const bool written = c.disk != Disk::StillFull;
-        EXPECT_EQ(HandRecordCount(QDir(HandRecordFolder(folder)).filePath(gameFile)), written ? 1 : 0);
-        EXPECT_EQ(ReadPendingRecordFile(folder), written ? std::optional<QString>(record) : std::nullopt);
+        expectKeptRecordsWritten(client, record, c.disk != Disk::StillFull);
     }
 }
 
@@ -404,11 +409,6 @@ QString lobbyLines(Client& client)
 // takes meanwhile finds the end under way.
 TEST(SaveAndQuit, OneEndAtATimeWhateverComesWhileItsBoxWaits)
 {
-    const QString gameFile = QStringLiteral("Part000042-Ana       -Boris     -Ceca      -030-1");
-    const QString failed = QStringLiteral("Ne može se uspostaviti konekcija sa Serverom. Pokušajte kasnije...");
-    const QString askForRoom = QStringLiteral("Ruka 1 partije 42 nije upisana: disk je ne prima.\n"
-                                              "Zapis partije za Server nije upisan: disk ga ne prima.\n"
-                                              "Oslobodite mesto na disku pre nego što pritisnete \"OK\".");
     const OneEndCase cases[] = {
         { "Kraj during the reconnect loop", Stage::Reconnecting, Way::Kraj, Meanwhile::Nothing },
         { "the table's end during the reconnect loop", Stage::Reconnecting, Way::TableEnd, Meanwhile::Nothing },
@@ -430,16 +430,9 @@ TEST(SaveAndQuit, OneEndAtATimeWhateverComesWhileItsBoxWaits)
         Client& client = *f.client;
         ServerConnection& connection = client.server.connection();
         connection.setManualTimers(true);
-        client.g.session.MySeat = 1;
-        client.g.session.CurrentGameId = QStringLiteral("000042");
-        TableEngine& table = client.tableEngine();
-        table.ReviewFileName = gameFile;
-        table.DealRecord = QString(32, QLatin1Char('0'));
         std::optional<kvtest::FullDisk> disk(std::in_place);
         ASSERT_TRUE(disk->full());
-        table.SaveHandRecord(false);
-        table.SaveP1(0); // without a connection: for Part.dat
-        const QString record = PendingRecordFileText(BuildGameRecord(table, 0), kDefaultRecordSumAddend);
+        const QString record = writeAHandAndTheRecord(client);
 
         connection.StartServerConnection();
         f.socket->onConnect();
@@ -492,8 +485,8 @@ TEST(SaveAndQuit, OneEndAtATimeWhateverComesWhileItsBoxWaits)
         disk.reset();
 
         const bool failedConnection = c.first == Way::LoopRunsOut || c.first == Way::WatchRunsOut;
-        EXPECT_EQ(f.boxes.join(QStringLiteral("\n---\n")).toStdString(),
-            (failedConnection ? failed + QStringLiteral("\n\n") + askForRoom : askForRoom).toStdString());
+        EXPECT_EQ(boxesText(f.boxes),
+            boxesText({failedConnection ? kFailedConnection + QStringLiteral("\n\n") + kAskForRoom : kAskForRoom}));
         EXPECT_EQ(f.steps.count(QStringLiteral("end")), 1);
         EXPECT_EQ(f.steps.last(), QStringLiteral("end"));
         EXPECT_EQ(ticksWhileItWaits, 0);
@@ -501,9 +494,7 @@ TEST(SaveAndQuit, OneEndAtATimeWhateverComesWhileItsBoxWaits)
         EXPECT_FALSE(toldWhileItWaits); // no lost connection, no reconnect
         EXPECT_FALSE(client.g.session.IsConnected);
 
-        const QString folder = client.g.window.DataFolder;
-        EXPECT_EQ(HandRecordCount(QDir(HandRecordFolder(folder)).filePath(gameFile)), 1);
-        EXPECT_EQ(ReadPendingRecordFile(folder), std::optional<QString>(record));
+        expectKeptRecordsWritten(client, record, true);
     }
 }
 
